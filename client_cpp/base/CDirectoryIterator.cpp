@@ -103,7 +103,7 @@ bool createDirectories(const CStringUtf8& path)
     const std::string_view rest = path.view();
     std::size_t done = 0;
     while (done < rest.size()) {
-        // Take the piece up to and including the next separator found after its first character.
+        // Take the part up to and including the next separator found after its first character.
         std::size_t separator = rest.find('/', done + 1);
         const std::size_t end = separator == std::string_view::npos ? rest.size() : separator + 1;
         done = end;

@@ -2,12 +2,16 @@
 
 // Each subcommand lives in its own cmd_<name>.cpp.
 int cmdVersion(int argc, char** argv);
+int cmdTls(int argc, char** argv);
+int cmdLog(int argc, char** argv);
 
 namespace velmora::cli {
 
 namespace {
 constexpr Command kCommands[] = {
     {"version", "version", "print the client and protocol versions", cmdVersion},
+    {"tls", "tls HOST:PORT [--ca FILE]", "open a TLS connection, show the server certificate and its check", cmdTls},
+    {"log", "log [folder]", "configure logging and write from several threads to console, file and rolling file", cmdLog},
 };
 }  // namespace
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/CStringUtf8.h"
+#include "base/config/IConfigurable.h"
+#include "base/logging/LogLevel.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vex::base::logging {
+
+// A destination of formatted log lines; owned by the logging manager.
+class IAppender : public config::IConfigurable {
+public:
+    IAppender(const CStringUtf8& name, std::int32_t level) : m_name(name), m_level(level) {}
+    IAppender(const IAppender&) = delete;
+    IAppender& operator=(const IAppender&) = delete;
+
+    // `text` is a NUL-terminated line (or run of lines); `length` excludes the NUL.
+    virtual void write(const char* text, std::size_t length) = 0;
+
+    const CStringUtf8& name() const noexcept { return m_name; }
+    std::int32_t level() const noexcept { return m_level; }
+
+private:
+    CStringUtf8 m_name;
+    std::int32_t m_level;
+};
+
+// Creates the appenders of one configuration type name.
+class IAppenderFactory {
+public:
+    virtual ~IAppenderFactory() = default;
+    virtual IAppender* create(const CStringUtf8& name, std::int32_t level) = 0;
+};
+
+// The common factory form: every configurable appender is made from its name and level.
+template <class Appender>
+class CAppenderFactory : public IAppenderFactory {
+public:
+    IAppender* create(const CStringUtf8& name, std::int32_t level) override { return new Appender(name, level); }
+};
+
+} // namespace vex::base::logging
