@@ -2,6 +2,8 @@
 
 // Each subcommand lives in its own cmd_<name>.cpp.
 int cmdVersion(int argc, char** argv);
+int cmdEval(int argc, char** argv);
+int cmdDecode(int argc, char** argv);
 int cmdTls(int argc, char** argv);
 int cmdLog(int argc, char** argv);
 
@@ -10,6 +12,8 @@ namespace velmora::cli {
 namespace {
 constexpr Command kCommands[] = {
     {"version", "version", "print the client and protocol versions", cmdVersion},
+    {"eval", "eval [hands] [seed]", "evaluate random 7-card hold'em hands; print the rate and a checksum", cmdEval},
+    {"decode", "decode <protocol-version> <hex>", "print the text of a message read from hex bytes", cmdDecode},
     {"tls", "tls HOST:PORT [--ca FILE]", "open a TLS connection, show the server certificate and its check", cmdTls},
     {"log", "log [folder]", "configure logging and write from several threads to console, file and rolling file", cmdLog},
 };

@@ -62,6 +62,12 @@ private:
     std::latch& m_done;
 };
 
+// A path as an attribute value: a folder name may hold '&', '<' or a quote.
+CStringUtf8 xmlEscaped(const CStringUtf8& text)
+{
+    return CStringUtf8().appendXmlEscaped(text);
+}
+
 void configureFrom(const CStringUtf8& text)
 {
     const vex::base::xml::CXmlDocument document{text};
@@ -101,10 +107,10 @@ int cmdLog(int argc, char** argv)
     vex::base::config::registerConfigurable("Logging subsystem", "/logging", &manager, false);
 
     const CStringUtf8 appLog = out + "/log.txt";
-    configureFrom(vex::base::format(kApplicationConfig, appLog));
+    configureFrom(vex::base::format(kApplicationConfig, xmlEscaped(appLog)));
     VEX_LOG_INFO(appLogger, "application configuration applied");
 
-    configureFrom(vex::base::format(kDemoConfig, out));
+    configureFrom(vex::base::format(kDemoConfig, xmlEscaped(out)));
     std::fflush(stdout);
     VEX_LOG_INFO(appLogger, "console, file and rolling file configured; starting " << kThreads << " threads");
 

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
+#include "base/NoCopy.h"
 
 namespace vex::base::config {
 
 // A library that needs a global start and stop; driven by CLibraryRegistry.
-class IInitializable {
+class IInitializable : public NoCopy {
 public:
     explicit IInitializable(const CStringUtf8& name) : m_name(name) {}
     virtual ~IInitializable() = default;
-    IInitializable(const IInitializable&) = delete;
-    IInitializable& operator=(const IInitializable&) = delete;
 
     virtual void init() = 0;
     virtual void shutdown() = 0;

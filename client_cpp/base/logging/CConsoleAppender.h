@@ -15,4 +15,6 @@ public:
     void write(const char* text, std::size_t length) override;
 };
 
+using CConsoleAppenderFactory = CAppenderFactory<CConsoleAppender>; // type "console"
+
 } // namespace vex::base::logging

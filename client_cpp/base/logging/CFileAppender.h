@@ -43,4 +43,6 @@ protected:
     bool m_truncate = false;
 };
 
+using CFileAppenderFactory = CAppenderFactory<CFileAppender>; // type "file"
+
 } // namespace vex::base::logging

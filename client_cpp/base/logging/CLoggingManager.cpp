@@ -67,9 +67,9 @@ CLoggingManager& CLoggingManager::instance()
 
 CLoggingManager::CLoggingManager() : m_buffer("InitLogger", LevelDebug)
 {
-    registerAppenderType("console", new CAppenderFactory<CConsoleAppender>());
-    registerAppenderType("file", new CAppenderFactory<CFileAppender>());
-    registerAppenderType("rollup-file", new CAppenderFactory<CRollupFileAppender>());
+    registerAppenderType("console", new CConsoleAppenderFactory());
+    registerAppenderType("file", new CFileAppenderFactory());
+    registerAppenderType("rollup-file", new CRollupFileAppenderFactory());
 }
 
 CLoggingManager::~CLoggingManager()

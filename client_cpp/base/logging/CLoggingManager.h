@@ -2,6 +2,7 @@
 
 #include "base/CStringUtf8.h"
 #include "base/CStringUtf8Hash.h"
+#include "base/NoCopy.h"
 #include "base/config/IConfigurable.h"
 #include "base/logging/CBufferAppender.h"
 #include "base/logging/IAppender.h"
@@ -27,15 +28,13 @@ struct CLoggerEntry {
 // Knows every logger, owns the appenders and binds each logger to a level and its appenders.
 // Lines written before any configuration are kept by the "InitLogger" buffer and replayed into
 // the first appender that a configuration creates. Delivery is synchronous, under one recursive lock.
-class CLoggingManager : public config::IConfigurable {
+class CLoggingManager : public config::IConfigurable, public NoCopy {
 public:
     // Created on first use (the first logger), alive until the process ends; the final flush runs at exit.
     static CLoggingManager& instance();
 
     CLoggingManager();
     ~CLoggingManager() override;
-    CLoggingManager(const CLoggingManager&) = delete;
-    CLoggingManager& operator=(const CLoggingManager&) = delete;
 
     // Takes ownership of `factory`. ELoggingException for a name already registered.
     void registerAppenderType(const CStringUtf8& typeName, IAppenderFactory* factory);

@@ -44,4 +44,6 @@ private:
     bool m_cleanup = false;
 };
 
+using CRollupFileAppenderFactory = CAppenderFactory<CRollupFileAppender>; // type "rollup-file"
+
 } // namespace vex::base::logging

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
+#include "base/NoCopy.h"
 #include "base/config/IConfigurable.h"
 #include "base/logging/LogLevel.h"
 
@@ -10,11 +11,9 @@
 namespace vex::base::logging {
 
 // A destination of formatted log lines; owned by the logging manager.
-class IAppender : public config::IConfigurable {
+class IAppender : public config::IConfigurable, public NoCopy {
 public:
     IAppender(const CStringUtf8& name, std::int32_t level) : m_name(name), m_level(level) {}
-    IAppender(const IAppender&) = delete;
-    IAppender& operator=(const IAppender&) = delete;
 
     // `text` is a NUL-terminated line (or run of lines); `length` excludes the NUL.
     virtual void write(const char* text, std::size_t length) = 0;

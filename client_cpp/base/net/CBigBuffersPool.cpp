@@ -23,8 +23,10 @@ void setNext(std::uint8_t* block, std::uint8_t* next) noexcept
 
 CBigBuffersPool& CBigBuffersPool::instance()
 {
-    static CBigBuffersPool pool;
-    return pool;
+    // Never destroyed: buffers in other statics and in threads still running at exit give
+    // their blocks back after any function-local static made later would be gone.
+    static CBigBuffersPool* const pool = new CBigBuffersPool();
+    return *pool;
 }
 
 CBigBuffersPool::CBigBuffersPool() : IInitializable("CBigBuffersPool") {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/NoCopy.h"
 #include "base/net/CSimpleSocket.h"
 #include "base/net/CSSLPeerInfo.h"
 
@@ -14,7 +15,7 @@ class CSSLContext;
 // A TLS connection over an owned plain socket. The handshake advances one step per
 // connect / checkConnect / accept / continueHandshake call; reads and writes that
 // must be retried later give 0.
-class CSSLSocket : public ISocket {
+class CSSLSocket : public ISocket, public NoCopy {
 public:
     CSSLSocket(bool ipv6, CSSLContext& context);
     ~CSSLSocket() override;

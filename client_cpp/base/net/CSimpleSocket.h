@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/NoCopy.h"
 #include "base/net/ISocket.h"
 
 #include <memory>
@@ -7,7 +8,7 @@
 namespace vex::base::net {
 
 // Plain TCP socket over the system's sockets (see ISocket for the polling model).
-class CSimpleSocket : public ISocket {
+class CSimpleSocket : public ISocket, public NoCopy {
 public:
     explicit CSimpleSocket(bool ipv6);
     ~CSimpleSocket() override;

@@ -8,9 +8,12 @@ class ISocket;
 
 // Hears once per TLS socket about the peer's certificate, when its handshake ends:
 // after a successful one, and before the error is raised when verification failed.
+// An agent overrides one of the two: the socket calls `onPeerCertificate`, which hands
+// the result to `onCertificateChecked` unless overridden.
 class ISSLAgent {
 public:
-    virtual void onPeerCertificate(ISocket& socket, const CSSLPeerInfo& info) = 0;
+    virtual void onPeerCertificate(ISocket& socket, const CSSLPeerInfo& info) { onCertificateChecked(socket, info); }
+    virtual void onCertificateChecked(ISocket& /*socket*/, const CSSLPeerInfo& /*info*/) {}
     virtual ~ISSLAgent() = default;
 };
 

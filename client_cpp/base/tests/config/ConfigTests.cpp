@@ -10,6 +10,7 @@
 #include "base/system/CCrashReportMessage.h"
 #include "base/xml/CXmlElem.h"
 #include "base/xml/EXmlException.h"
+#include "base/tests/TestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@ using vex::base::system::CCrashReportMessage;
 using vex::base::system::CCrashReportSink;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+
+using vex::base::test::messageOf;
 
 namespace {
 
@@ -128,17 +131,6 @@ struct LibraryRegistryTest : ::testing::Test {
     LogWatch log;
     LibraryRegistryTest() { g_calls.clear(); }
 };
-
-template <class E>
-std::string messageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const E& e) {
-        return e.what();
-    }
-    return "<no exception>";
-}
 
 } // namespace
 

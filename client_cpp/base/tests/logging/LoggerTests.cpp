@@ -12,7 +12,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <thread>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -51,6 +50,20 @@ std::string threadDigits()
     char digits[8];
     std::snprintf(digits, sizeof digits, "%04ld", static_cast<long>(::syscall(SYS_gettid) % 10000));
     return digits;
+}
+
+// The text with every run of decimal digits replaced by one '#': the shape of a line.
+std::string digitRunsFolded(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (!digit)
+            out += text[i];
+        else if (i == 0 || text[i - 1] < '0' || text[i - 1] > '9')
+            out += '#';
+    }
+    return out;
 }
 
 constexpr const char* kCaptureAll = R"(<logging appenders="cap" level="debug"><appender name="cap" type="capture"/></logging>)";
@@ -328,11 +341,11 @@ TEST(LoggingThreads, ConcurrentLinesReachAFileWhole)
     std::ifstream in(folder + "/t.log");
     std::string line;
     int lines = 0;
-    const std::regex shape(R"(-INFO :<\*\d{4}> \d{4}-\d\d-\d\d \d\d:\d\d:\d\d \[Threads\] thread [0-3] line \d+ x{100})");
+    const std::string shape = "-INFO :<*#> #-#-# #:#:# [Threads] thread # line # " + std::string(100, 'x');
     while (std::getline(in, line)) {
         if (line.empty())
             continue;
-        EXPECT_TRUE(std::regex_match(line, shape)) << line;
+        EXPECT_EQ(digitRunsFolded(line), shape) << line;
         ++lines;
     }
     EXPECT_EQ(lines, 2000);

@@ -2,6 +2,7 @@
 #include "base/net/CBigBuffersPool.h"
 #include "base/net/CMemoryBuffer.h"
 #include "base/net/ENetException.h"
+#include "base/tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 
 using namespace vex::base;
 using namespace vex::base::net;
+
+using vex::base::test::messageOf;
 
 namespace {
 
@@ -25,17 +28,6 @@ std::vector<std::uint8_t> pattern(std::size_t size, std::uint8_t seed = 0)
 bool holds(const CMemoryBuffer& buffer, const std::uint8_t* expected, std::size_t size)
 {
     return buffer.unreadSize() == size && std::memcmp(buffer.readPointer(), expected, size) == 0;
-}
-
-template <class E>
-std::string messageOf(auto&& action)
-{
-    try {
-        action();
-    } catch (const E& e) {
-        return e.what();
-    }
-    return "<no exception>";
 }
 
 bool isInline(const CMemoryBuffer& buffer)

@@ -2,6 +2,7 @@
 #include "base/net/CMemoryBuffer.h"
 #include "base/net/CSimpleSocket.h"
 #include "base/net/ENetStatusException.h"
+#include "base/tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +18,9 @@
 using namespace vex::base;
 using namespace vex::base::net;
 
-namespace {
+using vex::base::test::pollUntil;
 
-template <class Condition>
-bool pollUntil(Condition condition, std::chrono::milliseconds limit = std::chrono::seconds(5))
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+namespace {
 
 std::unique_ptr<CSimpleSocket> makeListener()
 {

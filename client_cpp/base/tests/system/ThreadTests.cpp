@@ -1,4 +1,5 @@
 #include "../logging/CaptureAppender.h"
+#include "base/CCriticalSection.h"
 #include "base/Exceptions.h"
 #include "base/logging/CLoggingManager.h"
 #include "base/system/CThread.h"
@@ -100,4 +101,26 @@ TEST(Thread, AnEscapingExceptionIsLoggedAndEndsTheThreadNormally)
         EXPECT_THAT(log.text(), HasSubstr(line));
     }
     EXPECT_EQ(CThread::threadRoutine(nullptr, 1), 0u);
+}
+
+TEST(CriticalSection, ReentrantForItsHolderExclusiveForOthers)
+{
+    CCriticalSection section;
+    const auto othersCanTake = [&] {
+        return std::async(std::launch::async, [&] {
+            if (!section.try_lock())
+                return false;
+            section.unlock();
+            return true;
+        }).get();
+    };
+    {
+        CCriticalSectionLocker outer(section);
+        {
+            CCriticalSectionLocker inner(section); // the holder takes it again without blocking
+            EXPECT_FALSE(othersCanTake());
+        }
+        EXPECT_FALSE(othersCanTake()) << "released only when the outer locker ends";
+    }
+    EXPECT_TRUE(othersCanTake());
 }

@@ -5,6 +5,7 @@
 #include "base/net/CSSLContext.h"
 #include "base/net/CSSLSocket.h"
 #include "base/net/ENetException.h"
+#include "base/tests/TestSupport.h"
 
 #include <chrono>
 #include <memory>
@@ -13,21 +14,12 @@
 
 namespace tlstest {
 
-template <class Condition>
-bool pollUntil(Condition condition, std::chrono::milliseconds limit = std::chrono::seconds(5))
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
-}
+using vex::base::test::pollUntil;
 
 class RecordingAgent : public vex::base::net::ISSLAgent {
 public:
-    void onPeerCertificate(vex::base::net::ISocket& socket, const vex::base::net::CSSLPeerInfo& info) override
+    // The name the connection layer's agent implements; the socket reaches it through onPeerCertificate.
+    void onCertificateChecked(vex::base::net::ISocket& socket, const vex::base::net::CSSLPeerInfo& info) override
     {
         ++calls;
         last = info;

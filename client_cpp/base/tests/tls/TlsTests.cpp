@@ -4,6 +4,7 @@
 #include "base/config/CSSLInitializer.h"
 #include "base/config/CSocketInitializer.h"
 #include "base/net/CMemoryBuffer.h"
+#include "base/tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@ using namespace vex::base::net;
 using namespace tlstest;
 using testpki::Certificate;
 using testpki::makeCertificate;
+
+using vex::base::test::messageOf;
 
 namespace {
 
@@ -56,17 +59,6 @@ const Certificate& serverIdentity()
     if (text.compare(0, head.size(), head) == 0)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "'" << text << "' does not start with '" << head << "'";
-}
-
-template <class E>
-std::string messageOf(auto&& action)
-{
-    try {
-        action();
-    } catch (const E& e) {
-        return e.what();
-    }
-    return "<no exception>";
 }
 
 std::string exchange(ISocket& from, ISocket& to, const std::string& text)

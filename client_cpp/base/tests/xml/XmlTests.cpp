@@ -2,6 +2,7 @@
 #include "base/xml/CXmlParser.h"
 #include "base/xml/CXmlWriter.h"
 #include "base/xml/EXmlException.h"
+#include "base/tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +12,9 @@
 using namespace vex::base;
 using namespace vex::base::xml;
 
-namespace {
+using vex::base::test::messageOf;
 
-template <class E>
-std::string messageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const E& e) {
-        return e.what();
-    }
-    return "<no exception>";
-}
+namespace {
 
 constexpr const char* kConfig = R"(<config>
   <logging level="info"/>

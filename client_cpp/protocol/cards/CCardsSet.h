@@ -1,0 +1,109 @@
+#pragma once
+
+#include "protocol/serialization/ISerializable.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace Poker {
+
+class CGameParameters;
+
+// The cards of one holder (a seat's hand, a dealt deck, stored cards) with an optional division
+// into groups: the three rows of a Chinese hand or a rummy player's free groups. Group n holds
+// groupSizes[n] cards that follow the cards of groups 0..n-1; cards after the last group are
+// ungrouped. Every query stops at the end of the card list, whatever the sizes claim.
+// On the wire every count is one byte, so a set sent holds at most 255 cards, groups and
+// auxiliary cards; a larger one is refused before anything is written.
+class CCardsSet : public ISerializable {
+public:
+    using CardList = std::vector<int>;
+    using CardWithIndex = std::pair<int, std::size_t>; // {card code, position in cards}
+    using CardsWithIndices = std::vector<CardWithIndex>;
+
+    enum GroupingMode : std::int32_t { kNoGrouping = 0, kChineseHands = 1, kFreeGroups = 2 };
+
+    CCardsSet() = default;
+    explicit CCardsSet(CardList cards);
+    ~CCardsSet() override = default;
+    CCardsSet(const CCardsSet&) = default;
+    CCardsSet& operator=(const CCardsSet&) = default;
+    CCardsSet(CCardsSet&&) noexcept = default;
+    CCardsSet& operator=(CCardsSet&&) noexcept = default;
+
+    // --- protocol record (auxiliary cards from protocol 567) ---------------------------------
+    static constexpr std::uint32_t kAuxiliaryCardsVersion = 567;
+    using ISerializable::read;
+    void write(COutStream& out) const override;
+    void read(CInStream& in) override;
+    std::uint64_t size(std::uint32_t protocolVersion) const override;
+    vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
+
+    // Compares the cards and the group sizes; auxiliary cards and mode do not count.
+    friend bool operator==(const CCardsSet& a, const CCardsSet& b)
+    {
+        return a.m_cards == b.m_cards && a.m_groupSizes == b.m_groupSizes;
+    }
+
+    const CardList& cards() const noexcept { return m_cards; }
+    const std::vector<std::uint64_t>& groupSizes() const noexcept { return m_groupSizes; }
+    std::int32_t groupingMode() const noexcept { return m_groupingMode; }
+    CardList auxiliaryCards() const { return m_auxiliaryCards; }
+    std::size_t size() const noexcept { return m_cards.size(); }
+
+    // --- whole-set operations -----------------------------------------------------------
+    void setCards(CardList cards);
+    void appendCards(const CardList& cards);
+    void resizeCards(std::size_t count, int code);
+    void insertCards(std::size_t position, std::size_t count, int code);
+    std::size_t removeCardAt(std::size_t position);
+    void clear();
+    void appendAuxiliaryCard(int code);
+    bool hasShownCards() const;
+
+    // --- grouping ------------------------------------------------------------------------
+    void setGroupingMode(std::int32_t mode);
+    void appendGroup(std::uint64_t size);
+    void setGroupSize(std::size_t index, std::uint64_t size);
+    void setChineseHandSize(std::size_t index, std::uint64_t size);
+    void removeEmptyGroups();
+    void splitByIndices(const std::vector<std::int32_t>& indices);
+    bool canAddNewGroup(const CGameParameters& gameParameters) const;
+
+    // --- group queries -------------------------------------------------------------------
+    std::size_t cardGroupCount() const noexcept { return m_groupSizes.size(); }
+    std::uint64_t cardsInGroupsTotalCount() const;
+    std::uint64_t chineseHandCardsTotalCnt() const;
+    bool hasChineseHands() const;
+    std::uint64_t cardGroupSize(std::size_t n) const;
+    std::uint64_t groupSize(std::size_t n) const;
+    std::size_t groupIndexOfCard(std::size_t position) const;
+    CardList groupCards(std::size_t n) const;
+    CardList groupCards(int n) const;
+    CardsWithIndices groupCardsWithIndices(std::size_t n) const;
+    CardsWithIndices groupCardsWithIndices(int n) const;
+    CardsWithIndices allCardsWithIndices() const;
+    CardsWithIndices shownCardsWithIndices() const;
+    CardsWithIndices hiddenCardsWithIndices() const;
+    CardList undistributedCards() const;
+    CardsWithIndices undistributedCardsWithIndices() const;
+    CardList ungroupedCardCodes() const;
+    CardsWithIndices ungroupedCards() const;
+
+protected:
+    // Position of the first card of group n (saturated, at most the card count).
+    std::size_t groupStart(std::size_t n) const noexcept;
+    // [first, last) of the cards of group n, clamped to the card list.
+    std::pair<std::size_t, std::size_t> groupRange(std::size_t n) const noexcept;
+    CardsWithIndices withIndices(std::size_t first, std::size_t last) const;
+    CardList codes(std::size_t first, std::size_t last) const;
+
+    CardList m_cards;
+    CardList m_auxiliaryCards;
+    std::int32_t m_groupingMode = kNoGrouping;
+    std::vector<std::uint64_t> m_groupSizes;
+};
+
+} // namespace Poker

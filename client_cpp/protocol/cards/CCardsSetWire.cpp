@@ -1,0 +1,100 @@
+// The card set as a protocol record.
+#include "protocol/cards/CCardsSet.h"
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "protocol/cards/CardText.h"
+#include "protocol/serialization/CInStream.h"
+#include "protocol/serialization/COutStream.h"
+#include "protocol/serialization/SerializationTypes.h"
+
+#include <algorithm>
+
+namespace Poker {
+
+namespace {
+
+// A count travels in one byte: anything the byte cannot carry is refused, never cut.
+constexpr std::uint64_t kMaxWireCount = std::min<std::uint64_t>(255, kMaxListSize);
+
+void checkCount(std::size_t count)
+{
+    if (count > kMaxWireCount)
+        throw vex::base::EVectorMaxSizeExceed(vex::base::format("Vector size too long: write %1 of %2",
+                                                                static_cast<std::uint64_t>(count), kMaxWireCount));
+}
+
+void writeCount(COutStream& out, std::size_t count) { out.writeByte(static_cast<int>(count)); }
+
+std::size_t readCount(CInStream& in)
+{
+    std::uint8_t count = 0;
+    in.readByte(&count);
+    return count;
+}
+
+void writeCodes(COutStream& out, const std::vector<int>& codes)
+{
+    writeCount(out, codes.size());
+    for (int code : codes)
+        out.writeByte(static_cast<std::int8_t>(code));
+}
+
+void readCodes(CInStream& in, std::vector<int>& codes)
+{
+    codes.resize(readCount(in));
+    for (int& code : codes) {
+        std::int8_t byte = 0;
+        in.readByte(&byte);
+        code = byte;
+    }
+}
+
+} // namespace
+
+void CCardsSet::write(COutStream& out) const
+{
+    const bool auxiliary = out.atLeast(kAuxiliaryCardsVersion);
+    checkCount(m_cards.size());
+    checkCount(m_groupSizes.size());
+    if (auxiliary)
+        checkCount(m_auxiliaryCards.size());
+
+    writeCodes(out, m_cards);
+    writeCount(out, m_groupSizes.size());
+    for (auto size : m_groupSizes)
+        out.writeByte(static_cast<int>(size & 0xFF));
+    if (auxiliary)
+        writeCodes(out, m_auxiliaryCards);
+}
+
+void CCardsSet::read(CInStream& in)
+{
+    readCodes(in, m_cards);
+    m_groupSizes.resize(readCount(in));
+    for (auto& size : m_groupSizes) {
+        std::uint8_t byte = 0;
+        in.readByte(&byte);
+        size = byte;
+    }
+    if (in.atLeast(kAuxiliaryCardsVersion))
+        readCodes(in, m_auxiliaryCards);
+}
+
+std::uint64_t CCardsSet::size(std::uint32_t protocolVersion) const
+{
+    std::uint64_t bytes = 1 + m_cards.size() + 1 + m_groupSizes.size();
+    if (versionAtLeast(protocolVersion, kAuxiliaryCardsVersion))
+        bytes += 1 + m_auxiliaryCards.size();
+    return bytes;
+}
+
+vex::base::CStringUtf8 CCardsSet::toString(std::uint32_t) const
+{
+    vex::base::CStringUtf8 text("CCardsSet( ");
+    text.append(cardsSetToText(*this));
+    text.append(")");
+    return text;
+}
+
+} // namespace Poker

@@ -1,0 +1,129 @@
+#include "protocol/messages/CAttributesMixin.h"
+
+#include "base/Exceptions.h"
+#include "protocol/serialization/CSerializer.h"
+#include "protocol/serialization/Codecs.h"
+
+using vex::base::CStringUtf8;
+
+namespace Poker {
+
+namespace {
+using VarU32 = codec::VarUInt<std::uint32_t>;
+}
+
+CStringUtf8 CAttributesMixin::attributeValue(const CStringUtf8& key, const CStringUtf8& defaultValue) const
+{
+    const auto found = m_attributes.find(key);
+    return found == m_attributes.end() ? defaultValue : found->second.value;
+}
+
+bool CAttributesMixin::hasAttribute(const CStringUtf8& key) const
+{
+    return m_attributes.count(key) != 0;
+}
+
+bool CAttributesMixin::attributeAsBool(const CStringUtf8& key, bool defaultValue) const
+{
+    const auto found = m_attributes.find(key);
+    if (found == m_attributes.end())
+        return defaultValue;
+    const CStringUtf8& value = found->second.value;
+    return value == "1" || value.toLower() == "true";
+}
+
+int CAttributesMixin::attributeAsInt(const CStringUtf8& key, int defaultValue) const
+{
+    const auto found = m_attributes.find(key);
+    if (found == m_attributes.end())
+        return defaultValue;
+    try {
+        return found->second.value.toInt32(10);
+    } catch (const vex::base::EConversionException&) {
+        return defaultValue;
+    }
+}
+
+int64 CAttributesMixin::attributeAsFunds(const CStringUtf8& key, int64 defaultValue) const
+{
+    const auto found = m_attributes.find(key);
+    if (found == m_attributes.end())
+        return defaultValue;
+    try {
+        return found->second.value.toInt64(10);
+    } catch (const vex::base::EConversionException&) {
+        return defaultValue;
+    }
+}
+
+void CAttributesMixin::setAttribute(const CStringUtf8& key, const CStringUtf8& value)
+{
+    const auto found = m_attributes.find(key);
+    if (found != m_attributes.end())
+        found->second.value = value;
+    else
+        m_attributes.emplace(key, CAttributeInfo(0, key, value));
+}
+
+bool CAttributesMixin::attributesEqual(const CAttributesMixin& other) const
+{
+    if (m_attributes.size() != other.m_attributes.size())
+        return false;
+    for (const auto& [key, attribute] : m_attributes) {
+        const auto found = other.m_attributes.find(key);
+        if (found == other.m_attributes.end() || !(found->second.value == attribute.value))
+            return false;
+    }
+    return true;
+}
+
+void CAttributesMixin::writeAttributes(COutStream& out) const
+{
+    if (m_attributes.size() > kMaxListSize)
+        detail::throwListTooLongOnWrite(detail::countTextOf<std::uint64_t>(m_attributes.size()), kMaxListSize);
+    VarU32::write(out, static_cast<std::uint32_t>(m_attributes.size()));
+    for (const auto& entry : m_attributes)
+        entry.second.write(out);
+}
+
+void CAttributesMixin::readAttributes(CInStream& in)
+{
+    std::uint32_t count = 0;
+    VarU32::read(in, count);
+    if (count > kMaxListSize)
+        detail::throwListTooLongOnRead(detail::countTextOf(count), kMaxListSize);
+    m_attributes.clear();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        CAttributeInfo attribute;
+        attribute.read(in);
+        const auto found = m_attributes.find(attribute.name);
+        if (found != m_attributes.end())
+            found->second = std::move(attribute); // a later entry of the same key wins
+        else
+            m_attributes.emplace(attribute.name, std::move(attribute));
+    }
+}
+
+std::uint64_t CAttributesMixin::attributesSize(std::uint32_t protocolVersion) const
+{
+    std::uint64_t total = VarU32::size(static_cast<std::uint32_t>(m_attributes.size()));
+    for (const auto& entry : m_attributes)
+        total += entry.second.size(protocolVersion);
+    return total;
+}
+
+CStringUtf8 CAttributesMixin::attributesToString(std::uint32_t protocolVersion) const
+{
+    CStringUtf8 text("[");
+    bool first = true;
+    for (const auto& entry : m_attributes) {
+        if (!first)
+            text.append(", ");
+        first = false;
+        text.append(entry.second.toString(protocolVersion));
+    }
+    text.append("]");
+    return text;
+}
+
+} // namespace Poker

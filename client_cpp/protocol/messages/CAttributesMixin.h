@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/CStringUtf8.h"
+#include "base/CStringUtf8Hash.h"
+#include "protocol/messages/CAttributeInfo.h"
+
+#include <unordered_map>
+
+namespace Poker {
+
+// An open set of named text attributes that a record carries besides its fixed fields.
+// Keys match without regard to the case of ASCII letters.
+class CAttributesMixin {
+public:
+    using Map = std::unordered_map<vex::base::CStringUtf8, CAttributeInfo, vex::base::CStringUtf8NoCaseHash,
+                                   vex::base::CStringUtf8NoCaseEqual>;
+
+    vex::base::CStringUtf8 attributeValue(const vex::base::CStringUtf8& key,
+                                          const vex::base::CStringUtf8& defaultValue) const;
+    bool hasAttribute(const vex::base::CStringUtf8& key) const;
+    bool attributeAsBool(const vex::base::CStringUtf8& key, bool defaultValue) const;
+    int attributeAsInt(const vex::base::CStringUtf8& key, int defaultValue) const;
+    int64 attributeAsFunds(const vex::base::CStringUtf8& key, int64 defaultValue) const;
+    // Replaces the value of a present key (its stored name and id stay), else adds an entry.
+    void setAttribute(const vex::base::CStringUtf8& key, const vex::base::CStringUtf8& value);
+    // Same keys with byte-identical values; ids and stored names are not compared.
+    bool attributesEqual(const CAttributesMixin& other) const;
+
+    // Wire form: a var-u32 count (at most 50000), then the entries.
+    void writeAttributes(COutStream& out) const;
+    void readAttributes(CInStream& in);
+    std::uint64_t attributesSize(std::uint32_t protocolVersion) const;
+    vex::base::CStringUtf8 attributesToString(std::uint32_t protocolVersion) const;
+
+    const Map& attributes() const noexcept { return m_attributes; }
+    bool attributesEmpty() const noexcept { return m_attributes.empty(); }
+
+    Map m_attributes;
+};
+
+} // namespace Poker

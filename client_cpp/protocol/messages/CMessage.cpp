@@ -1,0 +1,230 @@
+#include "protocol/messages/CMessage.h"
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "protocol/messages/IMessageOrigin.h"
+#include "protocol/serialization/CFieldDescriptor.h"
+#include "protocol/serialization/CInStream.h"
+#include "protocol/serialization/COutStream.h"
+#include "protocol/serialization/CProtocolVersionScope.h"
+#include "protocol/serialization/Codecs.h"
+
+#include <cxxabi.h>
+#include <cstdlib>
+#include <string>
+
+using vex::base::CStringUtf8;
+
+namespace Poker {
+
+namespace {
+
+constexpr std::uint32_t kDeadlineVersion = 572;
+constexpr std::uint32_t kMetadataVersion = 657;
+
+std::string readableTypeName(const std::type_info& type)
+{
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = (status == 0 && demangled) ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+// The text of any exception as our own plain exception.
+vex::base::EException asPlainException(const std::exception& error)
+{
+    if (const auto* own = dynamic_cast<const vex::base::EException*>(&error))
+        return vex::base::EException(own->message());
+    vex::base::EException plain(error);
+    CStringUtf8 text;
+    text.append(error.what());
+    plain.appendMessage(text);
+    return plain;
+}
+
+} // namespace
+
+IMessageOrigin::~IMessageOrigin() = default;
+
+CMessage::CMessage(const CMessageTypeInfo* type, std::shared_ptr<IMessageOrigin> origin, uint64 id,
+                   const CStringUtf8& deadlineDate, const CAttributesInfo& metadata)
+    : m_type(type)
+    , m_origin(std::move(origin))
+    , m_id(id)
+    , m_metadata(metadata)
+{
+    m_type->createHolders(m_fields);
+    if (!deadlineDate.empty())
+        m_deadlineDate = deadlineDate;
+}
+
+CMessage::~CMessage() = default;
+
+void CMessage::write(COutStream& out) const
+{
+    if (isHandshakeType()) {
+        CProtocolVersionScope<COutStream> scope(out, kHandshakeProtocolVersion);
+        writeBody(out);
+    } else {
+        writeBody(out);
+    }
+}
+
+void CMessage::writeBody(COutStream& out) const
+{
+    const auto type = static_cast<std::uint16_t>(m_type->id());
+    out.write(&type, 2);
+    codec::ObjectId::write(out, m_id);
+    if (!isHandshakeType()) {
+        if (out.atLeast(kDeadlineVersion))
+            codec::String::write(out, m_deadlineDate);
+        if (out.atLeast(kMetadataVersion))
+            m_metadata.write(out);
+    }
+    for (const auto& field : m_fields)
+        field->write(out);
+}
+
+void CMessage::read(CInStream& in)
+{
+    if (isHandshakeType()) {
+        CProtocolVersionScope<CInStream> scope(in, kHandshakeProtocolVersion);
+        readBody(in);
+    } else {
+        readBody(in);
+    }
+}
+
+void CMessage::readBody(CInStream& in)
+{
+    // Nested messages come from the factory of this message's type unless the reader chose one.
+    const CMessageFactory* savedFactory = in.messageFactory();
+    if (!savedFactory)
+        in.setMessageFactory(m_type->factory());
+    struct Restore {
+        CInStream& in;
+        const CMessageFactory* factory;
+        ~Restore() { in.setMessageFactory(factory); }
+    } restore{in, savedFactory};
+
+    codec::ObjectId::read(in, m_id);
+    if (!isHandshakeType()) {
+        if (in.atLeast(kDeadlineVersion))
+            codec::String::read(in, m_deadlineDate);
+        else
+            m_deadlineDate.clear();
+        if (in.atLeast(kMetadataVersion))
+            m_metadata.read(in);
+    }
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        try {
+            m_fields[i]->read(in);
+        } catch (const std::exception& error) {
+            vex::base::EException plain = asPlainException(error);
+            plain.appendMessage(vex::base::format("\nfor holder name=%1", m_type->descriptors()[i]->m_name));
+            throw plain;
+        }
+    }
+}
+
+std::uint64_t CMessage::size(std::uint32_t protocolVersion) const
+{
+    return bodySize(isHandshakeType() ? static_cast<std::uint32_t>(kHandshakeProtocolVersion) : protocolVersion);
+}
+
+std::uint64_t CMessage::bodySize(std::uint32_t protocolVersion) const
+{
+    std::uint64_t total = 2 + codec::ObjectId::size(m_id, protocolVersion);
+    if (!isHandshakeType()) {
+        if (versionAtLeast(protocolVersion, kDeadlineVersion))
+            total += codec::String::size(m_deadlineDate);
+        if (versionAtLeast(protocolVersion, kMetadataVersion))
+            total += m_metadata.size(protocolVersion);
+    }
+    for (const auto& field : m_fields)
+        total += field->size(protocolVersion);
+    return total;
+}
+
+namespace {
+
+// Log texts never fail because of what a message holds.
+CStringUtf8 sizeText(const CMessage& message, std::uint32_t protocolVersion)
+{
+    try {
+        return CStringUtf8::fromUInt64(message.size(protocolVersion));
+    } catch (const std::exception&) {
+        return CStringUtf8("?");
+    }
+}
+
+} // namespace
+
+CStringUtf8 CMessage::toString(std::uint32_t protocolVersion) const
+{
+    CStringUtf8 text(256);
+    text.append("MESSAGE ").append(m_type->name()).append("[id=").append(m_id);
+    if (m_origin) {
+        text.append(" sid=").append(m_origin->originId());
+        if (const uint64 reference = m_origin->referenceId())
+            text.append(" srid=").append(reference);
+    }
+    if (!m_deadlineDate.empty())
+        text.append(" deadlineDate=").append(m_deadlineDate);
+    if (!m_metadata.attributesEmpty()) {
+        text.append(" metadata=[");
+        for (const auto& entry : m_metadata.attributes())
+            text.append("{\"").append(entry.second.name).append("\":\"").append(entry.second.value).append("\"},");
+        text.append("]");
+    }
+    text.append(" size=").append(sizeText(*this, protocolVersion)).append("]");
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const CHolder& field = *m_fields[i];
+        text.append("\n  ").append(m_type->descriptors()[i]->m_name);
+        if (field.isRemoved() && !field.isDefault())
+            text.append("[DELETED]");
+        text.append("=");
+        try {
+            text.append(field.toString(protocolVersion));
+        } catch (const std::exception&) {
+            text.append("?");
+        }
+    }
+    return text;
+}
+
+CStringUtf8 CMessage::toShortString(std::uint32_t protocolVersion) const
+{
+    CStringUtf8 text(64);
+    text.append("MSG[t=").append(m_type->id()).append(";id=").append(m_id);
+    text.append(";size=").append(sizeText(*this, protocolVersion));
+    if (m_origin)
+        text.append(";sid=").append(m_origin->originId());
+    text.append("]");
+    return text;
+}
+
+std::shared_ptr<CMessage> CMessage::clone() const
+{
+    auto copy = std::make_shared<CMessage>(m_type, m_origin, m_id, CStringUtf8(), CAttributesInfo());
+    COutStream out(-1);
+    write(out);
+    const std::string_view bytes = out.bytes();
+    CInStream in(bytes.data() + 2, static_cast<int>(bytes.size() - 2), -1);
+    copy->read(in);
+    return copy;
+}
+
+void CMessage::throwWrongHolderType(const char* fieldName, const std::type_info& found,
+                                    const std::type_info& wanted) const
+{
+    CStringUtf8 foundName;
+    foundName.append(readableTypeName(found).c_str());
+    CStringUtf8 wantedName;
+    wantedName.append(readableTypeName(wanted).c_str());
+    throw vex::base::ELogicError(vex::base::format("Wrong holder type '%1' in message '%2' ('%3' instead '%4')",
+                                                   fieldName, m_type->name(), foundName, wantedName));
+}
+
+} // namespace Poker

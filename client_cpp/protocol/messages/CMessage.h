@@ -1,0 +1,88 @@
+#pragma once
+
+#include "base/CStringUtf8.h"
+#include "protocol/messages/CAttributesInfo.h"
+#include "protocol/messages/CMessageTypeInfo.h"
+#include "protocol/serialization/CHolder.h"
+#include "protocol/serialization/ISerializable.h"
+
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+namespace Poker {
+
+class IMessageOrigin;
+
+// One protocol message: its type, id, deadline text, metadata and one holder per field.
+// Body on the wire: the 16-bit type, the id (var-uint from protocol 459, else 4 bytes), for
+// other than the handshake types the deadline (from 572) and the metadata (from 657), then
+// every present field in field order. The handshake types 6, 68 and 669 are always coded at
+// protocol 458, whatever the stream's version.
+class CMessage : public ISerializable {
+public:
+    CMessage(const CMessageTypeInfo* type, std::shared_ptr<IMessageOrigin> origin, uint64 id,
+             const vex::base::CStringUtf8& deadlineDate, const CAttributesInfo& metadata);
+    ~CMessage() override;
+
+    CMessage(const CMessage&) = delete;
+    CMessage& operator=(const CMessage&) = delete;
+
+    using ISerializable::read;
+    void write(COutStream& out) const override;
+    // Reads the body after the 16-bit type. A field's error comes out as a plain EException
+    // whose text ends with "\nfor holder name=" and the field's name.
+    void read(CInStream& in) override;
+    std::uint64_t size(std::uint32_t protocolVersion) const override;
+    vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
+    vex::base::CStringUtf8 toShortString(std::uint32_t protocolVersion) const;
+
+    // Same type, origin and id; everything else copied through the wire form at version -1.
+    std::shared_ptr<CMessage> clone() const;
+
+    static bool isHandshakeType(int typeId) noexcept { return typeId == 6 || typeId == 68 || typeId == 669; }
+    bool isHandshakeType() const noexcept { return isHandshakeType(m_type->id()); }
+    // The version this message is coded at on a stream of `protocolVersion`.
+    int codingVersion(int protocolVersion) const noexcept
+    {
+        return isHandshakeType() ? kHandshakeProtocolVersion : protocolVersion;
+    }
+
+    const CMessageTypeInfo& type() const noexcept { return *m_type; }
+    int typeId() const noexcept { return m_type->id(); }
+    const vex::base::CStringUtf8& typeName() const noexcept { return m_type->name(); }
+    uint64 id() const noexcept { return m_id; }
+    void setId(uint64 id) noexcept { m_id = id; }
+    const std::shared_ptr<IMessageOrigin>& origin() const noexcept { return m_origin; }
+    void setOrigin(std::shared_ptr<IMessageOrigin> origin) noexcept { m_origin = std::move(origin); }
+
+    std::size_t fieldCount() const noexcept { return m_fields.size(); }
+    CHolder& holder(std::size_t index) const noexcept { return *m_fields[index]; }
+
+    // The holder of the named field as holder kind H (a derived kind passes). An unknown name
+    // or another kind throws ELogicError.
+    template <class H>
+    H* fieldHolder(const char* fieldName) const
+    {
+        CHolder* holder = m_fields[static_cast<std::size_t>(m_type->fieldIndex(fieldName))].get();
+        if (H* typed = dynamic_cast<H*>(holder))
+            return typed;
+        throwWrongHolderType(fieldName, typeid(*holder), typeid(H));
+    }
+
+    const CMessageTypeInfo* m_type;
+    std::shared_ptr<IMessageOrigin> m_origin;
+    uint64 m_id;
+    std::vector<std::unique_ptr<CHolder>> m_fields;
+    vex::base::CStringUtf8 m_deadlineDate;
+    CAttributesInfo m_metadata;
+
+private:
+    [[noreturn]] void throwWrongHolderType(const char* fieldName, const std::type_info& found,
+                                           const std::type_info& wanted) const;
+    void writeBody(COutStream& out) const;
+    void readBody(CInStream& in);
+    std::uint64_t bodySize(std::uint32_t protocolVersion) const;
+};
+
+} // namespace Poker

@@ -1,0 +1,108 @@
+#include "protocol/messages/CMessageFactory.h"
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "protocol/messages/CMessage.h"
+#include "protocol/messages/CMessageSerializer.h"
+#include "protocol/serialization/CInStream.h"
+
+namespace Poker {
+
+namespace {
+constexpr int kLargestClientTypeId = 2000;
+
+// Points the stream's nested-message reads at this factory for the duration of one read.
+class CFactoryScope {
+public:
+    CFactoryScope(CInStream& in, const CMessageFactory* factory) : m_in(in), m_saved(in.messageFactory())
+    {
+        in.setMessageFactory(factory);
+    }
+    ~CFactoryScope() { m_in.setMessageFactory(m_saved); }
+    CFactoryScope(const CFactoryScope&) = delete;
+    CFactoryScope& operator=(const CFactoryScope&) = delete;
+
+private:
+    CInStream& m_in;
+    const CMessageFactory* m_saved;
+};
+} // namespace
+
+CMessageFactory::CMessageFactory(int64 initialMessageId)
+    : m_lastMessageId(initialMessageId)
+{
+}
+
+CMessageFactory::~CMessageFactory() = default;
+
+CMessageFactory& CMessageFactory::instance()
+{
+    static CMessageFactory* const shared = [] {
+        auto* factory = new CMessageFactory(0); // lives until exit; messages may outlive statics
+        registerCatalogue(*factory);
+        return factory;
+    }();
+    return *shared;
+}
+
+void CMessageFactory::registerMessageType(int id, const char* name, const std::vector<CFieldDescriptor*>& descriptors,
+                                          const char* description)
+{
+    addMessageType(std::make_unique<CMessageTypeInfo>(id, name, descriptors, description));
+}
+
+void CMessageFactory::addMessageType(std::unique_ptr<CMessageTypeInfo> type)
+{
+    if (m_messageTypesById.count(type->id()))
+        throw vex::base::ELogicError(vex::base::format("ERROR: Message type %1 already exists!!!", type->id()));
+    if (m_messageTypesByName.count(type->name()))
+        throw vex::base::ELogicError(vex::base::format("ERROR: Message type '%1' already exists!!!", type->name()));
+    type->setFactory(this);
+    const CMessageTypeInfo* record = type.get();
+    m_messageTypesByName.emplace(record->name(), record);
+    m_messageTypesById.emplace(record->id(), std::move(type));
+}
+
+std::shared_ptr<CMessage> CMessageFactory::createInstance(int typeId, std::shared_ptr<IMessageOrigin> origin,
+                                                          int64 messageId,
+                                                          const std::shared_ptr<CMessage>& parent) const
+{
+    const CMessageTypeInfo* type = messageType(typeId);
+    if (!type) {
+        const auto text = vex::base::format(
+            "CMessageFactory::createInstance. Trying create message of unknown type %1", typeId);
+        if (typeId > kLargestClientTypeId)
+            throw vex::base::ELogicError(text);
+        throw vex::base::EInvalidMessageType(text);
+    }
+    const uint64 id = messageId != 0
+                          ? static_cast<uint64>(messageId)
+                          : static_cast<uint64>(m_lastMessageId.fetch_add(1, std::memory_order_relaxed) + 1);
+    if (parent)
+        return std::make_shared<CMessage>(type, std::move(origin), id, parent->m_deadlineDate, parent->m_metadata);
+    return std::make_shared<CMessage>(type, std::move(origin), id, vex::base::CStringUtf8(), CAttributesInfo());
+}
+
+std::shared_ptr<CMessage> CMessageFactory::createFromStream(std::shared_ptr<IMessageOrigin> origin,
+                                                            CInStream& in) const
+{
+    CFactoryScope scope(in, this);
+    std::shared_ptr<CMessage> message = CMessageSerializer::instance().read(in, 0);
+    if (message)
+        message->setOrigin(std::move(origin));
+    return message;
+}
+
+const CMessageTypeInfo* CMessageFactory::messageType(int id) const noexcept
+{
+    const auto found = m_messageTypesById.find(id);
+    return found == m_messageTypesById.end() ? nullptr : found->second.get();
+}
+
+const CMessageTypeInfo* CMessageFactory::messageType(const vex::base::CStringUtf8& name) const noexcept
+{
+    const auto found = m_messageTypesByName.find(name);
+    return found == m_messageTypesByName.end() ? nullptr : found->second;
+}
+
+} // namespace Poker

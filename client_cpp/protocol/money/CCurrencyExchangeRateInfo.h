@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/CStringUtf8.h"
+#include "protocol/money/Funds.h"
+#include "protocol/serialization/ISerializable.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Poker {
+
+// The rate that converts one currency into another: `er` units of the target per unit
+// of the source, scaled by 10^`prec`.
+class CCurrencyExchangeRateInfo : public ISerializable {
+public:
+    std::uint64_t id = 0;
+    std::uint64_t cf = 0;
+    std::uint64_t ct = 0;
+    std::int32_t mtf = kMoneyTypeNone;
+    std::int32_t mtt = kMoneyTypeNone;
+    std::int64_t er = 100000;
+    vex::base::CStringUtf8 cdt;
+    std::int32_t prec = 5;
+    std::uint64_t clubId = 0;
+
+    using ISerializable::read;
+    void write(COutStream& out) const override;
+    void read(CInStream& in) override;
+    std::uint64_t size(std::uint32_t protocolVersion) const override;
+    vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
+    // Versions at which a wire field appears or disappears.
+    static std::vector<std::uint32_t> versionEdges();
+};
+
+} // namespace Poker

@@ -1,0 +1,243 @@
+#include "protocol/money/CCurrencyInfo.h"
+
+#include "protocol/money/MoneyFormat.h"
+#include "protocol/records/RecordFields.h"
+#include "protocol/records/RecordText.h"
+
+#include <string>
+
+namespace Poker {
+
+using vex::base::CStringUtf8;
+
+CCurrencyInfo::CCurrencyInfo() : format("%1"), decimalSeparator(".")
+{
+}
+
+std::int64_t CCurrencyInfo::dividerByPrecision() const noexcept
+{
+    return powerOfTen(static_cast<std::uint32_t>(precision));
+}
+
+namespace {
+
+std::size_t decimalDigits(std::uint64_t value) noexcept
+{
+    std::size_t digits = 0;
+    for (; value != 0; value /= 10)
+        ++digits;
+    return digits;
+}
+
+void appendFraction(std::string& out, std::uint64_t fraction, std::int32_t digits)
+{
+    const std::int64_t count = (digits < 0 || digits > 18) ? 0 : digits;
+    out.append(money_detail::zeroString(count - static_cast<std::int64_t>(decimalDigits(fraction))));
+    if (fraction != 0)
+        money_detail::appendUnsigned(out, fraction);
+}
+
+} // namespace
+
+CStringUtf8 CCurrencyInfo::formatAmount(Funds amount, bool applyFormat, bool showZeroInteger,
+                                        bool showZeroFraction, const CStringUtf8& shortTemplate,
+                                        std::int64_t shortThreshold, bool fullPrecision) const
+{
+    // The magnitude as unsigned, so that the most negative amount has one.
+    const std::uint64_t magnitude = amount < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(amount)
+                                               : static_cast<std::uint64_t>(amount);
+    const std::uint64_t divider = static_cast<std::uint64_t>(dividerByPrecision());
+    const std::string_view separator = digitGroupSeparator.view();
+
+    std::string number;
+    if (amount < 0)
+        number.push_back('-');
+    std::string digits;
+
+    bool shortForm = false;
+    if (!shortTemplate.empty()) {
+        const std::int64_t major =
+            roundHalfUp(static_cast<double>(magnitude) / static_cast<double>(divider));
+        std::int64_t thousands = major / 1000;
+        if (major >= shortThreshold && thousands > 0) {
+            shortForm = true;
+            const std::int64_t tenth = roundHalfUp(static_cast<double>(major % 1000) / 100.0);
+            if (tenth == 10)
+                ++thousands;
+            money_detail::appendUnsigned(digits, static_cast<std::uint64_t>(thousands));
+            money_detail::appendGroupedDigits(number, digits, separator, digitGroupingType);
+            if (tenth != 10 && tenth != 0) {
+                number.append(decimalSeparator.view());
+                money_detail::appendUnsigned(number, static_cast<std::uint64_t>(tenth));
+            }
+        }
+    }
+
+    if (!shortForm) {
+        const std::uint64_t integer = magnitude / divider;
+        std::uint64_t fraction = magnitude % divider;
+        if (!fullPrecision) {
+            if (precision < precisionForShow)
+                fraction *= static_cast<std::uint64_t>(
+                    powerOfTen(static_cast<std::uint32_t>(precisionForShow - precision)));
+            else if (precision > precisionForShow)
+                fraction /= static_cast<std::uint64_t>(
+                    powerOfTen(static_cast<std::uint32_t>(precision - precisionForShow)));
+        }
+        const std::int32_t shownDigits = fullPrecision ? precision : precisionForShow;
+        money_detail::appendUnsigned(digits, integer);
+        // Only the integer part is grouped; a fraction shown without its zero integer stays whole.
+        if (fraction != 0) {
+            if (integer != 0 || showZeroInteger)
+                money_detail::appendGroupedDigits(number, digits, separator, digitGroupingType);
+            number.append(decimalSeparator.view());
+            appendFraction(number, fraction, shownDigits);
+        } else {
+            money_detail::appendGroupedDigits(number, digits, separator, digitGroupingType);
+            if (showZeroFraction) {
+                number.append(decimalSeparator.view());
+                appendFraction(number, 0, shownDigits);
+            }
+        }
+    }
+
+    std::string result;
+    if (shortForm) {
+        std::string wrapped;
+        money_detail::substituteFirst(wrapped, shortTemplate.view(), number);
+        number.swap(wrapped);
+    }
+    if (applyFormat)
+        money_detail::substituteFirst(result, format.view(), number);
+    else
+        result.swap(number);
+    CStringUtf8 text(result.size() + 1);
+    text.append(result.data(), result.size());
+    return text;
+}
+
+} // namespace Poker
+
+// ---------------------------------------------------------------------------------------
+// Wire and text forms
+
+namespace Poker {
+
+namespace {
+
+using C = CCurrencyInfo;
+using F = rec::FieldsOf<C>;
+
+constexpr rec::Field<C> kFields[] = {
+    F::field<&C::id, rec::Id>("id"),
+    F::field<&C::alias, rec::Text>("alias"),
+    F::field<&C::moneyType, rec::I8>("moneyType"),
+    F::field<&C::name, rec::Text>("name"),
+    F::field<&C::isoCode, rec::Text>("isoCode"),
+    F::field<&C::flags, rec::Raw>("flags"),
+    F::field<&C::activateDate, rec::Text>("activateDate"),
+    F::field<&C::precision, rec::Raw>("precision"),
+    F::field<&C::precisionForShow, rec::Raw>("precisionForShow"),
+    F::field<&C::extendedPrecision, rec::Raw, rec::zero>("extendedPrecision", rec::from(280)),
+    F::field<&C::roundingType, rec::Raw>("roundingType"),
+    F::field<&C::fullName, rec::Text>("fullName"),
+    F::field<&C::format, rec::Text>("format"),
+    F::field<&C::decimalSeparator, rec::Text>("decimalSeparator"),
+    F::field<&C::digitGroupSeparator, rec::Text>("digitGroupSeparator"),
+    F::field<&C::digitGroupingType, rec::Raw>("digitGroupingType"),
+    F::field<&C::type, rec::Raw, rec::zero>("type", rec::from(378)),
+};
+
+// The flag pieces of the text, in their printed order around the fixed fields.
+struct FlagTag {
+    const char* tag;
+    CCurrencyInfo::Flag bit;
+};
+constexpr FlagTag kCreationFlags[] = {
+    {", allw-tbl-crtn=", C::fAllowTableCreation}, {", allw-trn-crtn=", C::fAllowTournamentCreation},
+    {", allw-deposit=", C::fAllowDeposit},        {", allw-p2p=", C::fAllowP2P},
+    {", use-rake=", C::fUseForRake},              {", use-ratepoint=", C::fUseForRatePoint},
+    {", use-casino=", C::fUseForCasino},          {", act-afflt=", C::fActiveForAffiliate},
+};
+constexpr FlagTag kMoneyTypeFlags[] = {
+    {", custom-mt=", C::fIsCustomMoneyType},         {", allw-cnv-pref=", C::fAllowConvertToPrefered},
+    {", allw-pl-rej-lim=", C::fAllowPlayerRejoinLimitation}, {", scnd-prz-mt=", C::fIsSecondPrizeMoneyType},
+    {", use-sys-locale=", C::fUseSystemLocale},
+};
+constexpr FlagTag kTrailingFlags[] = {
+    {", only-for-exchange=", C::fOnlyForExchange}, {", display-money-type=", C::fIsDisplayMoneyType},
+    {", sys=", C::fSys},                           {", cont-play-money=", C::fContPlayMoney},
+};
+
+void appendFlags(CStringUtf8& out, const C& info, std::span<const FlagTag> tags)
+{
+    for (const auto& t : tags) {
+        out.append(t.tag);
+        rec::appendBit(out, info.hasFlag(t.bit));
+    }
+}
+
+} // namespace
+
+void CCurrencyInfo::write(COutStream& out) const
+{
+    rec::writeFields<C>(kFields, *this, out);
+}
+
+void CCurrencyInfo::read(CInStream& in)
+{
+    rec::readFields<C>(kFields, *this, in);
+}
+
+std::uint64_t CCurrencyInfo::size(std::uint32_t protocolVersion) const
+{
+    return rec::sizeFields<C>(kFields, *this, protocolVersion);
+}
+
+std::vector<std::uint32_t> CCurrencyInfo::versionEdges()
+{
+    return rec::gateEdges<C>(kFields);
+}
+
+CStringUtf8 CCurrencyInfo::toString(std::uint32_t protocolVersion) const
+{
+    const auto v = static_cast<std::uint32_t>(protocolVersion);
+    CStringUtf8 out(512);
+    out.append("CurrencyInfo( id=").appendUInt64(id);
+    out.append(", alias=").append(alias);
+    out.append(", mt=");
+    rec::appendLetter(out, moneyType);
+    out.append(", name=").append(name);
+    out.append(", fullName=").append(fullName);
+    out.append(", iso-code=").append(isoCode);
+    out.append(", format=").append(format);
+    out.append(", active-flag=");
+    rec::appendBit(out, hasFlag(fIsActive));
+    out.append(", default=");
+    rec::appendBit(out, hasFlag(fUseAsDefault));
+    out.append(", activate-date=").append(activateDate);
+    out.append(", prec=").appendInt64(precision);
+    out.append(", prec-show=").appendInt64(precisionForShow);
+    if (v >= 280)
+        out.append(", ext-prec=").appendInt64(extendedPrecision);
+    out.append(", round=").appendInt64(roundingType);
+    appendFlags(out, *this, kCreationFlags);
+    out.append(", real-mt=");
+    rec::appendBit(out, isRealMoneyType());
+    out.append(", allowed-mt=");
+    rec::appendBit(out, hasFlag(fIsAllowedMoneyType));
+    out.append(", play-mt=");
+    rec::appendBit(out, isPlayMoneyType());
+    appendFlags(out, *this, kMoneyTypeFlags);
+    out.append(", decimal-sep=").append(decimalSeparator);
+    out.append(", digit-group-sep=").append(digitGroupSeparator);
+    out.append(", digit-group-type=");
+    rec::appendLetter(out, digitGroupingType);
+    appendFlags(out, *this, kTrailingFlags);
+    if (v >= 378)
+        out.append(", type=").appendInt64(type);
+    out.append(" )");
+    return out;
+}
+
+} // namespace Poker

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "base/CStringUtf8.h"
+#include "protocol/money/Funds.h"
+#include "protocol/serialization/ISerializable.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace Poker {
+
+// One event of a hand's event list: a card dealt, bets moved, a pot paid, an action ...
+class CAnimationEvent : public ISerializable {
+public:
+    // Event types that the records and their factories use.
+    enum Type : std::int32_t {
+        atNone = 0,
+        atCardToPlayer = 1,
+        atCardToTable = 2,
+        atBetsToPot = 3,
+        atChangeBet = 4,
+        atChangeDealer = 5,
+        atChangeActive = 6,
+        atPotToPlayer = 7,
+        atPotToRake = 8,
+        atPlayerAction = 9,
+        atPlayerWon = 10,
+        atSingleBetToPot = 11,
+        atPotToCash = 12,
+        atTableMessage = 15,
+        atCardToWidow = 16,
+        atPause = 18,
+        atBetToWinner = 19,
+        atBetToRake = 22,
+        atAnteToPot = 23,
+        atChangeAnte = 24,
+        atHiddenCardReplaced = 50,
+    };
+    static constexpr std::uint32_t kNoSeat = 255;
+    static constexpr int kRowCount = 3;
+
+    CAnimationEvent() = default;
+    explicit CAnimationEvent(std::int32_t type) : m_type(type) {}
+
+    std::int32_t m_type = atNone;
+    std::uint32_t m_seatIndex = kNoSeat;
+    std::uint64_t m_playerId = 0;
+    std::int32_t m_action = 0;
+    Funds m_funds = 0;
+    Funds m_extraFunds = 0;
+    vex::base::CStringUtf8 m_textParam;
+    vex::base::CStringUtf8 m_highCMnemoU; // also the markers "UB" (uncalled bet) and "TO" (time-out)
+    vex::base::CStringUtf8 m_lowCMnemoU;
+    std::array<vex::base::CStringUtf8, kRowCount> m_highCMnemoL;
+    std::array<vex::base::CStringUtf8, kRowCount> m_lowCMnemoL;
+    std::vector<std::uint64_t> m_extraData; // attached by the game state; not on the wire
+    vex::base::CStringUtf8 m_tableMessage;
+
+    // Events that carry combination mnemonics: pots paid, actions, wins.
+    bool hasMnemonics() const noexcept;
+    bool isUncalledBet() const noexcept;
+    bool isTimeOutAction() const noexcept;
+    // The mnemonic of lower row 1..3; empty for any other row.
+    vex::base::CStringUtf8 highCMnemoL(int row) const;
+    vex::base::CStringUtf8 lowCMnemoL(int row) const;
+
+    static CAnimationEvent makeCardToPlayerEvent(std::uint32_t seatIndex);
+    static CAnimationEvent makeCardToTableEvent(std::int32_t card);
+    static CAnimationEvent makeChangeBetEvent(std::uint32_t seatIndex, Funds funds);
+    static CAnimationEvent makeChangeDealerEvent(std::uint32_t seatIndex);
+    static CAnimationEvent makePotToPlayerEvent(std::uint32_t seatIndex, Funds funds, std::int32_t action,
+                                                Funds extraFunds, bool uncalled);
+    static CAnimationEvent makePotToRakeEvent(Funds funds, std::int32_t action);
+    static CAnimationEvent makeCardToWidowEvent(std::uint32_t seatIndex, std::int32_t card);
+    static CAnimationEvent makePauseEvent(Funds milliseconds);
+    static CAnimationEvent makeBetToWinnerEvent(std::uint32_t seatIndex, std::int32_t action, Funds funds);
+    static CAnimationEvent makeBetToRakeEvent(std::uint32_t seatIndex, Funds funds);
+    static CAnimationEvent makeChangeAnteEvent(std::uint32_t seatIndex, Funds funds);
+    static CAnimationEvent makeHiddenCardReplacedEvent(std::uint32_t seatIndex, std::int32_t card);
+
+    using ISerializable::read;
+    void write(COutStream& out) const override;
+    void read(CInStream& in) override;
+    std::uint64_t size(std::uint32_t protocolVersion) const override;
+    vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
+    static std::vector<std::uint32_t> versionEdges();
+
+    bool operator==(const CAnimationEvent& other) const;
+};
+
+} // namespace Poker

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/CStringUtf8.h"
+
+#include <cstdint>
+
+namespace Poker::rec {
+
+// Helpers of the hand-written text forms. None of them throws because of a value: the
+// texts are log lines.
+
+// The letter of a one-letter code (its low byte): printable ASCII as itself, 0 as the two
+// characters "\0", anything else as "\xNN".
+void appendLetter(vex::base::CStringUtf8& out, std::int32_t code);
+// "true" / "false".
+void appendBoolWord(vex::base::CStringUtf8& out, bool value);
+// "1" / "0".
+inline void appendBit(vex::base::CStringUtf8& out, bool value) { out.append(value ? '1' : '0'); }
+
+} // namespace Poker::rec

@@ -1,0 +1,7 @@
+#include "protocol/serialization/CFieldDescriptor.h"
+
+namespace Poker {
+
+CFieldDescriptor::~CFieldDescriptor() = default;
+
+} // namespace Poker

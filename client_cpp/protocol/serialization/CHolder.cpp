@@ -1,0 +1,7 @@
+#include "protocol/serialization/CHolder.h"
+
+namespace Poker {
+
+CHolder::~CHolder() = default;
+
+} // namespace Poker

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/CStringUtf8.h"
+#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/SerializationTypes.h"
+
+#include <map>
+
+namespace Poker {
+
+// A player's responsible-gaming limits, by limit type (the numbers of PlayerLimitType).
+// Old peers (below protocol 304) know a fixed set of six limit types; newer ones a counted list.
+class CPlayerLimitsInfo : public ISerializable {
+public:
+    struct CLimit {
+        vex::base::CStringUtf8 m_start;
+        vex::base::CStringUtf8 m_end;
+        int64 m_amount = 0;
+        int64 m_param = 0;
+        int64 m_futureAmount = 0;
+    };
+
+    CPlayerLimitsInfo() = default;
+
+    using ISerializable::read;
+    void write(COutStream& out) const override;
+    void read(CInStream& in) override;
+    std::uint64_t size(std::uint32_t protocolVersion) const override;
+    vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
+
+    // A copy of the limit of that type; empty texts and zeros when there is none.
+    CLimit getLimit(int limitType) const;
+    bool hasLimit(int limitType) const;
+
+    uint64 m_playerId = 0;
+    char m_moneyType = 'P';
+    bool m_forceChange = false;
+    std::map<int, CLimit> m_limits;
+};
+
+} // namespace Poker

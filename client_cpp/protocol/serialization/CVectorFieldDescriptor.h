@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/serialization/CFieldDescriptor.h"
+#include "protocol/serialization/CVecHolder.h"
+#include "protocol/serialization/RecordDescriptorNames.h"
+
+namespace Poker {
+
+// A field carrying a list of records T; its holder starts empty (no record is built).
+template <class T>
+class CVectorFieldDescriptor : public CFieldDescriptor {
+public:
+    using CFieldDescriptor::CFieldDescriptor;
+
+    const char* typeName() const override
+    {
+        static_assert(VectorDescriptorTypeName<T>::value != nullptr,
+                      "record missing from kVectorDescriptorTypeNames");
+        return VectorDescriptorTypeName<T>::value;
+    }
+    std::unique_ptr<CHolder> createHolder() const override
+    {
+        return std::make_unique<CVecHolder<T, CSerializer<ISerializable>>>(m_removed,
+                                                                         static_cast<std::uint32_t>(m_version));
+    }
+};
+
+} // namespace Poker

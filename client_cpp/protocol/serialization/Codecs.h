@@ -1,0 +1,371 @@
+#pragma once
+
+// The value encodings of the protocol as static, inlinable functions. The serializer
+// classes (CSerializer<T> and family) are thin virtual faces over these; holders and
+// records that know their encoding at compile time call the codecs directly, so the hot
+// path has no virtual call and no allocation per value.
+//
+// Every codec offers:  write(out, value), read(in, value), size(value) -> bytes.
+// Reads start from a zeroed value, so a read past the end yields zero (and a failed
+// stream), never an undefined number.
+
+#include "base/CStringUtf8.h"
+#include "protocol/serialization/CInStream.h"
+#include "protocol/serialization/COutStream.h"
+#include "protocol/serialization/SerializationTypes.h"
+
+#include <bit>
+#include <cstdint>
+#include <type_traits>
+
+namespace Poker::codec {
+
+static_assert(std::endian::native == std::endian::little, "the wire is little-endian; add byte swapping here");
+
+[[noreturn]] void throwVarIntTooLong(unsigned shift, std::uint64_t value);
+[[noreturn]] void throwStringTooLong(std::uint64_t length);
+void readStringSlow(CInStream& in, vex::base::CStringUtf8& value, std::uint32_t length);
+
+// Fixed width, little-endian: char, unsigned char, short, unsigned short, int, unsigned,
+// double, int64 and uint64 as raw bytes.
+template <class T>
+struct Fixed {
+    static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
+    static void write(COutStream& out, T value) { out.write(&value, sizeof(T)); }
+    static void read(CInStream& in, T& value) noexcept
+    {
+        T v{};
+        in.read(&v, sizeof(T));
+        value = v;
+    }
+    static constexpr std::uint64_t size(T) noexcept { return sizeof(T); }
+};
+
+// One byte, 1 or 0; any non-zero byte reads as true.
+struct Bool {
+    static void write(COutStream& out, bool value) { out.writeByte(value ? 1 : 0); }
+    static void read(CInStream& in, bool& value) noexcept
+    {
+        std::uint8_t b = 0;
+        in.readByte(&b);
+        value = b != 0;
+    }
+    static constexpr std::uint64_t size(bool) noexcept { return 1; }
+};
+
+// A value kept as T in memory and carried as the narrower W: the low bytes on write;
+// on read sign extension for signed W, zero extension for unsigned W.
+template <class T, class W>
+struct As {
+    static void write(COutStream& out, T value)
+    {
+        if constexpr (std::is_same_v<T, bool>)
+            Bool::write(out, value);
+        else
+            Fixed<W>::write(out, static_cast<W>(value));
+    }
+    static void read(CInStream& in, T& value) noexcept
+    {
+        if constexpr (std::is_same_v<T, bool>) {
+            Bool::read(in, value);
+        } else if constexpr (std::is_same_v<W, char>) {
+            // A char carrier is a signed byte on every platform (char is unsigned on ARM).
+            std::int8_t w = 0;
+            in.readByte(&w);
+            value = static_cast<T>(w);
+        } else {
+            W w{};
+            in.read(&w, sizeof(W));
+            value = static_cast<T>(w);
+        }
+    }
+    static constexpr std::uint64_t size(T) noexcept { return sizeof(W); }
+};
+
+// Unsigned var-int: 7-bit groups, least significant first, 0x80 on every byte but the last.
+template <class T>
+struct VarUInt {
+    static_assert(std::is_same_v<T, std::uint32_t> || std::is_same_v<T, std::uint64_t>);
+    static constexpr unsigned kMaxBytes = sizeof(T) == 4 ? 5 : 10;
+
+    static constexpr std::uint64_t size(T value) noexcept
+    {
+        return 1 + (static_cast<unsigned>(std::bit_width(value | 1)) - 1) / 7;
+    }
+
+    static void write(COutStream& out, T value)
+    {
+        if (std::uint8_t* const start = out.room(kMaxBytes)) {
+            std::uint8_t* p = start;
+            while (value >= 0x80) {
+                *p++ = static_cast<std::uint8_t>(value | 0x80);
+                value >>= 7;
+            }
+            *p++ = static_cast<std::uint8_t>(value);
+            out.commit(p);
+            return;
+        }
+        std::uint8_t buffer[kMaxBytes];
+        std::uint8_t* p = buffer;
+        while (value >= 0x80) {
+            *p++ = static_cast<std::uint8_t>(value | 0x80);
+            value >>= 7;
+        }
+        *p++ = static_cast<std::uint8_t>(value);
+        out.write(buffer, static_cast<std::size_t>(p - buffer));
+    }
+
+    static void read(CInStream& in, T& value)
+    {
+        if (in.available() >= kMaxBytes) {
+            const std::uint8_t* p = in.cursor();
+            T v = 0;
+            unsigned shift = 0;
+            for (unsigned i = 0; i < kMaxBytes; ++i) {
+                const std::uint8_t b = p[i];
+                v |= static_cast<T>(b & 0x7F) << shift;
+                shift += 7;
+                if (!(b & 0x80)) {
+                    in.advance(i + 1);
+                    value = v;
+                    return;
+                }
+            }
+            in.advance(kMaxBytes);
+            throwVarIntTooLong(shift, v);
+        }
+        readSlow(in, value);
+    }
+
+private:
+    // Near the end of the data: byte by byte. A byte that does not arrive repeats the one
+    // before it (0 when none came), so a number cut short ends in the length error.
+    static void readSlow(CInStream& in, T& value)
+    {
+        T v = 0;
+        unsigned shift = 0;
+        std::uint8_t b = 0;
+        for (unsigned i = 0; i < kMaxBytes; ++i) {
+            in.readByte(&b);
+            v |= static_cast<T>(b & 0x7F) << shift;
+            shift += 7;
+            if (!(b & 0x80)) {
+                value = v;
+                return;
+            }
+        }
+        throwVarIntTooLong(shift, v);
+    }
+};
+
+// Signed var-int: ZigZag onto the unsigned var-int of U.
+template <class T, class U>
+struct VarSInt {
+    static constexpr U zigzag(T v) noexcept
+    {
+        return (static_cast<U>(v) << 1) ^ static_cast<U>(v >> (sizeof(T) * 8 - 1));
+    }
+    static constexpr T unzigzag(U z) noexcept { return static_cast<T>((z >> 1) ^ (~(z & 1) + 1)); }
+
+    static void write(COutStream& out, T value) { VarUInt<U>::write(out, zigzag(value)); }
+    static void read(CInStream& in, T& value)
+    {
+        U z = 0;
+        VarUInt<U>::read(in, z);
+        value = unzigzag(z);
+    }
+    static constexpr std::uint64_t size(T value) noexcept { return VarUInt<U>::size(zigzag(value)); }
+};
+
+// Packed signed 64-bit: a head byte (length class in bits 7-6, sign in bit 5, the low five
+// bits of the magnitude) and 0, 2, 4 or 8 bytes of the rest of the magnitude.
+struct Packed64 {
+    static constexpr unsigned kTailBytes[4] = {0, 2, 4, 8};
+
+    static constexpr unsigned lengthClass(std::uint64_t rest) noexcept
+    {
+        return rest == 0 ? 0 : rest <= 0xFFFF ? 1 : rest <= 0xFFFFFFFFull ? 2 : 3;
+    }
+    static constexpr std::uint64_t magnitude(std::int64_t v) noexcept
+    {
+        return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    }
+    static constexpr std::uint64_t size(std::int64_t value) noexcept
+    {
+        return 1 + kTailBytes[lengthClass(magnitude(value) >> 5)];
+    }
+
+    static void write(COutStream& out, std::int64_t value)
+    {
+        const std::uint64_t m = magnitude(value);
+        const std::uint64_t rest = m >> 5;
+        const unsigned c = lengthClass(rest);
+        const auto head = static_cast<std::uint8_t>((c << 6) | (value < 0 ? 0x20 : 0) | (m & 0x1F));
+        if (std::uint8_t* const p = out.room(9)) {
+            // Store all eight bytes of the rest and keep only what the length class says.
+            p[0] = head;
+            std::memcpy(p + 1, &rest, 8);
+            out.advance(1 + kTailBytes[c]);
+            return;
+        }
+        std::uint8_t buffer[9];
+        buffer[0] = head;
+        std::memcpy(buffer + 1, &rest, 8);
+        out.write(buffer, 1 + kTailBytes[c]);
+    }
+
+    static void read(CInStream& in, std::int64_t& value) noexcept
+    {
+        if (in.available() >= 9) {
+            in.advance(decodeAt(in.cursor(), value));
+            return;
+        }
+        std::uint8_t head = 0;
+        std::uint64_t rest = 0;
+        in.readByte(&head);
+        in.read(&rest, kTailBytes[head >> 6]);
+        value = combine(head, rest);
+    }
+
+    // A run of values (list elements), decoded straight from the block while it lasts.
+    static void readMany(CInStream& in, std::int64_t* values, std::size_t count) noexcept
+    {
+        const std::uint8_t* const start = in.cursor();
+        const std::uint8_t* p = start;
+        const std::uint8_t* const end = start + in.available();
+        std::size_t i = 0;
+        for (; i < count && end - p >= 9; ++i)
+            p += decodeAt(p, values[i]);
+        in.advance(static_cast<std::size_t>(p - start));
+        for (; i < count; ++i)
+            read(in, values[i]);
+    }
+
+private:
+    static std::int64_t combine(std::uint8_t head, std::uint64_t rest) noexcept
+    {
+        const std::uint64_t m = (head & 0x1Fu) | (rest << 5);
+        const std::uint64_t negative = (head >> 5) & 1u;
+        return static_cast<std::int64_t>((m ^ (0 - negative)) + negative);
+    }
+    // Needs 9 readable bytes at p; returns the length of the value.
+    static std::size_t decodeAt(const std::uint8_t* p, std::int64_t& value) noexcept
+    {
+        static constexpr std::uint64_t kTailMask[4] = {0, 0xFFFF, 0xFFFFFFFFull, ~0ull};
+        const std::uint8_t head = p[0];
+        std::uint64_t rest;
+        std::memcpy(&rest, p + 1, 8);
+        value = combine(head, rest & kTailMask[head >> 6]);
+        // 1 + 0, 2, 4 or 8 by the length class, without a table load on the path to the next value.
+        return 1 + ((0x08040200u >> ((head >> 6) * 8)) & 0xFF);
+    }
+};
+
+// Text: a 2-byte length below 0x8000, else 4 bytes (0x8000 | low 15 bits, then length >> 15);
+// then the UTF-8 bytes. A reader takes at most kMaxStringLength bytes and stops the text at
+// its first NUL.
+struct String {
+    static constexpr std::uint64_t size(std::size_t length) noexcept { return length + (length < 0x8000 ? 2 : 4); }
+    static std::uint64_t size(const vex::base::CStringUtf8& value) noexcept { return size(value.size()); }
+
+    static void write(COutStream& out, const vex::base::CStringUtf8& value)
+    {
+        const std::size_t n = value.size();
+        if (n > kMaxStringLength)
+            throwStringTooLong(n);
+        if (n < 0x8000) {
+            const auto w = static_cast<std::uint16_t>(n);
+            out.write(&w, 2);
+        } else {
+            const std::uint16_t w[2] = {static_cast<std::uint16_t>(0x8000 | (n & 0x7FFF)),
+                                        static_cast<std::uint16_t>(n >> 15)};
+            out.write(w, 4);
+        }
+        out.write(value.data(), n);
+    }
+
+    static void read(CInStream& in, vex::base::CStringUtf8& value)
+    {
+        std::uint16_t w1 = 0;
+        in.read(&w1, 2);
+        std::uint32_t n = w1;
+        if (w1 & 0x8000) {
+            std::uint16_t w2 = 0;
+            in.read(&w2, 2);
+            n = (w1 & 0x7FFFu) | (std::uint32_t{w2} << 15);
+            if (n > kMaxStringLength)
+                throwStringTooLong(n);
+        }
+        if (n == 0) {
+            value.clear();
+        } else if (in.available() >= n) {
+            const auto* p = reinterpret_cast<const char*>(in.cursor());
+            value.initFromUTF8Range(p, p + n);
+            in.advance(n);
+        } else {
+            readStringSlow(in, value, n);
+        }
+    }
+};
+
+// A record, through its own operations (the version comes from the stream).
+template <class R>
+struct Record {
+    static void write(COutStream& out, const R& value) { value.write(out); }
+    static void read(CInStream& in, R& value) { value.read(in); }
+    static std::uint64_t size(const R& value, std::uint32_t protocolVersion) { return value.size(protocolVersion); }
+};
+
+// Object id: from protocol 459 a var-uint of all 64 bits, below that the low 32 bits in 4 bytes.
+struct ObjectId {
+    static void write(COutStream& out, std::uint64_t value)
+    {
+        if (out.atLeast(kVarIdProtocolVersion))
+            VarUInt<std::uint64_t>::write(out, value);
+        else
+            Fixed<std::uint32_t>::write(out, static_cast<std::uint32_t>(value));
+    }
+    static void read(CInStream& in, std::uint64_t& value)
+    {
+        if (in.atLeast(kVarIdProtocolVersion)) {
+            VarUInt<std::uint64_t>::read(in, value);
+        } else {
+            std::uint32_t low = 0;
+            Fixed<std::uint32_t>::read(in, low);
+            value = low;
+        }
+    }
+    static constexpr std::uint64_t size(std::uint64_t value, std::uint32_t protocolVersion) noexcept
+    {
+        return versionAtLeast(protocolVersion, kVarIdProtocolVersion) ? VarUInt<std::uint64_t>::size(value) : 4;
+    }
+};
+
+// Variable id of some records: var-uint of the low 32 bits below protocol 459, of all 64 bits from it.
+struct VarId {
+    static void write(COutStream& out, std::uint64_t value)
+    {
+        if (out.atLeast(kVarIdProtocolVersion))
+            VarUInt<std::uint64_t>::write(out, value);
+        else
+            VarUInt<std::uint32_t>::write(out, static_cast<std::uint32_t>(value));
+    }
+    static void read(CInStream& in, std::uint64_t& value)
+    {
+        if (in.atLeast(kVarIdProtocolVersion)) {
+            VarUInt<std::uint64_t>::read(in, value);
+        } else {
+            std::uint32_t low = 0;
+            VarUInt<std::uint32_t>::read(in, low);
+            value = low;
+        }
+    }
+    static constexpr std::uint64_t size(std::uint64_t value, std::uint32_t protocolVersion) noexcept
+    {
+        return versionAtLeast(protocolVersion, kVarIdProtocolVersion)
+                   ? VarUInt<std::uint64_t>::size(value)
+                   : VarUInt<std::uint32_t>::size(static_cast<std::uint32_t>(value));
+    }
+};
+
+} // namespace Poker::codec

@@ -1,0 +1,106 @@
+#include "protocol/cards/CCardsSet.h"
+
+#include "protocol/serialization/CInStream.h"
+#include "protocol/serialization/COutStream.h"
+
+#include "base/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Poker {
+namespace {
+
+std::string bytesOf(const CCardsSet& set, int version)
+{
+    COutStream out(version);
+    set.write(out);
+    EXPECT_FALSE(out.isFailed());
+    EXPECT_EQ(set.size(static_cast<std::uint32_t>(version)), out.bytes().size()) << version;
+    return std::string(out.bytes());
+}
+
+CCardsSet readFrom(const std::string& bytes, int version, CCardsSet set = CCardsSet())
+{
+    CInStream in(bytes.data(), bytes.size(), version);
+    set.read(in);
+    EXPECT_FALSE(in.isFailed());
+    return set;
+}
+
+TEST(CardsSetWire, BytesAtTheVersionBoundary)
+{
+    const CCardsSet plain({0, 51, -1});
+    EXPECT_EQ(bytesOf(plain, 566), std::string("\x03\x00\x33\xFF\x00", 5));
+    EXPECT_EQ(bytesOf(plain, 567), std::string("\x03\x00\x33\xFF\x00\x00", 6));
+    EXPECT_EQ(bytesOf(plain, -1), bytesOf(plain, 567));
+
+    CCardsSet full({12, -1, 40});
+    full.appendGroup(2);
+    full.appendGroup(200);
+    full.appendAuxiliaryCard(5);
+    EXPECT_EQ(bytesOf(full, 677), std::string("\x03\x0C\xFF\x28\x02\x02\xC8\x01\x05", 9));
+}
+
+TEST(CardsSetWire, ReadsSignedCardsAndUnsignedSizes)
+{
+    CCardsSet full({12, -1, 40});
+    full.appendGroup(2);
+    full.appendGroup(200);
+    full.appendAuxiliaryCard(5);
+    const CCardsSet back = readFrom(bytesOf(full, 677), 677);
+    EXPECT_EQ(back, full);
+    EXPECT_EQ(back.cards()[1], -1);
+    EXPECT_EQ(back.groupSizes()[1], 200u);
+    EXPECT_EQ(back.auxiliaryCards(), std::vector<int>{5});
+    EXPECT_EQ(back.groupCards(std::size_t{1}), std::vector<int>{40}) << "a size beyond the cards stops at the end";
+
+    // Below 567 the auxiliary list is not on the wire and keeps what the record held.
+    CCardsSet target;
+    target.appendAuxiliaryCard(9);
+    EXPECT_EQ(readFrom(bytesOf(full, 566), 566, target).auxiliaryCards(), std::vector<int>{9});
+}
+
+TEST(CardsSetWire, TruncatedInputFailsTheStream)
+{
+    const std::string bytes("\x05\x01\x02", 3);
+    CInStream in(bytes.data(), bytes.size(), 677);
+    CCardsSet set;
+    set.read(in);
+    EXPECT_TRUE(in.isFailed());
+}
+
+TEST(CardsSetWire, CountsAboveOneByteAreRefusedBeforeWriting)
+{
+    const struct {
+        std::size_t cards, groups, auxiliary;
+        int version;
+        bool ok;
+    } cases[] = {{255, 0, 0, 677, true},  {256, 0, 0, 677, false}, {1, 256, 0, 677, false},
+                 {1, 0, 256, 677, false}, {1, 0, 256, 566, true}};
+    for (const auto& c : cases) {
+        CCardsSet set(std::vector<int>(c.cards, 1));
+        for (std::size_t g = 0; g < c.groups; ++g)
+            set.appendGroup(0);
+        for (std::size_t a = 0; a < c.auxiliary; ++a)
+            set.appendAuxiliaryCard(2);
+        COutStream out(c.version);
+        if (c.ok) {
+            set.write(out);
+            EXPECT_EQ(out.bytes().size(), set.size(static_cast<std::uint32_t>(c.version)));
+            continue;
+        }
+        EXPECT_THROW(set.write(out), vex::base::EVectorMaxSizeExceed);
+        EXPECT_EQ(out.bytes().size(), 0u);
+    }
+}
+
+TEST(CardsSetWire, TextForm)
+{
+    CCardsSet set({50, 45});
+    EXPECT_EQ(set.toString(677), "CCardsSet( {Ah Kd})");
+}
+
+} // namespace
+} // namespace Poker

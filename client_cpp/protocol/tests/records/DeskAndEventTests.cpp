@@ -1,0 +1,213 @@
+#include "RoundTrip.h"
+
+#include "base/Exceptions.h"
+#include "protocol/converters/HandEventTables.h"
+#include "protocol/records/CAnimationEvent.h"
+#include "protocol/records/CDesk.h"
+
+#include <gtest/gtest.h>
+
+using namespace Poker;
+using test::bytesOf;
+using test::hex;
+using test::readBack;
+
+namespace {
+
+CDesk filledDesk()
+{
+    CDesk d;
+    d.m_boardCards = {0, 51, -1};
+    d.setRowCards(1, {12, 13});
+    d.setRowCards(2, {14});
+    d.setRowCards(3, {52, 55});
+    d.m_pot = 123456;
+    d.m_rake = 40;
+    d.m_rakeHandle = true;
+    d.m_accumulatedAnte = 77;
+    d.m_bpam = -9;
+    return d;
+}
+
+TEST(Desk, RoundTripsAtEveryVersionEdge)
+{
+    test::expectRoundTripAtEveryEdge(filledDesk(), CDesk::versionEdges());
+    test::expectRoundTripAtEveryEdge(CDesk(), CDesk::versionEdges());
+    EXPECT_EQ(readBack<CDesk>(bytesOf(filledDesk(), 677), 677).m_boardCards, (CDesk::Cards{0, 51, -1}));
+}
+
+TEST(Desk, BytesByVersion)
+{
+    EXPECT_EQ(hex(bytesOf(CDesk(), 471)), "00 00 00 00 00");
+    EXPECT_EQ(hex(bytesOf(CDesk(), 677)), "00 00 00 00 00 00 00 00 00");
+    CDesk d;
+    d.m_boardCards = {-1, 51};
+    EXPECT_EQ(hex(bytesOf(d, 471)).substr(0, 8), "02 ff 33");
+}
+
+TEST(Desk, OldVersionsKeepTheUnsentRows)
+{
+    CDesk held = filledDesk();
+    CDesk sent;
+    sent.setRowCards(1, {7});
+    const CDesk back = readBack<CDesk>(bytesOf(sent, 471), 471, held);
+    EXPECT_EQ(back.rowCards(1), (CDesk::Cards{7}));
+    EXPECT_EQ(back.rowCards(2), (CDesk::Cards{14}));
+    EXPECT_EQ(back.rowCards(3), (CDesk::Cards{52, 55}));
+    EXPECT_EQ(back.m_accumulatedAnte, 0);
+    EXPECT_EQ(back.m_bpam, 0);
+}
+
+TEST(Desk, ByteCountsAbove255AreRefusedBeforeWriting)
+{
+    CDesk d = filledDesk();
+    d.setRowCards(3, CDesk::Cards(256, 1));
+    COutStream out(677);
+    try {
+        d.write(out);
+        FAIL() << "no exception";
+    } catch (const vex::base::ELogicError& e) {
+        EXPECT_STREQ(e.what(), "vector size too long");
+    }
+    EXPECT_EQ(out.bytes().size(), 0u);
+    // Below 472 the third row is not sent, so it is no reason to refuse.
+    EXPECT_NO_THROW(bytesOf(d, 471));
+    d.setRowCards(3, CDesk::Cards(255, 1));
+    EXPECT_EQ(d.size(677), bytesOf(d, 677).size());
+}
+
+TEST(Desk, PotAndRows)
+{
+    CDesk d;
+    d.addFundsToPot(100);
+    EXPECT_THROW(d.addFundsToPot(-1), vex::base::ELogicError);
+    EXPECT_THROW(d.moveFundsFromPot(-1), vex::base::ELogicError);
+    try {
+        d.moveFundsFromPot(101);
+        FAIL() << "no exception";
+    } catch (const vex::base::ELogicError& e) {
+        EXPECT_STREQ(e.what(), "CDesk::moveFundsFromPot funds > m_pot");
+    }
+    EXPECT_EQ(d.m_pot, 100);
+    d.moveFundsFromPot(100);
+    EXPECT_EQ(d.m_pot, 0);
+
+    d.addRowCard(2, 5);
+    EXPECT_TRUE(d.hasRowCards(2));
+    EXPECT_FALSE(d.hasRowCards(1));
+    EXPECT_EQ(d.boardCards(2), (CDesk::Cards{5}));
+    EXPECT_EQ(&d.boardCards(0), &d.m_boardCards);
+    EXPECT_EQ(&d.boardCards(-4), &d.m_boardCards);
+    for (int bad : {0, 4, -1})
+        EXPECT_THROW(d.addRowCard(bad, 1), vex::base::ELogicError) << bad;
+    EXPECT_THROW(d.rowCards(4), vex::base::ELogicError);
+    d.clearCards();
+    EXPECT_FALSE(d.hasRowCards(2));
+
+    CDesk a = filledDesk(), b = filledDesk();
+    b.m_bpam = 1;
+    b.m_accumulatedAnte = 2;
+    EXPECT_TRUE(a == b);
+    b.m_rows[2].clear();
+    EXPECT_FALSE(a == b);
+}
+
+TEST(Desk, Text)
+{
+    CDesk d;
+    d.m_pot = 1500;
+    d.m_rakeHandle = true;
+    const std::string text = d.toString(677).toStdString();
+    EXPECT_EQ(text.rfind("CDesk("), 0u);
+    EXPECT_NE(text.find(", pot = 1500, rake = 0, rh = 1, acc_ante = 0, bpam = 0)"), std::string::npos);
+    EXPECT_EQ(d.toString(637).toStdString().find("acc_ante"), std::string::npos);
+}
+
+CAnimationEvent potToPlayer()
+{
+    CAnimationEvent e = CAnimationEvent::makePotToPlayerEvent(3, 5000, 1, 200, false);
+    e.m_playerId = 4294967296 + 1;
+    e.m_textParam = "side pot";
+    e.m_highCMnemoU = "FH:KKK22";
+    e.m_lowCMnemoU = "L:8";
+    e.m_highCMnemoL = {"a", "b", "c"};
+    e.m_lowCMnemoL = {"d", "", "f"};
+    return e;
+}
+
+TEST(AnimationEvent, RoundTripsAtEveryVersionEdge)
+{
+    test::expectRoundTripAtEveryEdge(potToPlayer(), CAnimationEvent::versionEdges());
+    CAnimationEvent message(CAnimationEvent::atTableMessage);
+    message.m_tableMessage = "hello";
+    test::expectRoundTripAtEveryEdge(message, CAnimationEvent::versionEdges());
+    const CAnimationEvent back = readBack<CAnimationEvent>(bytesOf(potToPlayer(), 677), 677);
+    EXPECT_TRUE(back == potToPlayer());
+}
+
+TEST(AnimationEvent, MnemonicsByTypeAndVersion)
+{
+    const CAnimationEvent e = potToPlayer();
+    CAnimationEvent plain = e;
+    plain.m_highCMnemoL = {};
+    plain.m_lowCMnemoL = {};
+    plain.m_highCMnemoU = vex::base::CStringUtf8();
+    plain.m_lowCMnemoU = vex::base::CStringUtf8();
+    // Empty texts: two lower-row strings at 471, six at 472.
+    EXPECT_EQ(plain.size(471), 1u + 1 + 3 + 3 + 1 + (2 + 8) + 2 * 2 + 2 * 2);
+    EXPECT_EQ(plain.size(472) - plain.size(471), 4u * 2);
+
+    CAnimationEvent bets(CAnimationEvent::atBetsToPot);
+    bets.m_highCMnemoU = "ignored";
+    EXPECT_EQ(bets.size(677), 1u + 1 + 1 + 1 + 1 + 2 + 1);
+    EXPECT_NE(bets.toString(677).toStdString().find(" highCMnemo= lowCMnemo= )"), std::string::npos);
+
+    CAnimationEvent held = e;
+    held.m_highCMnemoL = {"x", "y", "z"};
+    const CAnimationEvent old = readBack<CAnimationEvent>(bytesOf(e, 471), 471, held);
+    EXPECT_EQ(old.highCMnemoL(1).toStdString(), "a");
+    EXPECT_EQ(old.highCMnemoL(2).toStdString(), "y");
+    EXPECT_EQ(old.m_playerId, 0u);
+    EXPECT_EQ(old.highCMnemoL(0).toStdString(), "");
+    EXPECT_EQ(old.lowCMnemoL(4).toStdString(), "");
+}
+
+TEST(AnimationEvent, Markers)
+{
+    CAnimationEvent e(CAnimationEvent::atPotToCash);
+    e.m_highCMnemoU = "UB";
+    EXPECT_TRUE(e.isUncalledBet());
+    EXPECT_TRUE(CAnimationEvent::makePotToPlayerEvent(1, 10, 0, 0, true).isUncalledBet());
+    e.m_type = CAnimationEvent::atPlayerAction;
+    EXPECT_FALSE(e.isUncalledBet());
+    e.m_highCMnemoU = "TO";
+    EXPECT_TRUE(e.isTimeOutAction());
+}
+
+TEST(AnimationEvent, SeatAndSignedBytes)
+{
+    CAnimationEvent e = CAnimationEvent::makeCardToWidowEvent(255, -1);
+    const CAnimationEvent back = readBack<CAnimationEvent>(bytesOf(e, 677), 677);
+    EXPECT_EQ(back.m_seatIndex, 255u);
+    EXPECT_EQ(back.m_action, -1);
+    EXPECT_EQ(back.m_type, CAnimationEvent::atCardToWidow);
+}
+
+TEST(AnimationEvent, Text)
+{
+    registerAnimationTypeTable();
+    const std::string text = potToPlayer().toString(677).toStdString();
+    EXPECT_NE(text.find(", action=1, funds=5000, extraFunds=200, playerId=4294967297, seatIdx=3, textParam=side pot "
+                        "highCMnemoU=FH:KKK22 lowCMnemoU=L:8highCMnemoL=ahighCMnemoL2=bhighCMnemoL3=clowCMnemoL=d"
+                        "lowCMnemoL3=f )"),
+              std::string::npos)
+        << text;
+    CAnimationEvent message(CAnimationEvent::atTableMessage);
+    message.m_tableMessage = "hi";
+    const std::string messageText = message.toString(196).toStdString();
+    EXPECT_EQ(messageText.find("extraFunds"), std::string::npos);
+    EXPECT_NE(messageText.find(", seatIdx=255, textParam= highCMnemo= lowCMnemo= tableMessage=hi )"),
+              std::string::npos);
+}
+
+} // namespace

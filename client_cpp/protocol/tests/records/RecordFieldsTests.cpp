@@ -1,0 +1,130 @@
+#include "RoundTrip.h"
+
+#include "protocol/records/RecordFields.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace Poker;
+using test::hex;
+
+namespace {
+
+// A small record declared the way the protocol records are, to pin the shared rules.
+struct Sample {
+    std::uint64_t id = 0;
+    std::uint64_t compactId = 0;
+    bool flag = false;
+    vex::base::CStringUtf8 text;
+    double share = 0;
+    std::int32_t kind = 0;
+    std::uint32_t late = 7;
+    std::uint32_t old = 5;
+    vex::base::CStringUtf8 onlyForKindOne;
+
+    void write(COutStream& out) const;
+    void read(CInStream& in);
+    std::uint64_t size(std::uint32_t pv) const;
+};
+
+using F = rec::FieldsOf<Sample>;
+bool kindOne(const Sample& s)
+{
+    return s.kind == 1;
+}
+constexpr rec::Field<Sample> kSampleFields[] = {
+    F::field<&Sample::id, rec::Id>("id"),
+    F::field<&Sample::compactId, rec::VarId>("compactId"),
+    F::field<&Sample::flag, rec::Bool8>("flag"),
+    F::field<&Sample::text, rec::Text>("text"),
+    F::field<&Sample::share, rec::PartTimes100>("share"),
+    F::field<&Sample::kind, rec::I8>("kind"),
+    F::field<&Sample::late, rec::VarU32, 9>("late", rec::from(300)),
+    F::field<&Sample::old, rec::Raw>("old", rec::between(100, 199)),
+    F::field<&Sample::onlyForKindOne, rec::Text, rec::zero>("onlyForKindOne", rec::from(200)).onlyIf(&kindOne),
+};
+
+void Sample::write(COutStream& out) const
+{
+    rec::writeFields<Sample>(kSampleFields, *this, out);
+}
+void Sample::read(CInStream& in)
+{
+    rec::readFields<Sample>(kSampleFields, *this, in);
+}
+std::uint64_t Sample::size(std::uint32_t pv) const
+{
+    return rec::sizeFields<Sample>(kSampleFields, *this, pv);
+}
+
+TEST(RecordFields, EdgesComeFromTheDeclaration)
+{
+    EXPECT_EQ(rec::gateEdges<Sample>(kSampleFields), (std::vector<std::uint32_t>{100, 200, 300}));
+    Sample s;
+    s.id = 4294967296 + 300;
+    s.compactId = 127;
+    s.text = "x";
+    s.kind = 1;
+    s.onlyForKindOne = "k";
+    test::expectRoundTripAtEveryEdge(s, rec::gateEdges<Sample>(kSampleFields));
+}
+
+TEST(RecordFields, IdEncodings)
+{
+    Sample s;
+    s.id = 300;
+    s.compactId = 300;
+    // id: 4 bytes below 459; compact id: var-u32 below 459; both var-u64 from 459.
+    EXPECT_EQ(hex(test::bytesOf(s, 458)).substr(0, 17), "2c 01 00 00 ac 02");
+    EXPECT_EQ(hex(test::bytesOf(s, 459)).substr(0, 11), "ac 02 ac 02");
+    s.id = 4294967296 + 5;
+    s.compactId = 4294967296 + 5;
+    const Sample old = test::readBack<Sample>(test::bytesOf(s, 458), 458);
+    EXPECT_EQ(old.id, 5u);
+    EXPECT_EQ(old.compactId, 5u);
+    const Sample current = test::readBack<Sample>(test::bytesOf(s, 459), 459);
+    EXPECT_EQ(current.id, s.id);
+    EXPECT_EQ(current.compactId, s.compactId);
+    for (std::uint64_t id : {127u, 128u}) {
+        s.id = id;
+        EXPECT_EQ(s.size(677), test::bytesOf(s, 677).size()) << id;
+    }
+    s.text = vex::base::CStringUtf8(std::string(0x8000, 'a').c_str());
+    EXPECT_EQ(s.size(677), test::bytesOf(s, 677).size());
+}
+
+TEST(RecordFields, GatesDefaultsAndPredicates)
+{
+    Sample held;
+    held.late = 1;
+    held.old = 2;
+    held.onlyForKindOne = "held";
+    Sample sent;
+    sent.kind = 2;
+    // Below 300 `late` takes its declared default; outside 100..199 `old` keeps its value.
+    const Sample at250 = test::readBack<Sample>(test::bytesOf(sent, 250), 250, held);
+    EXPECT_EQ(at250.late, 9u);
+    EXPECT_EQ(at250.old, 2u);
+    // A field its predicate rules out is left alone, whatever the gate says.
+    EXPECT_EQ(at250.onlyForKindOne.toStdString(), "held");
+    sent.kind = 1;
+    EXPECT_EQ(test::readBack<Sample>(test::bytesOf(sent, 150), 150, held).onlyForKindOne.toStdString(), "");
+    EXPECT_EQ(test::readBack<Sample>(test::bytesOf(sent, 150), 150, held).old, 5u);
+}
+
+TEST(RecordFields, FlagsAndShares)
+{
+    Sample s;
+    s.share = 0.29; // 28.999999999999996 hundredths in binary
+    std::string bytes = test::bytesOf(s, 677);
+    // id, compact id, flag, text(2), then the share as four bytes.
+    EXPECT_EQ(hex(bytes.substr(5, 4)), "1d 00 00 00");
+    EXPECT_DOUBLE_EQ(test::readBack<Sample>(bytes, 677).share, 0.29);
+    bytes[2] = 2; // any non-zero flag byte is true ...
+    const Sample back = test::readBack<Sample>(bytes, 677);
+    EXPECT_TRUE(back.flag);
+    EXPECT_EQ(test::bytesOf(back, 677)[2], 1); // ... and goes back as 1
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+// velmora-cli decode: reads one message body from hex at a protocol version and prints its text.
+#include "base/EException.h"
+#include "protocol/messages/CMessage.h"
+#include "protocol/messages/CMessageFactory.h"
+#include "protocol/messages/SampleMessageTypes.h"
+#include "protocol/serialization/CInStream.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace {
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Hex digits in pairs; blanks, colons and a leading "0x" are ignored.
+bool parseHex(std::string_view text, std::string& out)
+{
+    if (text.substr(0, 2) == "0x" || text.substr(0, 2) == "0X")
+        text.remove_prefix(2);
+    int high = -1;
+    for (char c : text) {
+        if (c == ' ' || c == ':' || c == '\t' || c == '\n')
+            continue;
+        const int digit = hexDigit(c);
+        if (digit < 0)
+            return false;
+        if (high < 0) {
+            high = digit;
+        } else {
+            out.push_back(static_cast<char>(high * 16 + digit));
+            high = -1;
+        }
+    }
+    return high < 0;
+}
+
+} // namespace
+
+int cmdDecode(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: velmora-cli decode <protocol-version> <hex bytes...>\n");
+        return 2;
+    }
+    int version = 0;
+    const std::string_view versionText(argv[1]);
+    const auto parsed = std::from_chars(versionText.data(), versionText.data() + versionText.size(), version);
+    if (parsed.ec != std::errc() || parsed.ptr != versionText.data() + versionText.size()) {
+        std::fprintf(stderr, "velmora-cli decode: bad protocol version '%s'\n", argv[1]);
+        return 2;
+    }
+    std::string data;
+    for (int i = 2; i < argc; ++i) {
+        if (!parseHex(argv[i], data)) {
+            std::fprintf(stderr, "velmora-cli decode: bad hex '%s'\n", argv[i]);
+            return 2;
+        }
+    }
+
+    // The protocol's catalogue when it is linked in; the sample types otherwise.
+    Poker::CMessageFactory samples(0);
+    const Poker::CMessageFactory* factory = &Poker::CMessageFactory::instance();
+    if (factory->typeCount() == 0) {
+        Poker::registerSampleMessageTypes(samples);
+        factory = &samples;
+    }
+
+    Poker::CInStream in(data.data(), static_cast<int>(data.size()), version);
+    const auto message = factory->createFromStream(nullptr, in);
+    std::printf("%s\n", message->toString(static_cast<std::uint32_t>(version)).c_str());
+    if (in.isFailed()) {
+        std::fprintf(stderr, "velmora-cli decode: the data ended inside the message (%zu bytes)\n", data.size());
+        return 1;
+    }
+    if (in.byteCount() != data.size()) {
+        std::fprintf(stderr, "velmora-cli decode: %zu bytes left after the message\n",
+                     static_cast<std::size_t>(data.size() - in.byteCount()));
+        return 1;
+    }
+    return 0;
+}
