@@ -248,6 +248,9 @@ std::size_t CStringUtf8::grownCapacity(std::size_t needed) const noexcept
 
 void CStringUtf8::appendBytes(const char* data, std::size_t length)
 {
+    // An empty view may carry a null pointer, which memmove/memcpy must never see.
+    if (length == 0)
+        return;
     const std::size_t len = size();
     const std::size_t needed = len + length + 1;
     if (needed <= capacity()) {

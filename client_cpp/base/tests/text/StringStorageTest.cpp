@@ -1,4 +1,5 @@
 // Construction, buffers, validation, UTF-16 and appends of CStringUtf8.
+#include <string_view>
 #include "base/CStringUtf8.h"
 #include "base/Exceptions.h"
 
@@ -299,6 +300,11 @@ TEST(CStringUtf8Append, CharactersAndUnvalidatedCStrings)
     raw.append("\xFF"); // appends of C strings are not validated
     EXPECT_EQ(raw.size(), 1u);
     EXPECT_THROW(raw.toLower(), vb::EUtf8EncodingException);
+
+    // An empty std::string_view carries a null pointer: appending it must be a no-op.
+    CStringUtf8 kept("abc");
+    kept.append(std::string_view().data(), 0);
+    EXPECT_EQ(kept, "abc");
 }
 
 TEST(CStringUtf8Concat, OperandsAndValidation)

@@ -86,27 +86,48 @@ TEST(HolderWire, GoldenBytesByKindAndVersion)
     CVecHolder<CSampleRecord> records(false, 0);
     records.add(record.m_value);
 
-    const struct { const CHolder* holder; int version; const char* wire; } cases[] = {
-        {&i, 0, "FE FF FF FF"},           {&i, -1, "FE FF FF FF"},
-        {&u, 458, "07 00 00 00"},         {&f, 657, "48 1F 00"},
-        {&d, 572, "00 00 00 00 00 00 F0 3F"},
-        {&s, 0, "03 00 61 62 63"},        {&small, -1, "2C"},
-        {&flag, 459, "01"},               {&password, -1, "02 00 70 77"},
-        {&id, 0, "2C 01 00 00"},          {&id, 458, "2C 01 00 00"},
-        {&id, 459, "AC 02"},              {&id, 571, "AC 02"},          {&id, -1, "AC 02"},
-        {&zeroId, 459, "00"},
-        {&ids, 458, "01 00 2C 01 00 00 00 00 00 00"},                   {&ids, 459, "01 00 2C 01 00 00 00 00 00 00"},
-        {&ints, -1, "03 00 01 00 00 00 02 00 00 00 03 00 00 00"},
-        {&texts, 0, "01 00 01 00 78"},    {&funds, 657, "01 00 60 01 00"},
-        {&doubles, 0, "01 00 00 00 00 00 00 00 F0 3F"},                 {&uints, 0, "00 00"},
+    // Every kind at every edge version: the bytes below 459 and from 459 on (the same for all
+    // kinds but ids and records with an id).
+    const struct { const CHolder* holder; const char* below459; const char* from459; } cases[] = {
+        {&i, "FE FF FF FF", nullptr},
+        {&u, "07 00 00 00", nullptr},
+        {&f, "48 1F 00", nullptr},
+        {&d, "00 00 00 00 00 00 F0 3F", nullptr},
+        {&s, "03 00 61 62 63", nullptr},
+        {&small, "2C", nullptr},
+        {&flag, "01", nullptr},
+        {&password, "02 00 70 77", nullptr},
+        {&id, "2C 01 00 00", "AC 02"},
+        {&zeroId, "00 00 00 00", "00"},
+        {&ids, "01 00 2C 01 00 00 00 00 00 00", nullptr},
+        {&ints, "03 00 01 00 00 00 02 00 00 00 03 00 00 00", nullptr},
+        {&texts, "01 00 01 00 78", nullptr},
+        {&funds, "01 00 60 01 00", nullptr},
+        {&doubles, "01 00 00 00 00 00 00 00 F0 3F", nullptr},
+        {&uints, "00 00", nullptr},
+    };
+    const int edges[] = {0, 458, 459, 571, 572, 656, 657, -1};
+    for (const auto& c : cases) {
+        for (int version : edges) {
+            const bool varId = c.from459 && versionAtLeast(version, 459);
+            EXPECT_EQ(hex(written(*c.holder, version)), hex(bytes(varId ? c.from459 : c.below459)))
+                << c.below459 << " at " << version;
+        }
+    }
+
+    // A record and a list of records follow the record's own gates (id 459, name 500, amount 600).
+    const struct { const CHolder* holder; int version; const char* wire; } recordCases[] = {
+        {&record, 0, "05 00 00 00 2C 01 00 00"},
         {&record, 458, "05 00 00 00 2C 01 00 00"},
         {&record, 459, "05 00 00 00 AC 02"},
+        {&record, 571, "05 00 00 00 AC 02 01 00 6E"},
         {&record, 572, "05 00 00 00 AC 02 01 00 6E"},
+        {&record, 656, "05 00 00 00 AC 02 01 00 6E 40 01 00"},
         {&record, -1, "05 00 00 00 AC 02 01 00 6E 40 01 00"},
         {&records, 0, "01 00 05 00 00 00 2C 01 00 00"},
         {&records, 657, "01 00 05 00 00 00 AC 02 01 00 6E 40 01 00"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : recordCases)
         EXPECT_EQ(hex(written(*c.holder, c.version)), hex(bytes(c.wire))) << c.wire;
 }
 
