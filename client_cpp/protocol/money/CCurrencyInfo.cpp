@@ -56,15 +56,18 @@ CStringUtf8 CCurrencyInfo::formatAmount(Funds amount, bool applyFormat, bool sho
 
     bool shortForm = false;
     if (!shortTemplate.empty()) {
-        const std::int64_t major =
-            roundHalfUp(static_cast<double>(magnitude) / static_cast<double>(divider));
-        std::int64_t thousands = major / 1000;
-        if (major >= shortThreshold && thousands > 0) {
+        // Major units rounded half up, in integers: the largest amounts have no exact double
+        // and would round beyond the int64 range.
+        const std::uint64_t rest = magnitude % divider;
+        const std::uint64_t major = magnitude / divider + (rest >= divider - rest ? 1 : 0);
+        std::uint64_t thousands = major / 1000;
+        const bool atThreshold = shortThreshold <= 0 || major >= static_cast<std::uint64_t>(shortThreshold);
+        if (atThreshold && thousands > 0) {
             shortForm = true;
             const std::int64_t tenth = roundHalfUp(static_cast<double>(major % 1000) / 100.0);
             if (tenth == 10)
                 ++thousands;
-            money_detail::appendUnsigned(digits, static_cast<std::uint64_t>(thousands));
+            money_detail::appendUnsigned(digits, thousands);
             money_detail::appendGroupedDigits(number, digits, separator, digitGroupingType);
             if (tenth != 10 && tenth != 0) {
                 number.append(decimalSeparator.view());

@@ -37,43 +37,29 @@ std::uint64_t sizeFlags(const P&, std::uint32_t)
     return 4;
 }
 
-void readInsuranceType(P& p, CInStream& in)
-{
-    rec::VarU32::read(in, p.insuranceType);
-    p.flags &= ~std::uint32_t{P::kInsuranceOnWire};
-}
-void insuranceTypeFromFlags(P& p)
-{
-    p.insuranceType = p.hasTableFlag(P::kInsuranceOnWire) ? 1 : 0;
-    p.flags &= ~std::uint32_t{P::kInsuranceOnWire};
-}
-void writeInsuranceType(const P& p, COutStream& out)
-{
-    rec::VarU32::write(out, p.insuranceType);
-}
-std::uint64_t sizeInsuranceType(const P& p, std::uint32_t pv)
-{
-    return rec::VarU32::size(p.insuranceType, pv);
-}
-
-void readIam(P& p, CInStream& in)
-{
-    rec::VarU32::read(in, p.iam);
-    p.flags &= ~std::uint32_t{P::kAnonymousOnWire};
-}
-void iamFromFlags(P& p)
-{
-    p.iam = p.hasTableFlag(P::kAnonymousOnWire) ? 1 : 0;
-    p.flags &= ~std::uint32_t{P::kAnonymousOnWire};
-}
-void writeIam(const P& p, COutStream& out)
-{
-    rec::VarU32::write(out, p.iam);
-}
-std::uint64_t sizeIam(const P& p, std::uint32_t pv)
-{
-    return rec::VarU32::size(p.iam, pv);
-}
+// A member that older protocols carried as one bit of the flag word (1 when set). Whichever
+// way it arrives, the bit is cleared in memory.
+template <std::uint32_t CTableInfoPermanentData::*Member, std::uint32_t Bit>
+struct CarriedInFlags {
+    static void write(const P& p, COutStream& out) { rec::VarU32::write(out, p.*Member); }
+    static void read(P& p, CInStream& in)
+    {
+        rec::VarU32::read(in, p.*Member);
+        p.flags &= ~Bit;
+    }
+    static std::uint64_t size(const P& p, std::uint32_t pv) { return rec::VarU32::size(p.*Member, pv); }
+    static void fromFlags(P& p)
+    {
+        p.*Member = p.hasTableFlag(Bit) ? 1 : 0;
+        p.flags &= ~Bit;
+    }
+    static constexpr rec::Field<P> field(const char* label, rec::Gate gate)
+    {
+        return F::custom(label, gate, &write, &read, &size, &fromFlags);
+    }
+};
+using InsuranceType = CarriedInFlags<&CTableInfoPermanentData::insuranceType, P::kInsuranceOnWire>;
+using Anonymous = CarriedInFlags<&CTableInfoPermanentData::iam, P::kAnonymousOnWire>;
 
 // From 610 to 649 the cash-drop mode travelled as a flag.
 void writeCashDropFlag(const P& p, COutStream& out)
@@ -158,15 +144,14 @@ constexpr rec::Field<P> kFields[] = {
     F::field<&P::maxBetThreshold, rec::Packed, rec::zero>("maxBetThreshold", rec::from(329)),
     F::field<&P::big2ScoreType, rec::VarU32, rec::zero>("big2ScoreType", rec::from(341)),
     F::field<&P::big2MaxScorePoints, rec::VarU32, rec::zero>("big2MaxScorePoints", rec::from(341)),
-    F::custom("insuranceType", rec::from(354), &writeInsuranceType, &readInsuranceType, &sizeInsuranceType,
-              &insuranceTypeFromFlags),
+    InsuranceType::field("insuranceType", rec::from(354)),
     F::field<&P::bombPotMode, rec::VarU32, rec::zero>("bombPotMode", rec::from(390)),
     F::field<&P::bombPotMinHands, rec::VarU32, rec::zero>("bombPotMinHands", rec::from(390)),
     F::field<&P::bombPotMaxHands, rec::VarU32, rec::zero>("bombPotMaxHands", rec::from(390)),
     F::field<&P::bombPotMinAnte, rec::Packed, rec::zero>("bombPotMinAnte", rec::from(390)),
     F::field<&P::bombPotMaxAnte, rec::Packed, rec::zero>("bombPotMaxAnte", rec::from(390)),
     F::field<&P::bombPotMinPlayers, rec::VarU32, rec::zero>("bombPotMinPlayers", rec::from(390)),
-    F::custom("iam", rec::from(469), &writeIam, &readIam, &sizeIam, &iamFromFlags),
+    Anonymous::field("iam", rec::from(469)),
     F::field<&P::lowerRowsNumber, rec::VarU32, 1>("lowerRowsNumber", rec::from(472)),
     F::field<&P::fixedRakeCapMin, rec::Packed, rec::zero>("fixedRakeCapMin", rec::from(473)),
     F::field<&P::weakestHandEverEnabled, rec::Bool8, rec::zero>("weakestHandEverEnabled", rec::from(477)),

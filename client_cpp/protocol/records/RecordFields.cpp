@@ -29,7 +29,9 @@ void appendDouble(vex::base::CStringUtf8& out, double value)
 
 void PartTimes100::write(COutStream& out, double v)
 {
-    const double hundredths = std::round(v * 100.0);
+    // A relative slack far above the product's rounding error and far below a hundredth.
+    const double product = v * 100.0;
+    const double hundredths = std::trunc(product + std::fabs(product) * 1e-12);
     // Out-of-range shares travel as 0 rather than as whatever a wild cast would make of them.
     const std::uint32_t wire =
         (hundredths >= 0.0 && hundredths <= 4294967295.0) ? static_cast<std::uint32_t>(hundredths) : 0u;

@@ -216,8 +216,9 @@ struct F64 {
     static void text(vex::base::CStringUtf8& out, const T& v) { appendDouble(out, static_cast<double>(v)); }
 };
 
-// A share kept as a double and carried as a u32 of hundredths. Rounded to the nearest
-// hundredth: 0.29 * 100 is 28.999999999999996 in binary and must travel as 29.
+// A share kept as a double and carried as a u32 of hundredths, the rest dropped (0.255 travels
+// as 25). The product's binary error does not count as a rest: 0.29 * 100 is
+// 28.999999999999996 and travels as 29.
 struct PartTimes100 {
     static constexpr std::uint32_t kFixedSize = 4;
     static void write(COutStream& out, double v);
@@ -276,22 +277,44 @@ struct CountU8 {
     [[noreturn]] static void tooLongOnWrite(std::uint64_t) { throwByteCountTooLong(); }
 };
 
-// A vector: count, then the elements. Read empties the vector, reads the count (refused
-// above the limit before any element is read) and appends default-constructed elements
-// read in place.
-template <class Elem, class Count>
-struct List {
-    template <class V>
-    static void check(const V& v)
+// The count of a list codec: refused above the limit before anything is written, and on
+// read before any element is read.
+template <class Count>
+struct Counted {
+    template <class C>
+    static void check(const C& c)
     {
-        if (v.size() > Count::kLimit)
-            Count::tooLongOnWrite(v.size());
+        if (c.size() > Count::kLimit)
+            Count::tooLongOnWrite(c.size());
     }
+    template <class C>
+    static void writeCount(COutStream& out, const C& c)
+    {
+        check(c);
+        Count::write(out, static_cast<std::uint32_t>(c.size()));
+    }
+    static std::uint32_t readCount(CInStream& in)
+    {
+        const std::uint32_t n = Count::read(in);
+        if (n > Count::kLimit)
+            throwListTooLongOnRead(n, Count::kLimit);
+        return n;
+    }
+    template <class C>
+    static std::uint64_t countSize(const C& c) noexcept
+    {
+        return Count::size(static_cast<std::uint32_t>(c.size()));
+    }
+};
+
+// A vector: count, then the elements. Read empties the vector and appends
+// default-constructed elements read in place.
+template <class Elem, class Count>
+struct List : Counted<Count> {
     template <class V>
     static void write(COutStream& out, const V& v)
     {
-        check(v);
-        Count::write(out, static_cast<std::uint32_t>(v.size()));
+        List::writeCount(out, v);
         for (const auto& e : v)
             Elem::write(out, e);
     }
@@ -299,9 +322,7 @@ struct List {
     static void read(CInStream& in, V& v)
     {
         v.clear();
-        const std::uint32_t n = Count::read(in);
-        if (n > Count::kLimit)
-            throwListTooLongOnRead(n, Count::kLimit);
+        const std::uint32_t n = List::readCount(in);
         v.reserve(n);
         for (std::uint32_t i = 0; i < n && !in.isFailed(); ++i)
             Elem::read(in, v.emplace_back());
@@ -309,7 +330,7 @@ struct List {
     template <class V>
     static std::uint64_t size(const V& v, std::uint32_t pv)
     {
-        std::uint64_t total = Count::size(static_cast<std::uint32_t>(v.size()));
+        std::uint64_t total = List::countSize(v);
         for (const auto& e : v)
             total += Elem::size(e, pv);
         return total;
@@ -318,27 +339,18 @@ struct List {
 
 // An ordered set: count, then the elements in ascending order. Read adds to the set.
 template <class Elem, class Count>
-struct SetOf {
-    template <class S>
-    static void check(const S& s)
-    {
-        if (s.size() > Count::kLimit)
-            Count::tooLongOnWrite(s.size());
-    }
+struct SetOf : Counted<Count> {
     template <class S>
     static void write(COutStream& out, const S& s)
     {
-        check(s);
-        Count::write(out, static_cast<std::uint32_t>(s.size()));
+        SetOf::writeCount(out, s);
         for (const auto& e : s)
             Elem::write(out, e);
     }
     template <class S>
     static void read(CInStream& in, S& s)
     {
-        const std::uint32_t n = Count::read(in);
-        if (n > Count::kLimit)
-            throwListTooLongOnRead(n, Count::kLimit);
+        const std::uint32_t n = SetOf::readCount(in);
         for (std::uint32_t i = 0; i < n && !in.isFailed(); ++i) {
             typename S::value_type e{};
             Elem::read(in, e);
@@ -348,7 +360,7 @@ struct SetOf {
     template <class S>
     static std::uint64_t size(const S& s, std::uint32_t pv)
     {
-        std::uint64_t total = Count::size(static_cast<std::uint32_t>(s.size()));
+        std::uint64_t total = SetOf::countSize(s);
         for (const auto& e : s)
             total += Elem::size(e, pv);
         return total;
@@ -358,18 +370,11 @@ struct SetOf {
 // An ordered map sent as a list of (key, value) pairs. Read adds to the map; a key read
 // again takes the new value.
 template <class KeyCodec, class ValueCodec, class Count>
-struct PairMap {
-    template <class M>
-    static void check(const M& m)
-    {
-        if (m.size() > Count::kLimit)
-            Count::tooLongOnWrite(m.size());
-    }
+struct PairMap : Counted<Count> {
     template <class M>
     static void write(COutStream& out, const M& m)
     {
-        check(m);
-        Count::write(out, static_cast<std::uint32_t>(m.size()));
+        PairMap::writeCount(out, m);
         for (const auto& [k, v] : m) {
             KeyCodec::write(out, k);
             ValueCodec::write(out, v);
@@ -378,9 +383,7 @@ struct PairMap {
     template <class M>
     static void read(CInStream& in, M& m)
     {
-        const std::uint32_t n = Count::read(in);
-        if (n > Count::kLimit)
-            throwListTooLongOnRead(n, Count::kLimit);
+        const std::uint32_t n = PairMap::readCount(in);
         for (std::uint32_t i = 0; i < n && !in.isFailed(); ++i) {
             typename M::key_type k{};
             typename M::mapped_type v{};
@@ -392,7 +395,7 @@ struct PairMap {
     template <class M>
     static std::uint64_t size(const M& m, std::uint32_t pv)
     {
-        std::uint64_t total = Count::size(static_cast<std::uint32_t>(m.size()));
+        std::uint64_t total = PairMap::countSize(m);
         for (const auto& [k, v] : m)
             total += KeyCodec::size(k, pv) + ValueCodec::size(v, pv);
         return total;

@@ -6,6 +6,7 @@
 #include "base/system/CCrashReportMessage.h"
 #include "protocol/strings/ILocaleContext.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,6 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 CStringUtf8 textOf(std::string_view bytes)
 {
-    if (bytes.empty())
-        return {};
     CStringUtf8 text(bytes.size() + 1);
     text.append(bytes.data(), bytes.size());
     return text;

@@ -54,6 +54,9 @@ const AmountCase kAmountCases[] = {
     {2, 2, 196000, true, true, false, "%1K", false, "$2K"},
     {2, 2, 99940, true, true, false, "%1K", false, "$999.40"},
     {2, 2, -123456789, false, true, false, "%1K", false, "-1,234.6K"},
+    {0, 0, std::numeric_limits<Funds>::min(), false, true, false, "%1K", false, "-9,223,372,036,854,775.8K"},
+    {0, 0, std::numeric_limits<Funds>::max(), false, true, false, "%1K", false, "9,223,372,036,854,775.8K"},
+    {2, 2, 99950, false, true, false, "%1K", false, "1K"}, // 999.50 rounds up into the thousands
     // Template rules: "%%" gives one "%", a trailing "%" vanishes.
     {0, 0, 5, false, true, false, "%1%%", false, "5"}, // below the threshold: no template at all
     {0, 0, 5000, false, true, false, "%1%%", false, "5%"},

@@ -184,6 +184,41 @@ TEST(AnimationEvent, Markers)
     EXPECT_TRUE(e.isTimeOutAction());
 }
 
+TEST(AnimationEvent, FactoriesSetTheirTypeAndFields)
+{
+    using E = CAnimationEvent;
+    const struct {
+        E event;
+        std::int32_t type;
+        std::uint32_t seat;
+        std::int32_t action;
+        Funds funds;
+        Funds extraFunds;
+    } cases[] = {
+        {E::makeCardToPlayerEvent(1), E::atCardToPlayer, 1, 0, 0, 0},
+        {E::makeCardToTableEvent(40), E::atCardToTable, E::kNoSeat, 40, 0, 0},
+        {E::makeChangeBetEvent(2, 300), E::atChangeBet, 2, 0, 300, 0},
+        {E::makeChangeDealerEvent(3), E::atChangeDealer, 3, 0, 0, 0},
+        {E::makePotToPlayerEvent(4, 500, 1, 20, false), E::atPotToPlayer, 4, 1, 500, 20},
+        {E::makePotToRakeEvent(60, 2), E::atPotToRake, E::kNoSeat, 2, 60, 0},
+        {E::makeCardToWidowEvent(5, 7), E::atCardToWidow, 5, 7, 0, 0},
+        {E::makePauseEvent(1500), E::atPause, E::kNoSeat, 0, 1500, 0},
+        {E::makeBetToWinnerEvent(6, 3, 70), E::atBetToWinner, 6, 3, 70, 0},
+        {E::makeBetToRakeEvent(7, 80), E::atBetToRake, 7, 0, 80, 0},
+        {E::makeChangeAnteEvent(8, 90), E::atChangeAnte, 8, 0, 90, 0},
+        {E::makeHiddenCardReplacedEvent(9, 12), E::atHiddenCardReplaced, 9, 12, 0, 0},
+    };
+    for (const auto& c : cases) {
+        E expected(c.type);
+        expected.m_seatIndex = c.seat;
+        expected.m_action = c.action;
+        expected.m_funds = c.funds;
+        expected.m_extraFunds = c.extraFunds;
+        EXPECT_TRUE(c.event == expected) << c.type;
+    }
+    EXPECT_EQ(E::makePotToPlayerEvent(4, 500, 1, 20, false).m_highCMnemoU.toStdString(), "");
+}
+
 TEST(AnimationEvent, SeatAndSignedBytes)
 {
     CAnimationEvent e = CAnimationEvent::makeCardToWidowEvent(255, -1);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 using namespace Poker;
@@ -125,6 +126,26 @@ TEST(RecordFields, FlagsAndShares)
     const Sample back = test::readBack<Sample>(bytes, 677);
     EXPECT_TRUE(back.flag);
     EXPECT_EQ(test::bytesOf(back, 677)[2], 1); // ... and goes back as 1
+}
+
+TEST(RecordFields, SharesTravelAsWholeHundredths)
+{
+    // The rest below a hundredth is dropped, but not the product's binary error.
+    const struct {
+        double share;
+        std::uint32_t wire;
+    } cases[] = {
+        {0.29, 29}, {0.57, 57}, {0.255, 25}, {0.999, 99}, {1.0, 100}, {0.0, 0}, {-0.1, 0},
+    };
+    for (const auto& c : cases) {
+        Sample s;
+        s.share = c.share;
+        const std::string bytes = test::bytesOf(s, 677);
+        std::uint32_t wire = 0;
+        std::memcpy(&wire, bytes.data() + 5, 4);
+        EXPECT_EQ(wire, c.wire) << c.share;
+        EXPECT_DOUBLE_EQ(test::readBack<Sample>(bytes, 677).share, c.wire / 100.0) << c.share;
+    }
 }
 
 } // namespace

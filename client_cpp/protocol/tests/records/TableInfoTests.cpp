@@ -179,6 +179,51 @@ TEST(TableInfo, RoundTripsAtEveryVersionEdge)
     test::expectRoundTripAtEveryEdge(state, CTableInfoState::versionEdges());
 }
 
+TEST(TableInfo, WireOrderOfEveryField)
+{
+    // The permanent and state sequences of the filled descriptor, byte for byte: with
+    // var-u64 ids at 677 and with 4-byte ids at 458. A round trip cannot see two fields of
+    // one encoding that trade places; these bytes can.
+    const struct {
+        std::uint32_t version;
+        const char* permanent;
+        const char* state;
+    } cases[] = {
+        {677u,
+         "05 4f 0b 00 48 69 67 68 20 52 6f 6c 6c 65 72 54 0f 00 48 1f 00 23 55 52 02 09 41 45 00 00 03 00 "
+         "76 69 70 01 0b 02 00 00 00 8c 80 80 80 10 06 00 72 61 6b 65 2d 61 02 03 46 05 00 00 00 01 04 00 "
+         "64 61 72 6b 01 01 84 07 10 0e 00 00 50 38 01 40 35 0c 05 00 48 4f 52 53 45 04 00 63 61 73 68 41 "
+         "42 44 01 9a 99 99 99 99 99 a9 3f 4c 09 00 45 19 43 13 00 32 30 33 30 2d 30 31 2d 30 31 20 30 30 "
+         "3a 30 30 3a 30 30 01 04 44 51 0a 03 52 01 00 02 5a 42 43 2c 00 00 00 00 00 00 29 40 1e 06 3c 14 "
+         "0a 05 00 00 00 00 00 00 d0 3f 40 12 0f fe ff ff ff 0f 28 01 02 05 09 44 03 00 44 1c 00 03 05 02 "
+         "0a 01 01 07 00 00 00 04 00 00 00 02 00 00 00 8f c2 f5 28 5c 8f d2 3f 4d 02 00 03 04 03 01 02 03 "
+         "04 05 05 00 64 72 6f 70 73 42 02 00 02 05 06 07 08 09 83 80 80 80 10 01 00 00 00 00 00 00 e0 3f "
+         "01 02 fd ff ff ff 0f 14 01 0a",
+         "05 01 40 12 7a 25 01 01 01 50 49 18 00 02 00 00 00 89 80 80 80 10 01 01 13 00 32 30 33 31 2d 30 "
+         "31 2d 30 31 20 30 30 3a 30 30 3a 30 30 43 03 00 03 00 00 00 00 00 00 1c 40 0f 1e 01 01 e8 03 00 "
+         "00 90 01 00 00 58 1b 00 00 00 00 00 00 00 f8 3f 04 05 00 00 00"},
+        {458u,
+         "05 00 00 00 4f 0b 00 48 69 67 68 20 52 6f 6c 6c 65 72 54 0f 00 48 1f 00 23 55 52 02 09 41 45 00 "
+         "00 03 00 76 69 70 01 0b 00 00 00 02 00 00 00 0c 00 00 00 06 00 72 61 6b 65 2d 61 02 03 46 05 00 "
+         "00 00 01 04 00 64 61 72 6b 01 01 84 03 00 00 10 0e 00 00 50 38 01 40 35 0c 05 00 48 4f 52 53 45 "
+         "04 00 63 61 73 68 41 42 44 01 9a 99 99 99 99 99 a9 3f 4c 09 00 45 19 43 13 00 32 30 33 30 2d 30 "
+         "31 2d 30 31 20 30 30 3a 30 30 3a 30 30 01 04 44 51 0a 03 52 01 00 02 5a 42 43 2c 00 00 00 00 00 "
+         "00 00 00 00 29 40 1e 06 3c 14 0a 05 00 00 00 00 00 00 d0 3f 40 12 0f fe ff ff ff 0f 28 01 02 05 "
+         "09 44 03 00 44 1c 00 03",
+         "05 01 40 12 7a 25 01 01 01 50 49 18 00 02 00 00 00 09 00 00 00 01 01 13 00 32 30 33 31 2d 30 31 "
+         "2d 30 31 20 30 30 3a 30 30 3a 30 30 43 03 00 03 00 00 00 00 00 00 1c 40 0f 1e 01 01"},
+    };
+    const CTableInfo t = filledTable();
+    for (const auto& c : cases) {
+        COutStream permanent(static_cast<int>(c.version));
+        t.writePermanent(permanent);
+        EXPECT_EQ(hex(std::string(permanent.bytes())), c.permanent) << c.version;
+        COutStream state(static_cast<int>(c.version));
+        t.writeState(state);
+        EXPECT_EQ(hex(std::string(state.bytes())), c.state) << c.version;
+    }
+}
+
 TEST(TableInfo, UnchangedKindCarriesOnlyTheId)
 {
     CTableInfo unchanged = filledTable();

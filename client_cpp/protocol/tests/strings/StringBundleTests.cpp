@@ -50,6 +50,9 @@ TEST(StringBundle, PlainSyntaxTakesKnownLanguageSuffixes)
     EXPECT_EQ(tr(b, "a.b.de"), "x");
     EXPECT_FALSE(b.hasKey("a.b", "de", ""));
     EXPECT_EQ(tr(b, "solo", "ru"), "dot"); // an empty last piece does not count
+    b.parseLines({":=empty key", "ru:=language alone"}, false);
+    EXPECT_EQ(tr(b, ""), "empty key");
+    EXPECT_EQ(tr(b, "", "ru"), "language alone");
 
     CStringBundle noLanguages;
     noLanguages.parseLines({"menu.file.open.en:=Open"}, false);
@@ -76,7 +79,7 @@ TEST(StringBundle, ValuesAreUnescaped)
     } cases[] = {
         {"k:=a\\nb", "a\nb"}, {"k:=50\\%", "50%"},   {"k:=end\\", "end"},   {"k:=x:=y", "x:=y"},
         {"k:=\\\\", "\\"},     {"k:=\\=", "="},      {"k:=\\t\\r\\v", "\t\r\v"}, {"k", ""},
-        {"k:= spaced ", " spaced "},
+        {"k:= spaced ", " spaced "}, {"k:=", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(tr(*bundleOf({c.line}, false), "k"), c.expected) << c.line;
@@ -133,8 +136,9 @@ protected:
 
 TEST_F(BundleFile, ByteOrderMarkIsIgnored)
 {
-    for (const char* bom : {"", "\xEF\xBB\xBF"}) {
-        write(std::string(bom) + "greeting.en:=Hello\r\nfarewell:=Bye");
+    using namespace std::string_literals;
+    for (const std::string& bom : {""s, "\xEF\xBB\xBF"s, "\xFE\xFF"s, "\xFF\xFE"s, "\0\0\xFE\xFF"s}) {
+        write(bom + "greeting.en:=Hello\r\nfarewell:=Bye");
         CStringBundle b;
         b.setParameters({"en"});
         b.load(path.c_str(), false);
