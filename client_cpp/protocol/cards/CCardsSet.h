@@ -78,6 +78,9 @@ public:
     std::uint64_t chineseHandCardsTotalCnt() const;
     bool hasChineseHands() const;
     std::uint64_t cardGroupSize(std::size_t n) const;
+    std::uint64_t chineseFrontHandCardsCnt() const { return cardGroupSize(0); }
+    std::uint64_t chineseMiddleHandCardsCnt() const { return cardGroupSize(1); }
+    std::uint64_t chineseBackHandCardsCnt() const { return cardGroupSize(2); }
     std::uint64_t groupSize(std::size_t n) const;
     std::size_t groupIndexOfCard(std::size_t position) const;
     CardList groupCards(std::size_t n) const;

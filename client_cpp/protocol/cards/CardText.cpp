@@ -44,7 +44,8 @@ class NumberReader {
 public:
     explicit NumberReader(std::string_view text) : m_text(text) {}
 
-    bool readInt(std::int64_t& value)
+    // A number that does not fit 32 bits cannot be read, like any other bad item.
+    bool readInt(std::int32_t& value)
     {
         skipBlanks();
         const char* first = m_text.data() + m_pos;
@@ -211,24 +212,18 @@ void readCardsFromText(const CStringUtf8& text, CCardsSet& set)
     }
 }
 
-// Values that do not fit the 32-bit codes are clamped rather than wrapped.
-static std::int32_t toInt32(std::int64_t v)
-{
-    return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(v);
-}
-
 void readCardsSetFromCodes(const CStringUtf8& text, CCardsSet& set)
 {
     set.clear();
     NumberReader in(text.view());
     std::vector<int> cards;
-    std::int64_t value = 0;
+    std::int32_t value = 0;
     char c = 0;
     auto finish = [&] {
         set.appendCards(cards);
     };
     while (in.readInt(value)) {
-        cards.push_back(toInt32(value));
+        cards.push_back(value);
         if (!in.readChar(c))
             break;
         bool stop = false;
@@ -250,7 +245,7 @@ void readCardsSetFromCodes(const CStringUtf8& text, CCardsSet& set)
             finish();
             cards.clear();
             while (in.readInt(value)) {
-                set.appendAuxiliaryCard(toInt32(value));
+                set.appendAuxiliaryCard(value);
                 if (!in.readChar(c) || c != '*')
                     break;
             }
@@ -264,10 +259,10 @@ void readIntList(const CStringUtf8& text, std::vector<std::int32_t>& values)
 {
     values.clear();
     NumberReader in(text.view());
-    std::int64_t value = 0;
+    std::int32_t value = 0;
     char c = 0;
     while (in.readInt(value)) {
-        values.push_back(toInt32(value));
+        values.push_back(value);
         if (!in.readChar(c))
             break;
     }

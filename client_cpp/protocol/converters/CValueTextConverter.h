@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/CCriticalSection.h"
 #include "base/CStringUtf8.h"
 #include "base/CStringUtf8Hash.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <mutex>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -64,7 +64,7 @@ public:
     static std::vector<Item> itemsOf(std::span<const TableRow> rows, bool flag = false);
 
 private:
-    using Lock = std::lock_guard<std::recursive_mutex>;
+    using Lock = vex::base::CCriticalSectionLocker;
 
     void addItemsLocked(const Item* items, std::size_t count);
     vex::base::xml::CXmlElem converterElement(const vex::base::xml::CXmlElem& root) const;
@@ -74,7 +74,16 @@ private:
     const vex::base::CStringUtf8 m_name;
     std::unordered_map<std::int32_t, Item> m_itemsByValue;
     std::unordered_map<vex::base::CStringUtf8, Item, vex::base::CStringUtf8Hash> m_itemsByKey;
-    mutable std::recursive_mutex m_lock;
+    mutable vex::base::CCriticalSection m_lock;
 };
+
+// Hands the built-in table `Rows` to `converter`, replacing what it held. The item array is
+// built on the first call and kept for the life of the program.
+template <const auto& Rows>
+void registerBuiltInTable(CValueTextConverter& converter)
+{
+    static const std::vector<CValueTextConverter::Item> items = CValueTextConverter::itemsOf(Rows);
+    converter.registerItems(items.data(), items.size());
+}
 
 } // namespace Poker

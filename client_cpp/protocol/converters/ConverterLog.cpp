@@ -7,19 +7,15 @@ namespace Poker {
 
 namespace {
 
-vex::base::logging::CLogger& converterLogger()
-{
-    static vex::base::logging::CLogger logger("Poker.Config.CValueTextConverter");
-    return logger;
-}
+// Constructed with the program, so that logging configuration binds it like every other category.
+vex::base::logging::CLogger s_logger("Poker.Config.CValueTextConverter");
 
 } // namespace
 
 void logConverterError(const vex::base::CStringUtf8& text)
 {
-    auto& logger = converterLogger();
-    if (logger.isEnabledFor(vex::base::logging::LevelError))
-        logger.write(vex::base::logging::LevelError, text);
+    if (s_logger.isEnabledFor(vex::base::logging::LevelError))
+        s_logger.write(vex::base::logging::LevelError, text);
 }
 
 } // namespace Poker

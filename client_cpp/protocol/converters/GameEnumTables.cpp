@@ -117,11 +117,7 @@ CValueTextConverter& potTypeConverter()
     return converter;
 }
 
-void registerPotTypeTable()
-{
-    static const auto items = CValueTextConverter::itemsOf(kPotTypeRows);
-    potTypeConverter().registerItems(items.data(), items.size());
-}
+void registerPotTypeTable() { registerBuiltInTable<kPotTypeRows>(potTypeConverter()); }
 
 CValueTextConverter& runItTwiceModeConverter()
 {
@@ -129,11 +125,7 @@ CValueTextConverter& runItTwiceModeConverter()
     return converter;
 }
 
-void registerRunItTwiceModeTable()
-{
-    static const auto items = CValueTextConverter::itemsOf(kRunItTwiceModeRows);
-    runItTwiceModeConverter().registerItems(items.data(), items.size());
-}
+void registerRunItTwiceModeTable() { registerBuiltInTable<kRunItTwiceModeRows>(runItTwiceModeConverter()); }
 
 CValueTextConverter& rummyPoolTypeConverter()
 {
@@ -141,11 +133,7 @@ CValueTextConverter& rummyPoolTypeConverter()
     return converter;
 }
 
-void registerRummyPoolTypeTable()
-{
-    static const auto items = CValueTextConverter::itemsOf(kRummyPoolTypeRows);
-    rummyPoolTypeConverter().registerItems(items.data(), items.size());
-}
+void registerRummyPoolTypeTable() { registerBuiltInTable<kRummyPoolTypeRows>(rummyPoolTypeConverter()); }
 
 CValueTextConverter& stakesTypeConverter()
 {
@@ -153,11 +141,7 @@ CValueTextConverter& stakesTypeConverter()
     return converter;
 }
 
-void registerStakesTypeTable()
-{
-    static const auto items = CValueTextConverter::itemsOf(kStakesTypeRows);
-    stakesTypeConverter().registerItems(items.data(), items.size());
-}
+void registerStakesTypeTable() { registerBuiltInTable<kStakesTypeRows>(stakesTypeConverter()); }
 
 CValueTextConverter& skillLevelTypeConverter()
 {
@@ -165,11 +149,7 @@ CValueTextConverter& skillLevelTypeConverter()
     return converter;
 }
 
-void registerSkillLevelTypeTable()
-{
-    static const auto items = CValueTextConverter::itemsOf(kSkillLevelTypeRows);
-    skillLevelTypeConverter().registerItems(items.data(), items.size());
-}
+void registerSkillLevelTypeTable() { registerBuiltInTable<kSkillLevelTypeRows>(skillLevelTypeConverter()); }
 
 CValueTextConverter& selectingModeConverter()
 {
@@ -177,11 +157,7 @@ CValueTextConverter& selectingModeConverter()
     return converter;
 }
 
-void registerSelectingModeTable()
-{
-    static const auto items = CValueTextConverter::itemsOf(kSelectingModeRows);
-    selectingModeConverter().registerItems(items.data(), items.size());
-}
+void registerSelectingModeTable() { registerBuiltInTable<kSelectingModeRows>(selectingModeConverter()); }
 
 CValueTextConverter& sicBoBetTypeConverter()
 {
@@ -189,10 +165,6 @@ CValueTextConverter& sicBoBetTypeConverter()
     return converter;
 }
 
-void registerSicBoBetTypeTable()
-{
-    static const auto items = CValueTextConverter::itemsOf(kSicBoBetTypeRows);
-    sicBoBetTypeConverter().registerItems(items.data(), items.size());
-}
+void registerSicBoBetTypeTable() { registerBuiltInTable<kSicBoBetTypeRows>(sicBoBetTypeConverter()); }
 
 } // namespace Poker

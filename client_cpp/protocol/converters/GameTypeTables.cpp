@@ -87,11 +87,7 @@ CValueTextConverter& gameTypeConverter()
     return converter;
 }
 
-void registerGameTypeTable()
-{
-    static const auto items = CValueTextConverter::itemsOf(kGameTypeRows);
-    gameTypeConverter().registerItems(items.data(), items.size());
-}
+void registerGameTypeTable() { registerBuiltInTable<kGameTypeRows>(gameTypeConverter()); }
 
 CValueTextConverter& gameSpeedConverter()
 {
@@ -99,11 +95,7 @@ CValueTextConverter& gameSpeedConverter()
     return converter;
 }
 
-void registerGameSpeedTable()
-{
-    static const auto items = CValueTextConverter::itemsOf(kGameSpeedRows);
-    gameSpeedConverter().registerItems(items.data(), items.size());
-}
+void registerGameSpeedTable() { registerBuiltInTable<kGameSpeedRows>(gameSpeedConverter()); }
 
 CValueTextConverter& dealerButtonModeConverter()
 {
@@ -111,11 +103,7 @@ CValueTextConverter& dealerButtonModeConverter()
     return converter;
 }
 
-void registerDealerButtonModeTable()
-{
-    static const auto items = CValueTextConverter::itemsOf(kDealerButtonModeRows);
-    dealerButtonModeConverter().registerItems(items.data(), items.size());
-}
+void registerDealerButtonModeTable() { registerBuiltInTable<kDealerButtonModeRows>(dealerButtonModeConverter()); }
 
 CValueTextConverter& insuranceTypeConverter()
 {
@@ -123,10 +111,6 @@ CValueTextConverter& insuranceTypeConverter()
     return converter;
 }
 
-void registerInsuranceTypeTable()
-{
-    static const auto items = CValueTextConverter::itemsOf(kInsuranceTypeRows);
-    insuranceTypeConverter().registerItems(items.data(), items.size());
-}
+void registerInsuranceTypeTable() { registerBuiltInTable<kInsuranceTypeRows>(insuranceTypeConverter()); }
 
 } // namespace Poker

@@ -161,11 +161,7 @@ CValueTextConverter& animationTypeConverter()
     return converter;
 }
 
-void registerAnimationTypeTable()
-{
-    static const auto items = CValueTextConverter::itemsOf(kAnimationTypeRows);
-    animationTypeConverter().registerItems(items.data(), items.size());
-}
+void registerAnimationTypeTable() { registerBuiltInTable<kAnimationTypeRows>(animationTypeConverter()); }
 
 CValueTextConverter& combinationConverter()
 {
@@ -173,11 +169,7 @@ CValueTextConverter& combinationConverter()
     return converter;
 }
 
-void registerCombinationTable()
-{
-    static const auto items = CValueTextConverter::itemsOf(kCombinationRows);
-    combinationConverter().registerItems(items.data(), items.size());
-}
+void registerCombinationTable() { registerBuiltInTable<kCombinationRows>(combinationConverter()); }
 
 CValueTextConverter& cardSuitConverter()
 {
@@ -185,11 +177,7 @@ CValueTextConverter& cardSuitConverter()
     return converter;
 }
 
-void registerCardSuitTable()
-{
-    static const auto items = CValueTextConverter::itemsOf(kCardSuitRows);
-    cardSuitConverter().registerItems(items.data(), items.size());
-}
+void registerCardSuitTable() { registerBuiltInTable<kCardSuitRows>(cardSuitConverter()); }
 
 CValueTextConverter& anteTypeConverter()
 {
@@ -197,11 +185,7 @@ CValueTextConverter& anteTypeConverter()
     return converter;
 }
 
-void registerAnteTypeTable()
-{
-    static const auto items = CValueTextConverter::itemsOf(kAnteTypeRows);
-    anteTypeConverter().registerItems(items.data(), items.size());
-}
+void registerAnteTypeTable() { registerBuiltInTable<kAnteTypeRows>(anteTypeConverter()); }
 
 CValueTextConverter& chineseHandTypeConverter()
 {
@@ -209,11 +193,7 @@ CValueTextConverter& chineseHandTypeConverter()
     return converter;
 }
 
-void registerChineseHandTypeTable()
-{
-    static const auto items = CValueTextConverter::itemsOf(kChineseHandTypeRows);
-    chineseHandTypeConverter().registerItems(items.data(), items.size());
-}
+void registerChineseHandTypeTable() { registerBuiltInTable<kChineseHandTypeRows>(chineseHandTypeConverter()); }
 
 CValueTextConverter& chineseNaturalTypeConverter()
 {
@@ -221,11 +201,7 @@ CValueTextConverter& chineseNaturalTypeConverter()
     return converter;
 }
 
-void registerChineseNaturalTypeTable()
-{
-    static const auto items = CValueTextConverter::itemsOf(kChineseNaturalTypeRows);
-    chineseNaturalTypeConverter().registerItems(items.data(), items.size());
-}
+void registerChineseNaturalTypeTable() { registerBuiltInTable<kChineseNaturalTypeRows>(chineseNaturalTypeConverter()); }
 
 CValueTextConverter& baccaratBetTypeConverter()
 {
@@ -233,10 +209,6 @@ CValueTextConverter& baccaratBetTypeConverter()
     return converter;
 }
 
-void registerBaccaratBetTypeTable()
-{
-    static const auto items = CValueTextConverter::itemsOf(kBaccaratBetTypeRows);
-    baccaratBetTypeConverter().registerItems(items.data(), items.size());
-}
+void registerBaccaratBetTypeTable() { registerBuiltInTable<kBaccaratBetTypeRows>(baccaratBetTypeConverter()); }
 
 } // namespace Poker

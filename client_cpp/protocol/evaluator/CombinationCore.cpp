@@ -188,8 +188,10 @@ int lowValue(const CombinationData& c, std::size_t i)
     const int x = c.cards[i];
     if (!present(x))
         return 0;
-    // An ace played low is the lowest card wherever it stands in a short hand.
-    if (rankOf(x) == kAceRank && c.evaluation->isAceAlwaysLow(c.isLowHandEval))
+    // An ace played low is the lowest card wherever it stands in a short hand; a full hand
+    // keeps it last, and there only that last ace counts low.
+    if (rankOf(x) == kAceRank && c.evaluation->isAceAlwaysLow(c.isLowHandEval) &&
+        (i == 4 || !std::all_of(c.cards.begin(), c.cards.end(), present)))
         return 0;
     return rankOf(x) + 1;
 }
@@ -405,10 +407,10 @@ int secondPairIndex(const CardArray& c) noexcept
     return -1;
 }
 
-void sortCards(const CCombinationRules& rules, CardArray& cards, bool isLowHandEval)
+void sortCards(const CCombinationRules& rules, CardArray& cards, bool isLowHandEval, std::size_t count)
 {
     // Insertion sort: five entries, stable, and no allocation.
-    for (std::size_t i = 1; i < cards.size(); ++i) {
+    for (std::size_t i = 1; i < std::min(count, cards.size()); ++i) {
         const int x = cards[i];
         std::size_t j = i;
         while (j > 0) {

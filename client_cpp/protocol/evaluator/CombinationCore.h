@@ -3,6 +3,7 @@
 #include "protocol/evaluator/CCombinationRules.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 
 namespace Poker::detail {
@@ -21,8 +22,8 @@ struct CombinationData {
     bool isEmpty() const noexcept { return kind == 0 && cards[0] == -1; }
 };
 
-// Sorts the five entries highest first in card order; equal cards keep a fixed order.
-void sortCards(const CCombinationRules& rules, CardArray& cards, bool isLowHandEval);
+// Sorts the first `count` entries highest first in card order; equal cards keep a fixed order.
+void sortCards(const CCombinationRules& rules, CardArray& cards, bool isLowHandEval, std::size_t count = 5);
 // Classifies as a high (or lowball main) combination; `rules` may differ from c.evaluation
 // when the low half of a lowball game is classified under another game type's rules.
 void classifyHigh(const CCombinationRules& rules, CombinationData& c, bool allowMissing);

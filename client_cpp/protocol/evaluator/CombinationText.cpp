@@ -150,9 +150,10 @@ void CCombination::setCards(const std::vector<int>& codes, std::int32_t kind)
             text.append(" for high combination or ").appendUInt64(low).append(" for low combination");
         throw vex::base::ELogicError(text);
     }
+    // The given cards are sorted, then padded: an ace played low stays before the missing entries.
     std::array<int, 5> cards = {-1, -1, -1, -1, -1};
     std::copy(codes.begin(), codes.end(), cards.begin());
-    detail::sortCards(*m_evaluation, cards, m_isLowHandEval);
+    detail::sortCards(*m_evaluation, cards, m_isLowHandEval, codes.size());
     m_cards = cards;
     m_kind = kind;
 }
@@ -177,10 +178,11 @@ CCombination CCombination::fromMnemonic(const CStringUtf8& text)
     if (t.size() < 6 || t[1] != '.' || !kindOfCharacter(t[0], kind))
         return CCombination();
 
+    // The rest is one word: leading white space skipped, ended by the next.
+    constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
     std::string_view word = t.substr(2);
-    const std::size_t blank = word.find_first_of(" \t\r\n\v\f");
-    if (blank != std::string_view::npos)
-        word = word.substr(0, blank);
+    word.remove_prefix(std::min(word.find_first_not_of(kWhiteSpace), word.size()));
+    word = word.substr(0, word.find_first_of(kWhiteSpace));
 
     std::int32_t gameType = 'H';
     bool isLow = false;

@@ -17,6 +17,18 @@ int straightTop(std::uint32_t ranks) noexcept
     return (ranks & kWheel) == kWheel ? 3 : -1;
 }
 
+// The five highest ranks of a rank mask.
+std::uint32_t topFive(std::uint32_t ranks) noexcept
+{
+    std::uint32_t top = 0;
+    for (int k = 0; k < 5 && ranks; ++k) {
+        const std::uint32_t bit = 1u << (31 - std::countl_zero(ranks));
+        top |= bit;
+        ranks &= ~bit;
+    }
+    return top;
+}
+
 class Picker {
 public:
     explicit Picker(std::uint64_t cards) : m_cards(cards) {}
@@ -77,6 +89,88 @@ void takeKickers(Picker& pick, const int* counts, std::uint32_t exclude, int cou
     }
 }
 
+// Picks the best five cards into `pick` and returns their kind.
+int pickBestFive(Picker& pick, const std::uint32_t* suitRanks, const int* counts) noexcept
+{
+    // With ten or more cards two suits can hold a flush: take the best one, and of equal ones
+    // the higher suit, as the search does (its cards come first in card order).
+    int flushSuit = -1;
+    int straightFlushSuit = -1;
+    int straightFlushTop = -1;
+    for (int s = 3; s >= 0; --s) {
+        if (std::popcount(suitRanks[s]) < 5)
+            continue;
+        if (flushSuit < 0 || topFive(suitRanks[s]) > topFive(suitRanks[flushSuit]))
+            flushSuit = s;
+        const int top = straightTop(suitRanks[s]);
+        if (top > straightFlushTop) {
+            straightFlushTop = top;
+            straightFlushSuit = s;
+        }
+    }
+
+    if (straightFlushSuit >= 0) {
+        for (int k = 0; k < 5; ++k)
+            pick.takeCard(((straightFlushTop - k + 13) % 13) * 4 + straightFlushSuit);
+        return straightFlushTop == 12 ? 9 : 8;
+    }
+
+    const int quads = nextRank(counts, 4, 12, 0);
+    if (quads >= 0) {
+        pick.takeRank(quads, 4);
+        takeKickers(pick, counts, 1u << quads, 1);
+        return 7;
+    }
+
+    const int trips = nextRank(counts, 3, 12, 0);
+    const int pairForTrips = trips >= 0 ? nextRank(counts, 2, 12, 1u << trips) : -1;
+    if (pairForTrips >= 0) {
+        pick.takeRank(trips, 3);
+        pick.takeRank(pairForTrips, 2);
+        return 6;
+    }
+
+    if (flushSuit >= 0) {
+        std::uint32_t ranks = topFive(suitRanks[flushSuit]);
+        while (ranks) {
+            const int r = 31 - std::countl_zero(ranks);
+            pick.takeCard(r * 4 + flushSuit);
+            ranks &= ~(1u << r);
+        }
+        return 5;
+    }
+
+    const std::uint32_t ranks = suitRanks[0] | suitRanks[1] | suitRanks[2] | suitRanks[3];
+    const int top = straightTop(ranks);
+    if (top >= 0) {
+        for (int k = 0; k < 5; ++k)
+            pick.takeRank((top - k + 13) % 13, 1);
+        return 4;
+    }
+
+    if (trips >= 0) {
+        pick.takeRank(trips, 3);
+        takeKickers(pick, counts, 1u << trips, 2);
+        return 3;
+    }
+
+    const int pair = nextRank(counts, 2, 12, 0);
+    const int secondPair = pair >= 0 ? nextRank(counts, 2, pair - 1, 0) : -1;
+    if (secondPair >= 0) {
+        pick.takeRank(pair, 2);
+        pick.takeRank(secondPair, 2);
+        takeKickers(pick, counts, (1u << pair) | (1u << secondPair), 1);
+        return 2;
+    }
+    if (pair >= 0) {
+        pick.takeRank(pair, 2);
+        takeKickers(pick, counts, 1u << pair, 3);
+        return 1;
+    }
+    takeKickers(pick, counts, 0, 5);
+    return 0;
+}
+
 } // namespace
 
 bool evaluateStandardHigh(const int* cards, std::size_t count, CombinationData& out) noexcept
@@ -96,86 +190,7 @@ bool evaluateStandardHigh(const int* cards, std::size_t count, CombinationData& 
         return false;
 
     Picker pick(all);
-    int flushSuit = -1;
-    for (int s = 0; s < 4; ++s)
-        if (std::popcount(suitRanks[s]) >= 5)
-            flushSuit = s;
-
-    if (flushSuit >= 0) {
-        const int top = straightTop(suitRanks[flushSuit]);
-        if (top >= 0) {
-            for (int k = 0; k < 5; ++k)
-                pick.takeCard(((top - k + 13) % 13) * 4 + flushSuit);
-            out.kind = top == 12 ? 9 : 8;
-            pick.emit(out.cards);
-            return true;
-        }
-    }
-
-    const int quads = nextRank(counts, 4, 12, 0);
-    if (quads >= 0) {
-        pick.takeRank(quads, 4);
-        takeKickers(pick, counts, 1u << quads, 1);
-        out.kind = 7;
-        pick.emit(out.cards);
-        return true;
-    }
-
-    const int trips = nextRank(counts, 3, 12, 0);
-    const int pairForTrips = trips >= 0 ? nextRank(counts, 2, 12, 1u << trips) : -1;
-    if (pairForTrips >= 0) {
-        pick.takeRank(trips, 3);
-        pick.takeRank(pairForTrips, 2);
-        out.kind = 6;
-        pick.emit(out.cards);
-        return true;
-    }
-
-    if (flushSuit >= 0) {
-        std::uint32_t ranks = suitRanks[flushSuit];
-        for (int k = 0; k < 5; ++k) {
-            const int r = 31 - std::countl_zero(ranks);
-            pick.takeCard(r * 4 + flushSuit);
-            ranks &= ~(1u << r);
-        }
-        out.kind = 5;
-        pick.emit(out.cards);
-        return true;
-    }
-
-    const std::uint32_t ranks = suitRanks[0] | suitRanks[1] | suitRanks[2] | suitRanks[3];
-    const int top = straightTop(ranks);
-    if (top >= 0) {
-        for (int k = 0; k < 5; ++k)
-            pick.takeRank((top - k + 13) % 13, 1);
-        out.kind = 4;
-        pick.emit(out.cards);
-        return true;
-    }
-
-    if (trips >= 0) {
-        pick.takeRank(trips, 3);
-        takeKickers(pick, counts, 1u << trips, 2);
-        out.kind = 3;
-        pick.emit(out.cards);
-        return true;
-    }
-
-    const int pair = nextRank(counts, 2, 12, 0);
-    const int secondPair = pair >= 0 ? nextRank(counts, 2, pair - 1, 0) : -1;
-    if (secondPair >= 0) {
-        pick.takeRank(pair, 2);
-        pick.takeRank(secondPair, 2);
-        takeKickers(pick, counts, (1u << pair) | (1u << secondPair), 1);
-        out.kind = 2;
-    } else if (pair >= 0) {
-        pick.takeRank(pair, 2);
-        takeKickers(pick, counts, 1u << pair, 3);
-        out.kind = 1;
-    } else {
-        takeKickers(pick, counts, 0, 5);
-        out.kind = 0;
-    }
+    out.kind = pickBestFive(pick, suitRanks, counts);
     pick.emit(out.cards);
     return true;
 }

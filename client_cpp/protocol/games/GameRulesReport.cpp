@@ -10,20 +10,16 @@ namespace Poker {
 
 namespace {
 
-vex::base::logging::CLogger& gameRulesLogger()
-{
-    static vex::base::logging::CLogger logger("Poker.Common.Logic.CGameParameters");
-    return logger;
-}
+// Constructed with the program, so that logging configuration binds it like every other category.
+vex::base::logging::CLogger s_logger("Poker.Common.Logic.CGameParameters");
 
 } // namespace
 
 void reportGameRulesError(const vex::base::CStringUtf8& logText, const vex::base::CStringUtf8& reportText,
                           const vex::base::CStringUtf8& errorText)
 {
-    auto& logger = gameRulesLogger();
-    if (logger.isEnabledFor(vex::base::logging::LevelError))
-        logger.write(vex::base::logging::LevelError, logText);
+    if (s_logger.isEnabledFor(vex::base::logging::LevelError))
+        s_logger.write(vex::base::logging::LevelError, logText);
     {
         vex::base::system::CCrashReportMessage message(2);
         message << reportText;

@@ -131,6 +131,8 @@ TEST(CardText, ListReaders)
     std::vector<std::int32_t> values = {7};
     readIntList("1;-2,3x", values);
     EXPECT_EQ(values, (std::vector<std::int32_t>{1, -2, 3}));
+    readIntList("4;2147483648;5", values);
+    EXPECT_EQ(values, std::vector<std::int32_t>{4}) << "a number beyond 32 bits ends the list";
     readIntList("", values);
     EXPECT_TRUE(values.empty());
     EXPECT_EQ(intListToText({1, -2, 3}), "1;-2;3");

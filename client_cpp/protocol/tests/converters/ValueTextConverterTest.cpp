@@ -1,6 +1,8 @@
 #include "protocol/converters/CValueTextConverter.h"
 
 #include "base/Exceptions.h"
+#include "base/tests/TestSupport.h"
+#include "base/tests/logging/CaptureAppender.h"
 #include "base/xml/CXmlElem.h"
 #include "base/xml/EXmlException.h"
 
@@ -86,7 +88,12 @@ TEST(ValueTextConverter, UpdateReplacesTextsAndKeepsItems)
           <item key="gs.slow" text="Lazy"/>
           <item key="gs.new" text="Ignored"/>
         </converter></config>)");
+    const vex::base::logging::test::GlobalLogCapture log;
     converter.updateFromXml(doc.root);
+    EXPECT_TRUE(vex::base::test::pollUntil([&] {
+        return log.text().find("ValueTextConverter configure error. Item=gs.gone not configured.") != std::string::npos;
+    }));
+    EXPECT_EQ(log.text().find("Item=gs.fast"), std::string::npos);
 
     EXPECT_EQ(converter.findByKey("gs.fast").text, "Quick");
     EXPECT_EQ(converter.findByKey("gs.fast").format, "%1!");

@@ -1,24 +1,17 @@
 #include "protocol/cards/CardText.h"
+#include "protocol/tests/evaluator/CardList.h"
 #include "protocol/evaluator/CHandEvaluator.h"
 
 #include "base/Exceptions.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 namespace Poker {
 namespace {
 
-std::vector<int> cards(const std::string& text)
-{
-    std::vector<int> out;
-    std::istringstream in(text);
-    for (std::string word; in >> word;)
-        out.push_back(cardFromText(vex::base::CStringUtf8(word.c_str())));
-    return out;
-}
+using evaluator_test::cards;
 
 CCombination combination(std::int32_t gameType, const std::string& text, int kind, bool low = false)
 {
@@ -52,6 +45,11 @@ TEST(CombinationMnemonic, RoundTripsAndRejectsMalformedTexts)
     EXPECT_FALSE(pair.isLowHandEval());
     EXPECT_EQ(pair.cards(), (std::array<int, 5>{51, 50, -1, -1, -1}));
     EXPECT_EQ(CCombination::fromMnemonic("I.51;50").evaluationParameters().gameType, 'H');
+    // The part after the kind is one word: blanks before it are skipped, the first after it ends it.
+    const CCombination spaced = CCombination::fromMnemonic("I.  47;46.P.L trailing");
+    EXPECT_EQ(spaced.cards(), (std::array<int, 5>{47, 46, -1, -1, -1}));
+    EXPECT_EQ(spaced.evaluationParameters().gameType, 'P');
+    EXPECT_TRUE(spaced.isLowHandEval());
 
     for (const char* bad : {"", "A.51", "A,51;47;43;39;35.H.H", "0.1;2;3.H.H"}) {
         SCOPED_TRACE(bad);
@@ -158,7 +156,10 @@ TEST(CombinationCards, OrderedDisplayAndContained)
     }
 
     const CCombination low = combination('P', "8c 4c Ac", -1, true);
-    EXPECT_EQ(low.combinationCards(), (std::vector<int>{24, 8, -1, -1, 48})); // a low ace sorts after missing cards
+    EXPECT_EQ(low.combinationCards(), (std::vector<int>{24, 8, 48, -1, -1})) << "sorted, then padded";
+    EXPECT_EQ(CCombination(low, true).combinationCards(), (std::vector<int>{24, 8, -1, -1, 48}))
+        << "re-sorted with the missing entries, a low ace comes last";
+    EXPECT_EQ(low.compare(CCombination(low, true)), 0) << "the same low either way";
     EXPECT_EQ(low.displayCards(), (std::vector<int>{24, 8, 48}));
     const CCombination razz = evaluated('R', "Ah 2d 3c 4s 5h");
     EXPECT_EQ(razz.displayCards(), cards("5h 4s 3c 2d Ah"));

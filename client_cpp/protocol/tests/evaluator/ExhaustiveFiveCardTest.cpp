@@ -75,39 +75,50 @@ TEST(ExhaustiveFiveCards, KindCountsAndDistinctRanksMatchTheTextbook)
     EXPECT_EQ(distinct, 7462u);
 }
 
-TEST(ExhaustiveFiveCards, ShortcutMatchesTheSearchOnRandomSevenCardHands)
+std::vector<int> deckOf(std::initializer_list<int> suits)
 {
-    const auto rules = CCombinationRules::create(CGameParameters('H'));
-    std::mt19937 random(20261216);
-    std::array<int, 52> deck{};
-    for (int i = 0; i < 52; ++i)
-        deck[static_cast<std::size_t>(i)] = i;
-    for (int n = 0; n < 200000; ++n) {
-        for (std::size_t i = 0; i < 7; ++i)
-            std::swap(deck[i], deck[i + random() % (52 - i)]);
-        CHandEvaluator evaluator(rules, std::span(deck).first(2), std::span(deck).subspan(2, 5), 2, 5);
-        const CCombination fast = evaluator.evaluate();
-        const CCombination slow = evaluator.evaluateExhaustive(CCombination(rules));
-        ASSERT_EQ(fast.kind(), slow.kind()) << n;
-        ASSERT_EQ(fast.cards(), slow.cards()) << n;
-    }
+    std::vector<int> deck;
+    for (int rank = 0; rank < 13; ++rank)
+        for (int suit : suits)
+            deck.push_back(rank * 4 + suit);
+    return deck;
 }
 
-TEST(ExhaustiveFiveCards, ShortcutMatchesTheSearchForStudSevenCards)
+TEST(ExhaustiveFiveCards, ShortcutMatchesTheSearchOnRandomHands)
 {
-    const auto rules = CCombinationRules::create(CGameParameters('S'));
-    std::mt19937 random(7);
-    std::array<int, 52> deck{};
-    for (int i = 0; i < 52; ++i)
-        deck[static_cast<std::size_t>(i)] = i;
-    for (int n = 0; n < 20000; ++n) {
-        for (std::size_t i = 0; i < 7; ++i)
-            std::swap(deck[i], deck[i + random() % (52 - i)]);
-        CHandEvaluator evaluator(rules, std::span(deck).first(7), {}, 7, 1);
-        const CCombination fast = evaluator.evaluate();
-        const CCombination slow = evaluator.evaluateExhaustive(CCombination(rules));
-        ASSERT_EQ(fast.kind(), slow.kind()) << n;
-        ASSERT_EQ(fast.cards(), slow.cards()) << n;
+    const std::vector<int> fullDeck = deckOf({0, 1, 2, 3});
+    // Ten or more cards of two suits often hold two flushes or two straight flushes.
+    const std::vector<int> twoSuits = deckOf({1, 3});
+    const struct {
+        const char* name;
+        std::int32_t gameType;
+        const std::vector<int>& deck;
+        std::size_t handCards, tableCards;
+        std::uint64_t maxHand, maxTable;
+        int hands;
+    } cases[] = {
+        {"hold'em, seven cards", 'H', fullDeck, 2, 5, 2, 5, 200000},
+        {"stud, seven cards", 'S', fullDeck, 7, 0, 7, 1, 20000},
+        {"ten cards of two suits", 'H', twoSuits, 10, 0, 10, 0, 1500},
+        {"fourteen cards of two suits", 'H', twoSuits, 14, 0, 14, 0, 1500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto rules = CCombinationRules::create(CGameParameters(c.gameType));
+        std::mt19937 random(20261216);
+        std::vector<int> deck = c.deck;
+        const std::size_t count = c.handCards + c.tableCards;
+        for (int n = 0; n < c.hands; ++n) {
+            for (std::size_t i = 0; i < count; ++i)
+                std::swap(deck[i], deck[i + random() % (deck.size() - i)]);
+            const std::span<const int> dealt(deck.data(), count);
+            CHandEvaluator evaluator(rules, dealt.first(c.handCards), dealt.subspan(c.handCards), c.maxHand,
+                                     c.maxTable);
+            const CCombination fast = evaluator.evaluate();
+            const CCombination slow = evaluator.evaluateExhaustive(CCombination(rules));
+            ASSERT_EQ(fast.kind(), slow.kind()) << n;
+            ASSERT_EQ(fast.cards(), slow.cards()) << n;
+        }
     }
 }
 

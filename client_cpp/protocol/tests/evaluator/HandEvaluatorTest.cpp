@@ -1,25 +1,19 @@
 #include "protocol/cards/CardText.h"
+#include "protocol/tests/evaluator/CardList.h"
 #include "protocol/evaluator/CHandEvaluator.h"
 
 #include "base/Exceptions.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace Poker {
 namespace {
 
-std::vector<int> cards(const std::string& text)
-{
-    std::vector<int> out;
-    std::istringstream in(text);
-    for (std::string word; in >> word;)
-        out.push_back(cardFromText(vex::base::CStringUtf8(word.c_str())));
-    return out;
-}
+using evaluator_test::cards;
 
 CCombination best(std::int32_t gameType, const std::string& hand, const std::string& table = "")
 {
@@ -151,8 +145,15 @@ TEST(HandEvaluator, PartialLowHandsRankByTheirCards)
     const CCombination withAce = best('R', "Kh 5d As");
     const CCombination withDeuce = best('R', "Kd 5c 2s");
     EXPECT_GT(withAce.compare(withDeuce), 0);
-    // Complete hands keep their order.
+    // Complete hands keep their order: only the last ace of a full hand counts low.
     EXPECT_GT(best('R', "Kh 5d 4c 3s As").compare(best('R', "Kd 5c 4h 3d 2s")), 0);
+    auto noLow = [](const std::string& text) {
+        CCombination c{CGameParameters('P')};
+        c.setLowHandEval(true);
+        c.setCards(cards(text), 0);
+        return c;
+    };
+    EXPECT_GT(noLow("Kh Qd Jc Ah As").compare(noLow("Kd Qc Jh 10d Ac")), 0);
 }
 
 TEST(HandEvaluator, OmahaBeforeTheFlopUsesTwoCards)
@@ -205,6 +206,44 @@ TEST(HandEvaluator, Errors)
         FAIL();
     } catch (const vex::base::ELogicError& e) {
         EXPECT_STREQ(e.what(), "Cannot compare combinations with different evaluate rules");
+    }
+}
+
+TEST(HandEvaluator, RuleErrorsOfClassificationAndSuitTieBreak)
+{
+    auto made = [](const CGameParameters& rules, const std::string& text, int kind) {
+        CCombination c(rules);
+        c.setCards(cards(text), kind);
+        return c;
+    };
+    const CGameParameters big2('c');
+    CGameParameters otherSuits('c');
+    otherSuits.suitOrder = CGameParameters::standardSuitOrder();
+    CGameParameters lowballHoldem('H');
+    lowballHoldem.handRanking = CGameParameters::kLowBit;
+
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        const char* message;
+    } cases[] = {
+        {"a pair kind without a pair",
+         [&] { made(big2, "Ks Qc Jd 9h 8s", 1).compare(made(big2, "Kh Qd Jc 9s 8d", 1)); }, "Wrong card index"},
+        {"different suit orders",
+         [&] { made(big2, "Ks Kc 5d 7h 9s", 1).compare(made(otherSuits, "Kh Kd 5c 7s 9d", 1)); },
+         "Suit compare rules are different"},
+        {"lowball rules of a high game",
+         [&] { made(lowballHoldem, "Kh Qd 9c 4s 2h", 0).evaluateForHigh(false); },
+         "evaluateForHigh( ) - invalid game type 72"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.run();
+            ADD_FAILURE() << "no error";
+        } catch (const vex::base::ELogicError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
     }
 }
 

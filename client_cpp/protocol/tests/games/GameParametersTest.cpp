@@ -4,6 +4,8 @@
 #include "protocol/converters/GameTypeTables.h"
 
 #include "base/system/CCrashReportMessage.h"
+#include "base/tests/TestSupport.h"
+#include "base/tests/logging/CaptureAppender.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +81,8 @@ TEST(GameParameters, CardRulesOfEveryFamily)
         {'a', 1, 5, 2, 0, 5, 1, "duuuu", 0, 0, 6},
         {'I', 0, 13, 5, 1, 5, 0, "uuuuuddddddddd", 0, 0, 3},
         {'L', 0, 13, 5, 1, 5, 0, "uuuuudddddddddd", 0, 0, 3},
-        {'h', 0, 13, 5, 1, 5, 0, "uuuuuddddddddddddd", 0, 2, 3},
+        {'M', 0, 13, 5, 1, 5, 0, "uuuuudddddddddddd", 0, 0, 3},
+        {'h', 0, 13, 5, 1, 5, 0, "uuuuudddddddddddd", 0, 2, 3},
         {'?', 0, 14, 14, 1, 14, 0, "ddddddddddddddd", 0, 0, 4},
         {'k', 0, 2, 2, 1, 0, 0, "u", 0, 0, 0},
     };
@@ -180,14 +183,26 @@ TEST(GameParameters, ValidationErrorsAreReportedNotThrown)
     EXPECT_NE(err.find("Unknown game type: \\xC8\n"), std::string::npos) << "odd bytes print as escapes";
     EXPECT_EQ(unknown.gameType, 'x') << "the partly set record is kept";
     EXPECT_EQ(negative.gameType, 0);
-    EXPECT_EQ(vex::base::system::CCrashReportSink::events().size(), 4u);
+    const auto events = vex::base::system::CCrashReportSink::events();
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[2].level, 2);
+    EXPECT_EQ(events[2].text, "Exception caught in CGameParameters::initBy()");
+    ASSERT_EQ(events[2].extras.size(), 1u);
+    EXPECT_EQ(events[2].extras[0].first, "error");
+    EXPECT_EQ(events[2].extras[0].second, "Unknown game type: x");
 
+    vex::base::system::CCrashReportSink::clear();
+    const vex::base::logging::test::GlobalLogCapture log;
     testing::internal::CaptureStderr();
     CGameParameters mixed('H');
     mixed.initForMixedGame(0, 'U', 100, 200, 0, false, false, 0, false);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find(
-                  "Exception caught in CGameParameters::initBy() at initForMixedGame(): Unknown game type: \\0"),
-              std::string::npos);
+    const char* const expected =
+        "Exception caught in CGameParameters::initBy() at initForMixedGame(): Unknown game type: \\0";
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(expected), std::string::npos);
+    EXPECT_TRUE(vex::base::test::pollUntil([&] { return log.text().find(expected) != std::string::npos; }));
+    ASSERT_EQ(vex::base::system::CCrashReportSink::events().size(), 1u);
+    EXPECT_EQ(vex::base::system::CCrashReportSink::events()[0].text,
+              "Exception caught in CGameParameters::initBy() at initForMixedGame()");
 }
 
 TEST(GameParameters, MixedGameStakes)
