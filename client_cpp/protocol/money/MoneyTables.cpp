@@ -164,8 +164,7 @@ CValueTextConverter& moneyTypeConverter()
 
 void registerMoneyTypeTable()
 {
-    static const auto items = CValueTextConverter::itemsOf(kMoneyTypeRows);
-    moneyTypeConverter().registerItems(items.data(), items.size());
+    registerBuiltInTable<kMoneyTypeRows>(moneyTypeConverter());
 }
 
 CValueTextConverter& moneyTransactionTypeConverter()
@@ -176,8 +175,7 @@ CValueTextConverter& moneyTransactionTypeConverter()
 
 void registerMoneyTransactionTypeTable()
 {
-    static const auto items = CValueTextConverter::itemsOf(kMoneyTransactionTypeRows);
-    moneyTransactionTypeConverter().registerItems(items.data(), items.size());
+    registerBuiltInTable<kMoneyTransactionTypeRows>(moneyTransactionTypeConverter());
 }
 
 CValueTextConverter& digitGroupingTypeConverter()
@@ -188,8 +186,7 @@ CValueTextConverter& digitGroupingTypeConverter()
 
 void registerDigitGroupingTypeTable()
 {
-    static const auto items = CValueTextConverter::itemsOf(kDigitGroupingTypeRows);
-    digitGroupingTypeConverter().registerItems(items.data(), items.size());
+    registerBuiltInTable<kDigitGroupingTypeRows>(digitGroupingTypeConverter());
 }
 
 vex::base::CStringUtf8 moneyTypeKey(std::int32_t moneyType)
