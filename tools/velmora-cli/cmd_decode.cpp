@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -75,7 +77,16 @@ int cmdDecode(int argc, char** argv)
     }
 
     Poker::CInStream in(data.data(), static_cast<int>(data.size()), version);
-    const auto message = factory->createFromStream(nullptr, in);
+    std::shared_ptr<Poker::CMessage> message;
+    try {
+        message = factory->createFromStream(nullptr, in);
+    } catch (const std::exception& e) {
+        // Past the end every value reads as zero, so a short input often fails later on.
+        if (in.isFailed())
+            std::fprintf(stderr, "velmora-cli decode: the data ended inside the message (%zu bytes)\n", data.size());
+        std::fprintf(stderr, "velmora-cli decode: %s\n", e.what());
+        return 1;
+    }
     std::printf("%s\n", message->toString(static_cast<std::uint32_t>(version)).c_str());
     if (in.isFailed()) {
         std::fprintf(stderr, "velmora-cli decode: the data ended inside the message (%zu bytes)\n", data.size());

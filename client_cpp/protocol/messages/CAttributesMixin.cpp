@@ -88,11 +88,11 @@ void CAttributesMixin::writeAttributes(COutStream& out) const
 
 void CAttributesMixin::readAttributes(CInStream& in)
 {
+    m_attributes.clear();
     std::uint32_t count = 0;
     VarU32::read(in, count);
     if (count > kMaxListSize)
         detail::throwListTooLongOnRead(detail::countTextOf(count), kMaxListSize);
-    m_attributes.clear();
     for (std::uint32_t i = 0; i < count; ++i) {
         CAttributeInfo attribute;
         attribute.read(in);

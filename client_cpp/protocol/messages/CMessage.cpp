@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "protocol/messages/CMessageFactory.h"
 #include "protocol/messages/IMessageOrigin.h"
 #include "protocol/serialization/CFieldDescriptor.h"
 #include "protocol/serialization/CInStream.h"
@@ -54,12 +55,25 @@ CMessage::CMessage(const CMessageTypeInfo* type, std::shared_ptr<IMessageOrigin>
     , m_id(id)
     , m_metadata(metadata)
 {
-    m_type->createHolders(m_fields);
+    createHolders();
     if (!deadlineDate.empty())
         m_deadlineDate = deadlineDate;
 }
 
 CMessage::~CMessage() = default;
+
+void CMessage::createHolders()
+{
+    // All holders in one block: the first message of a type measures the block that the
+    // following ones allocate.
+    const std::size_t bytes = m_type->holderBlockSize();
+    if (bytes != 0)
+        m_holderBlock = std::make_unique_for_overwrite<std::byte[]>(bytes);
+    CHolderPlacement placement(m_holderBlock.get(), bytes);
+    m_type->createHolders(m_fields);
+    if (bytes == 0)
+        m_type->setHolderBlockSize(placement.requested());
+}
 
 void CMessage::write(COutStream& out) const
 {
@@ -99,14 +113,7 @@ void CMessage::read(CInStream& in)
 void CMessage::readBody(CInStream& in)
 {
     // Nested messages come from the factory of this message's type unless the reader chose one.
-    const CMessageFactory* savedFactory = in.messageFactory();
-    if (!savedFactory)
-        in.setMessageFactory(m_type->factory());
-    struct Restore {
-        CInStream& in;
-        const CMessageFactory* factory;
-        ~Restore() { in.setMessageFactory(factory); }
-    } restore{in, savedFactory};
+    const CMessageFactoryScope factoryScope(in, in.messageFactory() ? in.messageFactory() : m_type->factory());
 
     codec::ObjectId::read(in, m_id);
     if (!isHandshakeType()) {
@@ -207,12 +214,17 @@ CStringUtf8 CMessage::toShortString(std::uint32_t protocolVersion) const
 
 std::shared_ptr<CMessage> CMessage::clone() const
 {
-    auto copy = std::make_shared<CMessage>(m_type, m_origin, m_id, CStringUtf8(), CAttributesInfo());
+    // The body goes through the wire form at -1 even for the handshake types, which travel at
+    // 458: the copy keeps the whole 64-bit id and every field. Their deadline and metadata are
+    // never on the wire, so they are handed over directly.
+    const bool handshake = isHandshakeType();
+    auto copy = std::make_shared<CMessage>(m_type, m_origin, m_id, handshake ? m_deadlineDate : CStringUtf8(),
+                                           handshake ? m_metadata : CAttributesInfo());
     COutStream out(-1);
-    write(out);
+    writeBody(out);
     const std::string_view bytes = out.bytes();
     CInStream in(bytes.data() + 2, static_cast<int>(bytes.size() - 2), -1);
-    copy->read(in);
+    copy->readBody(in);
     return copy;
 }
 

@@ -6,6 +6,7 @@
 #include "protocol/serialization/CHolder.h"
 #include "protocol/serialization/ISerializable.h"
 
+#include <cstddef>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -70,6 +71,12 @@ public:
         throwWrongHolderType(fieldName, typeid(*holder), typeid(H));
     }
 
+private:
+    // The memory of the holders in m_fields (see CHolderPlacement). Declared before them so that
+    // it is released after them, also when the constructor fails half-way.
+    std::unique_ptr<std::byte[]> m_holderBlock;
+
+public:
     const CMessageTypeInfo* m_type;
     std::shared_ptr<IMessageOrigin> m_origin;
     uint64 m_id;
@@ -80,6 +87,7 @@ public:
 private:
     [[noreturn]] void throwWrongHolderType(const char* fieldName, const std::type_info& found,
                                            const std::type_info& wanted) const;
+    void createHolders();
     void writeBody(COutStream& out) const;
     void readBody(CInStream& in);
     std::uint64_t bodySize(std::uint32_t protocolVersion) const;

@@ -10,23 +10,19 @@ namespace Poker {
 
 namespace {
 constexpr int kLargestClientTypeId = 2000;
-
-// Points the stream's nested-message reads at this factory for the duration of one read.
-class CFactoryScope {
-public:
-    CFactoryScope(CInStream& in, const CMessageFactory* factory) : m_in(in), m_saved(in.messageFactory())
-    {
-        in.setMessageFactory(factory);
-    }
-    ~CFactoryScope() { m_in.setMessageFactory(m_saved); }
-    CFactoryScope(const CFactoryScope&) = delete;
-    CFactoryScope& operator=(const CFactoryScope&) = delete;
-
-private:
-    CInStream& m_in;
-    const CMessageFactory* m_saved;
-};
 } // namespace
+
+CMessageFactoryScope::CMessageFactoryScope(CInStream& in, const CMessageFactory* factory) noexcept
+    : m_in(in)
+    , m_saved(in.messageFactory())
+{
+    in.setMessageFactory(factory);
+}
+
+CMessageFactoryScope::~CMessageFactoryScope()
+{
+    m_in.setMessageFactory(m_saved);
+}
 
 CMessageFactory::CMessageFactory(int64 initialMessageId)
     : m_lastMessageId(initialMessageId)
@@ -86,7 +82,7 @@ std::shared_ptr<CMessage> CMessageFactory::createInstance(int typeId, std::share
 std::shared_ptr<CMessage> CMessageFactory::createFromStream(std::shared_ptr<IMessageOrigin> origin,
                                                             CInStream& in) const
 {
-    CFactoryScope scope(in, this);
+    CMessageFactoryScope scope(in, this);
     std::shared_ptr<CMessage> message = CMessageSerializer::instance().read(in, 0);
     if (message)
         message->setOrigin(std::move(origin));

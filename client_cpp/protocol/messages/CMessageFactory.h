@@ -58,6 +58,21 @@ private:
     mutable std::atomic<int64> m_lastMessageId;
 };
 
+// Points the messages nested in what is read from a stream at one factory for a scope, and
+// restores the stream's previous choice on every way out.
+class CMessageFactoryScope {
+public:
+    CMessageFactoryScope(CInStream& in, const CMessageFactory* factory) noexcept;
+    ~CMessageFactoryScope();
+
+    CMessageFactoryScope(const CMessageFactoryScope&) = delete;
+    CMessageFactoryScope& operator=(const CMessageFactoryScope&) = delete;
+
+private:
+    CInStream& m_in;
+    const CMessageFactory* m_saved;
+};
+
 // Registers every message type of the protocol; provided by the message catalogue.
 void registerCatalogue(CMessageFactory& factory);
 

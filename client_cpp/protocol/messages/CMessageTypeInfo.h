@@ -2,6 +2,8 @@
 
 #include "base/CStringUtf8.h"
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -25,6 +27,13 @@ public:
 
     // One new holder per field, in field order.
     void createHolders(std::vector<std::unique_ptr<CHolder>>& fields) const;
+    // The bytes of one block that takes all the holders of a message of this type; 0 until a
+    // first message has measured it.
+    std::size_t holderBlockSize() const noexcept { return m_holderBlockSize.load(std::memory_order_relaxed); }
+    void setHolderBlockSize(std::size_t bytes) const noexcept
+    {
+        m_holderBlockSize.store(bytes, std::memory_order_relaxed);
+    }
     bool hasField(const char* fieldName) const noexcept;
     // Index of the first field of exactly that name; ELogicError "ERROR: unknown field: ..." if none.
     int fieldIndex(const char* fieldName) const;
@@ -43,6 +52,7 @@ private:
     std::vector<std::unique_ptr<CFieldDescriptor>> m_descriptors;
     vex::base::CStringUtf8 m_description;
     const CMessageFactory* m_factory = nullptr;
+    mutable std::atomic<std::size_t> m_holderBlockSize{0};
 };
 
 } // namespace Poker

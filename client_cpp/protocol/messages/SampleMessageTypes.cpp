@@ -3,6 +3,7 @@
 #include "protocol/messages/CAttributesInfo.h"
 #include "protocol/messages/CMessageFactory.h"
 #include "protocol/messages/CMessageWrapperDescriptor.h"
+#include "protocol/serialization/CCardsSetDescriptor.h"
 #include "protocol/serialization/CIdDescriptor.h"
 #include "protocol/serialization/CIdListDescriptor.h"
 #include "protocol/serialization/CPasswordStringDescriptor.h"
@@ -88,6 +89,7 @@ std::vector<CFieldDescriptor*> allKindsFields()
         new CMessageWrapperDescriptor("payload", "", nullptr, 0),
         new CValueFieldDescriptor<int>("since572", "", 3, 572),
         (new CValueFieldDescriptor<int>("removedAt657", "", 4, 0))->markRemoved(657),
+        new CCardsSetDescriptor("cards", "", 0),
     };
 }
 

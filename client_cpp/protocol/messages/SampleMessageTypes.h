@@ -2,7 +2,8 @@
 
 // Sample message types (ids from 1500, outside the protocol's range) with one field of every
 // holder kind, a wide type and a sample record with version-gated fields. They serve the
-// tests, the benchmarks and the decode tool until the protocol's catalogue is in.
+// tests, the benchmarks and the decode tool until the protocol's catalogue is in. (The
+// client-seat list joins them once its record exists.)
 
 #include "base/CStringUtf8.h"
 #include "protocol/serialization/ISerializable.h"

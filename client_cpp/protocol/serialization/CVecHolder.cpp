@@ -31,6 +31,8 @@ void CElementFlags::setFirst(std::size_t count) noexcept
 
 bool CElementFlags::allSet(std::size_t count) const noexcept
 {
+    if (count > m_count)
+        return false; // elements put into the list without a flag were never set
     const std::size_t full = count >> 5;
     for (std::size_t w = 0; w < full; ++w) {
         if (m_words[w] != 0xFFFFFFFFu)

@@ -39,13 +39,16 @@ TEST(Attributes, CaseInsensitiveKeysAndTypedValues)
 
 TEST(Attributes, IdTravelsByVersion)
 {
+    // No id below 376; the low 32 bits as a var-uint up to 458; all 64 bits from 459.
+    const uint64 id = (uint64{1} << 40) + 7;
     CAttributesInfo set;
-    set.m_attributes.emplace(CStringUtf8("a"), CAttributeInfo(7, CStringUtf8("a"), CStringUtf8("b")));
+    set.m_attributes.emplace(CStringUtf8("a"), CAttributeInfo(id, CStringUtf8("a"), CStringUtf8("b")));
+    const char* const wide = "01 01 00 61 01 00 62 87 80 80 80 80 20";
     const struct { int version; const char* wire; uint64 idBack; } cases[] = {
-        {375, "01 01 00 61 01 00 62", 0},
-        {376, "01 01 00 61 01 00 62 07", 7},
-        {458, "01 01 00 61 01 00 62 07", 7},
-        {-1, "01 01 00 61 01 00 62 07", 7},
+        {0, "01 01 00 61 01 00 62", 0},      {375, "01 01 00 61 01 00 62", 0},
+        {376, "01 01 00 61 01 00 62 07", 7}, {458, "01 01 00 61 01 00 62 07", 7},
+        {459, wide, id},                     {657, wide, id},
+        {-1, wide, id},
     };
     for (const auto& c : cases) {
         COutStream out(c.version);
@@ -57,8 +60,6 @@ TEST(Attributes, IdTravelsByVersion)
         back.read(in);
         EXPECT_EQ(back.m_attributes.at(CStringUtf8("A")).id, c.idBack);
     }
-    set.m_attributes.begin()->second.id = uint64{1} << 40;
-    EXPECT_EQ(set.size(459), 7u + 6u);
 }
 
 TEST(Attributes, LaterDuplicateKeyWins)
@@ -78,8 +79,10 @@ TEST(Attributes, CountLimit)
 {
     const std::string wire = bytes("D1 86 03");
     CAttributesInfo set;
+    set.setAttribute(CStringUtf8("old"), CStringUtf8("x"));
     CInStream in(wire.data(), 3, 677);
     EXPECT_THROW(set.read(in), vex::base::EVectorMaxSizeExceed);
+    EXPECT_TRUE(set.attributesEmpty()); // emptied before the count was refused
     for (int i = 0; i < 50001; ++i)
         set.setAttribute(CStringUtf8::fromInt32(i), CStringUtf8());
     COutStream out(677);

@@ -1,6 +1,7 @@
 #include "../serialization/TestBytes.h"
 
 #include "base/Exceptions.h"
+#include "protocol/cards/CCardsSet.h"
 #include "protocol/messages/CMessage.h"
 #include "protocol/messages/CMessageFactory.h"
 #include "protocol/messages/CMessageHolder.h"
@@ -8,6 +9,7 @@
 #include "protocol/messages/IMessageOrigin.h"
 #include "protocol/messages/SampleMessageTypes.h"
 #include "protocol/serialization/CAsHolder.h"
+#include "protocol/serialization/CFieldDescriptor.h"
 #include "protocol/serialization/CIdHolder.h"
 #include "protocol/serialization/CIdListHolder.h"
 #include "protocol/serialization/CPasswordStringHolder.h"
@@ -24,10 +26,11 @@ namespace {
 
 using test::bytes;
 using test::hex;
+using test::written;
 
 // The versions at which some part of a message body changes, their neighbours, and -1.
 const int kEdgeVersions[] = {0, 299, 300, 303, 304, 313, 314, 375, 376, 458, 459, 499, 500,
-                             544, 545, 571, 572, 599, 600, 656, 657, 677, -1};
+                             544, 545, 566, 567, 571, 572, 599, 600, 656, 657, 677, -1};
 
 bool contains(const CStringUtf8& text, const char* part)
 {
@@ -43,14 +46,6 @@ public:
 class Messages : public ::testing::Test {
 protected:
     Messages() { registerSampleMessageTypes(factory); }
-
-    std::string written(const CMessage& message, int version)
-    {
-        COutStream out(version);
-        message.write(out);
-        EXPECT_EQ(message.size(version), out.byteCount()) << "version " << version;
-        return std::string(out.bytes());
-    }
 
     std::shared_ptr<CMessage> parsed(const std::string& data, int version, std::uint64_t* consumed = nullptr)
     {
@@ -95,6 +90,9 @@ protected:
         limits->m_value.m_limits[17].m_futureAmount = 1;
         m->fieldHolder<CSelfHolder<CAttributesInfo>>("attributes")->m_value.setAttribute(CStringUtf8("a"),
                                                                                       CStringUtf8("b"));
+        auto* cards = m->fieldHolder<CSelfHolder<CCardsSet>>("cards");
+        cards->m_value.setCards({12, 25});
+        cards->m_value.appendAuxiliaryCard(3);
         auto inner = factory.createInstance(kSampleHandshake, nullptr, 300);
         inner->fieldHolder<CVHolder<int>>("protocolVersion")->set(677);
         m->fieldHolder<CMessageHolder>("payload")->set(inner);
@@ -127,6 +125,11 @@ TEST_F(Messages, HeaderBytesAtEveryEdge)
 
 TEST_F(Messages, HandshakeTypesAreCodedAt458)
 {
+    for (int type : {6, 68, 669})
+        EXPECT_TRUE(CMessage::isHandshakeType(type)) << type;
+    for (int type : {0, 5, 7, 67, 69, 668, 670, 1500})
+        EXPECT_FALSE(CMessage::isHandshakeType(type)) << type;
+
     auto message = factory.createInstance(kSampleHandshake, nullptr, 300);
     message->m_deadlineDate = CStringUtf8("ignored");
     message->fieldHolder<CIdHolder>("sessionId")->set(300);
@@ -135,6 +138,12 @@ TEST_F(Messages, HandshakeTypesAreCodedAt458)
     // Read back at the connection's version: the stream is switched and restored.
     auto back = parsed(written(*message, 677), 677);
     EXPECT_EQ(back->fieldHolder<CIdHolder>("sessionId")->m_value, 300u);
+
+    // A handshake body that fails half-way still leaves the stream at the connection's version.
+    const std::string bad = bytes("06 00 2C 01 00 00 00 00 00 00 02 00 C3 28");
+    CInStream in(bad.data(), static_cast<int>(bad.size()), 677);
+    EXPECT_THROW(factory.createFromStream(nullptr, in), vex::base::EException);
+    EXPECT_EQ(in.protocolVersion(), 677);
 }
 
 TEST_F(Messages, SizeEqualsBytesWrittenAndReadsBackAtEveryVersion)
@@ -213,6 +222,42 @@ TEST_F(Messages, NestedMessages)
     ASSERT_NE(nested, nullptr);
     EXPECT_EQ(nested->typeId(), kSampleHandshake);
     EXPECT_EQ(nested->fieldHolder<CIdHolder>("sessionId")->m_value, 0u); // high bits do not travel at 458
+}
+
+TEST_F(Messages, NestedMessageHolderBytesAtEveryEdge)
+{
+    CMessageHolder plain(false, 0, factory.createInstance(kSampleEmpty, nullptr, 300));
+    CMessageHolder handshake(false, 0, factory.createInstance(kSampleHandshake, nullptr, 300));
+    const char* const handshakeWire = "06 00 2C 01 00 00 00 00 00 00 00 00 00 00 00 00";
+    const struct { int version; const char* wire; } cases[] = {
+        {0, "DD 05 2C 01 00 00"},      {458, "DD 05 2C 01 00 00"}, {459, "DD 05 AC 02"},
+        {571, "DD 05 AC 02"},          {572, "DD 05 AC 02 00 00"}, {656, "DD 05 AC 02 00 00"},
+        {657, "DD 05 AC 02 00 00 00"}, {-1, "DD 05 AC 02 00 00 00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        for (const CMessageHolder* holder : {&plain, &handshake}) {
+            COutStream out(c.version);
+            holder->write(out);
+            EXPECT_EQ(hex(out.bytes()), holder == &plain ? c.wire : handshakeWire);
+            EXPECT_EQ(holder->size(c.version), out.byteCount());
+            EXPECT_EQ(out.protocolVersion(), c.version);
+        }
+    }
+
+    // Absent at the stream's version: no byte, size 0, the shared message kept, and set anyway.
+    CMessageHolder since600(false, 600, plain.m_message);
+    COutStream out(599);
+    since600.write(out);
+    EXPECT_EQ(out.byteCount(), 0u);
+    EXPECT_EQ(since600.size(599), 0u);
+    const std::string wire = bytes("DD 05 2C 01 00 00");
+    CInStream in(wire.data(), static_cast<int>(wire.size()), 599);
+    since600.read(in);
+    EXPECT_EQ(in.byteCount(), 0u);
+    EXPECT_EQ(since600.m_message, plain.m_message);
+    EXPECT_TRUE(since600.isSet());
+    EXPECT_FALSE(since600.isDefault());
 }
 
 TEST_F(Messages, NestingIsBounded)
@@ -323,6 +368,33 @@ TEST_F(Messages, CloneKeepsEverythingButRemovedFields)
     EXPECT_EQ(copy->fieldHolder<CVHolder<int>>("removedAt657")->m_value, 4);
     copy->fieldHolder<CVHolder<int>>("intField")->set(1);
     EXPECT_EQ(source->fieldHolder<CVHolder<int>>("intField")->m_value, -5);
+}
+
+TEST_F(Messages, CloneOfHandshakeKeepsTheWholeIdAndEveryField)
+{
+    // Handshakes travel at 458, where ids have 32 bits; a copy in memory must not lose anything.
+    auto source = factory.createInstance(kSampleHandshake, nullptr, uint64{1} << 40);
+    source->m_deadlineDate = CStringUtf8("d");
+    source->fieldHolder<CIdHolder>("sessionId")->set((uint64{1} << 33) + 5);
+    source->fieldHolder<CVHolder<CStringUtf8>>("clientVersion")->set(CStringUtf8("9.1"));
+    auto copy = source->clone();
+    EXPECT_EQ(copy->id(), uint64{1} << 40);
+    EXPECT_EQ(copy->fieldHolder<CIdHolder>("sessionId")->m_value, (uint64{1} << 33) + 5);
+    EXPECT_EQ(copy->fieldHolder<CVHolder<CStringUtf8>>("clientVersion")->m_value, CStringUtf8("9.1"));
+    EXPECT_EQ(copy->m_deadlineDate, CStringUtf8("d"));
+    EXPECT_EQ(hex(written(*copy, 677)), hex(written(*source, 677)));
+}
+
+TEST_F(Messages, HoldersCanBeReplacedAndOutliveNothing)
+{
+    // Messages after the first of a type keep their holders in one block; a holder put in
+    // their place later and the ones it replaces are freed correctly (checked under ASan).
+    for (int round = 0; round < 3; ++round) {
+        auto message = factory.createInstance(kSampleWide);
+        message->m_fields[1] = std::make_unique<CVHolder<int>>(false, 0, round);
+        message->m_fields[3] = factory.messageType(kSampleWide)->descriptors()[3]->createHolder();
+        EXPECT_EQ(message->fieldHolder<CVHolder<int>>("w01")->m_value, round);
+    }
 }
 
 } // namespace

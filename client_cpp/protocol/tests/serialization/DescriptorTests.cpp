@@ -118,6 +118,18 @@ TEST(Descriptor, HoldersAreIndependentAndStartFromTheDefault)
     EXPECT_FALSE(record.createHolder()->isDefault());
 }
 
+TEST(Descriptor, CardSetFieldStartsWithAnEmptySet)
+{
+    const CCardsSetDescriptor cards("cards", "", 0);
+    EXPECT_STREQ(cards.typeName(), "CCardsSet");
+    const auto holder = cards.createHolder();
+    const auto* typed = dynamic_cast<const CSelfHolder<CCardsSet>*>(holder.get());
+    ASSERT_NE(typed, nullptr);
+    EXPECT_EQ(typed->m_value.size(), 0u);
+    EXPECT_FALSE(holder->isSet());
+    EXPECT_FALSE(holder->isDefault());
+}
+
 TEST(Descriptor, MessageWrapperHoldersShareTheDefault)
 {
     CMessageWrapperDescriptor empty("m", "", nullptr, 0);

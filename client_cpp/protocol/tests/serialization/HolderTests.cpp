@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 using vex::base::CStringUtf8;
 
@@ -23,14 +24,7 @@ namespace {
 
 using test::bytes;
 using test::hex;
-
-std::string written(const CHolder& holder, int version)
-{
-    COutStream out(version);
-    holder.write(out);
-    EXPECT_EQ(holder.size(version), out.byteCount()) << "version " << version;
-    return std::string(out.bytes());
-}
+using test::written;
 
 void readFrom(CHolder& holder, const std::string& data, int version, std::uint64_t* consumed = nullptr)
 {
@@ -241,6 +235,29 @@ TEST(ListHolder, CountAboveLimitChangesNothing)
     EXPECT_EQ(list.m_value[0], 4);
 }
 
+TEST(ListHolder, CountAtLimitIsReadInFull)
+{
+    CVecHolder<int64> funds(false, 0);
+    CVecHolder<int> ints(false, 0);
+    for (int i = 0; i < 50000; ++i) {
+        funds.add(int64{i} * 1000 - 7);
+        ints.add(-i);
+    }
+    // Packed numbers take the run decoder, fixed-width ones the block copy.
+    const auto roundTrip = [](const auto& list) {
+        const std::string wire = written(list, -1);
+        EXPECT_EQ(hex(wire.substr(0, 2)), "50 C3");
+        std::decay_t<decltype(list)> back(false, 0);
+        std::uint64_t consumed = 0;
+        readFrom(back, wire, -1, &consumed);
+        EXPECT_EQ(back.m_value, list.m_value);
+        EXPECT_TRUE(back.isSet());
+        EXPECT_EQ(consumed, wire.size());
+    };
+    roundTrip(funds);
+    roundTrip(ints);
+}
+
 TEST(ListHolder, FailedElementLeavesListUnset)
 {
     CVecHolder<CStringUtf8> list(false, 0);
@@ -283,6 +300,40 @@ TEST(ListHolder, LimitOnAddAndOnWrite)
     COutStream out(-1);
     EXPECT_THROW(list.write(out), vex::base::EVectorMaxSizeExceed);
     EXPECT_EQ(out.byteCount(), 0u);
+}
+
+TEST(ListHolder, ElementsAddedWithoutFlagsAreNotSet)
+{
+    // The element vector is open to callers; elements put there directly carry no flag.
+    CVecHolder<int> list(false, 0);
+    list.add(1);
+    for (int i = 0; i < 40; ++i)
+        list.m_value.push_back(i);
+    EXPECT_FALSE(list.isSet());
+    readFrom(list, bytes("01 00 05 00 00 00"), -1);
+    EXPECT_TRUE(list.isSet());
+}
+
+TEST(HolderPlacement, BlockTakesWhatFitsAndDeleteWorksEitherWay)
+{
+    std::size_t perHolder = 0;
+    {
+        CHolderPlacement measure(nullptr, 0);
+        const auto holder = std::make_unique<CVHolder<int>>(false, 0, 1);
+        perHolder = measure.requested();
+    }
+    ASSERT_GE(perHolder, sizeof(CVHolder<int>));
+    const auto block = std::make_unique_for_overwrite<std::byte[]>(perHolder);
+    CHolderPlacement placement(block.get(), perHolder);
+    std::unique_ptr<CHolder> inBlock = std::make_unique<CVHolder<int>>(false, 0, 1);
+    std::unique_ptr<CHolder> onHeap = std::make_unique<CVHolder<CStringUtf8>>(false, 0, CStringUtf8("x"));
+    const auto* at = reinterpret_cast<const std::byte*>(inBlock.get());
+    EXPECT_TRUE(at > block.get() && at < block.get() + perHolder);
+    const auto* heap = reinterpret_cast<const std::byte*>(onHeap.get());
+    EXPECT_FALSE(heap >= block.get() && heap < block.get() + perHolder);
+    EXPECT_GT(placement.requested(), 2 * perHolder - 1);
+    inBlock.reset(); // leaves its memory to the block
+    onHeap.reset();  // frees its own
 }
 
 TEST(HolderState, SetAndDefaultRules)

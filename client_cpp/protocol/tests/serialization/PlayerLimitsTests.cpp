@@ -14,14 +14,7 @@ namespace {
 
 using test::bytes;
 using test::hex;
-
-std::string written(const CPlayerLimitsInfo& info, int version)
-{
-    COutStream out(version);
-    info.write(out);
-    EXPECT_EQ(info.size(version), out.byteCount()) << version;
-    return std::string(out.bytes());
-}
+using test::written;
 
 CPlayerLimitsInfo readBack(const std::string& data, int version)
 {
@@ -41,6 +34,42 @@ TEST(PlayerLimits, DefaultRecordInEveryFormat)
     EXPECT_EQ(hex(written(info, 300)),
               "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 50");
     EXPECT_EQ(info.size(300), 30u);
+}
+
+TEST(PlayerLimits, GoldenBytesOfEveryFormat)
+{
+    CPlayerLimitsInfo info;
+    info.m_playerId = 300;
+    info.m_moneyType = 'R';
+    info.m_forceChange = true;
+    info.m_limits[1] = {CStringUtf8("s"), CStringUtf8("e"), 0, 0, 0};
+    info.m_limits[6] = {CStringUtf8("d"), CStringUtf8(), 1000, 0, 0};
+    // old format: six presence bytes with their entries (type 6 first, type 1 with both dates);
+    // list format: count, then type, start, end, amount, param and from 314 futureAmount.
+    const char* const oldFormat = "2C 01 00 00 01 48 1F 00 01 00 64 01 01 00 73 01 00 65 "
+                                  "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 52";
+    const char* const list458 = "2C 01 00 00 52 02 01 01 00 73 01 00 65 00 00 00 06 01 00 64 00 00 48 1F 00 00 00";
+    const char* const list544 = "AC 02 52 02 01 01 00 73 01 00 65 00 00 00 06 01 00 64 00 00 48 1F 00 00 00";
+    const char* const listAll = "AC 02 52 02 01 01 00 73 01 00 65 00 00 00 06 01 00 64 00 00 48 1F 00 00 00 01";
+    const struct { int version; const char* wire; } cases[] = {
+        {0, oldFormat},
+        {303, oldFormat},
+        {304, "2C 01 00 00 52 02 01 01 00 73 01 00 65 00 00 06 01 00 64 00 00 48 1F 00 00"},
+        {458, list458},
+        {459, list544},
+        {544, list544},
+        {545, listAll},
+        {657, listAll},
+        {-1, listAll},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        const std::string wire = written(info, c.version);
+        EXPECT_EQ(hex(wire), hex(bytes(c.wire)));
+        const CPlayerLimitsInfo back = readBack(wire, c.version);
+        EXPECT_EQ(back.getLimit(6).m_amount, 1000);
+        EXPECT_EQ(back.getLimit(1).m_end, CStringUtf8("e"));
+    }
 }
 
 TEST(PlayerLimits, RoundTripAtFormatEdges)

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "protocol/serialization/COutStream.h"
+#include "protocol/serialization/ISerializable.h"
+
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,6 +43,15 @@ inline std::string hex(std::string_view data)
         out.push_back(digits[c & 15]);
     }
     return out;
+}
+
+// What `value` writes at `version`, checking that its `size` announced exactly that.
+inline std::string written(const ISerializable& value, int version)
+{
+    COutStream out(version);
+    value.write(out);
+    EXPECT_EQ(value.size(static_cast<std::uint32_t>(version)), out.byteCount()) << "version " << version;
+    return std::string(out.bytes());
 }
 
 } // namespace Poker::test
