@@ -1,19 +1,12 @@
 #include "protocol/records/RecordText.h"
 
+#include "protocol/games/GameTypeText.h"
+
 namespace Poker::rec {
 
 void appendLetter(vex::base::CStringUtf8& out, std::int32_t code)
 {
-    const auto byte = static_cast<std::uint8_t>(code & 0xFF);
-    if (byte == 0) {
-        out.append("\\0");
-    } else if (byte < 0x80) {
-        out.append(static_cast<char>(byte));
-    } else {
-        static constexpr char kHex[] = "0123456789ABCDEF";
-        const char escape[5] = {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF], '\0'};
-        out.append(escape);
-    }
+    out.append(gameTypeCharText(code));
 }
 
 void appendBoolWord(vex::base::CStringUtf8& out, bool value)

@@ -9,8 +9,8 @@ namespace Poker::rec {
 // Helpers of the hand-written text forms. None of them throws because of a value: the
 // texts are log lines.
 
-// The letter of a one-letter code (its low byte): 1 to 127 as itself, 0 as the two
-// characters "\0", 128 to 255 as "\xNN".
+// The letter of a one-letter code (its low byte), printed like a game type's character:
+// printable ASCII as itself, 0 as the two characters "\0", any other byte as "\xNN".
 void appendLetter(vex::base::CStringUtf8& out, std::int32_t code);
 // "true" / "false".
 void appendBoolWord(vex::base::CStringUtf8& out, bool value);
