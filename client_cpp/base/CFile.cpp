@@ -230,8 +230,7 @@ std::size_t CFile::readLines(std::vector<CStringUtf8>& lines)
 
 CStringUtf8 loadFileToString(const CStringUtf8& path)
 {
-    if (logger.isEnabledFor(logging::LevelInfo))
-        logger.write(logging::LevelInfo, "Loading file to string " + path);
+    VEX_LOG_INFO(logger, "Loading file to string " << path);
     CFile file(path, CFile::kReadOnly | CFile::kBinary, CFile::kDefaultPermission);
     file.seek(0, CFile::kSeekEnd);
     const std::int32_t length = file.tell();

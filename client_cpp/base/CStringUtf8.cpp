@@ -11,17 +11,26 @@ namespace vex::base {
 
 namespace {
 
+// Length of the valid sequence at `q`, of which at most `left` bytes may be read;
+// EUtf8EncodingException when the bytes there do not form one. A NUL is never a
+// continuation byte, so a sequence cut by the terminator is refused before reading past it.
+inline unsigned checkedSequence(const char* q, std::size_t left)
+{
+    const unsigned n = detail::leadLength(*q);
+    if (n == 0 || left < n) throw EUtf8EncodingException();
+    for (unsigned i = 1; i < n; ++i)
+        if (!detail::isContinuation(q[i])) throw EUtf8EncodingException();
+    return n;
+}
+
+constexpr std::size_t kUnbounded = static_cast<std::size_t>(-1);
+
 // Length of the valid UTF-8 text that starts at `p` and ends at the first NUL.
 std::size_t validatedCStringLength(const char* p)
 {
     const char* q = p;
-    while (*q != 0) {
-        const unsigned n = detail::leadLength(*q);
-        if (n == 0) throw EUtf8EncodingException();
-        for (unsigned i = 1; i < n; ++i)
-            if (!detail::isContinuation(q[i])) throw EUtf8EncodingException();
-        q += n;
-    }
+    while (*q != 0)
+        q += checkedSequence(q, kUnbounded);
     return static_cast<std::size_t>(q - p);
 }
 
@@ -30,13 +39,8 @@ std::size_t validatedCStringLength(const char* p)
 std::size_t validatedRangeLength(const char* first, const char* last)
 {
     const char* q = first;
-    while (q < last && *q != 0) {
-        const unsigned n = detail::leadLength(*q);
-        if (n == 0 || static_cast<std::size_t>(last - q) < n) throw EUtf8EncodingException();
-        for (unsigned i = 1; i < n; ++i)
-            if (!detail::isContinuation(q[i])) throw EUtf8EncodingException();
-        q += n;
-    }
+    while (q < last && *q != 0)
+        q += checkedSequence(q, static_cast<std::size_t>(last - q));
     return static_cast<std::size_t>(q - first);
 }
 
@@ -44,13 +48,8 @@ void validateExact(const char* data, std::size_t length)
 {
     const char* q = data;
     const char* last = data + length;
-    while (q < last) {
-        const unsigned n = detail::leadLength(*q);
-        if (n == 0 || static_cast<std::size_t>(last - q) < n) throw EUtf8EncodingException();
-        for (unsigned i = 1; i < n; ++i)
-            if (!detail::isContinuation(q[i])) throw EUtf8EncodingException();
-        q += n;
-    }
+    while (q < last)
+        q += checkedSequence(q, static_cast<std::size_t>(last - q));
 }
 
 bool isHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
@@ -336,11 +335,7 @@ CStringUtf8& CStringUtf8::appendCodePoint(std::uint32_t codePoint)
 
 CStringUtf8& CStringUtf8::appendChar(const char* position)
 {
-    const unsigned n = detail::leadLength(*position);
-    if (n == 0) throw EUtf8EncodingException();
-    for (unsigned i = 1; i < n; ++i)
-        if (!detail::isContinuation(position[i])) throw EUtf8EncodingException();
-    appendBytes(position, n);
+    appendBytes(position, checkedSequence(position, kUnbounded));
     return *this;
 }
 

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <string_view> // declares std::hash without all of <functional>
 
 namespace vex::base {
 

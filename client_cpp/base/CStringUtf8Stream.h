@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace vex::base {
 
@@ -35,7 +36,8 @@ public:
         return *this;
     }
 
-    CStringUtf8 text() const { return m_text; }
+    const CStringUtf8& text() const& noexcept { return m_text; }
+    CStringUtf8 text() && noexcept { return std::move(m_text); }
     operator CStringUtf8() const { return m_text; }
 
 private:

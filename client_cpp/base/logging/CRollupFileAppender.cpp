@@ -4,6 +4,7 @@
 #include "base/CDirectoryIterator.h"
 #include "base/Clock.h"
 #include "base/Exceptions.h"
+#include "base/Format.h"
 #include "base/logging/ELoggingException.h"
 #include "base/xml/CXmlElem.h"
 #include "base/xml/CXmlWriter.h"
@@ -87,21 +88,7 @@ std::int64_t CRollupFileAppender::parseInterval(const CStringUtf8& text, const c
 
 CStringUtf8 CRollupFileAppender::expandTemplate(const CStringUtf8& pattern, std::int64_t seconds)
 {
-    CStringUtf8 stamp = CDateTime::fromTime(seconds).replace(' ', '_').replace(':', '-');
-    CStringUtf8 out(pattern.size() + kStampLength);
-    for (const char* p = pattern.begin(); p != pattern.end(); ++p) {
-        if (*p != '%') {
-            out.append(p, 1);
-            continue;
-        }
-        if (++p == pattern.end())
-            break;
-        if (*p == '1')
-            out.append(stamp);
-        else
-            out.append(p, 1);
-    }
-    return out;
+    return format(pattern, CDateTime::fromTime(seconds).replace(' ', '_').replace(':', '-'));
 }
 
 std::int64_t CRollupFileAppender::matchTemplate(const CStringUtf8& pattern, const CStringUtf8& name)

@@ -4,6 +4,7 @@
 
 #include <sys/socket.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <vector>
 
@@ -53,6 +54,12 @@ public:
 private:
     static bool isReachableBy(std::int32_t family, const CStringUtf8& host, std::int32_t port);
 };
+
+// A failing socket call that only means "try again on the next poll".
+inline bool isRetryableSocketError(int error) noexcept
+{
+    return error == EAGAIN || error == EWOULDBLOCK || error == EINTR;
+}
 
 inline bool isIPv4Reachable(const CStringUtf8& host, std::int32_t port)
 {

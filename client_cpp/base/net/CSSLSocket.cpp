@@ -16,12 +16,6 @@ namespace vex::base::net {
 
 namespace {
 
-// A failing system call that only means "try again on the next poll".
-bool isRetryable(int systemError) noexcept
-{
-    return systemError == EINTR || systemError == EAGAIN || systemError == EWOULDBLOCK;
-}
-
 int clampLength(std::int64_t length) noexcept
 {
     return static_cast<int>(std::min<std::int64_t>(length, INT_MAX));
@@ -184,7 +178,7 @@ bool CSSLSocket::handshakeStep(bool client)
     case SSL_ERROR_WANT_WRITE:
         return false;
     case SSL_ERROR_SYSCALL:
-        if (isRetryable(systemError))
+        if (isRetryableSocketError(systemError))
             return false;
         [[fallthrough]];
     case SSL_ERROR_SSL: {
@@ -246,7 +240,7 @@ std::int64_t CSSLSocket::finishIO(const char* operation, int returnCode, int sys
     case SSL_ERROR_WANT_WRITE:
         return 0;
     case SSL_ERROR_SYSCALL:
-        if (isRetryable(systemError))
+        if (isRetryableSocketError(systemError))
             return 0;
         [[fallthrough]];
     case SSL_ERROR_SSL: {

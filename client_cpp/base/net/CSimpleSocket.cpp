@@ -18,11 +18,6 @@ namespace vex::base::net {
 
 namespace {
 
-bool wouldBlock(int error) noexcept
-{
-    return error == EAGAIN || error == EWOULDBLOCK || error == EINTR;
-}
-
 socklen_t addressLength(bool ipv6) noexcept
 {
     return ipv6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
@@ -156,7 +151,7 @@ void CSimpleSocket::setNonBlockMode(bool on)
     const int wanted = on ? (flags | O_NONBLOCK) : (flags & ~O_NONBLOCK);
     if (flags < 0 || ::fcntl(m_handle, F_SETFL, wanted) != 0) {
         const int error = errno;
-        if (error != 0 && !wouldBlock(error))
+        if (error != 0 && !isRetryableSocketError(error))
             throw ENetStatusException("CSimpleSocket::setNonBlockMode failed", error);
     }
 }
@@ -175,7 +170,7 @@ bool CSimpleSocket::connect(const CStringUtf8& host, std::int32_t port)
         return true;
     }
     const int error = errno;
-    if (error == EINPROGRESS || wouldBlock(error))
+    if (error == EINPROGRESS || isRetryableSocketError(error))
         return false;
     m_state = stClosed;
     throw ENetStatusException("CSimpleSocket::connect failed for " + endpointText(), error);
@@ -192,7 +187,7 @@ bool CSimpleSocket::checkConnect()
     const int ready = ::poll(&entry, 1, 0);
     if (ready < 0) {
         const int error = errno;
-        if (wouldBlock(error))
+        if (isRetryableSocketError(error))
             return false;
         m_state = stClosed;
         throw ENetStatusException("CSimpleSocket: select() failed", error);
@@ -231,7 +226,7 @@ void CSimpleSocket::disconnect()
         if (alreadyClosed || ::shutdown(m_handle, SHUT_WR) == 0)
             return;
         const int error = errno;
-        if (error != 0 && !wouldBlock(error))
+        if (error != 0 && !isRetryableSocketError(error))
             throw ENetStatusException("CSimpleSocket::disconnect failed", error);
         return;
     }
@@ -251,7 +246,7 @@ std::int64_t CSimpleSocket::send(const void* data, std::int64_t length)
     if (count >= 0)
         return count;
     const int error = errno;
-    if (wouldBlock(error))
+    if (isRetryableSocketError(error))
         return 0;
     m_state = stClosed;
     throw ENetStatusException("CSimpleSocket::send failed", error);
@@ -271,7 +266,7 @@ std::int64_t CSimpleSocket::recv(void* area, std::int64_t size)
         return 0;
     }
     const int error = errno;
-    if (wouldBlock(error))
+    if (isRetryableSocketError(error))
         return 0;
     m_state = stClosed;
     throw ENetStatusException("CSimpleSocket::recv failed", error);
@@ -301,7 +296,7 @@ std::shared_ptr<CSimpleSocket> CSimpleSocket::acceptSimple()
                                  SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (handle < 0) {
         const int error = errno;
-        if (wouldBlock(error))
+        if (isRetryableSocketError(error))
             return {};
         throw ENetStatusException("CSimpleSocket: accept() failed", error);
     }

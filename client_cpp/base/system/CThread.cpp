@@ -38,11 +38,7 @@ std::uint32_t CThread::threadRoutine(IRunnable* runnable, std::uint32_t threadId
         runnable->run();
     } catch (...) {
         try {
-            if (logger.isEnabledFor(logging::LevelError)) {
-                CStringUtf8 text(256);
-                text.append("Thread ").append(threadId).append(" stopped by Exception").append(currentExceptionText());
-                logger.write(logging::LevelError, text);
-            }
+            VEX_LOG_ERROR(logger, "Thread " << threadId << " stopped by Exception" << currentExceptionText());
         } catch (...) {
             // The thread ends normally even when its last words cannot be logged.
         }

@@ -14,8 +14,7 @@ vex::base::logging::CLogger s_logger("Poker.Config.CValueTextConverter");
 
 void logConverterError(const vex::base::CStringUtf8& text)
 {
-    if (s_logger.isEnabledFor(vex::base::logging::LevelError))
-        s_logger.write(vex::base::logging::LevelError, text);
+    VEX_LOG_ERROR(s_logger, text);
 }
 
 } // namespace Poker

@@ -18,8 +18,7 @@ vex::base::logging::CLogger s_logger("Poker.Common.Logic.CGameParameters");
 void reportGameRulesError(const vex::base::CStringUtf8& logText, const vex::base::CStringUtf8& reportText,
                           const vex::base::CStringUtf8& errorText)
 {
-    if (s_logger.isEnabledFor(vex::base::logging::LevelError))
-        s_logger.write(vex::base::logging::LevelError, logText);
+    VEX_LOG_ERROR(s_logger, logText);
     {
         vex::base::system::CCrashReportMessage message(2);
         message << reportText;

@@ -9,8 +9,25 @@ using vex::base::CStringUtf8;
 namespace Poker {
 
 namespace {
+
 using VarU32 = codec::VarUInt<std::uint32_t>;
+
+// The value under `key` read as a decimal number by `parse`; `defaultValue` when the key is
+// absent or its value is not a number of that type.
+template <class Attributes, class T, class Parse>
+T numberOr(const Attributes& attributes, const CStringUtf8& key, T defaultValue, Parse parse)
+{
+    const auto found = attributes.find(key);
+    if (found == attributes.end())
+        return defaultValue;
+    try {
+        return parse(found->second.value);
+    } catch (const vex::base::EConversionException&) {
+        return defaultValue;
+    }
 }
+
+} // namespace
 
 CStringUtf8 CAttributesMixin::attributeValue(const CStringUtf8& key, const CStringUtf8& defaultValue) const
 {
@@ -34,26 +51,12 @@ bool CAttributesMixin::attributeAsBool(const CStringUtf8& key, bool defaultValue
 
 int CAttributesMixin::attributeAsInt(const CStringUtf8& key, int defaultValue) const
 {
-    const auto found = m_attributes.find(key);
-    if (found == m_attributes.end())
-        return defaultValue;
-    try {
-        return found->second.value.toInt32(10);
-    } catch (const vex::base::EConversionException&) {
-        return defaultValue;
-    }
+    return numberOr(m_attributes, key, defaultValue, [](const CStringUtf8& v) { return v.toInt32(10); });
 }
 
 int64 CAttributesMixin::attributeAsFunds(const CStringUtf8& key, int64 defaultValue) const
 {
-    const auto found = m_attributes.find(key);
-    if (found == m_attributes.end())
-        return defaultValue;
-    try {
-        return found->second.value.toInt64(10);
-    } catch (const vex::base::EConversionException&) {
-        return defaultValue;
-    }
+    return numberOr(m_attributes, key, defaultValue, [](const CStringUtf8& v) { return v.toInt64(10); });
 }
 
 void CAttributesMixin::setAttribute(const CStringUtf8& key, const CStringUtf8& value)

@@ -114,9 +114,7 @@ CStringUtf8 CCurrencyInfo::formatAmount(Funds amount, bool applyFormat, bool sho
         money_detail::substituteFirst(result, format.view(), number);
     else
         result.swap(number);
-    CStringUtf8 text(result.size() + 1);
-    text.append(result.data(), result.size());
-    return text;
+    return money_detail::textOf(result);
 }
 
 } // namespace Poker

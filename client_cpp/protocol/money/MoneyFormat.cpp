@@ -25,18 +25,6 @@ constexpr std::array<std::int64_t, 19> kPowersOfTen = [] {
 
 constexpr std::string_view kZeros = "000000000000000000";
 
-std::string_view toView(const vex::base::CStringUtf8& text) noexcept
-{
-    return text.view();
-}
-
-vex::base::CStringUtf8 toText(const std::string& text)
-{
-    vex::base::CStringUtf8 result(text.size() + 1);
-    result.append(text.data(), text.size());
-    return result;
-}
-
 bool isDigit(char c) noexcept
 {
     return c >= '0' && c <= '9';
@@ -66,6 +54,13 @@ const CCurrencyInfo& defaultCurrency()
 } // namespace
 
 namespace money_detail {
+
+vex::base::CStringUtf8 textOf(std::string_view bytes)
+{
+    vex::base::CStringUtf8 text(bytes.size() + 1);
+    text.append(bytes.data(), bytes.size());
+    return text;
+}
 
 void appendGroupedDigits(std::string& out, std::string_view digits, std::string_view separator,
                          char letter)
@@ -132,7 +127,7 @@ std::int64_t roundHalfUp(double x)
 vex::base::CStringUtf8 digitGroupingApply(const vex::base::CStringUtf8& text,
                                           const vex::base::CStringUtf8& separator, char letter)
 {
-    const std::string_view source = toView(text);
+    const std::string_view source = text.view();
     std::size_t first = 0;
     while (first < source.size() && !isDigit(source[first]))
         ++first;
@@ -142,9 +137,9 @@ vex::base::CStringUtf8 digitGroupingApply(const vex::base::CStringUtf8& text,
     while (last < source.size() && isDigit(source[last]))
         ++last;
     std::string out(source.substr(0, first));
-    money_detail::appendGroupedDigits(out, source.substr(first, last - first), toView(separator), letter);
+    money_detail::appendGroupedDigits(out, source.substr(first, last - first), separator.view(), letter);
     out.append(source.substr(last));
-    return toText(out);
+    return money_detail::textOf(out);
 }
 
 vex::base::CStringUtf8 formatMoney(Funds amount, std::int32_t moneyType, bool applyFormat,
@@ -174,7 +169,7 @@ vex::base::CStringUtf8 formatMoneyPadded(Funds amount, std::int32_t moneyType, s
         return text;
     std::string out(width - length, ' ');
     out.append(text.view());
-    return toText(out);
+    return money_detail::textOf(out);
 }
 
 vex::base::CStringUtf8 formatIntGrouped(std::int64_t value, const vex::base::CStringUtf8& separator,
@@ -188,8 +183,8 @@ vex::base::CStringUtf8 formatIntGrouped(std::int64_t value, const vex::base::CSt
     std::string out;
     if (value < 0)
         out.push_back('-');
-    money_detail::appendGroupedDigits(out, digits, toView(separator), letter);
-    return toText(out);
+    money_detail::appendGroupedDigits(out, digits, separator.view(), letter);
+    return money_detail::textOf(out);
 }
 
 vex::base::CStringUtf8 formatFloatGrouped(double value, const vex::base::CStringUtf8& separator,
@@ -207,12 +202,12 @@ vex::base::CStringUtf8 formatFloatGrouped(double value, const vex::base::CString
     std::string out;
     if (value < 0)
         out.push_back('-');
-    money_detail::appendGroupedDigits(out, integer, toView(separator), letter);
+    money_detail::appendGroupedDigits(out, integer, separator.view(), letter);
     if (!fraction.empty()) {
         out.push_back('.');
         out.append(fraction);
     }
-    return toText(out);
+    return money_detail::textOf(out);
 }
 
 vex::base::CStringUtf8 percentToText(double fraction, std::int32_t decimals)

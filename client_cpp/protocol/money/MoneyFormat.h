@@ -56,6 +56,8 @@ void appendGroupedDigits(std::string& out, std::string_view digits, std::string_
                          char letter);
 void appendUnsigned(std::string& out, std::uint64_t value);
 std::string_view zeroString(std::int64_t count) noexcept;
+// The text of bytes built from valid UTF-8 pieces (not validated again).
+vex::base::CStringUtf8 textOf(std::string_view bytes);
 // Copies `pattern`, "%1" replaced by `value`, "%x" giving x, a trailing "%" dropped.
 void substituteFirst(std::string& out, std::string_view pattern, std::string_view value);
 } // namespace money_detail

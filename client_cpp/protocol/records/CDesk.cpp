@@ -2,7 +2,6 @@
 
 #include "base/Exceptions.h"
 #include "protocol/cards/CardText.h"
-#include "protocol/money/MoneyFormat.h"
 #include "protocol/records/RecordFields.h"
 #include "protocol/records/RecordText.h"
 
@@ -64,11 +63,6 @@ std::size_t rowIndex(int row)
         throw vex::base::ELogicError(text);
     }
     return static_cast<std::size_t>(row - 1);
-}
-
-CStringUtf8 plainMoney(Funds amount)
-{
-    return formatMoney(amount, -1, true, true, false, kMoneyTypeNone);
 }
 
 } // namespace
@@ -157,14 +151,14 @@ CStringUtf8 CDesk::toString(std::uint32_t protocolVersion) const
             out.append(", ");
         out.append(cardsToText(m_rows[i]));
     }
-    out.append("}, pot = ").append(plainMoney(m_pot));
-    out.append(", rake = ").append(plainMoney(m_rake));
+    out.append("}, pot = ").append(rec::plainMoney(m_pot));
+    out.append(", rake = ").append(rec::plainMoney(m_rake));
     out.append(", rh = ");
     rec::appendBit(out, m_rakeHandle);
     if (protocolVersion >= 638)
-        out.append(", acc_ante = ").append(plainMoney(m_accumulatedAnte));
+        out.append(", acc_ante = ").append(rec::plainMoney(m_accumulatedAnte));
     if (protocolVersion >= 675)
-        out.append(", bpam = ").append(plainMoney(m_bpam));
+        out.append(", bpam = ").append(rec::plainMoney(m_bpam));
     out.append(")");
     return out;
 }

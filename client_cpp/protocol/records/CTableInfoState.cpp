@@ -1,7 +1,6 @@
 #include "protocol/records/CTableInfoState.h"
 
 #include "base/CDateTime.h"
-#include "protocol/money/MoneyFormat.h"
 #include "protocol/records/RecordFields.h"
 #include "protocol/records/RecordText.h"
 
@@ -67,11 +66,6 @@ constexpr rec::Field<S> kFields[] = {
     F::field<&S::imageCollectionVersion, rec::Raw, rec::zero>("imageCollectionVersion", rec::from(636)),
 };
 
-CStringUtf8 plainMoney(Funds amount)
-{
-    return formatMoney(amount, -1, true, true, false, kMoneyTypeNone);
-}
-
 } // namespace
 
 CTableInfoState::CTableInfoState()
@@ -127,8 +121,8 @@ CStringUtf8 CTableInfoState::toString(std::uint32_t protocolVersion) const
 void CTableInfoState::appendStateText(CStringUtf8& out, std::uint32_t v) const
 {
     out.append(", plrs=").appendUInt64(numPlayers);
-    out.append(", cash=").append(plainMoney(minCash)).append("-").append(plainMoney(maxCash)).append("-");
-    out.append(plainMoney(avgCash));
+    out.append(", cash=").append(rec::plainMoney(minCash)).append("-").append(rec::plainMoney(maxCash)).append("-");
+    out.append(rec::plainMoney(avgCash));
     out.append(", chDisabled=");
     rec::appendBoolWord(out, chDisabled);
     out.append(", paused=");
@@ -136,7 +130,7 @@ void CTableInfoState::appendStateText(CStringUtf8& out, std::uint32_t v) const
     out.append(", adminPaused=");
     rec::appendBoolWord(out, adminPaused);
     out.append(", H/hr=").appendUInt64(handsPerHour);
-    out.append(", avgPot=").append(plainMoney(averagePot));
+    out.append(", avgPot=").append(rec::plainMoney(averagePot));
     out.append(", numAwaitingPlrs=").appendUInt64(numAwaitingPlrs);
     out.append(", gameServerId=").appendUInt64(gameServerId);
     out.append(", doneAutoResumeByNumPlayers=");

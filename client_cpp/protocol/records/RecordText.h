@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
+#include "protocol/money/Funds.h"
 
 #include <cstdint>
 
@@ -16,5 +17,7 @@ void appendLetter(vex::base::CStringUtf8& out, std::int32_t code);
 void appendBoolWord(vex::base::CStringUtf8& out, bool value);
 // "1" / "0".
 inline void appendBit(vex::base::CStringUtf8& out, bool value) { out.append(value ? '1' : '0'); }
+// An amount of no particular money type, formatted without display conversion.
+vex::base::CStringUtf8 plainMoney(Funds amount);
 
 } // namespace Poker::rec

@@ -5,7 +5,6 @@
 #include "protocol/serialization/ISerializable.h"
 #include "protocol/serialization/SerializationTypes.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -77,8 +76,10 @@ constexpr std::uint64_t wireCountLimit() noexcept
         return 0;
     else if constexpr (std::is_floating_point_v<W>)
         return kMaxListSize;
+    else if constexpr (static_cast<std::uint64_t>(std::numeric_limits<W>::max()) < kMaxListSize)
+        return static_cast<std::uint64_t>(std::numeric_limits<W>::max());
     else
-        return std::min<std::uint64_t>(kMaxListSize, static_cast<std::uint64_t>(std::numeric_limits<W>::max()));
+        return kMaxListSize;
 }
 
 } // namespace detail

@@ -10,6 +10,7 @@
 #include "base/system/CCrashReportMessage.h"
 #include "base/xml/CXmlElem.h"
 #include "base/xml/EXmlException.h"
+#include "base/tests/TempFolder.h"
 #include "base/tests/TestSupport.h"
 
 #include <gmock/gmock.h>
@@ -222,9 +223,8 @@ TEST(CrashReportMessage, IsRecordedWhenDestroyedAndDroppedWhenDisabled)
 
 TEST_F(ConfigureAllTest, TheClientsOwnLoggingDocumentConfiguresTheManager)
 {
-    char pattern[] = "/tmp/vexconfigXXXXXX";
-    const std::string folder = ::mkdtemp(pattern);
-    const std::string file = folder + "/log.txt";
+    const test::TempFolder folder("vexconfig");
+    const std::string file = folder / "log.txt";
     std::ofstream(file) << "previous run\n";
     {
         logging::CLoggingManager manager;
@@ -239,10 +239,8 @@ TEST_F(ConfigureAllTest, TheClientsOwnLoggingDocumentConfiguresTheManager)
         logger.write(logging::LevelDebug, "not passed by the root level"); // write does not test the logger's level
         clearConfigurables();
     }
-    std::ifstream in(file);
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    const std::string text = test::fileContents(file);
     EXPECT_EQ(text.find("previous run"), std::string::npos);
     EXPECT_THAT(text, HasSubstr("[Main.Application] before\n\n"));
     EXPECT_THAT(text, HasSubstr("-DEBUG:<*"));
-    std::filesystem::remove_all(folder);
 }

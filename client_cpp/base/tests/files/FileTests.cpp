@@ -1,6 +1,7 @@
 #include "base/CDirectoryIterator.h"
 #include "base/CFile.h"
 #include "base/Exceptions.h"
+#include "base/tests/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,25 +21,16 @@ namespace {
 
 // A fresh folder per test, removed afterwards.
 struct FileTest : ::testing::Test {
-    std::string folder;
-    FileTest()
-    {
-        char pattern[] = "/tmp/vexfilesXXXXXX";
-        folder = ::mkdtemp(pattern);
-    }
-    ~FileTest() override { std::filesystem::remove_all(folder); }
+    const test::TempFolder temp{"vexfiles"};
+    const std::string& folder = temp.path();
 
-    CStringUtf8 path(const std::string& name) const { return CStringUtf8((folder + "/" + name).c_str()); }
+    CStringUtf8 path(const std::string& name) const { return CStringUtf8((temp / name).c_str()); }
     CStringUtf8 put(const std::string& name, const std::string& bytes) const
     {
-        std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+        std::ofstream(temp / name, std::ios::binary) << bytes;
         return path(name);
     }
-    std::string contents(const std::string& name) const
-    {
-        std::ifstream in(folder + "/" + name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string contents(const std::string& name) const { return test::fileContents(temp / name); }
 };
 
 } // namespace

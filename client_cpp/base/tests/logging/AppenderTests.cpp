@@ -8,6 +8,7 @@
 #include "base/logging/CLogger.h"
 #include "base/logging/CRollupFileAppender.h"
 #include "base/logging/ELoggingException.h"
+#include "base/tests/TempFolder.h"
 #include "base/xml/CXmlWriter.h"
 #include "base/xml/EXmlException.h"
 
@@ -33,28 +34,22 @@ std::int64_t secondsOf(const char* text)
 
 // A temporary folder and a settable wall clock.
 struct AppenderTest : ::testing::Test {
-    std::string folder;
+    const vex::base::test::TempFolder temp{"vexlog"};
+    const std::string& folder = temp.path();
     static inline std::int64_t nowMs = 0;
 
     AppenderTest()
     {
-        char pattern[] = "/tmp/vexlogXXXXXX";
-        folder = ::mkdtemp(pattern);
         setNow("2024-06-15 10:30:00");
         setTimeSource([] { return nowMs; });
     }
     ~AppenderTest() override
     {
         setTimeSource({});
-        std::filesystem::remove_all(folder);
     }
     static void setNow(const char* text) { nowMs = secondsOf(text) * 1000; }
 
-    std::string contents(const std::string& name) const
-    {
-        std::ifstream in(folder + "/" + name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string contents(const std::string& name) const { return vex::base::test::fileContents(temp / name); }
     std::set<std::string> files() const
     {
         std::set<std::string> names;

@@ -4,6 +4,7 @@
 #include "base/logging/CLogger.h"
 #include "base/logging/CSystemAppender.h"
 #include "base/logging/ELoggingException.h"
+#include "base/tests/TempFolder.h"
 #include "base/xml/CXmlWriter.h"
 #include "base/xml/EXmlException.h"
 
@@ -18,8 +19,8 @@
 
 using namespace vex::base;
 using namespace vex::base::logging;
-using test::CaptureAppender;
-using test::configureFrom;
+using logging::test::CaptureAppender;
+using logging::test::configureFrom;
 using ::testing::HasSubstr;
 
 namespace {
@@ -29,7 +30,7 @@ struct LoggerTest : ::testing::Test {
     CLoggingManager manager;
     LoggerTest()
     {
-        test::registerCaptureType(manager);
+        logging::test::registerCaptureType(manager);
         CaptureAppender::received().clear();
         setTimeSource([] { return std::int64_t{1718454896000}; }); // 2024-06-15 12:34:56
     }
@@ -199,7 +200,7 @@ TEST_F(LoggerTest, ConfigurationErrorsHaveTheirTextsAndLeaveLoggersOnTheBuffer)
 TEST_F(LoggerTest, DuplicateAppenderTypeIsRejected)
 {
     try {
-        test::registerCaptureType(manager);
+        logging::test::registerCaptureType(manager);
         FAIL();
     } catch (const ELoggingException& e) {
         EXPECT_STREQ(e.what(), "Duplicate appender type name: capture");
@@ -271,7 +272,7 @@ TEST(LoggingManagerFinalFlush, ConfiguredManagerLeavesNothingForTheSystemLog)
     systemRecords().clear();
     {
         CLoggingManager manager;
-        test::registerCaptureType(manager);
+        logging::test::registerCaptureType(manager);
         CLogger logger("System", manager);
         logger.write(LevelInfo, "one");
         configureFrom(manager, kCaptureAll);
@@ -321,8 +322,8 @@ TEST_F(LoggerTest, AppenderMayLogWhileBeingConfigured)
 
 TEST(LoggingThreads, ConcurrentLinesReachAFileWhole)
 {
-    char pattern[] = "/tmp/vexlogthreadsXXXXXX";
-    const std::string folder = ::mkdtemp(pattern);
+    const vex::base::test::TempFolder temp("vexlogthreads");
+    const std::string& folder = temp.path();
     {
         CLoggingManager manager;
         CLogger logger("Threads", manager);
@@ -349,5 +350,4 @@ TEST(LoggingThreads, ConcurrentLinesReachAFileWhole)
         ++lines;
     }
     EXPECT_EQ(lines, 2000);
-    std::filesystem::remove_all(folder);
 }

@@ -3,7 +3,7 @@
 #include "base/CStringUtf8Hash.h"
 #include "base/OSErrorText.h"
 
-#include "LocaleGuard.h"
+#include "base/tests/LocaleGuard.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "base/CStringUtf8.h"
 #include "base/Exceptions.h"
 
-#include "LocaleGuard.h"
+#include "base/tests/LocaleGuard.h"
 
 #include <gtest/gtest.h>
 

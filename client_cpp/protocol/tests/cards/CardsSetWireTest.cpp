@@ -1,4 +1,5 @@
 #include "protocol/cards/CCardsSet.h"
+#include "protocol/tests/TestSupport.h"
 
 #include "protocol/serialization/CInStream.h"
 #include "protocol/serialization/COutStream.h"
@@ -12,35 +13,21 @@
 namespace Poker {
 namespace {
 
-std::string bytesOf(const CCardsSet& set, int version)
-{
-    COutStream out(version);
-    set.write(out);
-    EXPECT_FALSE(out.isFailed());
-    EXPECT_EQ(set.size(static_cast<std::uint32_t>(version)), out.bytes().size()) << version;
-    return std::string(out.bytes());
-}
-
-CCardsSet readFrom(const std::string& bytes, int version, CCardsSet set = CCardsSet())
-{
-    CInStream in(bytes.data(), bytes.size(), version);
-    set.read(in);
-    EXPECT_FALSE(in.isFailed());
-    return set;
-}
+using test::readBack;
+using test::written;
 
 TEST(CardsSetWire, BytesAtTheVersionBoundary)
 {
     const CCardsSet plain({0, 51, -1});
-    EXPECT_EQ(bytesOf(plain, 566), std::string("\x03\x00\x33\xFF\x00", 5));
-    EXPECT_EQ(bytesOf(plain, 567), std::string("\x03\x00\x33\xFF\x00\x00", 6));
-    EXPECT_EQ(bytesOf(plain, -1), bytesOf(plain, 567));
+    EXPECT_EQ(written(plain, 566), std::string("\x03\x00\x33\xFF\x00", 5));
+    EXPECT_EQ(written(plain, 567), std::string("\x03\x00\x33\xFF\x00\x00", 6));
+    EXPECT_EQ(written(plain, -1), written(plain, 567));
 
     CCardsSet full({12, -1, 40});
     full.appendGroup(2);
     full.appendGroup(200);
     full.appendAuxiliaryCard(5);
-    EXPECT_EQ(bytesOf(full, 677), std::string("\x03\x0C\xFF\x28\x02\x02\xC8\x01\x05", 9));
+    EXPECT_EQ(written(full, 677), std::string("\x03\x0C\xFF\x28\x02\x02\xC8\x01\x05", 9));
 }
 
 TEST(CardsSetWire, ReadsSignedCardsAndUnsignedSizes)
@@ -49,7 +36,7 @@ TEST(CardsSetWire, ReadsSignedCardsAndUnsignedSizes)
     full.appendGroup(2);
     full.appendGroup(200);
     full.appendAuxiliaryCard(5);
-    const CCardsSet back = readFrom(bytesOf(full, 677), 677);
+    const CCardsSet back = readBack<CCardsSet>(written(full, 677), 677);
     EXPECT_EQ(back, full);
     EXPECT_EQ(back.cards()[1], -1);
     EXPECT_EQ(back.groupSizes()[1], 200u);
@@ -59,7 +46,7 @@ TEST(CardsSetWire, ReadsSignedCardsAndUnsignedSizes)
     // Below 567 the auxiliary list is not on the wire and keeps what the record held.
     CCardsSet target;
     target.appendAuxiliaryCard(9);
-    EXPECT_EQ(readFrom(bytesOf(full, 566), 566, target).auxiliaryCards(), std::vector<int>{9});
+    EXPECT_EQ(readBack<CCardsSet>(written(full, 566), 566, target).auxiliaryCards(), std::vector<int>{9});
 }
 
 TEST(CardsSetWire, TruncatedInputFailsTheStream)

@@ -1,4 +1,4 @@
-#include "../serialization/TestBytes.h"
+#include "protocol/tests/TestSupport.h"
 
 #include "base/Exceptions.h"
 #include "protocol/messages/CAttributesInfo.h"

@@ -1,4 +1,4 @@
-#include "../records/RoundTrip.h"
+#include "protocol/tests/TestSupport.h"
 
 #include "protocol/money/CCurrencyExchangeRateInfo.h"
 #include "protocol/money/CCurrencyInfo.h"
@@ -8,7 +8,7 @@
 
 using namespace Poker;
 using test::bytesOf;
-using test::hex;
+using test::lowerHex;
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST(CurrencyRecord, RoundTripsAtEveryVersionEdge)
 
 TEST(CurrencyRecord, DefaultRecordBytes)
 {
-    EXPECT_EQ(hex(bytesOf(CCurrencyInfo(), 677)),
+    EXPECT_EQ(lowerHex(bytesOf(CCurrencyInfo(), 677)),
               "00 00 00 5f 00 00 00 00 3e 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
               "02 00 25 31 01 00 2e 00 00 5f 00 00 00 00");
     // Below 459 the id takes four bytes; below 378 there is no type, below 280 no extended precision.

@@ -2,10 +2,10 @@
 
 #include "base/Exceptions.h"
 #include "protocol/money/MoneyFormat.h"
+#include "base/tests/LocaleGuard.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -150,14 +150,12 @@ TEST(NumberText, PlainNumbers)
 
 TEST(NumberText, IndependentOfTheProcessLocale)
 {
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    const std::string saved = previous ? previous : "C";
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr && std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr)
+    vex::base::test::LocaleGuard locale;
+    if (!locale.useCommaDecimalLocale())
         GTEST_SKIP() << "no comma-decimal locale on this machine";
     const std::string grouped = str(formatFloatGrouped(1234.5, ",", 'A'));
     const std::string percent = str(percentToText(0.125, 2));
     const double fraction = percentTextToFraction("12.5");
-    std::setlocale(LC_ALL, saved.c_str());
     EXPECT_EQ(grouped, "1,234.5");
     EXPECT_EQ(percent, "12.50");
     EXPECT_DOUBLE_EQ(fraction, 0.125);

@@ -1,4 +1,4 @@
-#include "RoundTrip.h"
+#include "protocol/tests/TestSupport.h"
 
 #include "base/Exceptions.h"
 #include "protocol/converters/HandEventTables.h"
@@ -9,7 +9,7 @@
 
 using namespace Poker;
 using test::bytesOf;
-using test::hex;
+using test::lowerHex;
 using test::readBack;
 
 namespace {
@@ -38,11 +38,11 @@ TEST(Desk, RoundTripsAtEveryVersionEdge)
 
 TEST(Desk, BytesByVersion)
 {
-    EXPECT_EQ(hex(bytesOf(CDesk(), 471)), "00 00 00 00 00");
-    EXPECT_EQ(hex(bytesOf(CDesk(), 677)), "00 00 00 00 00 00 00 00 00");
+    EXPECT_EQ(lowerHex(bytesOf(CDesk(), 471)), "00 00 00 00 00");
+    EXPECT_EQ(lowerHex(bytesOf(CDesk(), 677)), "00 00 00 00 00 00 00 00 00");
     CDesk d;
     d.m_boardCards = {-1, 51};
-    EXPECT_EQ(hex(bytesOf(d, 471)).substr(0, 8), "02 ff 33");
+    EXPECT_EQ(lowerHex(bytesOf(d, 471)).substr(0, 8), "02 ff 33");
 }
 
 TEST(Desk, OldVersionsKeepTheUnsentRows)

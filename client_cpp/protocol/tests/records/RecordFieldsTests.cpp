@@ -1,4 +1,4 @@
-#include "RoundTrip.h"
+#include "protocol/tests/TestSupport.h"
 
 #include "protocol/records/RecordFields.h"
 
@@ -8,7 +8,7 @@
 #include <string>
 
 using namespace Poker;
-using test::hex;
+using test::lowerHex;
 
 namespace {
 
@@ -77,8 +77,8 @@ TEST(RecordFields, IdEncodings)
     s.id = 300;
     s.compactId = 300;
     // id: 4 bytes below 459; compact id: var-u32 below 459; both var-u64 from 459.
-    EXPECT_EQ(hex(test::bytesOf(s, 458)).substr(0, 17), "2c 01 00 00 ac 02");
-    EXPECT_EQ(hex(test::bytesOf(s, 459)).substr(0, 11), "ac 02 ac 02");
+    EXPECT_EQ(lowerHex(test::bytesOf(s, 458)).substr(0, 17), "2c 01 00 00 ac 02");
+    EXPECT_EQ(lowerHex(test::bytesOf(s, 459)).substr(0, 11), "ac 02 ac 02");
     s.id = 4294967296 + 5;
     s.compactId = 4294967296 + 5;
     const Sample old = test::readBack<Sample>(test::bytesOf(s, 458), 458);
@@ -120,7 +120,7 @@ TEST(RecordFields, FlagsAndShares)
     s.share = 0.29; // 28.999999999999996 hundredths in binary
     std::string bytes = test::bytesOf(s, 677);
     // id, compact id, flag, text(2), then the share as four bytes.
-    EXPECT_EQ(hex(bytes.substr(5, 4)), "1d 00 00 00");
+    EXPECT_EQ(lowerHex(bytes.substr(5, 4)), "1d 00 00 00");
     EXPECT_DOUBLE_EQ(test::readBack<Sample>(bytes, 677).share, 0.29);
     bytes[2] = 2; // any non-zero flag byte is true ...
     const Sample back = test::readBack<Sample>(bytes, 677);

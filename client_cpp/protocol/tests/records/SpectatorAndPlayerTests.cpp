@@ -1,4 +1,4 @@
-#include "RoundTrip.h"
+#include "protocol/tests/TestSupport.h"
 
 #include "base/Exceptions.h"
 #include "protocol/records/CTablePlayerInfo.h"
@@ -8,7 +8,7 @@
 
 using namespace Poker;
 using test::bytesOf;
-using test::hex;
+using test::lowerHex;
 using test::readBack;
 
 namespace {
@@ -153,7 +153,7 @@ TEST(TablePlayer, LaterFieldsByVersion)
     CTablePlayerInfo noStickers;
     EXPECT_EQ(noStickers.size(243) - noStickers.size(242), 4u);
     const std::string all = bytesOf(p, 0xFFFFFFFFu);
-    EXPECT_EQ(hex(all.substr(all.size() - 2)), "84 07"); // skill level 900 last
+    EXPECT_EQ(lowerHex(all.substr(all.size() - 2)), "84 07"); // skill level 900 last
 }
 
 TEST(TablePlayer, StickerListLimits)

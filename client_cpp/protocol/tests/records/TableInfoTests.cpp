@@ -1,20 +1,20 @@
-#include "RoundTrip.h"
+#include "protocol/tests/TestSupport.h"
 
 #include "base/Exceptions.h"
 #include "protocol/converters/GameEnumTables.h"
 #include "protocol/converters/GameTypeTables.h"
 #include "protocol/money/MoneyTables.h"
 #include "protocol/records/CTableInfo.h"
+#include "base/tests/LocaleGuard.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstring>
 #include <string>
 
 using namespace Poker;
 using test::bytesOf;
-using test::hex;
+using test::lowerHex;
 using test::readBack;
 
 namespace {
@@ -217,10 +217,10 @@ TEST(TableInfo, WireOrderOfEveryField)
     for (const auto& c : cases) {
         COutStream permanent(static_cast<int>(c.version));
         t.writePermanent(permanent);
-        EXPECT_EQ(hex(std::string(permanent.bytes())), c.permanent) << c.version;
+        EXPECT_EQ(lowerHex(std::string(permanent.bytes())), c.permanent) << c.version;
         COutStream state(static_cast<int>(c.version));
         t.writeState(state);
-        EXPECT_EQ(hex(std::string(state.bytes())), c.state) << c.version;
+        EXPECT_EQ(lowerHex(std::string(state.bytes())), c.state) << c.version;
     }
 }
 
@@ -229,7 +229,7 @@ TEST(TableInfo, UnchangedKindCarriesOnlyTheId)
     CTableInfo unchanged = filledTable();
     unchanged.tableId = 300;
     unchanged.kind = CTableInfo::kUnchanged;
-    EXPECT_EQ(hex(bytesOf(unchanged, 677)), "ac 02 02");
+    EXPECT_EQ(lowerHex(bytesOf(unchanged, 677)), "ac 02 02");
     EXPECT_EQ(unchanged.size(677), 3u);
     EXPECT_EQ(unchanged.toString(677).toStdString(), "Table[300] [UNCHANGED]");
 
@@ -325,7 +325,7 @@ TEST(TableInfo, ListsAndSets)
     COutStream out677(677);
     t.CTableInfoGroupActivity::write(out677);
     const std::string bytes(out677.bytes());
-    EXPECT_EQ(hex(bytes), "00 00 00 00 02 00 00 00 05 09");
+    EXPECT_EQ(lowerHex(bytes), "00 00 00 00 02 00 00 00 05 09");
     EXPECT_EQ(t.CTableInfoGroupActivity::size(677), 10u);
     EXPECT_TRUE(t.hasGroupActivity(9));
     EXPECT_FALSE(t.hasGroupActivity(7));
@@ -435,12 +435,10 @@ TEST_F(TableInfoText, VersionedPiecesAndFlags)
 
 TEST_F(TableInfoText, NumbersIgnoreTheProcessLocale)
 {
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    const std::string saved = previous ? previous : "C";
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr && std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr)
+    vex::base::test::LocaleGuard locale;
+    if (!locale.useCommaDecimalLocale())
         GTEST_SKIP() << "no comma-decimal locale on this machine";
     const std::string text = filledTable().toString(677).toStdString();
-    std::setlocale(LC_ALL, saved.c_str());
     EXPECT_NE(text.find(" fixedRakePart=0.05 "), std::string::npos);
     EXPECT_NE(text.find(" networkRakePart=0.29 "), std::string::npos);
     EXPECT_NE(text.find(", blinds=500/1000,"), std::string::npos);

@@ -1,4 +1,4 @@
-#include "TestBytes.h"
+#include "protocol/tests/TestSupport.h"
 
 #include "base/Exceptions.h"
 #include "protocol/serialization/CPlayerLimitsInfo.h"
@@ -14,17 +14,8 @@ namespace {
 
 using test::bytes;
 using test::hex;
+using test::readBack;
 using test::written;
-
-CPlayerLimitsInfo readBack(const std::string& data, int version)
-{
-    CPlayerLimitsInfo info;
-    CInStream in(data.data(), static_cast<int>(data.size()), version);
-    info.read(in);
-    EXPECT_EQ(in.byteCount(), data.size());
-    EXPECT_FALSE(in.isFailed());
-    return info;
-}
 
 TEST(PlayerLimits, DefaultRecordInEveryFormat)
 {
@@ -66,7 +57,7 @@ TEST(PlayerLimits, GoldenBytesOfEveryFormat)
         SCOPED_TRACE(c.version);
         const std::string wire = written(info, c.version);
         EXPECT_EQ(hex(wire), hex(bytes(c.wire)));
-        const CPlayerLimitsInfo back = readBack(wire, c.version);
+        const CPlayerLimitsInfo back = readBack<CPlayerLimitsInfo>(wire, c.version);
         EXPECT_EQ(back.getLimit(6).m_amount, 1000);
         EXPECT_EQ(back.getLimit(1).m_end, CStringUtf8("e"));
     }
@@ -84,7 +75,7 @@ TEST(PlayerLimits, RoundTripAtFormatEdges)
 
     for (int version : {303, 304, 313, 314, 458, 459, 544, 545, -1}) {
         SCOPED_TRACE(version);
-        const CPlayerLimitsInfo back = readBack(written(info, version), version);
+        const CPlayerLimitsInfo back = readBack<CPlayerLimitsInfo>(written(info, version), version);
         EXPECT_EQ(back.m_moneyType, 'R');
         EXPECT_EQ(back.m_forceChange, version == -1 || version >= 545);
         EXPECT_EQ(back.m_playerId, version == -1 || version >= 459 ? info.m_playerId : 1u);
@@ -103,7 +94,7 @@ TEST(PlayerLimits, LaterDuplicateWinsAndMissingLimitIsEmpty)
 {
     // playerId 0, 'P', two entries of type 8, forceChange 0
     const std::string wire = bytes("00 50 02 08 00 00 00 00 02 00 00 08 00 00 00 00 04 00 00 00");
-    const CPlayerLimitsInfo info = readBack(wire, 545);
+    const CPlayerLimitsInfo info = readBack<CPlayerLimitsInfo>(wire, 545);
     EXPECT_EQ(info.getLimit(8).m_amount, 4);
     EXPECT_FALSE(info.hasLimit(7));
     EXPECT_TRUE(info.getLimit(7).m_start.empty());

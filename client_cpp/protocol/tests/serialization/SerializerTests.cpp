@@ -1,4 +1,4 @@
-#include "TestBytes.h"
+#include "protocol/tests/TestSupport.h"
 
 #include "base/Exceptions.h"
 #include "protocol/messages/SampleMessageTypes.h"

@@ -3,17 +3,15 @@
 #include "base/Exceptions.h"
 #include "base/logging/CLoggingManager.h"
 #include "base/system/CCrashReportMessage.h"
+#include "base/tests/TempFolder.h"
 #include "protocol/strings/ILocaleContext.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <memory>
-#include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 using namespace Poker;
 using vex::base::CStringUtf8;
@@ -122,16 +120,12 @@ TEST(StringBundle, BadEscapeSkipsOnlyItsLine)
 
 class BundleFile : public ::testing::Test {
 protected:
-    void TearDown() override { std::filesystem::remove(path); }
     void write(const std::string& bytes)
     {
         std::ofstream(path, std::ios::binary) << bytes;
     }
-    // One file per test and process: ctest runs the tests of this program side by side.
-    std::string path = (std::filesystem::temp_directory_path() /
-                        ("bundle-" + std::to_string(::getpid()) + "-" +
-                         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt"))
-                           .string();
+    const vex::base::test::TempFolder folder{"bundle"};
+    const std::string path = folder / "strings.txt";
 };
 
 TEST_F(BundleFile, ByteOrderMarkIsIgnored)
