@@ -40,9 +40,20 @@ function(vex_add_test_folders layer dir)
         add_executable(${target} ${sources})
         target_link_libraries(${target} PRIVATE ${layer} GTest::gmock GTest::gtest_main)
         target_compile_definitions(${target} PRIVATE VEX_TEST_DATA_DIR="${area_dir}/data")
+        # Tests of a Qt layer may declare QObjects of their own.
+        get_target_property(layer_automoc ${layer} AUTOMOC)
+        if(layer_automoc)
+            set_target_properties(${target} PROPERTIES AUTOMOC ON)
+        endif()
         vex_warnings(${target})
-        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                             PROPERTIES LABELS ${layer})
+        # An optional tests.cmake in the folder adds what only that program needs
+        # (Qt Test instead of GoogleTest, extra libraries, a helper program).
+        if(EXISTS ${area_dir}/tests.cmake)
+            include(${area_dir}/tests.cmake)
+        else()
+            gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                                 PROPERTIES LABELS ${layer})
+        endif()
     endforeach()
 endfunction()
 

@@ -4,7 +4,7 @@ export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
 export CCACHE_DIR="${CCACHE_DIR:-${HOME:-/root}/.cache/ccache}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
-jobs="$(nproc)"
+jobs="${VEX_JOBS:-$(nproc)}"   # VEX_JOBS caps parallel jobs on a shared machine
 
 configure() {   # configure <build-dir> <cmake args...>
     local dir="$1"; shift
