@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <system_error>
 
 #include <signal.h>
@@ -53,9 +55,19 @@ void appendRelaunch(QStringList& arguments, const RelaunchContext& context)
     }
 }
 
+// A process that has ended but whose parent has not collected it yet (a zombie) counts as ended.
+bool isZombie(qint64 pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto closing = line.rfind(')');
+    return closing != std::string::npos && closing + 2 < line.size() && line[closing + 2] == 'Z';
+}
+
 bool processAlive(qint64 pid)
 {
-    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) && !isZombie(pid);
 }
 
 bool waitForProcess(qint64 pid)
