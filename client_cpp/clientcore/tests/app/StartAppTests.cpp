@@ -5,10 +5,14 @@
 #include "base/Exceptions.h"
 #include "base/system/CCrashReportMessage.h"
 #include "base/tests/TestSupport.h"
+#include "base/logging/CLogger.h"
 #include "clientcore/app/CStringsSource.h"
+#include "clientcore/app/CoreTables.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
+
+#include <ctime>
 
 namespace Poker::cc::test {
 namespace {
@@ -53,10 +57,16 @@ TEST_F(StartAppTest, AFirstStartInstallsContentLogsToItsFileAndChoosesTheLanguag
     EXPECT_NE(log.find("[CC.CoreSimpleAppManager] The simple app manager has been started."), std::string::npos);
     EXPECT_NE(log.find("Loaded strings bundle from: " + installedContent() + "strings.txt"), std::string::npos);
 
+    // Every category of the core writes to the configured file.
+    for (int i = 0; i < static_cast<int>(CoreLog::Count); ++i)
+        VEX_LOG_INFO(coreLogger(static_cast<CoreLog>(i)), "category check");
     manager.stopApp();
-    EXPECT_NE(vex::base::test::fileContents(appFolder() + "logs/log.txt")
-                  .find("[CC.CoreSimpleAppManager] The simple app manager is being stopped"),
-              std::string::npos);
+    const std::string after = vex::base::test::fileContents(appFolder() + "logs/log.txt");
+    for (int i = 0; i < static_cast<int>(CoreLog::Count); ++i) {
+        const std::string line = "[" + std::string(coreLogName(static_cast<CoreLog>(i))) + "] category check";
+        EXPECT_NE(after.find(line), std::string::npos) << line;
+    }
+    EXPECT_NE(after.find("[CC.CoreSimpleAppManager] The simple app manager is being stopped"), std::string::npos);
 }
 
 TEST_F(StartAppTest, ASecondInstanceActivatesTheFirstAndDoesNothingElse)
@@ -156,6 +166,14 @@ TEST(AppManagerValues, OrientationAndDefaultText)
     manager.setRequestedOrientation(2, true); // desktop: stored, no window reshaped
     EXPECT_EQ(manager.requestedOrientation(), 2);
     CCoreSimpleAppManager::setApplicationManagerInstance(nullptr);
+}
+
+TEST(AppManagerValues, UtcOffsetMatchesTheCLibrarysZone)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    EXPECT_EQ(CCoreSimpleAppManager::utcOffsetMinutes(), local.tm_gmtoff / 60);
 }
 
 TEST(AppManagerValues, LinuxFoldersFollowXdgAndTheExecutableFolderOnlyWhenWritable)
