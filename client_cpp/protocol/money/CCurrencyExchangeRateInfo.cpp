@@ -2,7 +2,7 @@
 
 #include "protocol/money/MoneyFormat.h"
 #include "protocol/money/MoneyTables.h"
-#include "protocol/records/RecordFields.h"
+#include "protocol/serialization/RecordFields.h"
 
 namespace Poker {
 

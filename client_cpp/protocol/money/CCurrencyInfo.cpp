@@ -1,7 +1,7 @@
 #include "protocol/money/CCurrencyInfo.h"
 
 #include "protocol/money/MoneyFormat.h"
-#include "protocol/records/RecordFields.h"
+#include "protocol/serialization/RecordFields.h"
 #include "protocol/records/RecordText.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "protocol/tests/TestSupport.h"
 
-#include "protocol/records/RecordFields.h"
+#include "protocol/serialization/RecordFields.h"
 
 #include <gtest/gtest.h>
 

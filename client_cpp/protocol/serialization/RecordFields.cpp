@@ -1,4 +1,4 @@
-#include "protocol/records/RecordFields.h"
+#include "protocol/serialization/RecordFields.h"
 
 #include "base/Exceptions.h"
 #include "protocol/serialization/CSerializer.h"

@@ -1,48 +1,13 @@
 #pragma once
 
-// Field declarations of protocol records.
-//
-// A record lists its wire fields once, in wire order, as a constant table in its .cpp:
-//
-//     using F = rec::FieldsOf<CTableSpectatorInfo>;
-//     constexpr rec::Field<CTableSpectatorInfo> kFields[] = {
-//         F::field<&CTableSpectatorInfo::tableId, rec::Id>("tableId"),
-//         F::field<&CTableSpectatorInfo::nickName, rec::Text>("nickName"),
-//         F::field<&CTableSpectatorInfo::playerCountryId, rec::Id, rec::zero>("playerCountryId", rec::from(292)),
-//     };
-//
-// and its write, read and size are one line each (rec::writeFields, rec::readFields,
-// rec::sizeFields over that table). Size and write walk the same entries with the same
-// codec, so size equals the bytes written by construction.
-//
-// An entry holds:
-//   - the member and its codec (the wire encoding: rec::Id, rec::VarU32, rec::As<char>, ...);
-//   - a protocol gate: rec::always, rec::from(N), rec::below(N), rec::between(A, B), all
-//     compared as unsigned numbers, so version -1 opens every "from" gate;
-//   - what read does when the gate is closed: rec::keep (the default: the member keeps its
-//     value), rec::zero (T{}), or any constant (`F::field<&R::numOfTables, rec::VarU32, 1>`);
-//   - optionally `.onlyIf(predicate)` for presence decided by the record's own content
-//     (a kind byte, an event type); read evaluates it on the fields read so far, and a
-//     field it rules out is left alone whatever its gate says;
-//   - the label, which rec::appendFieldsText uses for records whose text form is simply
-//     "label=value" pieces in wire order. Other text forms are written by hand with the
-//     helpers of RecordText.h.
-// A field whose encoding changes with the version is two entries on one member with
-// adjacent gates (read walks the entries in order, so an absence rule on the older entry
-// is overwritten by the newer one). Irregular pieces (a flag word assembled from several members, an
-// attribute carried as a plain text in old versions) are F::custom entries: three small
-// functions over the whole record, still at their place in the table.
-//
-// List codecs (rec::List, rec::SetOf, rec::PairMap) check their count before anything of
-// the record is written, so an oversized list never leaves half a record in the stream.
-// Each record offers `static std::vector<std::uint32_t> versionEdges()` (rec::gateEdges of
-// its table): every version at which a field appears or disappears. The round-trip tests
-// walk those edges (N-1 and N) and check size == bytes written and a byte-identical re-write.
-//
-// This header is for the records' .cpp files only; record headers stay free of it.
+// The member codecs of the record schemas: how one member travels. Each offers
+// write(out, value), read(in, value), size(value, protocolVersion) and, where a plain text
+// exists, text(out, value). They adapt the value encodings of Codecs.h to whatever member
+// type holds the value.
 
 #include "base/CStringUtf8.h"
 #include "protocol/serialization/Codecs.h"
+#include "protocol/serialization/SerializationTypes.h"
 
 #include <cstdint>
 #include <set>
@@ -52,28 +17,6 @@
 #include <vector>
 
 namespace Poker::rec {
-
-// ---------------------------------------------------------------------------------------
-// Gates
-
-struct Gate {
-    std::uint32_t first = 0;
-    std::uint32_t last = 0xFFFFFFFFu;
-    constexpr bool open(std::uint32_t protocolVersion) const noexcept
-    {
-        return protocolVersion >= first && protocolVersion <= last;
-    }
-};
-inline constexpr Gate always{};
-constexpr Gate from(std::uint32_t version) noexcept { return {version, 0xFFFFFFFFu}; }
-constexpr Gate below(std::uint32_t version) noexcept { return {0, version - 1}; }
-constexpr Gate between(std::uint32_t first, std::uint32_t last) noexcept { return {first, last}; }
-
-// What read does with a member whose gate is closed.
-struct KeepTag {};
-struct ZeroTag {};
-inline constexpr KeepTag keep{};
-inline constexpr ZeroTag zero{};
 
 // ---------------------------------------------------------------------------------------
 // Errors shared by the list codecs
@@ -241,7 +184,7 @@ struct Nested {
 
 // List counts.
 struct CountVarU32 {
-    static constexpr std::uint64_t kLimit = 50000;
+    static constexpr std::uint64_t kLimit = kMaxListSize;
     static void write(COutStream& out, std::uint32_t n) { codec::VarUInt<std::uint32_t>::write(out, n); }
     static std::uint32_t read(CInStream& in)
     {
@@ -253,7 +196,7 @@ struct CountVarU32 {
     [[noreturn]] static void tooLongOnWrite(std::uint64_t n) { throwListTooLongOnWrite(n, kLimit); }
 };
 struct CountU32 {
-    static constexpr std::uint64_t kLimit = 50000;
+    static constexpr std::uint64_t kLimit = kMaxListSize;
     static void write(COutStream& out, std::uint32_t n) { codec::Fixed<std::uint32_t>::write(out, n); }
     static std::uint32_t read(CInStream& in)
     {
@@ -401,181 +344,5 @@ struct PairMap : Counted<Count> {
         return total;
     }
 };
-
-// ---------------------------------------------------------------------------------------
-// Field entries
-
-template <class R>
-struct Field {
-    Gate gate;
-    const char* label;
-    void (*write)(const R&, COutStream&);
-    void (*read)(R&, CInStream&);
-    std::uint64_t (*size)(const R&, std::uint32_t);
-    void (*absent)(R&);                        // null: keep the member as it is
-    void (*text)(const R&, vex::base::CStringUtf8&, std::uint32_t); // null: not printable generically
-    void (*check)(const R&);                   // null: nothing to refuse before writing
-    bool (*present)(const R&) = nullptr;       // null: the gate alone decides
-    std::uint32_t fixedSize = 0;               // non-zero: the size whatever the value
-
-    constexpr Field onlyIf(bool (*predicate)(const R&)) const noexcept
-    {
-        Field f = *this;
-        f.present = predicate;
-        return f;
-    }
-};
-
-namespace detail {
-
-template <class C, class T>
-concept HasCheck = requires(const T& v) { C::check(v); };
-template <class C, class T>
-concept HasPlainText = requires(vex::base::CStringUtf8& out, const T& v) { C::text(out, v); };
-template <class C, class T>
-constexpr std::uint32_t fixedSizeOf() noexcept
-{
-    if constexpr (requires { C::kFixedSize; })
-        return C::kFixedSize;
-    else if constexpr (requires { C::template kFixedSizeOf<T>; })
-        return C::template kFixedSizeOf<T>;
-    else
-        return 0;
-}
-template <class C, class T>
-concept HasVersionedText = requires(vex::base::CStringUtf8& out, const T& v) { C::text(out, v, 0u); };
-
-template <class R, auto Member, class Codec, auto OnAbsent>
-struct FieldOps {
-    using Value = std::remove_cvref_t<decltype(std::declval<const R&>().*Member)>;
-    using Absent = std::remove_cvref_t<decltype(OnAbsent)>;
-
-    static void write(const R& r, COutStream& out) { Codec::write(out, r.*Member); }
-    static void read(R& r, CInStream& in) { Codec::read(in, r.*Member); }
-    static std::uint64_t size(const R& r, std::uint32_t pv) { return Codec::size(r.*Member, pv); }
-    static void absent(R& r)
-    {
-        if constexpr (std::is_same_v<Absent, ZeroTag>)
-            r.*Member = Value{};
-        else if constexpr (!std::is_same_v<Absent, KeepTag>)
-            r.*Member = static_cast<Value>(OnAbsent);
-    }
-    static void text(const R& r, vex::base::CStringUtf8& out, std::uint32_t pv)
-    {
-        if constexpr (HasVersionedText<Codec, Value>)
-            Codec::text(out, r.*Member, pv);
-        else
-            Codec::text(out, r.*Member);
-    }
-    static void check(const R& r) { Codec::check(r.*Member); }
-
-    static constexpr bool kKeeps = std::is_same_v<Absent, KeepTag>;
-    static constexpr bool kPrintable = HasPlainText<Codec, Value> || HasVersionedText<Codec, Value>;
-    static constexpr bool kChecks = HasCheck<Codec, Value>;
-};
-
-} // namespace detail
-
-template <class R>
-struct FieldsOf {
-    template <auto Member, class Codec, auto OnAbsent = keep>
-    static constexpr Field<R> field(const char* label, Gate gate = always) noexcept
-    {
-        using Ops = detail::FieldOps<R, Member, Codec, OnAbsent>;
-        Field<R> f{gate, label, &Ops::write, &Ops::read, &Ops::size, nullptr, nullptr, nullptr};
-        f.fixedSize = detail::fixedSizeOf<Codec, typename Ops::Value>();
-        if constexpr (!Ops::kKeeps)
-            f.absent = &Ops::absent;
-        if constexpr (Ops::kPrintable)
-            f.text = &Ops::text;
-        if constexpr (Ops::kChecks)
-            f.check = &Ops::check;
-        return f;
-    }
-
-    // A hand-written piece at its place in the wire order.
-    static constexpr Field<R> custom(const char* label, Gate gate, void (*write)(const R&, COutStream&),
-                                     void (*read)(R&, CInStream&), std::uint64_t (*size)(const R&, std::uint32_t),
-                                     void (*absent)(R&) = nullptr, void (*check)(const R&) = nullptr) noexcept
-    {
-        return Field<R>{gate, label, write, read, size, absent, nullptr, check};
-    }
-};
-
-// ---------------------------------------------------------------------------------------
-// The three walks over a table, and the text of "label=value" pieces
-
-template <class R>
-bool isPresent(const Field<R>& f, const R& r, std::uint32_t protocolVersion)
-{
-    return f.gate.open(protocolVersion) && (f.present == nullptr || f.present(r));
-}
-
-template <class R>
-void writeFields(std::span<const Field<R>> fields, const R& r, COutStream& out)
-{
-    const auto pv = static_cast<std::uint32_t>(out.protocolVersion());
-    for (const auto& f : fields)
-        if (f.check != nullptr && isPresent(f, r, pv))
-            f.check(r);
-    for (const auto& f : fields)
-        if (isPresent(f, r, pv))
-            f.write(r, out);
-}
-
-template <class R>
-void readFields(std::span<const Field<R>> fields, R& r, CInStream& in)
-{
-    const auto pv = static_cast<std::uint32_t>(in.protocolVersion());
-    for (const auto& f : fields) {
-        if (f.present != nullptr && !f.present(r))
-            continue;
-        if (f.gate.open(pv))
-            f.read(r, in);
-        else if (f.absent != nullptr)
-            f.absent(r);
-    }
-}
-
-template <class R>
-std::uint64_t sizeFields(std::span<const Field<R>> fields, const R& r, std::uint32_t protocolVersion)
-{
-    std::uint64_t total = 0;
-    for (const auto& f : fields)
-        if (isPresent(f, r, protocolVersion))
-            total += f.fixedSize != 0 ? f.fixedSize : f.size(r, protocolVersion);
-    return total;
-}
-
-// Appends "label=value" for every present printable field, pieces joined by `separator`.
-template <class R>
-void appendFieldsText(std::span<const Field<R>> fields, const R& r, vex::base::CStringUtf8& out,
-                      std::uint32_t protocolVersion, const char* separator = ", ")
-{
-    bool first = true;
-    for (const auto& f : fields) {
-        if (f.text == nullptr || !isPresent(f, r, protocolVersion))
-            continue;
-        if (!first)
-            out.append(separator);
-        first = false;
-        out.append(f.label).append('=');
-        f.text(r, out, protocolVersion);
-    }
-}
-
-// Every version at which a field of the table appears or disappears, ascending.
-template <class R>
-std::vector<std::uint32_t> gateEdges(std::span<const Field<R>> fields)
-{
-    std::set<std::uint32_t> edges;
-    for (const auto& f : fields) {
-        if (f.gate.first != 0)
-            edges.insert(f.gate.first);
-        if (f.gate.last != 0xFFFFFFFFu)
-            edges.insert(f.gate.last + 1);
-    }
-    return {edges.begin(), edges.end()};
-}
 
 } // namespace Poker::rec
