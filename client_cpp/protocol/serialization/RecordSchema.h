@@ -70,14 +70,15 @@ vex::base::CStringUtf8 RecordCodec<R>::text(const R& r, std::uint32_t protocolVe
 {
     using S = RecordSchema<R>;
     vex::base::CStringUtf8 out(256);
+    // By default "<kName>( " ... ")"; a part without a name has no frame.
     if constexpr (requires { S::kTextOpen; })
         out.append(S::kTextOpen);
-    else
+    else if constexpr (rec::detail::HasName<S>)
         out.append(S::kName).append("( ");
     appendText(r, out, protocolVersion);
     if constexpr (requires { S::kTextClose; })
         out.append(S::kTextClose);
-    else
+    else if constexpr (rec::detail::HasName<S>)
         out.append(")");
     return out;
 }
