@@ -27,51 +27,17 @@ namespace Poker::rec {
 [[noreturn]] void throwByteCountTooLong();
 
 // ---------------------------------------------------------------------------------------
-// Codecs: write(out, value), read(in, value), size(value, protocolVersion), and text(out,
-// value) where a plain text exists. They adapt the value encodings of the serialization
-// layer to whatever member type holds the value.
+// Member adapters: the codec shape of Codecs.h over whatever member type holds the value.
 
-void appendDouble(vex::base::CStringUtf8& out, double value); // "%0.13g"
+using codec::appendDouble;
 
-// Object id: from protocol 459 a var-uint of 64 bits, below it 4 bytes of the low half.
-struct Id {
-    static void write(COutStream& out, std::uint64_t v) { codec::ObjectId::write(out, v); }
-    static void read(CInStream& in, std::uint64_t& v) { codec::ObjectId::read(in, v); }
-    static std::uint64_t size(std::uint64_t v, std::uint32_t pv) noexcept { return codec::ObjectId::size(v, static_cast<int>(pv)); }
-    static void text(vex::base::CStringUtf8& out, std::uint64_t v) { out.appendUInt64(v); }
-};
-
-// Compact id: from protocol 459 a var-uint of 64 bits, below it a var-uint of the low half.
-struct VarId {
-    static void write(COutStream& out, std::uint64_t v) { codec::VarId::write(out, v); }
-    static void read(CInStream& in, std::uint64_t& v) { codec::VarId::read(in, v); }
-    static std::uint64_t size(std::uint64_t v, std::uint32_t pv) noexcept { return codec::VarId::size(v, static_cast<int>(pv)); }
-    static void text(vex::base::CStringUtf8& out, std::uint64_t v) { out.appendUInt64(v); }
-};
-
-struct Text {
-    static void write(COutStream& out, const vex::base::CStringUtf8& v) { codec::String::write(out, v); }
-    static void read(CInStream& in, vex::base::CStringUtf8& v) { codec::String::read(in, v); }
-    static std::uint64_t size(const vex::base::CStringUtf8& v, std::uint32_t) noexcept { return codec::String::size(v); }
-    static void text(vex::base::CStringUtf8& out, const vex::base::CStringUtf8& v) { out.append(v); }
-};
-
-// One byte, 1 or 0; any non-zero byte reads as true. Prints 1 or 0.
-struct Bool8 {
-    static constexpr std::uint32_t kFixedSize = 1;
-    static void write(COutStream& out, bool v) { codec::Bool::write(out, v); }
-    static void read(CInStream& in, bool& v) noexcept { codec::Bool::read(in, v); }
-    static std::uint64_t size(bool, std::uint32_t) noexcept { return 1; }
-    static void text(vex::base::CStringUtf8& out, bool v) { out.append(v ? '1' : '0'); }
-};
-
-// Money and other signed 64-bit amounts in the packed form (1, 3, 5 or 9 bytes).
-struct Packed {
-    static void write(COutStream& out, std::int64_t v) { codec::Packed64::write(out, v); }
-    static void read(CInStream& in, std::int64_t& v) noexcept { codec::Packed64::read(in, v); }
-    static std::uint64_t size(std::int64_t v, std::uint32_t) noexcept { return codec::Packed64::size(v); }
-    static void text(vex::base::CStringUtf8& out, std::int64_t v) { out.appendInt64(v); }
-};
+// The value codecs of Codecs.h that records use as they are.
+using Id = codec::ObjectId;   // from 459 a var-uint of 64 bits, below it 4 bytes of the low half
+using VarId = codec::VarId;   // from 459 a var-uint of 64 bits, below it a var-uint of the low half
+using Text = codec::String;
+using Bool8 = codec::Bool;    // one byte, 1 or 0; any non-zero byte reads as true
+using Packed = codec::Packed64; // money and other signed 64-bit amounts (1, 3, 5 or 9 bytes)
+using VarU64 = codec::VarUInt<std::uint64_t>;
 
 // The member's own fixed width, little-endian (int32, uint32, uint16, double ...).
 struct Raw {
@@ -131,13 +97,6 @@ struct VarU32 {
     }
     template <class T>
     static void text(vex::base::CStringUtf8& out, const T& v) { out.append(v); }
-};
-
-struct VarU64 {
-    static void write(COutStream& out, std::uint64_t v) { codec::VarUInt<std::uint64_t>::write(out, v); }
-    static void read(CInStream& in, std::uint64_t& v) { codec::VarUInt<std::uint64_t>::read(in, v); }
-    static std::uint64_t size(std::uint64_t v, std::uint32_t) noexcept { return codec::VarUInt<std::uint64_t>::size(v); }
-    static void text(vex::base::CStringUtf8& out, std::uint64_t v) { out.appendUInt64(v); }
 };
 
 // IEEE double; a float member is widened on write and narrowed on read.

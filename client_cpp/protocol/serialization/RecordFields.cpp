@@ -22,11 +22,6 @@ void throwByteCountTooLong()
     throw vex::base::ELogicError("vector size too long");
 }
 
-void appendDouble(vex::base::CStringUtf8& out, double value)
-{
-    out.append(vex::base::CStringUtf8::fromDouble(value));
-}
-
 void PartTimes100::write(COutStream& out, double v)
 {
     // A relative slack far above the product's rounding error and far below a hundredth.
