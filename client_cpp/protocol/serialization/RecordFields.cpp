@@ -1,4 +1,4 @@
-#include "protocol/records/RecordFields.h"
+#include "protocol/serialization/RecordFields.h"
 
 #include "base/Exceptions.h"
 #include "protocol/serialization/CSerializer.h"
@@ -20,11 +20,6 @@ void throwListTooLongOnRead(std::uint64_t count, std::uint64_t limit)
 void throwByteCountTooLong()
 {
     throw vex::base::EVectorMaxSizeExceed("vector size too long");
-}
-
-void appendDouble(vex::base::CStringUtf8& out, double value)
-{
-    out.append(vex::base::CStringUtf8::fromDouble(value));
 }
 
 void PartTimes100::write(COutStream& out, double v)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 #include "protocol/serialization/SerializationTypes.h"
 
 #include <map>
@@ -10,7 +10,7 @@ namespace Poker {
 
 // A player's responsible-gaming limits, by limit type (the numbers of PlayerLimitType).
 // Old peers (below protocol 304) know a fixed set of six limit types; newer ones a counted list.
-class CPlayerLimitsInfo : public ISerializable {
+class CPlayerLimitsInfo : public Record<CPlayerLimitsInfo> {
 public:
     struct CLimit {
         vex::base::CStringUtf8 m_start;
@@ -22,12 +22,6 @@ public:
 
     CPlayerLimitsInfo() = default;
 
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
-    vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-
     // A copy of the limit of that type; empty texts and zeros when there is none.
     CLimit getLimit(int limitType) const;
     bool hasLimit(int limitType) const;
@@ -37,5 +31,6 @@ public:
     bool m_forceChange = false;
     std::map<int, CLimit> m_limits;
 };
+extern template struct RecordCodec<CPlayerLimitsInfo>;
 
 } // namespace Poker
