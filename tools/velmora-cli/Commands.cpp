@@ -6,6 +6,7 @@ int cmdEval(int argc, char** argv);
 int cmdDecode(int argc, char** argv);
 int cmdTls(int argc, char** argv);
 int cmdLog(int argc, char** argv);
+int cmdConverters(int argc, char** argv);
 
 namespace velmora::cli {
 
@@ -16,6 +17,7 @@ constexpr Command kCommands[] = {
     {"decode", "decode <protocol-version> <hex>", "print the text of a message read from hex bytes", cmdDecode},
     {"tls", "tls HOST:PORT [--ca FILE]", "open a TLS connection, show the server certificate and its check", cmdTls},
     {"log", "log [folder]", "configure logging and write from several threads to console, file and rolling file", cmdLog},
+    {"converters", "converters [name]", "list the built-in converters with item counts and reload modes, or one converter's items", cmdConverters},
 };
 }  // namespace
 
