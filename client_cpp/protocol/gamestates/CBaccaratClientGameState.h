@@ -48,6 +48,9 @@ public:
 
     CBaccaratClientGameState() = default;
     CBaccaratClientGameState(const CBaccaratClientGameState&) = default;
+    // Every field, the action amounts included (the base's own copy assignment leaves those).
+    CBaccaratClientGameState& operator=(const CBaccaratClientGameState& other) { return *this = CBaccaratClientGameState(other); }
+    CBaccaratClientGameState& operator=(CBaccaratClientGameState&&) = default;
 
     using CCasinoClientGameState::read;
     void write(COutStream& out) const override;

@@ -26,6 +26,8 @@ public:
 protected:
     CCasinoClientGameState() = default;
     CCasinoClientGameState(const CCasinoClientGameState&) = default;
+    CCasinoClientGameState& operator=(const CCasinoClientGameState&) = default;
+    CCasinoClientGameState& operator=(CCasinoClientGameState&&) = default;
 
     using KeyOf = vex::base::CStringUtf8 (*)(std::int32_t);
     // Line 1 and 2: "<name>( tableState=... gameType=..." and "cash=...  bet=... won=...".

@@ -47,6 +47,9 @@ public:
 
     CCowboyClientGameState() = default;
     CCowboyClientGameState(const CCowboyClientGameState&) = default;
+    // Every field, the action amounts included (the base's own copy assignment leaves those).
+    CCowboyClientGameState& operator=(const CCowboyClientGameState& other) { return *this = CCowboyClientGameState(other); }
+    CCowboyClientGameState& operator=(CCowboyClientGameState&&) = default;
 
     using CCasinoClientGameState::read;
     void write(COutStream& out) const override;

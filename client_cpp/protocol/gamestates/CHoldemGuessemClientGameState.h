@@ -46,6 +46,9 @@ public:
 
     CHoldemGuessemClientGameState() = default;
     CHoldemGuessemClientGameState(const CHoldemGuessemClientGameState&) = default;
+    // Every field, the action amounts included (the base's own copy assignment leaves those).
+    CHoldemGuessemClientGameState& operator=(const CHoldemGuessemClientGameState& other) { return *this = CHoldemGuessemClientGameState(other); }
+    CHoldemGuessemClientGameState& operator=(CHoldemGuessemClientGameState&&) = default;
 
     using CCasinoClientGameState::read;
     void write(COutStream& out) const override;

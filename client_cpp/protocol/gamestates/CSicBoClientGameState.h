@@ -47,6 +47,9 @@ public:
 
     CSicBoClientGameState() = default;
     CSicBoClientGameState(const CSicBoClientGameState&) = default;
+    // Every field, the action amounts included (the base's own copy assignment leaves those).
+    CSicBoClientGameState& operator=(const CSicBoClientGameState& other) { return *this = CSicBoClientGameState(other); }
+    CSicBoClientGameState& operator=(CSicBoClientGameState&&) = default;
 
     using CCasinoClientGameState::read;
     void write(COutStream& out) const override;

@@ -105,6 +105,7 @@ void registerGameStateVocabularies()
     registerPotTypeTable();
     registerSicBoBetTypeTable();
     registerBaccaratBetTypeTable();
+    registerAnimationTypeTable();
     registerBuiltInTable<kPlayerActionRows>(playerActionStandIn());
     registerBuiltInTable<kCowboyBetTypeRows>(cowboyBetTypeStandIn());
     registerBuiltInTable<kHoldemGuessemBetTypeRows>(holdemGuessemBetTypeStandIn());
