@@ -74,8 +74,9 @@ void CBaccaratClientGameState::write(COutStream& out) const
 
 void CBaccaratClientGameState::read(CInStream& in)
 {
-    CClientGameStateBase::read(in);
+    readBaseFields(in);
     rec::readFields<S>(kFields, *this, in);
+    stampReceiveTime();
 }
 
 std::uint64_t CBaccaratClientGameState::size(std::uint32_t pv) const

@@ -81,8 +81,9 @@ void CCowboyClientGameState::write(COutStream& out) const
 
 void CCowboyClientGameState::read(CInStream& in)
 {
-    CClientGameStateBase::read(in);
+    readBaseFields(in);
     rec::readFields<S>(kFields, *this, in);
+    stampReceiveTime();
 }
 
 std::uint64_t CCowboyClientGameState::size(std::uint32_t pv) const

@@ -76,8 +76,9 @@ void CHoldemGuessemClientGameState::write(COutStream& out) const
 
 void CHoldemGuessemClientGameState::read(CInStream& in)
 {
-    CClientGameStateBase::read(in);
+    readBaseFields(in);
     rec::readFields<S>(kFields, *this, in);
+    stampReceiveTime();
 }
 
 std::uint64_t CHoldemGuessemClientGameState::size(std::uint32_t pv) const

@@ -81,8 +81,9 @@ void CSicBoClientGameState::write(COutStream& out) const
 
 void CSicBoClientGameState::read(CInStream& in)
 {
-    CClientGameStateBase::read(in);
+    readBaseFields(in);
     rec::readFields<S>(kFields, *this, in);
+    stampReceiveTime();
 }
 
 std::uint64_t CSicBoClientGameState::size(std::uint32_t pv) const
