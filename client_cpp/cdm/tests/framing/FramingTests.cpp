@@ -181,10 +181,10 @@ TEST(ClientDistiler, LostFramingKeepsMessagesParsedBeforeIt)
     CRawClientDistiler distiler(&factory());
     FakeSocket socket;
     socket.chunks = {stream};
-    EXPECT_THROW(distiler.receive(socket), EFramingLost);
     auto first = distiler.receive(socket);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->id(), 1u);
+    EXPECT_THROW(distiler.receive(socket), EFramingLost);
 }
 
 TEST(ClientDistiler, FramesAfterServerVersionUseTheNewVersion)
