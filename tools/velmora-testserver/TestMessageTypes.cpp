@@ -20,6 +20,8 @@ CFieldDescriptor* text(const char* name)
 
 void registerTestMessageTypes(CMessageFactory& factory)
 {
+    if (factory.messageType(kTestRequest))
+        return; // already there
     factory.registerMessageType(kTestRequest, "TestRequest",
                                 {text("text"), new CValueFieldDescriptor<int>("number", "", 0, 0)});
     factory.registerMessageType(kTestReply, "TestReply",

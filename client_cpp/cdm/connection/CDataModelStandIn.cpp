@@ -1,5 +1,6 @@
 #include "cdm/connection/CDataModelStandIn.h"
 
+#include "base/logging/CLogger.h"
 #include "cdm/connection/CConnectionBase.h"
 #include "cdm/connection/CNotification.h"
 #include "cdm/connection/ConnectionMessageTypes.h"
@@ -11,6 +12,10 @@
 namespace Poker::cdm {
 
 using vex::base::CStringUtf8;
+
+namespace {
+vex::base::logging::CLogger s_logger("CDM.DataModel");
+}
 
 CDataModelStandIn::CDataModelStandIn(const CMessageFactory& factory)
     : m_factory(factory), m_dispatcher(*this), m_lobby(*this, "lobby")
@@ -31,8 +36,14 @@ void CDataModelStandIn::connectTo(const CHttpEndpoint& endpoint)
 
 void CDataModelStandIn::runPass()
 {
-    m_lobby.reconnect();
-    m_lobby.step();
+    // As on the worker thread: an exception ends the pass, is logged, and the next pass goes on.
+    try {
+        m_lobby.reconnect();
+        m_lobby.step();
+    } catch (const std::exception& e) {
+        m_lastError = e.what();
+        VEX_LOG_ERROR(s_logger, "Exception in a connection pass: " << e.what());
+    }
     while (std::shared_ptr<CMessage> message = m_lobby.popReceived()) {
         handleLocally(message);
         if (m_onReceived)

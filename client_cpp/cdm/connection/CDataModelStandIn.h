@@ -42,6 +42,8 @@ public:
     vex::base::CStringUtf8 m_caCertificatePem;
     vex::base::CStringUtf8 m_clientCertificatePem;
     std::atomic<bool> m_loggedIn{false};
+    // The text of the last exception a pass ended with (empty when none).
+    vex::base::CStringUtf8 m_lastError;
     std::atomic<bool> m_hasCredentials{false};
 
     // IConnectionOwner
