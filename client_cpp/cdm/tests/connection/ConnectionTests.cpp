@@ -4,6 +4,7 @@
 #include "cdm/connection/CConnectionBase.h"
 #include "cdm/connection/CDataModelStandIn.h"
 #include "cdm/connection/CNotification.h"
+#include "cdm/connection/CServerCB.h"
 #include "cdm/connection/ConnectionMessageTypes.h"
 #include "protocol/config/CLocalConnectionSettings.h"
 #include "protocol/messages/CMessage.h"
@@ -346,6 +347,88 @@ TEST(Tls, ServerThatNeverFinishesTheHandshakeTimesOut)
     EXPECT_EQ(client.count(kConnectionOpened), 0);
     EXPECT_TRUE(server.frames().empty());
     EXPECT_GE(client.notified(ntDisconnected), 1);
+}
+
+
+std::uint64_t varUIntAt(const QByteArray& bytes, int at)
+{
+    std::uint64_t value = 0;
+    for (int shift = 0; at < bytes.size(); shift += 7) {
+        const auto byte = static_cast<unsigned char>(bytes[at++]);
+        value |= std::uint64_t{byte & 0x7Fu} << shift;
+        if (!(byte & 0x80))
+            break;
+    }
+    return value;
+}
+
+// A factory that also knows SitDown, for the hold rules (the server only records it).
+std::shared_ptr<CMessage> sitDown()
+{
+    static CMessageFactory* f = [] {
+        auto* made = new CMessageFactory;
+        made->registerMessageType(kSitDown, "SitDown", {});
+        return made;
+    }();
+    return f->createInstance(kSitDown);
+}
+
+TEST(ServerHandle, HoldsMessagesUntilTheLoginSessionIsReady)
+{
+    CTestServer server;
+    Client client(Transport::Tcp);
+    client.connect(server.start(serverOptions(Transport::Tcp, R"({"steps": []})"))); // no version answer
+    ASSERT_TRUE(client.runUntil([&] { return client.model.lobby().isConnected(); }));
+    CServerCB& lobby = client.model.lobby();
+    struct Row {
+        bool versionReceived;
+        bool loginInProgress;
+        bool credentials;
+        int type;
+        bool held;
+    };
+    const Row rows[] = {
+        {false, false, false, kClientPing, false}, {false, false, false, kTestRequest, true},
+        {true, false, true, kSitDown, true},       {true, false, true, kTestRequest, false},
+        {true, false, false, kSitDown, false},     {true, true, false, kClientPing, false},
+        {true, true, false, kTestRequest, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.versionReceived << row.loginInProgress << row.credentials << " "
+                                          << row.type);
+        lobby.setServerVersionReceived(row.versionReceived);
+        lobby.setLoginInProgress(row.loginInProgress);
+        client.model.m_hasCredentials = row.credentials;
+        const std::size_t before = lobby.heldCount();
+        lobby.sendOrHold(row.type == kSitDown ? sitDown() : testFactory().createInstance(row.type));
+        EXPECT_EQ(lobby.heldCount() - before, row.held ? 1u : 0u);
+    }
+    lobby.takePendingIds();
+    client.runFor(300); // what was let through reaches the server
+
+    // Held in order, flushed in order.
+    lobby.setLoginInProgress(false);
+    lobby.setServerVersionReceived(false);
+    std::vector<std::uint64_t> ids;
+    for (int i = 0; i < 3; ++i) {
+        auto message = testFactory().createInstance(kTestRequest);
+        ids.push_back(message->id());
+        lobby.sendOrHold(message);
+    }
+    const auto requests = [&](const std::vector<CRecordedFrame>& frames) {
+        return std::count_if(frames.begin(), frames.end(), [](const auto& f) { return f.type == kTestRequest; });
+    };
+    const auto before = requests(server.frames());
+    lobby.setServerVersionReceived(true);
+    lobby.flushPending();
+    EXPECT_EQ(lobby.heldCount(), 0u);
+    ASSERT_TRUE(client.runUntil([&] { return requests(server.frames()) == before + 3; }));
+    std::vector<std::uint64_t> sentIds;
+    for (const auto& f : server.frames())
+        if (f.type == kTestRequest)
+            sentIds.push_back(varUIntAt(f.bytes, 6)); // after the length and the type
+    sentIds.erase(sentIds.begin(), sentIds.end() - 3);
+    EXPECT_EQ(sentIds, ids);
 }
 
 } // namespace
