@@ -29,6 +29,13 @@ CStringUtf8 addressText(const void* address)
     return CStringUtf8::fromUInt64(reinterpret_cast<std::uintptr_t>(address), 16);
 }
 
+// TLS (https, wss, a TLS socket) or this machine.
+bool mayCarryToken(const CHttpEndpoint& endpoint)
+{
+    const CStringUtf8& host = endpoint.m_host;
+    return endpoint.m_isSecure || host == "localhost" || host == "::1" || host.startsWith("127.");
+}
+
 void setText(CMessage& message, const char* field, const CStringUtf8& value)
 {
     message.fieldHolder<CVHolder<CStringUtf8>>(field)->set(value);
@@ -238,7 +245,13 @@ void CServerCB::sendLogin(CDispatcher& dispatcher, const CStringUtf8& login, con
     std::shared_ptr<CMessage> message = m_model.messageFactory().createInstance(kLogin);
     setText(*message, "login", login);
     setText(*message, "password", password);
-    setText(*message, "oldAuth", oldAuth);
+    // The authentication token travels only where it cannot be read on the way.
+    const CHttpEndpoint endpoint = getEndpoint();
+    if (oldAuth.empty() || mayCarryToken(endpoint)) {
+        setText(*message, "oldAuth", oldAuth);
+    } else {
+        VEX_LOG_WARN(s_logger, "Authentication token withheld from a plain connection to " << endpoint.toString(false));
+    }
     setText(*message, "tfaAuth", tfaAuth);
     message->fieldHolder<CVHolder<int>>("tfaType")->set(tfaType);
     message->fieldHolder<CVHolder<bool>>("remember")->set(remember);

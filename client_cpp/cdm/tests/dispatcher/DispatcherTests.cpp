@@ -204,5 +204,32 @@ TEST(ServerHandle, WithoutConnectionSendOrHoldHoldsAndSendDrops)
     EXPECT_EQ(model.lobby().getEndpoint(), endpoint);
 }
 
+
+TEST(ServerHandle, TokenGoesOnlyOverTlsOrLoopback)
+{
+    struct Row {
+        CHttpEndpoint endpoint;
+        const char* oldAuth;
+    };
+    const Row rows[] = {
+        {CHttpEndpoint("game.example.com", 1, "", "", false, false, true), "token"},
+        {CHttpEndpoint("wss://game.example.com/", ""), "token"},
+        {CHttpEndpoint("127.0.0.1", 1, "", "", false, false, false), "token"},
+        {CHttpEndpoint("game.example.com", 1, "", "", false, false, false), ""},
+        {CHttpEndpoint("ws://game.example.com/", ""), ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.endpoint.toString(true).c_str());
+        CDataModelStandIn model(factory());
+        model.lobby().setEndpoint(row.endpoint);
+        model.lobby().sendLogin(model.dispatcher(), "player", "secret", "", 95, "token", nullptr, false, false);
+        std::vector<std::shared_ptr<CMessage>> logins;
+        model.dispatcher().getPendingRequests(kLogin, logins);
+        ASSERT_EQ(logins.size(), 1u);
+        EXPECT_EQ(logins[0]->fieldHolder<CVHolder<CStringUtf8>>("oldAuth")->value(), row.oldAuth);
+        EXPECT_EQ(model.lobby().heldCount(), 1u); // not connected: held
+    }
+}
+
 } // namespace
 } // namespace Poker::cdm

@@ -240,5 +240,20 @@ TEST(ClientDistiler, PendingBytesWaitForTheSocket)
     EXPECT_EQ(socket.sent, bytes("06 00 00 00 DD 05 01 00 00 00"));
 }
 
+
+TEST(FrameCodec, BodiesOfSecretCarryingTypesAreNeverDumped)
+{
+    auto login = sample(kLogin, 1);
+    login->fieldHolder<CVHolder<CStringUtf8>>("password")->set("hunter2");
+    const std::string frame = frameOf(*login);
+    const auto* body = reinterpret_cast<const std::uint8_t*>(frame.data()) + 4;
+    EXPECT_EQ(bodyDump(factory(), body, frame.size() - 4), "<hidden>");
+    EXPECT_TRUE(carriesSecret(factory().messageType(kSampleAllKinds))); // its "password" field
+    EXPECT_FALSE(carriesSecret(factory().messageType(kSampleEmpty)));
+    const std::string empty = frameOf(*sample(kSampleEmpty, 1));
+    EXPECT_EQ(bodyDump(factory(), reinterpret_cast<const std::uint8_t*>(empty.data()) + 4, empty.size() - 4),
+              "DD0501000000");
+}
+
 } // namespace
 } // namespace Poker::cdm
