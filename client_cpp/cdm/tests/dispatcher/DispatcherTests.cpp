@@ -4,6 +4,7 @@
 #include "cdm/connection/CNotification.h"
 #include "cdm/connection/CServerCB.h"
 #include "cdm/connection/CServerStatusStore.h"
+#include "cdm/connection/EndpointProxy.h"
 #include "cdm/connection/ConnectionMessageTypes.h"
 #include "protocol/messages/CMessage.h"
 #include "protocol/messages/CMessageFactory.h"
@@ -229,6 +230,17 @@ TEST(ServerHandle, TokenGoesOnlyOverTlsOrLoopback)
         EXPECT_EQ(logins[0]->fieldHolder<CVHolder<CStringUtf8>>("oldAuth")->value(), row.oldAuth);
         EXPECT_EQ(model.lobby().heldCount(), 1u); // not connected: held
     }
+}
+
+
+TEST(EndpointProxy, HttpProxyOrPlatformDefault)
+{
+    const QNetworkProxy proxy = endpointProxy(CHttpEndpoint("http://proxy.example", ""));
+    EXPECT_EQ(proxy.type(), QNetworkProxy::HttpProxy);
+    EXPECT_EQ(proxy.hostName().toStdString(), "proxy.example");
+    EXPECT_EQ(proxy.port(), 8080);
+    EXPECT_TRUE(proxy.user().isEmpty());
+    EXPECT_EQ(endpointProxy(CHttpEndpoint("", "")).type(), QNetworkProxy().type());
 }
 
 } // namespace
