@@ -1,5 +1,6 @@
 #include "ConfigTestSupport.h"
 
+#include "base/tests/LocaleGuard.h"
 #include "base/tests/logging/CaptureAppender.h"
 #include "protocol/config/CLocalConfigValues.h"
 
@@ -209,6 +210,21 @@ TEST(MiniConfigLoad, EdgeCasesOfKeys)
     EXPECT_EQ(config.m_maxChatStringLength, 42u);      // the first element wins
     EXPECT_EQ(config.m_maxNameLength, 4294967295u);
     EXPECT_EQ(config.m_filesUrl, "https://a.test/files/"); // cut after "files/", no second slash
+}
+
+TEST(MiniConfigLoad, NumbersIgnoreTheProcessLocale)
+{
+    vex::base::test::LocaleGuard locale;
+    if (!locale.useCommaDecimalLocale())
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    CMiniConfig config;
+    ASSERT_EQ(load(config, minimalDocument(R"(<property-float name="StudBringInPart" value="0.75"/>
+        <property-float-list name="TableAllowedVPIP"><item value="0.5"/><item value="0.25"/></property-float-list>)")),
+              "");
+    EXPECT_DOUBLE_EQ(config.m_studBringInPart, 0.75);
+    EXPECT_THAT(config.m_tableAllowedVPIP, ElementsAre(0.25, 0.5));
+    EXPECT_THAT(load(config, minimalDocument(R"(<property-float name="StudBringInPart" value="0,75"/>)")),
+                HasSubstr("'0,75' has bad format in key 'StudBringInPart'"));
 }
 
 TEST(MiniConfigLoad, MissingKeyWarnsWithReaderName)
