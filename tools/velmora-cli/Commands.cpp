@@ -8,6 +8,7 @@ int cmdTls(int argc, char** argv);
 int cmdLog(int argc, char** argv);
 int cmdConverters(int argc, char** argv);
 int cmdConnect(int argc, char** argv);
+int cmdConfig(int argc, char** argv);
 
 namespace velmora::cli {
 
@@ -19,6 +20,7 @@ constexpr Command kCommands[] = {
     {"tls", "tls HOST:PORT [--ca FILE]", "open a TLS connection, show the server certificate and its check", cmdTls},
     {"connect", "connect HOST:PORT [--tls] [--ws] [--ca FILE]",
      "connect to a game server, do the handshake, print every message until 2 s of silence", cmdConnect},
+    {"config", "config FILE", "load a client configuration document and print the record or the exact error", cmdConfig},
     {"log", "log [folder]", "configure logging and write from several threads to console, file and rolling file", cmdLog},
     {"converters", "converters [name]", "list the built-in converters with item counts and reload modes, or one converter's items", cmdConverters},
 };
