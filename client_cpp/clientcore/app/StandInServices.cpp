@@ -1,52 +1,12 @@
 #include "clientcore/app/StandInServices.h"
 
+#include "clientcore/services/settings/CCryptContext.h"
+
 #include <QDir>
 #include <QLockFile>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace Poker::cc {
-
-namespace {
-
-QString toQt(const vex::base::CStringUtf8& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-vex::base::CStringUtf8 fromQt(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return vex::base::CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-} // namespace
-
-vex::base::CStringUtf8 AppSettings::getString(const char* key, const vex::base::CStringUtf8& defaultValue)
-{
-    QSettings settings;
-    const QVariant value = settings.value(QString::fromUtf8(key));
-    return value.isValid() ? fromQt(value.toString()) : defaultValue;
-}
-
-void AppSettings::setString(const char* key, const vex::base::CStringUtf8& value)
-{
-    QSettings settings;
-    settings.setValue(QString::fromUtf8(key), toQt(value));
-}
-
-bool AppSettings::contains(const char* key)
-{
-    return QSettings().contains(QString::fromUtf8(key));
-}
-
-vex::base::CStringUtf8 AppSettings::iniString(const vex::base::CStringUtf8& path, const char* key,
-                                              const vex::base::CStringUtf8& defaultValue)
-{
-    QSettings ini(toQt(path), QSettings::IniFormat);
-    const QVariant value = ini.value(QString::fromUtf8(key));
-    return value.isValid() ? fromQt(value.toString()) : defaultValue;
-}
 
 CLockFileInstanceGuard::CLockFileInstanceGuard() = default;
 CLockFileInstanceGuard::~CLockFileInstanceGuard() = default;
@@ -72,8 +32,16 @@ void CLockFileInstanceGuard::activateRunningInstance(const vex::base::CStringUtf
 
 ValueCipher defaultValueCipher()
 {
-    auto fail = [](const QByteArray&) { return QByteArray(); };
-    return {fail, fail};
+    auto bytesOf = [](const CryptByteArray& secret) {
+        return QByteArray(reinterpret_cast<const char*>(secret.data()), static_cast<qsizetype>(secret.size()));
+    };
+    auto encipher = [bytesOf](const QByteArray& plain) {
+        return bytesOf(CCryptContext(nullptr, nullptr, false).encipherTo(plain.constData(), static_cast<std::size_t>(plain.size())));
+    };
+    auto decipher = [bytesOf](const QByteArray& value) {
+        return bytesOf(CCryptContext(nullptr, nullptr, false).decipherTo(value.constData(), static_cast<std::size_t>(value.size())));
+    };
+    return {encipher, decipher};
 }
 
 } // namespace Poker::cc

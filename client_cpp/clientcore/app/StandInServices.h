@@ -1,8 +1,8 @@
 #pragma once
 
-// Narrow stand-ins for core services that other parts of the client provide: the per-user settings
-// store, the single-instance guard and the value cipher. The application core reaches them only
-// through this file, so that switching to the real services is one edit here.
+// The single-instance guard and the value cipher as the application core sees them. The guard here
+// is a stand-in until the full guard (with the activation message) is built; the application core
+// reaches both only through this file, so that switching is one edit here.
 
 #include "base/CStringUtf8.h"
 
@@ -15,17 +15,6 @@
 class QLockFile;
 
 namespace Poker::cc {
-
-// The per-user settings store (QSettings of the application and organisation names).
-class AppSettings {
-public:
-    static vex::base::CStringUtf8 getString(const char* key, const vex::base::CStringUtf8& defaultValue = {});
-    static void setString(const char* key, const vex::base::CStringUtf8& value);
-    static bool contains(const char* key);
-    // A value of an INI file (such as "Client.ini"), or the default when the file or key is missing.
-    static vex::base::CStringUtf8 iniString(const vex::base::CStringUtf8& path, const char* key,
-                                            const vex::base::CStringUtf8& defaultValue);
-};
 
 // Keeps a second copy of the client from running.
 class IInstanceGuard {
@@ -63,8 +52,9 @@ struct ValueCipher {
     std::function<QByteArray(const QByteArray&)> decipher;
 };
 
-// The cipher of the default context. Until the value cipher is linked in, it fails every call, so
-// relaunch stamps travel as plain time texts and are never taken as fresh.
+// The value cipher's default context (pass phrase and salt from the installation's cipher settings).
+// Without those settings every call fails, so relaunch stamps travel as plain time texts and are
+// never taken as fresh.
 ValueCipher defaultValueCipher();
 
 } // namespace Poker::cc

@@ -9,12 +9,14 @@
 #include "clientcore/app/RelaunchStamp.h"
 #include "clientcore/app/UpdateCommands.h"
 #include "clientcore/app/UpdateHelper.h"
+#include "clientcore/services/settings/CCipherSecrets.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <zip.h>
 
 #include <QProcess>
+#include <QSettings>
 
 namespace Poker::cc::test {
 namespace {
@@ -329,10 +331,29 @@ TEST(RelaunchStamp, FreshOnlyWithinTenMinutesInThePast)
     EXPECT_FALSE(isRelaunchStampFresh("!!!", cipher, "2026-01-01 12:00:00"));
     EXPECT_FALSE(isRelaunchStampFresh("aGpo", cipher, "2026-01-01 12:00:00")); // deciphers to a short text
 
+    // Without the installation's cipher settings the default context cannot encipher.
+    CCipherSecrets::reset();
     const ValueCipher failing = defaultValueCipher();
     const vex::base::CStringUtf8 plain = makeRelaunchStamp(failing);
     EXPECT_EQ(plain.size(), 19u); // the plain time text
     EXPECT_FALSE(isRelaunchStampFresh(plain, failing));
+}
+
+TEST(RelaunchStamp, TheDefaultContextUsesThePassPhraseOfTheCipherSettings)
+{
+    vex::base::test::TempFolder folder("velmora-cipher");
+    {
+        QSettings file(QString::fromStdString(folder / "cipher.ini"), QSettings::IniFormat);
+        file.setValue("Cipher/DefaultPassPhrase", "a test pass phrase");
+        file.setValue("Cipher/DefaultSalt", "a test salt");
+        file.setValue("Cipher/CredentialsSalt", "another salt");
+    }
+    ASSERT_TRUE(CCipherSecrets::loadFile(QString::fromStdString(folder / "cipher.ini")));
+    const vex::base::CStringUtf8 stamp = makeRelaunchStamp(defaultValueCipher());
+    EXPECT_EQ(QByteArray::fromBase64(QByteArray(stamp.c_str())).size(), 19 + 28); // enciphered: vector, tag, text
+    EXPECT_TRUE(isRelaunchStampFresh(stamp, defaultValueCipher()));
+    CCipherSecrets::reset();
+    EXPECT_FALSE(isRelaunchStampFresh(stamp, defaultValueCipher()));
 }
 
 } // namespace
