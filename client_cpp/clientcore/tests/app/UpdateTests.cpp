@@ -131,12 +131,14 @@ TEST_F(UpdateTest, APlainFileMovesToItsCheckedDestination)
 
 TEST_F(UpdateTest, AnArchiveGivesOneMovePerFileToTheTargetFolderWithoutTmp)
 {
-    writeZip(download("pages.zip"), {{"index.html", "<p>1</p>"}, {"web/", ""}, {"web/app.js", "go()"}});
+    writeZip(download("pages.zip"),
+             {{"index.html", "<p>1</p>"}, {"web/", ""}, {"web/app.js", "go()"}, {"web\\style.css", "p{}"}});
     const auto commands = buildMoveCommands(download("pages.zip").c_str(), (m_root / "data/content").c_str(), true,
                                             UpdateSection::Content, roots, noKey);
     const std::vector<CMoveCommand> expected = {
         CMoveCommand::move(download("index.html.tmp"), m_root / "data/content/index.html"),
         CMoveCommand::move(download("web/app.js.tmp"), m_root / "data/content/web/app.js"),
+        CMoveCommand::move(download("web/style.css.tmp"), m_root / "data/content/web/style.css"), // made on Windows
     };
     EXPECT_EQ(commands, expected);
     EXPECT_EQ(vex::base::test::fileContents(download("web/app.js.tmp")), "go()");
