@@ -1,0 +1,4 @@
+import QtQuick
+
+// The desktop colours unchanged: alternative palettes differ on the phone only.
+ColorStylesDesktop {}

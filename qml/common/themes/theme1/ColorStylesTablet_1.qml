@@ -1,0 +1,4 @@
+import QtQuick
+
+// The tablet colours unchanged: alternative palettes differ on the phone only.
+ColorStylesTablet {}

@@ -1,0 +1,4 @@
+import QtQuick
+
+// The desktop reads the tablet fonts unchanged.
+TextStylesTablet {}
