@@ -1,8 +1,7 @@
 #pragma once
 
-// The single-instance guard and the value cipher as the application core sees them. The guard here
-// is a stand-in until the full guard (with the activation message) is built; the application core
-// reaches both only through this file, so that switching is one edit here.
+// The single-instance guard and the value cipher as the application core uses them. The manager
+// holds the guard behind this small interface so that tests can stand in for another process.
 
 #include "base/CStringUtf8.h"
 
@@ -10,9 +9,6 @@
 #include <QtGlobal>
 
 #include <functional>
-#include <memory>
-
-class QLockFile;
 
 namespace Poker::cc {
 
@@ -28,22 +24,16 @@ public:
     virtual void setMainWindow(quintptr windowId) = 0;
 };
 
-// A lock file in the user's runtime folder, taken without waiting; the kernel frees it when the
-// process dies. Activation of the first instance is left to the full guard.
-class CLockFileInstanceGuard : public IInstanceGuard {
+// The process-wide guard: a lock file in the user's runtime folder and a local socket that carries
+// the activation message to the running client.
+class CProcessInstanceGuard : public IInstanceGuard {
 public:
-    CLockFileInstanceGuard();
-    ~CLockFileInstanceGuard() override;
     void open() override;
     void close() override;
-    bool isAnotherInstanceRunning() const override { return m_anotherRunning; }
+    bool isAnotherInstanceRunning() const override;
     void activateRunningInstance(const vex::base::CStringUtf8& message) override;
-    void setMainWindow(quintptr windowId) override { m_mainWindow = windowId; }
-
-private:
-    std::unique_ptr<QLockFile> m_lock;
-    bool m_anotherRunning = false;
-    quintptr m_mainWindow = 0;
+    // Publishes the window of that native id, which a later start raises.
+    void setMainWindow(quintptr windowId) override;
 };
 
 // The value cipher under its default pass phrase and salt; an empty result means failure.
