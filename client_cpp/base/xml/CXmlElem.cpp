@@ -54,6 +54,28 @@ CStringUtf8 CXmlAttr::value() const
     return CStringUtf8(m_attribute->Value());
 }
 
+CXmlAttr CXmlAttr::next() const
+{
+    if (!m_attribute)
+        throw EXmlNullNode();
+    return CXmlAttr(m_attribute->Next());
+}
+
+CXmlElem CXmlElem::firstChildElement() const
+{
+    return CXmlElem(requireElement(m_element)->FirstChildElement());
+}
+
+CXmlElem CXmlElem::nextSiblingElement() const
+{
+    return CXmlElem(requireElement(m_element)->NextSiblingElement());
+}
+
+CXmlAttr CXmlElem::firstAttribute() const
+{
+    return CXmlAttr(requireElement(m_element)->FirstAttribute());
+}
+
 CStringUtf8 CXmlElem::name() const
 {
     return CStringUtf8(requireElement(m_element)->Value());

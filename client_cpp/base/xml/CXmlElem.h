@@ -21,6 +21,8 @@ public:
     CStringUtf8 name() const;
     // The attribute's text, validated as UTF-8; EXmlNullNode for a null attribute.
     CStringUtf8 value() const;
+    // The next attribute of the same element in document order; null after the last.
+    CXmlAttr next() const;
 
 private:
     const TiXmlAttribute* m_attribute = nullptr;
@@ -44,6 +46,11 @@ public:
     CXmlElem childByAttribute(const CStringUtf8& name, const CStringUtf8& attrName,
                               const CStringUtf8& value, bool raise = false) const;
     void children(const CStringUtf8& name, std::vector<CXmlElem>& out) const;
+    // Document-order walk over child elements (text and comments skipped) and attributes;
+    // each answers a null handle at the end.
+    CXmlElem firstChildElement() const;
+    CXmlElem nextSiblingElement() const;
+    CXmlAttr firstAttribute() const;
     std::vector<CXmlElem> children(const CStringUtf8& name) const;
 
     CXmlElem path(const CStringUtf8& path) const;

@@ -63,6 +63,13 @@ public:
     // Builds the item array of a built-in table once (format "%1", flag as given).
     static std::vector<Item> itemsOf(std::span<const TableRow> rows, bool flag = false);
 
+    // Fills every process-wide converter from its built-in table, in the catalogue's fixed
+    // order; once at start-up, before other threads use the converters (ConverterCatalogue.cpp).
+    static void registerBuiltInTables();
+    // Takes the texts of the server's converters document (its root element); a required
+    // converter without element stops the reload with EElementNotFound (ConverterCatalogue.cpp).
+    static void reloadAllFromXml(const vex::base::xml::CXmlElem& root);
+
 private:
     using Lock = vex::base::CCriticalSectionLocker;
 

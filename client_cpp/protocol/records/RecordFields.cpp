@@ -19,7 +19,7 @@ void throwListTooLongOnRead(std::uint64_t count, std::uint64_t limit)
 
 void throwByteCountTooLong()
 {
-    throw vex::base::ELogicError("vector size too long");
+    throw vex::base::EVectorMaxSizeExceed("vector size too long");
 }
 
 void appendDouble(vex::base::CStringUtf8& out, double value)

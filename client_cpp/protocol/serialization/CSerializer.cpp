@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "protocol/serialization/CSerializerAsNonObject.h"
 
+#include <algorithm>
 #include <string>
 
 using vex::base::CStringUtf8;
@@ -26,10 +27,18 @@ void throwStringTooLong(std::uint64_t length)
 
 void readStringSlow(CInStream& in, CStringUtf8& value, std::uint32_t length)
 {
-    // Fewer bytes than stated: what arrives makes the text, the rest reads as zero.
-    std::string buffer(length, '\0');
-    in.read(buffer.data(), length);
-    value.initFromUTF8Range(buffer.data(), buffer.data() + length);
+    // Fewer bytes than stated: what arrives makes the text, and the stream fails. The text
+    // grows chunk by chunk with what really arrives, so a forged length never allocates its
+    // stated size.
+    constexpr std::size_t kChunk = 0x10000;
+    std::string buffer;
+    for (std::size_t done = 0; done < length && !in.isFailed();) {
+        const std::size_t n = std::min<std::size_t>(kChunk, length - done);
+        buffer.resize(done + n, '\0');
+        in.read(buffer.data() + done, n);
+        done += n;
+    }
+    value.initFromUTF8Range(buffer.data(), buffer.data() + buffer.size());
 }
 
 } // namespace codec

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "base/CCriticalSection.h"
+#include "base/system/IRunnable.h"
+#include "clientcore/services/notifications/CdmStandIn.h"
+
+#include <QMetaMethod>
+#include <QPointer>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+class QObject;
+
+namespace Poker::cc {
+
+// Moves notifications from the data model's queue to one queue per registered sink and wakes each
+// sink with a queued call of its slot "handleCdmNotification()", which then runs on the sink's
+// (GUI) thread and takes the oldest notification of its own queue. One notification object is
+// shared by every sink that receives it.
+//
+// The pump starts paused (notifications wait in the data model's queue) until `releasePause`.
+// It runs either as the data model's external worker (called once per pass of the data model's
+// worker thread) or on an own thread that pumps every 20 ms.
+class CNotificationPumpBase : public vex::base::system::IRunnable, public IExternalWorker {
+public:
+    CNotificationPumpBase(CClientDataModel* dataModel, bool ownThread);
+    // Stops pumping; in the external-worker mode the worker pointer is cleared under the data
+    // model's worker lock, so when the destructor goes on no pass is (or can get) inside the pump.
+    ~CNotificationPumpBase() override;
+    CNotificationPumpBase(const CNotificationPumpBase&) = delete;
+    CNotificationPumpBase& operator=(const CNotificationPumpBase&) = delete;
+
+    void run() override;
+    void pumpOnce() override;
+
+    // GUI thread.
+    void registerSink(QObject* sink);
+    void unregisterSink(QObject* sink);
+    std::shared_ptr<const CNotification> takePendingFor(QObject* sink);
+    bool hasPendingFor(QObject* sink, int type);
+    void releasePause();
+
+    bool isPaused() const noexcept { return m_paused.load(); }
+    int pauseCount();
+
+protected:
+    // Another source of notifications tried before the data model's queue; none here.
+    virtual std::unique_ptr<CNotification> fetchNotification() { return nullptr; }
+    // True drops the notification.
+    virtual bool skipNotification(const CNotification&) { return false; }
+
+private:
+    struct SinkEntry {
+        QPointer<QObject> object;
+        QObject* address; // the key of its queue, also after the object is gone
+        QMetaMethod wakeUp;
+    };
+    using Queue = std::deque<std::shared_ptr<const CNotification>>;
+
+    std::unique_ptr<CNotification> nextNotification();
+    void distribute(const std::shared_ptr<const CNotification>& notification);
+
+    vex::base::CCriticalSection m_lock;
+    std::atomic<bool> m_stopRequested{false};
+    std::atomic<bool> m_paused{true};
+    int m_pauseCount = 1;
+    CClientDataModel* m_dataModel;
+    std::vector<SinkEntry> m_sinks;
+    std::unordered_map<QObject*, Queue> m_queues;
+
+    // Own-thread mode only.
+    bool m_ownThread;
+    std::mutex m_runLock;
+    std::condition_variable m_runChanged;
+    bool m_running = false;
+};
+
+} // namespace Poker::cc

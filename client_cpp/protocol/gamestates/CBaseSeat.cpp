@@ -1,0 +1,292 @@
+#include "protocol/gamestates/CBaseSeat.h"
+
+#include "protocol/cards/CardText.h"
+#include "protocol/gamestates/GameStateText.h"
+#include "protocol/gamestates/GameStateWire.h"
+#include "protocol/money/MoneyFormat.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Poker {
+
+using vex::base::CStringUtf8;
+
+namespace {
+
+using S = CBaseSeat;
+using F = rec::FieldsOf<S>;
+
+void writeAttributes(const S& s, COutStream& out) { s.writeAttributes(out); }
+void readAttributes(S& s, CInStream& in) { s.readAttributes(in); }
+std::uint64_t attributesSize(const S& s, std::uint32_t pv) { return s.attributesSize(pv); }
+
+constexpr rec::Field<S> kFields[] = {
+    F::field<&S::m_flags, rec::Raw>("flags"),
+    F::field<&S::m_flags2, rec::Raw>("flags2"),
+    F::field<&S::m_cashAmount, rec::Packed>("cash"),
+    F::field<&S::m_betAmount, rec::Packed>("bet"),
+    F::field<&S::m_anteAmount, rec::Packed>("ante"),
+    F::field<&S::m_points, rec::As<std::int16_t>>("points"),
+    F::field<&S::m_auxNumber, rec::VarU32, S::kNoAuxNumber>("auxNumber", rec::from(333)),
+    F::field<&S::m_elapsedTurnSeconds, rec::As<std::uint16_t>>("elapsedTurnSeconds"),
+    F::field<&S::m_lvl, rec::VarId>("lvl"),
+    F::field<&S::m_cards, rec::Nested>("cards"),
+    F::field<&S::m_discardedCards, rec::Nested, rec::zero>("discardedCards", rec::from(191)),
+    F::field<&S::m_sharedPrizeType, rec::U8, S::kNoSharedPrize>("sharedPrizeType", rec::from(225)),
+    F::custom("attributes", rec::from(299), &writeAttributes, &readAttributes, &attributesSize),
+    F::field<&S::m_numBanks, rec::VarU32, rec::zero>("numBanks", rec::from(364)),
+    F::field<&S::m_cutDeckPosition, rec::U32, rec::zero>("cutDeckPosition", rec::from(474)),
+    F::field<&S::m_bountyAmount, rec::Packed, rec::zero>("bountyAmount", rec::from(528)),
+    F::field<&S::m_squidBlockedEntryFee, rec::Packed, rec::zero>("squidBlockedEntryFee", rec::from(624)),
+    F::field<&S::m_squidNumWins, rec::Raw, rec::zero>("squidNumWins", rec::from(624)),
+    F::field<&S::m_la, rec::Raw, rec::zero>("la", rec::from(655)),
+};
+
+// The letters of the text form, in their printed order.
+struct FlagLetter {
+    bool secondWord;
+    std::uint32_t mask;
+    char letter;
+};
+constexpr FlagLetter kFlagLetters[] = {
+    {false, S::fAway, 'A'},
+    {false, S::fInDeal, 'D'},
+    {false, S::fHasBet, 'B'},
+    {false, S::fBlindToComePosted, 'P'},
+    {false, S::fReserved, 'R'},
+    {false, S::fTmpDisconnected, 'T'},
+    {false, S::fWaitingBB, 'W'},
+    {false, S::fChatDisabled, 'X'},
+    {false, S::fShouldConfirmPlaying, 'S'},
+    {false, S::fPlayingConfirmed, 'C'},
+    {false, S::fSharePrize, 'H'},
+    {false, S::fPro, 'O'},
+    {false, S::fExtraActionTimeApplied, 'I'},
+    {false, S::fTimeActionUsed, 'U'},
+    {false, S::fChinesePlayed, 'Y'},
+    {false, S::fChineseFantasyLandMask, 'L'},
+    {false, S::fChineseInDealFrozen, 'F'},
+    {true, S::f2FastFolded, 'Z'},
+    {true, S::f2ManualAway, 'a'},
+    {true, S::f2PendingGetCash, 'p'},
+    {true, S::f2PendingStandup, 's'},
+    {true, S::f2ReadyForStandup, 'r'},
+    {true, 0x800, 'n'},
+    {true, S::f2LowCashToPlay, 'E'},
+    {true, 0x40000, 'G'},
+};
+
+} // namespace
+
+void CBaseSeat::reset()
+{
+    m_flags = m_flags2 = 0;
+    m_cashAmount = m_betAmount = m_anteAmount = 0;
+    m_points = 0;
+    m_elapsedTurnSeconds = 0;
+    m_numBanks = 0;
+    m_bountyAmount = 0;
+    m_squidNumWins = 0;
+    m_squidBlockedEntryFee = 0;
+    m_la = 0;
+    m_auxNumber = kNoAuxNumber;
+    m_sharedPrizeType = kNoSharedPrize;
+    m_cards.clear();
+    m_discardedCards.clear();
+}
+
+bool CBaseSeat::isInGame(bool ignoreAway, Funds minimumCash) const
+{
+    if (!isPlayerOn())
+        return false;
+    if (m_cashAmount < minimumCash && m_betAmount <= 0 && m_anteAmount <= 0 && m_cards.size() == 0)
+        return false;
+    if (m_flags & fWaitingBB)
+        return false;
+    if ((m_flags & fAway) && !ignoreAway && !(m_flags2 & f2PendingStandup))
+        return false;
+    return !(m_flags & fReserved);
+}
+
+bool CBaseSeat::isEmpty() const
+{
+    return !isPlayerOn() && (m_flags & ~std::uint32_t{fChanged}) == 0 && m_betAmount == 0 && m_cashAmount == 0 &&
+           m_cards.size() == 0;
+}
+
+bool CBaseSeat::isCardsShown(bool requireInDeal) const
+{
+    if (requireInDeal && !isInDeal())
+        return false;
+    const auto& cards = m_cards.cards();
+    return !cards.empty() && std::find(cards.begin(), cards.end(), -1) == cards.end();
+}
+
+void CBaseSeat::setFlag(std::uint32_t mask, bool on) noexcept
+{
+    m_flags = on ? (m_flags | mask) : (m_flags & ~mask);
+    markChanged();
+}
+
+void CBaseSeat::setFlag2(std::uint32_t mask, bool on) noexcept
+{
+    m_flags2 = on ? (m_flags2 | mask) : (m_flags2 & ~mask);
+    markChanged();
+}
+
+void CBaseSeat::addCard(int card)
+{
+    m_cards.appendCards({card});
+    markChanged();
+}
+
+void CBaseSeat::setCard(std::size_t position, int card)
+{
+    if (position >= m_cards.size())
+        throw std::out_of_range("invalid vector subscript");
+    CCardsSet::CardList cards = m_cards.cards();
+    cards[position] = card;
+    m_cards.setCards(std::move(cards));
+    markChanged();
+}
+
+void CBaseSeat::setCards(const CCardsSet& cards)
+{
+    m_cards = cards;
+    markChanged();
+}
+
+void CBaseSeat::removeCardsAt(std::vector<std::size_t> positions)
+{
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const std::size_t p = positions[i];
+        if (p < m_cards.size())
+            m_cards.removeCardAt(p);
+        else
+            continue;
+        for (std::size_t j = i + 1; j < positions.size(); ++j)
+            if (positions[j] > p)
+                --positions[j];
+    }
+    markChanged();
+}
+
+void CBaseSeat::addCash(Funds amount)
+{
+    if (amount > 0)
+        m_cashAmount += amount;
+    markChanged();
+}
+
+void CBaseSeat::subtractCash(Funds amount)
+{
+    m_cashAmount -= amount;
+    markChanged();
+}
+
+void CBaseSeat::moveCashToBet(Funds amount)
+{
+    const Funds moved = std::min(std::max<Funds>(amount, 0), m_cashAmount);
+    m_cashAmount -= moved;
+    m_betAmount += moved;
+    markChanged();
+}
+
+void CBaseSeat::addBet(Funds amount)
+{
+    m_betAmount += amount;
+    markChanged();
+}
+
+void CBaseSeat::subtractBet(Funds amount)
+{
+    m_betAmount -= std::min(m_betAmount, amount);
+    markChanged();
+}
+
+void CBaseSeat::clearBet()
+{
+    m_betAmount = 0;
+    markChanged();
+}
+
+void CBaseSeat::addAnte(Funds amount)
+{
+    m_anteAmount += amount;
+    markChanged();
+}
+
+void CBaseSeat::clearAnte()
+{
+    m_anteAmount = 0;
+    markChanged();
+}
+
+void CBaseSeat::write(COutStream& out) const
+{
+    rec::writeFields<S>(kFields, *this, out);
+}
+
+void CBaseSeat::read(CInStream& in)
+{
+    rec::readFields<S>(kFields, *this, in);
+}
+
+std::uint64_t CBaseSeat::size(std::uint32_t protocolVersion) const
+{
+    return rec::sizeFields<S>(kFields, *this, protocolVersion);
+}
+
+std::vector<std::uint32_t> CBaseSeat::versionEdges()
+{
+    return rec::gateEdges<S>(kFields);
+}
+
+CStringUtf8 CBaseSeat::toString(std::uint32_t pv) const
+{
+    CStringUtf8 out(160);
+    out.append('[');
+    for (const FlagLetter& f : kFlagLetters) {
+        const std::uint32_t word = f.secondWord ? m_flags2 : m_flags;
+        out.append((word & f.mask) != 0 ? f.letter : '_');
+    }
+    out.append(' ').append(m_lvl);
+    out.append(' ').append(formatMoneyPadded(m_cashAmount, -1, 7));
+    out.append(' ').append(formatMoneyPadded(m_betAmount, -1, 7));
+    out.append(' ').append(gs::money(m_anteAmount));
+    out.append(' ').append(cardsSetToText(m_cards));
+    if (m_discardedCards.size() != 0)
+        out.append(" *").append(cardsSetToText(m_discardedCards));
+    out.append(' ');
+    gs::appendCodeChar(out, m_sharedPrizeType);
+    out.append(' ').append(m_points);
+    if (m_auxNumber == kNoAuxNumber)
+        out.append(" ?");
+    else
+        out.append(' ').append(m_auxNumber);
+    out.append(' ').append(m_elapsedTurnSeconds);
+    if (pv > 473)
+        out.append(' ').append(m_cutDeckPosition);
+    if (pv >= 528)
+        out.append(" ba=").append(m_bountyAmount);
+    if (pv >= 624)
+        out.append(" sqbef=").append(m_squidBlockedEntryFee).append(" sqnm=").append(m_squidNumWins);
+    if (pv > 654 && m_la != 0)
+        out.append(" la=").append(m_la);
+    out.append(']');
+    return out;
+}
+
+bool CBaseSeat::baseFieldsEqual(const CBaseSeat& o) const
+{
+    return m_flags == o.m_flags && m_flags2 == o.m_flags2 && m_cashAmount == o.m_cashAmount &&
+           m_betAmount == o.m_betAmount && m_anteAmount == o.m_anteAmount && m_points == o.m_points &&
+           m_elapsedTurnSeconds == o.m_elapsedTurnSeconds && m_lvl == o.m_lvl && m_cards == o.m_cards &&
+           m_discardedCards == o.m_discardedCards && m_sharedPrizeType == o.m_sharedPrizeType &&
+           m_numBanks == o.m_numBanks && m_cutDeckPosition == o.m_cutDeckPosition && m_la == o.m_la &&
+           m_bountyAmount == o.m_bountyAmount && m_squidNumWins == o.m_squidNumWins &&
+           m_squidBlockedEntryFee == o.m_squidBlockedEntryFee && attributesEqual(o);
+}
+
+} // namespace Poker

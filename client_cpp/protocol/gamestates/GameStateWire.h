@@ -1,0 +1,135 @@
+#pragma once
+
+// Codecs shared by the game states and seats, on top of the record field machinery.
+// For the game states' .cpp files only.
+
+#include "protocol/records/RecordFields.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+namespace Poker::gs {
+
+// A count in one byte. A list the byte cannot carry is refused with the same error as
+// every other oversized list ("Vector size too long: write N of 255"), before anything of
+// the record is written; it is never cut to its low byte.
+struct ByteCount {
+    static constexpr std::uint64_t kLimit = 255;
+    static void write(COutStream& out, std::uint32_t n) { out.writeByte(static_cast<int>(n)); }
+    static std::uint32_t read(CInStream& in)
+    {
+        std::uint8_t n = 0;
+        in.readByte(&n);
+        return n;
+    }
+    static std::uint64_t size(std::uint32_t) noexcept { return 1; }
+    [[noreturn]] static void tooLongOnWrite(std::uint64_t n) { rec::throwListTooLongOnWrite(n, kLimit); }
+};
+
+template <class Elem>
+using ByteList = rec::List<Elem, ByteCount>;
+template <class Elem>
+using VarList = rec::List<Elem, rec::CountVarU32>;
+
+// An ordered set that a read replaces (the set is emptied first).
+template <class Elem, class Count>
+struct ReplacedSet : rec::SetOf<Elem, Count> {
+    template <class S>
+    static void read(CInStream& in, S& s)
+    {
+        s.clear();
+        rec::SetOf<Elem, Count>::read(in, s);
+    }
+};
+
+// An ordered map that a read replaces; a key read twice keeps the later value.
+template <class KeyCodec, class ValueCodec, class Count>
+struct ReplacedMap : rec::PairMap<KeyCodec, ValueCodec, Count> {
+    template <class M>
+    static void read(CInStream& in, M& m)
+    {
+        m.clear();
+        rec::PairMap<KeyCodec, ValueCodec, Count>::read(in, m);
+    }
+};
+
+// A double carried as the integer W of older protocols: truncated toward zero, clamped to
+// W's range (a wild value must not become undefined behaviour); widened again on read.
+template <class W>
+struct DoubleAs {
+    static W narrow(double v) noexcept
+    {
+        if (!(v == v))
+            return 0;
+        const double t = std::trunc(v);
+        if (t <= static_cast<double>(std::numeric_limits<W>::min()))
+            return std::numeric_limits<W>::min();
+        if (t >= static_cast<double>(std::numeric_limits<W>::max()))
+            return std::numeric_limits<W>::max();
+        return static_cast<W>(t);
+    }
+    static void write(COutStream& out, double v) { codec::Fixed<W>::write(out, narrow(v)); }
+    static void read(CInStream& in, double& v) noexcept
+    {
+        W w{};
+        codec::Fixed<W>::read(in, w);
+        v = static_cast<double>(w);
+    }
+    static std::uint64_t size(double, std::uint32_t) noexcept { return sizeof(W); }
+};
+
+// A double carried as a var-uint of 32 bits (truncated).
+struct DoubleAsVarU32 {
+    static void write(COutStream& out, double v)
+    {
+        codec::VarUInt<std::uint32_t>::write(out, DoubleAs<std::uint32_t>::narrow(v));
+    }
+    static void read(CInStream& in, double& v)
+    {
+        std::uint32_t w = 0;
+        codec::VarUInt<std::uint32_t>::read(in, w);
+        v = static_cast<double>(w);
+    }
+    static std::uint64_t size(double v, std::uint32_t) noexcept
+    {
+        return codec::VarUInt<std::uint32_t>::size(DoubleAs<std::uint32_t>::narrow(v));
+    }
+};
+
+// A signed 32-bit value as a zigzag var-int.
+struct ZigZag32 {
+    static void write(COutStream& out, std::int32_t v) { codec::VarSInt<std::int32_t, std::uint32_t>::write(out, v); }
+    static void read(CInStream& in, std::int32_t& v) { codec::VarSInt<std::int32_t, std::uint32_t>::read(in, v); }
+    static std::uint64_t size(std::int32_t v, std::uint32_t) noexcept
+    {
+        return codec::VarSInt<std::int32_t, std::uint32_t>::size(v);
+    }
+};
+
+// Runs the refusals of a table (oversized lists) without writing anything: a derived state
+// checks its own part before its base part goes out, so a refused state leaves no bytes.
+template <class R>
+void checkFields(std::span<const rec::Field<R>> fields, const R& r, std::uint32_t protocolVersion)
+{
+    for (const auto& f : fields)
+        if (f.check != nullptr && rec::isPresent(f, r, protocolVersion))
+            f.check(r);
+}
+
+// The error of a seat or list position that does not exist, as event application raises it.
+[[noreturn]] inline void throwBadSubscript()
+{
+    throw std::out_of_range("invalid vector subscript");
+}
+
+template <class V>
+auto& at(V& v, std::uint64_t i)
+{
+    if (i >= v.size())
+        throwBadSubscript();
+    return v[static_cast<std::size_t>(i)];
+}
+
+} // namespace Poker::gs

@@ -1,0 +1,46 @@
+#include "protocol/records/CRunItTwiceOffer.h"
+
+#include "protocol/records/OfferWire.h"
+
+namespace Poker {
+
+namespace {
+
+using R = CRunItTwiceOffer;
+using F = rec::FieldsOf<R>;
+
+constexpr rec::Field<R> kFields[] = {
+    F::field<&R::favSeatIdx, rec::U8>("favSeatIdx"),
+    F::field<&R::pot, rec::Packed>("pot"),
+    F::field<&R::timeout, rec::VarU32>("timeout"),
+    F::field<&R::outs, offer::Cards>("outs"),
+    F::field<&R::seats, offer::Seats>("seats"),
+    F::field<&R::lowerRowsNumber, rec::U8, 1>("lowerRowsNumber", rec::from(628)),
+};
+
+} // namespace
+
+void CRunItTwiceOffer::write(COutStream& out) const { rec::writeFields<R>(kFields, *this, out); }
+
+void CRunItTwiceOffer::read(CInStream& in) { rec::readFields<R>(kFields, *this, in); }
+
+std::uint64_t CRunItTwiceOffer::size(std::uint32_t protocolVersion) const
+{
+    return rec::sizeFields<R>(kFields, *this, protocolVersion);
+}
+
+std::vector<std::uint32_t> CRunItTwiceOffer::versionEdges() { return rec::gateEdges<R>(kFields); }
+
+vex::base::CStringUtf8 CRunItTwiceOffer::toString(std::uint32_t) const
+{
+    vex::base::CStringUtf8 out(256);
+    out.append("RunItTwiceOffer( favSeatIdx=").append(favSeatIdx);
+    out.append(", pot=").append(pot);
+    out.append(", timeout=").append(timeout);
+    out.append(", ");
+    offer::appendOutsAndSeats(out, outs, seats);
+    out.append(", lowerRowsNumber=").append(lowerRowsNumber);
+    return out;
+}
+
+} // namespace Poker

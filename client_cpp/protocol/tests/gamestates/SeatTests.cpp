@@ -1,0 +1,219 @@
+#include "protocol/tests/TestSupport.h"
+#include "protocol/tests/gamestates/GameStateFixtures.h"
+
+#include "protocol/gamestates/CClientSeat.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Poker;
+using test::bytesOf;
+using test::hex;
+using test::readBack;
+
+namespace {
+
+CClientSeat fullSeat()
+{
+    CClientSeat s = test::seatWithPlayer(77, "carol", 1234);
+    s.m_flags2 = CBaseSeat::f2ManualAway | CBaseSeat::f2AllIn;
+    s.m_betAmount = 20;
+    s.m_anteAmount = 5;
+    s.m_points = -3;
+    s.m_auxNumber = 9;
+    s.m_elapsedTurnSeconds = 11;
+    s.m_lvl = 0x123456789ull;
+    s.m_cards.setCards({12, 13, -1});
+    s.m_discardedCards.setCards({7});
+    s.m_sharedPrizeType = 'S';
+    s.setAttribute("badge", "gold");
+    s.m_numBanks = 2;
+    s.m_cutDeckPosition = 17;
+    s.m_bountyAmount = 250;
+    s.m_squidBlockedEntryFee = 40;
+    s.m_squidNumWins = 1;
+    s.m_la = 6;
+    s.m_playerAvatar = 5;
+    s.m_playerRate = 1500;
+    s.m_playerCountryId = 49;
+    s.m_insuranceTotalFee = 12;
+    s.m_insuranceClaim = 30;
+    s.m_callTime = 8;
+    s.m_ctp = 300;
+    s.m_ctf = true;
+    s.setHighCombinationName(0, "a straight");
+    s.setLowCombinationName(0, "8-low");
+    s.setHighCombinationName(2, "a flush");
+    s.setLowCombinationName(3, "7-low");
+    s.m_winChance = 0.5f;
+    s.m_winChancesOfLowerRows = {0.25f, -1.0f, 1.0f};
+    s.m_highCombinationMnemonic = "H.5h6h7h8h9h";
+    s.m_lowCombinationMnemonicsOfLowerRows[1] = "L.8";
+    s.m_clientFlags |= CClientSeat::cfHighMnemonic | CClientSeat::kLowMnemonicOfRow[1];
+    return s;
+}
+
+TEST(Seat, RoundTripsAtEveryVersionEdge)
+{
+    test::expectRoundTripAtEveryEdge(fullSeat(), CClientSeat::versionEdges());
+    EXPECT_EQ(readBack<CClientSeat>(bytesOf(fullSeat(), 0xFFFFFFFFu), 0xFFFFFFFFu), fullSeat());
+}
+
+TEST(Seat, EmptyUnchangedAndCompleteForms)
+{
+    // A default seat is the single byte 0 and reads back as a default seat.
+    EXPECT_EQ(hex(test::written(CClientSeat(), 676)), "00");
+    CClientSeat held = fullSeat();
+    const CClientSeat emptied = readBack<CClientSeat>(bytesOf(CClientSeat(), 676), 676, held);
+    EXPECT_EQ(emptied.m_callTime, -1);
+    EXPECT_EQ(emptied.m_playerId, 0u);
+    EXPECT_EQ(emptied.m_cards.size(), 0u);
+    EXPECT_EQ(emptied.m_playerCountryId, 49u); // kept, as the empty form says
+
+    // A seat with a player and no change is the byte 2; reading it only marks the player id.
+    CClientSeat quiet = fullSeat();
+    quiet.m_flags &= ~std::uint32_t{CBaseSeat::fChanged};
+    EXPECT_EQ(hex(test::written(quiet, 676)), "02");
+    const CClientSeat marked = readBack<CClientSeat>(test::bytes("02"), 676, fullSeat());
+    EXPECT_EQ(marked.m_playerId, CClientSeat::kUnchangedPlayerId);
+    EXPECT_EQ(marked.m_playerNick, "carol");
+    EXPECT_EQ(readBack<CClientSeat>(test::bytes("07"), 676, fullSeat()).m_playerId, 1u);
+
+    // Any change makes it travel completely again.
+    quiet.addCard(30);
+    EXPECT_EQ(hex(test::written(quiet, 676)).substr(0, 2), "01");
+}
+
+TEST(Seat, BountyTravelsWhereItsVersionPutsIt)
+{
+    const CClientSeat s = fullSeat();
+    // 513: nowhere; 514..527: after ctf in the client part; from 528: inside the base part.
+    EXPECT_EQ(s.size(514), s.size(513) + 3);
+    EXPECT_EQ(s.size(528), s.size(527));
+    EXPECT_EQ(readBack<CClientSeat>(bytesOf(s, 513), 513).m_bountyAmount, 0);
+    for (std::uint32_t v : {514u, 520u, 527u, 528u})
+        EXPECT_EQ(readBack<CClientSeat>(bytesOf(s, v), v).m_bountyAmount, 250) << v;
+    const std::string at520 = hex(bytesOf(s, 520));
+    // ctf (01) is followed by the packed 250 (5A 07 00).
+    EXPECT_EQ(at520.substr(at520.size() - 11), "01 5A 07 00");
+}
+
+TEST(Seat, OlderVersionsFillTheirDefaults)
+{
+    CClientSeat s = fullSeat();
+    const CClientSeat at332 = readBack<CClientSeat>(bytesOf(s, 332), 332);
+    EXPECT_EQ(at332.m_auxNumber, CBaseSeat::kNoAuxNumber);
+    EXPECT_NE(at332.toString(332).toStdString().find(" ?"), std::string::npos);
+    EXPECT_EQ(readBack<CClientSeat>(bytesOf(s, 333), 333).m_auxNumber, 9u);
+    const CClientSeat at270 = readBack<CClientSeat>(bytesOf(s, 270), 270, fullSeat());
+    EXPECT_EQ(at270.m_winChancesOfLowerRows[0], -1.0f);
+    EXPECT_EQ(at270.m_winChancesOfLowerRows[2], 1.0f); // rows 2 and 3 kept
+    EXPECT_EQ(at270.m_callTime, 8);                    // 260 and later
+    const CClientSeat at259 = readBack<CClientSeat>(bytesOf(s, 259), 259);
+    EXPECT_EQ(at259.m_callTime, -1);
+    EXPECT_EQ(at259.m_sharedPrizeType, 'S');
+    EXPECT_EQ(readBack<CClientSeat>(bytesOf(s, 224), 224).m_sharedPrizeType, '_');
+}
+
+TEST(Seat, RemoveCardsAtCountsPositionsOfTheOriginalList)
+{
+    struct Case {
+        std::vector<int> cards;
+        std::vector<std::size_t> positions;
+        std::vector<int> left;
+    };
+    const Case cases[] = {
+        {{10, 20, 30, 40}, {1, 2}, {10, 40}},
+        {{10, 20, 30, 40}, {2, 1}, {10, 40}},
+        {{10, 20, 30, 40}, {3, 9, 0}, {20, 30}},
+        {{10, 20}, {5}, {10, 20}},
+    };
+    for (const Case& c : cases) {
+        CClientSeat s;
+        s.m_cards.setCards(c.cards);
+        s.removeCardsAt(c.positions);
+        EXPECT_EQ(s.m_cards.cards(), c.left);
+        EXPECT_TRUE(s.isChanged());
+    }
+    CClientSeat s;
+    EXPECT_THROW(s.setCard(0, 5), std::out_of_range);
+}
+
+TEST(Seat, IsInGame)
+{
+    struct Case {
+        const char* name;
+        std::uint32_t flags;
+        std::uint32_t flags2;
+        Funds cash;
+        bool ignoreAway;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"playing", CBaseSeat::fInDeal, 0, 100, false, true},
+        {"short of cash", 0, 0, 5, false, false},
+        {"waiting for the big blind", CBaseSeat::fWaitingBB, 0, 100, false, false},
+        {"away", CBaseSeat::fAway, 0, 100, false, false},
+        {"away, flag set", CBaseSeat::fAway, 0, 100, true, true},
+        {"away, pending stand-up", CBaseSeat::fAway, CBaseSeat::f2PendingStandup, 100, false, true},
+        {"away, pending stand-up, reserved", CBaseSeat::fAway | CBaseSeat::fReserved, CBaseSeat::f2PendingStandup,
+         100, false, false},
+    };
+    for (const Case& c : cases) {
+        CClientSeat s = test::seatWithPlayer(5, "p", c.cash);
+        s.m_flags = c.flags;
+        s.m_flags2 = c.flags2;
+        EXPECT_EQ(s.isInGame(c.ignoreAway, 10), c.expected) << c.name;
+    }
+    EXPECT_FALSE(CClientSeat().isInGame(true, 0));
+}
+
+TEST(Seat, TextForm)
+{
+    CClientSeat s = test::seatWithPlayer(1002, "bob", 4900);
+    s.m_flags |= CBaseSeat::fHasBet | CBaseSeat::fPro | (2u << 22);
+    s.m_flags2 = CBaseSeat::f2ManualAway | 0x40000;
+    s.m_betAmount = 100;
+    s.m_lvl = 3;
+    s.m_cards.setCards({48, 49});
+    s.setHighCombinationName(0, "a pair of Aces");
+    s.setHighCombinationName(2, "two pair");
+    s.m_winChance = 0.75f;
+    s.m_winChancesOfLowerRows[1] = 0.5f;
+    EXPECT_EQ(s.toString(676).toStdString(),
+              "[_DB________O___L__a_____G 3    4900     100 0 {Ac Ad} _ 0 ? 0 0 ba=0 sqbef=0 sqnm=0]"
+              " id=1002 nk=bob gnd=M avt=0 lvl=3 pr=0 dn=BOB pei=0 ec=1 hcnu='a pair of Aces'hcnl2=two pair"
+              " wc=0.75wcLow2=0.5 insFee=0 insClaim=0 playerCountryId=0 ct=-1 ctp=0 ctf=0 [_0]");
+    EXPECT_EQ(CClientSeat().toString(676), "--EMPTY--");
+    s.m_flags &= ~std::uint32_t{CBaseSeat::fChanged};
+    EXPECT_EQ(s.toString(676), "--UNCHANGED--");
+}
+
+TEST(Seat, TextFormNeverThrowsOnOddCodes)
+{
+    for (std::int32_t code : {0, 7, 200, 300, -1}) {
+        CClientSeat s = test::seatWithPlayer(1, "x", 1);
+        s.m_sharedPrizeType = code;
+        EXPECT_NO_THROW(s.toString(676)) << code;
+    }
+    CClientSeat s = test::seatWithPlayer(1, "x", 1);
+    s.m_sharedPrizeType = 0;
+    EXPECT_NE(s.toString(676).toStdString().find(" \\0 "), std::string::npos);
+    s.m_sharedPrizeType = 300;
+    EXPECT_NE(s.toString(676).toStdString().find(" \\x12C "), std::string::npos);
+}
+
+TEST(Seat, Equality)
+{
+    CClientSeat a = fullSeat();
+    CClientSeat b = a;
+    b.m_auxNumber = 1; // not compared
+    EXPECT_EQ(a, b);
+    b.m_lowCombinationMnemonicsOfLowerRows[1] = "L.9";
+    EXPECT_FALSE(a == b);
+    a.m_winChance = std::nanf("");
+    EXPECT_FALSE(a == a);
+}
+
+} // namespace
