@@ -17,7 +17,7 @@ TEST(QmlEnumerations, KeyNamesOfSharedAndLetterValues)
     EXPECT_STREQ(ante.valueToKey('_'), "NoAnte");
     EXPECT_EQ(ante.keyToValue("AnteWithoutBlindsNOInitialBet"), 'F');
 
-    const QMetaEnum spins = QMetaEnum::fromType<CSpinsListDataModel::SpinType>();
+    const QMetaEnum spins = QMetaEnum::fromType<CSpinsListDataModel::SpinTypes>();
     EXPECT_TRUE(spins.isFlag());
     EXPECT_EQ(spins.keysToValue("NonRummySpins|RummySpins"), 5);
 
