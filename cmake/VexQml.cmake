@@ -71,6 +71,11 @@ function(vex_add_qml_module)
     target_link_libraries(${target} PRIVATE Qt6::Quick Qt6::Qml ${ARG_DEPENDS})
 
     set_property(GLOBAL APPEND PROPERTY VEX_QML_TARGETS ${target})
+    # "cmake --build <dir> --target qml_all" builds every QML module and nothing else.
+    if(NOT TARGET qml_all)
+        add_custom_target(qml_all)
+    endif()
+    add_dependencies(qml_all ${target})
     if(ARG_URI)
         set_property(GLOBAL APPEND PROPERTY VEX_QML_TARGETS ${target}plugin)
         set_property(GLOBAL APPEND PROPERTY VEX_QML_PLUGIN_CLASSES ${target_base}Plugin)

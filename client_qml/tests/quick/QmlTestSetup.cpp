@@ -12,6 +12,18 @@
 
 VEX_IMPORT_QML_PLUGINS
 
+// Stands in for the application manager of the tests: only the main form the theme switcher looks at.
+class TestAppManager : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* mainForm MEMBER m_mainForm NOTIFY mainFormChanged)
+public:
+    using QObject::QObject;
+signals:
+    void mainFormChanged();
+private:
+    QObject* m_mainForm = nullptr;
+};
+
 class QmlTestSetup : public QObject {
     Q_OBJECT
 public slots:
@@ -28,6 +40,7 @@ public slots:
         const auto idiom = Poker::models::CPokerGlobalsModelStandIn::idiomFromName(qEnvironmentVariable("VEX_UI_IDIOM"));
         auto* globals = new Poker::models::CPokerGlobalsModelStandIn(idiom, engine);
         engine->rootContext()->setContextProperty(QStringLiteral("pokerGlobalsModel"), globals);
+        engine->rootContext()->setContextProperty(QStringLiteral("appManager"), new TestAppManager(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("vexUiIdiom"),
                                                   qEnvironmentVariable("VEX_UI_IDIOM", QStringLiteral("desktop")));
     }

@@ -1,4 +1,4 @@
 import QtQuick
 
-EffectStylesTablet {
-}
+// The same effects as the phone.
+EffectStylesTablet {}

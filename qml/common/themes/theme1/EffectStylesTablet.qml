@@ -1,4 +1,4 @@
 import QtQuick
 
-EffectStylesPhone {
-}
+// The same effects as the phone.
+EffectStylesPhone {}

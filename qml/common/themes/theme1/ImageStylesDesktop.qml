@@ -1,4 +1,4 @@
 import QtQuick
 
-ImageStylesTablet {
-}
+// The desktop reads the tablet pictures unchanged.
+ImageStylesTablet {}

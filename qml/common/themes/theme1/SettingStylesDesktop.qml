@@ -1,4 +1,4 @@
 import QtQuick
 
-SettingStylesTablet {
-}
+// The desktop reads the tablet settings unchanged.
+SettingStylesTablet {}

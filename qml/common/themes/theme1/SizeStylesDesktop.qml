@@ -1,4 +1,4 @@
 import QtQuick
 
-SizeStylesTablet {
-}
+// The desktop shares every size with the tablet.
+SizeStylesTablet {}
