@@ -130,6 +130,13 @@ public:
         in.read(&count, 2);
         if (count > kMaxListSize)
             detail::throwListCountTooLarge();
+        // A value element takes at least one byte: a count that the bytes left in a memory
+        // block cannot hold is refused before anything is allocated for it. (A record may
+        // have no field at a version, so records are not sized in advance.)
+        if constexpr (!Element::kRecord) {
+            if (in.cursor() && count > in.available())
+                detail::throwListCountTooLarge();
+        }
         m_value.resize(count);
         m_elementSet.resize(count);
         if constexpr (Element::kFixedWidth) {

@@ -233,6 +233,11 @@ TEST_P(Faults, ScriptedServerFaults)
          R"({"steps": [{"handshake": true}, {"fault": "byteByByte"}, {"send": "TestPush", "fields": {"text": "slow"}},
              {"send": "TestPush", "fields": {"text": "slower"}}]})",
          2, false},
+        // Two TestPush frames (type E8 05, ids 1 and 2, counter 5) in one write / one WebSocket message.
+        {"two frames in one send",
+         R"({"steps": [{"handshake": true},
+             {"raw": "0C000000E805010000000000050000000C000000E80502000000000005000000"}]})",
+         2, false},
         {"over-long length",
          R"({"steps": [{"handshake": true}, {"send": "TestPush", "fields": {"counter": 1}}, {"fault": "overlongLength"},
              {"send": "TestPush", "fields": {"counter": 2}}]})",

@@ -5,7 +5,9 @@
 #include "protocol/messages/CMessage.h"
 #include "protocol/messages/CMessageFactory.h"
 #include "protocol/messages/SampleMessageTypes.h"
+#include "protocol/serialization/CInStream.h"
 #include "protocol/serialization/CVHolder.h"
+#include "base/Exceptions.h"
 #include "protocol/tests/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +255,24 @@ TEST(FrameCodec, BodiesOfSecretCarryingTypesAreNeverDumped)
     const std::string empty = frameOf(*sample(kSampleEmpty, 1));
     EXPECT_EQ(bodyDump(factory(), reinterpret_cast<const std::uint8_t*>(empty.data()) + 4, empty.size() - 4),
               "DD0501000000");
+}
+
+
+TEST(FrameCodec, ForgedCountsFailWithoutTheirStatedSize)
+{
+    // A list field (w07, 64-bit numbers) claiming 40000 elements with two bytes left: refused
+    // at once as too long for its frame.
+    auto wide = sample(kSampleWide, 1);
+    const std::string list = bytes("40 9C 01 02");
+    CInStream in(list.data(), static_cast<int>(list.size()), 677);
+    EXPECT_THROW(wide->holder(7).read(in), vex::base::EVectorMaxSizeExceed);
+    // A text claiming 4 MiB with two bytes left: the stream fails, the text is what arrived.
+    auto version = sample(kServerVersion, 1);
+    const std::string text = bytes("FF FF 7F 00 41 41");
+    CInStream textIn(text.data(), static_cast<int>(text.size()), 458);
+    version->holder(0).read(textIn);
+    EXPECT_TRUE(textIn.isFailed());
+    EXPECT_LE(version->fieldHolder<CVHolder<CStringUtf8>>("version")->value().size(), 0x10000u);
 }
 
 } // namespace
