@@ -6,7 +6,7 @@
 #include "base/CStringUtf8.h"
 #include "base/xml/CXmlElem.h"
 #include "protocol/config/CMiniConfig.h"
-#include "protocol/config/ConfigConverters.h"
+#include "protocol/converters/CValueTextConverter.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace Poker::test {
 
 inline void registerConvertersOnce()
 {
-    static const bool done = (registerConfigConverterTables(), true);
+    static const bool done = (CValueTextConverter::registerBuiltInTables(), true);
     (void)done;
 }
 
