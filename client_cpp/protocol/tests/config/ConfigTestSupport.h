@@ -23,6 +23,10 @@ inline void registerConvertersOnce()
     (void)done;
 }
 
+// Every test program of this folder starts with the built-in converter tables in place, so that
+// each test also passes when run on its own.
+inline const bool kConvertersRegistered = (registerConvertersOnce(), true);
+
 // An XML text kept parsed; `root()` is its root element.
 class Xml {
 public:
