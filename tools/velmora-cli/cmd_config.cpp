@@ -3,7 +3,7 @@
 #include "base/CStringUtf8.h"
 #include "base/xml/CXmlElem.h"
 #include "protocol/config/CMiniConfig.h"
-#include "protocol/config/ConfigConverters.h"
+#include "protocol/converters/CValueTextConverter.h"
 
 #include <cstdio>
 #include <exception>
@@ -23,7 +23,7 @@ int cmdConfig(int argc, char** argv)
     }
     std::ostringstream text;
     text << file.rdbuf();
-    Poker::registerConfigConverterTables();
+    Poker::CValueTextConverter::registerBuiltInTables();
     Poker::CMiniConfig config;
     try {
         const std::string content = text.str();

@@ -5,7 +5,7 @@
 #include "base/xml/CXmlWriter.h"
 #include "base/xml/EXmlException.h"
 #include "protocol/config/CSectionConfig.h"
-#include "protocol/config/ConfigConverters.h"
+#include "protocol/converters/ClubAndConfigTables.h"
 #include "protocol/money/MoneyTables.h"
 
 #include <set>

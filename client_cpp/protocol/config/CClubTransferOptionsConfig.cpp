@@ -4,7 +4,7 @@
 #include "base/xml/CXmlElem.h"
 #include "base/xml/CXmlWriter.h"
 #include "base/xml/EXmlException.h"
-#include "protocol/config/ConfigConverters.h"
+#include "protocol/converters/ClubAndConfigTables.h"
 
 #include <set>
 

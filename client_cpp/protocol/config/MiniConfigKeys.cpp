@@ -2,7 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "protocol/config/CLocalConfigValues.h"
-#include "protocol/config/ConfigConverters.h"
+#include "protocol/converters/TournamentTables.h"
 #include "protocol/converters/GameEnumTables.h"
 #include "protocol/converters/GameTypeTables.h"
 #include "protocol/money/MoneyTables.h"

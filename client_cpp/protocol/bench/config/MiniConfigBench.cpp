@@ -2,7 +2,7 @@
 #include "base/CStringUtf8.h"
 #include "base/xml/CXmlElem.h"
 #include "protocol/config/CMiniConfig.h"
-#include "protocol/config/ConfigConverters.h"
+#include "protocol/converters/CValueTextConverter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +22,7 @@ std::string documentText()
 
 void loadParsedDocument(benchmark::State& state)
 {
-    Poker::registerConfigConverterTables();
+    Poker::CValueTextConverter::registerBuiltInTables();
     const std::string text = documentText();
     const vex::base::xml::CXmlDocument document(vex::base::CStringUtf8(text.data(), text.size()));
     const vex::base::xml::CXmlElem root = vex::base::xml::rootElement(document);
@@ -36,7 +36,7 @@ BENCHMARK(loadParsedDocument)->Unit(benchmark::kMicrosecond);
 
 void parseAndLoadDocument(benchmark::State& state)
 {
-    Poker::registerConfigConverterTables();
+    Poker::CValueTextConverter::registerBuiltInTables();
     const vex::base::CStringUtf8 text(documentText().c_str());
     Poker::CMiniConfig config;
     std::int64_t version = 0;

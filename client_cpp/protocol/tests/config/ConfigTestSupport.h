@@ -6,7 +6,7 @@
 #include "base/CStringUtf8.h"
 #include "base/xml/CXmlElem.h"
 #include "protocol/config/CMiniConfig.h"
-#include "protocol/config/ConfigConverters.h"
+#include "protocol/converters/CValueTextConverter.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,13 @@ namespace Poker::test {
 
 inline void registerConvertersOnce()
 {
-    static const bool done = (registerConfigConverterTables(), true);
+    static const bool done = (CValueTextConverter::registerBuiltInTables(), true);
     (void)done;
 }
+
+// Every test program of this folder starts with the built-in converter tables in place, so that
+// each test also passes when run on its own.
+inline const bool kConvertersRegistered = (registerConvertersOnce(), true);
 
 // An XML text kept parsed; `root()` is its root element.
 class Xml {
