@@ -6,6 +6,9 @@ int cmdEval(int argc, char** argv);
 int cmdDecode(int argc, char** argv);
 int cmdTls(int argc, char** argv);
 int cmdLog(int argc, char** argv);
+int cmdConverters(int argc, char** argv);
+int cmdConnect(int argc, char** argv);
+int cmdConfig(int argc, char** argv);
 
 namespace velmora::cli {
 
@@ -15,7 +18,11 @@ constexpr Command kCommands[] = {
     {"eval", "eval [hands] [seed]", "evaluate random 7-card hold'em hands; print the rate and a checksum", cmdEval},
     {"decode", "decode <protocol-version> <hex>", "print the text of a message read from hex bytes", cmdDecode},
     {"tls", "tls HOST:PORT [--ca FILE]", "open a TLS connection, show the server certificate and its check", cmdTls},
+    {"connect", "connect HOST:PORT [--tls] [--ws] [--ca FILE]",
+     "connect to a game server, do the handshake, print every message until 2 s of silence", cmdConnect},
+    {"config", "config FILE", "load a client configuration document and print the record or the exact error", cmdConfig},
     {"log", "log [folder]", "configure logging and write from several threads to console, file and rolling file", cmdLog},
+    {"converters", "converters [name]", "list the built-in converters with item counts and reload modes, or one converter's items", cmdConverters},
 };
 }  // namespace
 

@@ -42,9 +42,13 @@ CSSLContext::CSSLContext(bool server, const CStringUtf8& protocol)
     if (!m_context)
         throw sslError("CSSLContext: SSL_CTX_new() failed");
     if (protocol == "TLSv1") {
-        // Old peers: TLS 1.0 and 1.1 only work at security level 0.
+        // Old peers: TLS 1.0 and 1.1 only work at security level 0. That level is for the
+        // protocol only: certificate chains are still verified at the default level, so weak
+        // keys and SHA-1/MD5 signatures stay refused whatever the protocol.
+        const int defaultLevel = SSL_CTX_get_security_level(m_context);
         SSL_CTX_set_min_proto_version(m_context, TLS1_VERSION);
         SSL_CTX_set_security_level(m_context, 0);
+        X509_VERIFY_PARAM_set_auth_level(SSL_CTX_get0_param(m_context), defaultLevel > 0 ? defaultLevel : 1);
     } else {
         SSL_CTX_set_options(m_context, SSL_OP_NO_SSLv3 | SSL_OP_NO_TLSv1 | SSL_OP_NO_TLSv1_1);
         SSL_CTX_set_min_proto_version(m_context, TLS1_2_VERSION);
@@ -62,10 +66,21 @@ CSSLContext::~CSSLContext()
     SSL_CTX_free(m_context);
 }
 
+// With revocation checking on, an issuer that publishes no list is no reason to refuse its
+// certificates; a certificate listed as revoked is.
+static int acceptMissingRevocationList(int ok, X509_STORE_CTX* store)
+{
+    if (!ok && X509_STORE_CTX_get_error(store) == X509_V_ERR_UNABLE_TO_GET_CRL) {
+        X509_STORE_CTX_set_error(store, X509_V_OK);
+        return 1;
+    }
+    return ok;
+}
+
 void CSSLContext::requirePeerVerification()
 {
     const int mode = m_server ? SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT : SSL_VERIFY_PEER;
-    SSL_CTX_set_verify(m_context, mode, nullptr);
+    SSL_CTX_set_verify(m_context, mode, acceptMissingRevocationList);
     SSL_CTX_set_verify_depth(m_context, kVerifyDepth);
 }
 
@@ -110,13 +125,25 @@ int CSSLContext::addTrustedCertificates(const CStringUtf8& pem)
         throw sslError("SSL_CTX_get_cert_store failed");
 
     int added = 0;
+    int certificates = 0;
+    int revocationLists = 0;
     for (int i = 0; i < sk_X509_INFO_num(infos.get()); ++i) {
         const X509_INFO* info = sk_X509_INFO_value(infos.get(), i);
-        if (info->x509 && X509_STORE_add_cert(store, info->x509) == 1)
+        if (info->x509 && X509_STORE_add_cert(store, info->x509) == 1) {
             ++added;
-        if (info->crl && X509_STORE_add_crl(store, info->crl) == 1)
+            ++certificates;
+        }
+        if (info->crl && X509_STORE_add_crl(store, info->crl) == 1) {
             ++added;
+            ++revocationLists;
+        }
     }
+    // A CA text that trusts nobody must not fall back to the system's store in silence.
+    if (certificates == 0 && !m_trustedAdded)
+        throw sslError("CSSLContext: the CA text holds no certificate");
+    // Loaded revocation lists are consulted for the server's certificate.
+    if (revocationLists > 0)
+        X509_STORE_set_flags(store, X509_V_FLAG_CRL_CHECK);
     if (added > 0) {
         m_trustedAdded = true;
         requirePeerVerification();

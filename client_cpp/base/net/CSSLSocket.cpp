@@ -113,7 +113,8 @@ void CSSLSocket::expectPeerName(const CStringUtf8& host)
 bool CSSLSocket::connect(const CStringUtf8& host, std::int32_t port)
 {
     ERR_clear_error();
-    if (SSL_set_tlsext_host_name(m_ssl.get(), host.c_str()) != 1)
+    // Server name indication carries host names only, never an address (RFC 6066).
+    if (CNetUtils::hostLiteralKind(host) == CNetUtils::hkName && SSL_set_tlsext_host_name(m_ssl.get(), host.c_str()) != 1)
         throw sslError("SSL_set_tlsext_host_name failed");
     expectPeerName(host);
     m_state = stConnecting;

@@ -6,6 +6,8 @@
 #include "cdm/connection/CRawDistiler.h"
 #include "protocol/messages/CMessage.h"
 
+#include <utility>
+
 namespace Poker::cdm {
 
 using vex::base::net::CMemoryBuffer;
@@ -44,6 +46,8 @@ std::shared_ptr<CMessage> CBaseClientDistiler::receive(vex::base::net::ISocket& 
 {
     if (std::shared_ptr<CMessage> message = popParsed())
         return message;
+    if (m_lostFraming)
+        std::rethrow_exception(std::exchange(m_lostFraming, nullptr));
     makeRoomToRead();
     socket.receive(m_readBuffer);
     // Bytes left behind by an earlier call (after a "ServerVersion") are parsed even when
@@ -55,8 +59,16 @@ std::shared_ptr<CMessage> CBaseClientDistiler::parseBuffered()
 {
     for (;;) {
         std::size_t consumed = 0;
-        std::shared_ptr<CMessage> message =
-            m_codec->read(m_readBuffer.readPointer(), m_readBuffer.unreadSize(), consumed);
+        std::shared_ptr<CMessage> message;
+        try {
+            message = m_codec->read(m_readBuffer.readPointer(), m_readBuffer.unreadSize(), consumed);
+        } catch (const EFramingLost&) {
+            // The messages before the break are handed out first; the error comes after them.
+            if (m_parsed.empty())
+                throw;
+            m_lostFraming = std::current_exception();
+            break;
+        }
         if (m_codec->isReadBlocked())
             break;
         if (consumed > 0)
@@ -116,6 +128,8 @@ std::int64_t CBaseClientDistiler::flush(vex::base::net::ISocket& socket)
 void CBaseClientDistiler::resetReadBuffer()
 {
     m_readBuffer.reset();
+    m_parsed.clear();
+    m_lostFraming = nullptr;
 }
 
 void CBaseClientDistiler::resetWriteBuffer()

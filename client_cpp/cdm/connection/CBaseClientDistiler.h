@@ -4,6 +4,7 @@
 #include "cdm/connection/IDistiler.h"
 
 #include <deque>
+#include <exception>
 #include <memory>
 
 namespace vex::base::net {
@@ -51,6 +52,7 @@ public:
     vex::base::net::CMemoryBuffer& readBuffer() noexcept { return m_readBuffer; }
     const vex::base::net::CMemoryBuffer& writeBuffer() const noexcept { return m_writeBuffer; }
     std::size_t parsedCount() const noexcept { return m_parsed.size(); }
+    bool hasLostFraming() const noexcept { return m_lostFraming != nullptr; }
 
 private:
     std::shared_ptr<CMessage> popParsed();
@@ -60,6 +62,7 @@ private:
     vex::base::net::CMemoryBuffer m_writeBuffer;
     std::deque<std::shared_ptr<CMessage>> m_parsed;
     std::shared_ptr<IDistiler> m_codec;
+    std::exception_ptr m_lostFraming; // raised once the messages parsed before it are out
 };
 
 // The client distiller over the raw codec at protocol 677.

@@ -116,7 +116,7 @@ AppFolders AppFolders::fromSystem()
 }
 
 CCoreSimpleAppManager::CCoreSimpleAppManager()
-    : m_guard(std::make_unique<CLockFileInstanceGuard>()),
+    : m_guard(std::make_unique<CProcessInstanceGuard>()),
       m_sleep([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }),
       m_cipher(defaultValueCipher())
 {

@@ -9,6 +9,7 @@
 #include "clientcore/app/CoreTables.h"
 #include "clientcore/app/RelaunchStamp.h"
 #include "clientcore/app/UpdateHelper.h"
+#include "clientcore/services/settings/CSettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,7 +57,7 @@ void CCoreSimpleAppManager::installContent()
 
     const bool contentExisted = QFileInfo(toQt(contentFolder)).isDir();
     const CStringUtf8 version = clientVersionText;
-    const CStringUtf8 lastRevision = AppSettings::getString("LastRunningRevision");
+    const CStringUtf8 lastRevision = CSettingsStore().getString("LastRunningRevision");
     const bool revisionDiffers = version != lastRevision;
     if (revisionDiffers) {
         // Fonts cached by another version may not match its font files.
@@ -69,7 +70,7 @@ void CCoreSimpleAppManager::installContent()
 
     // Stored only now: a copy that failed halfway must be retried in full by the next start.
     if (revisionDiffers)
-        AppSettings::setString("LastRunningRevision", version);
+        CSettingsStore().setString("LastRunningRevision", version);
     setRevisionState(revisionState(lastRevision, version));
 }
 

@@ -11,6 +11,7 @@
 #include "clientcore/app/CStringsSource.h"
 #include "clientcore/app/CoreTables.h"
 #include "clientcore/app/LanguageChoice.h"
+#include "clientcore/services/settings/CSettingsStore.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -94,18 +95,18 @@ void CCoreSimpleAppManager::initLocale()
 {
     CStringsSource& strings = CStringsSource::global();
     LanguageSources sources;
-    sources.appLocale = AppSettings::getString("AppLocale");
+    sources.appLocale = CSettingsStore().getString("AppLocale");
     if (sources.appLocale == "+")
         sources.appLocale.clear();
     if (sources.appLocale.empty())
-        sources.installLocale = AppSettings::iniString(contentFolderPath() + "Client.ini", "Settings/locale", "en");
+        sources.installLocale = CSettingsStore(contentFolderPath() + "Client.ini").getString("Settings/locale", "en");
     sources.currentLanguage = strings.language();
     strings.setLanguage(chooseLanguage(sources));
 }
 
 void CCoreSimpleAppManager::applyLanguage()
 {
-    AppSettings::setString("AppLocale", toSettingsLocale(CStringsSource::global().language()));
+    CSettingsStore().setString("AppLocale", toSettingsLocale(CStringsSource::global().language()));
 }
 
 void CCoreSimpleAppManager::loadFonts()

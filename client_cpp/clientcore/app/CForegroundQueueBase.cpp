@@ -1,7 +1,5 @@
 #include "clientcore/app/CForegroundQueueBase.h"
 
-#include <QTimer>
-
 #include <algorithm>
 
 namespace Poker::gui {
@@ -50,21 +48,17 @@ void CForegroundQueueBase::pushForm(QObject* form)
     const std::uint32_t delay = bringToFrontDelayMs();
     if (delay == 0 || own->delay)
         return;
-    own->delay = std::make_unique<QTimer>();
-    own->delay->setSingleShot(true);
-    QTimer* timer = own->delay.get();
-    QObject::connect(timer, &QTimer::timeout, timer, [this, timer] { onDelayElapsed(timer); });
-    timer->start(static_cast<int>(std::min<std::uint32_t>(delay, INT32_MAX)));
+    own->delay = std::make_unique<scl::CTimerRecord>(this, -1);
+    own->delay->start(static_cast<int>(std::min<std::uint32_t>(delay, INT32_MAX)), false);
 }
 
-void CForegroundQueueBase::onDelayElapsed(QTimer* timer)
+void CForegroundQueueBase::onTimer(scl::CTimerRecord* timer)
 {
     const auto entry = std::find_if(m_entries.begin(), m_entries.end(),
                                     [timer](const Entry& e) { return e.delay.get() == timer; });
     if (entry == m_entries.end())
         return;
-    // The timer is deleted once its signal has been delivered, not inside its own emission.
-    entry->delay.release()->deleteLater();
+    entry->delay.reset(); // the record lets its Qt timer go once this call has returned
     if (entry->form)
         bringToFront(entry->form.data());
 }

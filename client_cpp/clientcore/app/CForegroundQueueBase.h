@@ -1,5 +1,8 @@
 #pragma once
 
+#include "clientcore/services/timers/CTimerRecord.h"
+#include "clientcore/services/timers/ITimerEvents.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -7,17 +10,15 @@
 #include <list>
 #include <memory>
 
-class QTimer;
-
 namespace Poker::gui {
 
 // Brings queued forms (table windows that need the player) to the front one at a time: a form
 // that asks while another queued form is in front blinks and comes to the front after a delay,
 // or when the form in front leaves the queue. The window operations are left to the subclass.
-class CForegroundQueueBase {
+class CForegroundQueueBase : public scl::ITimerEvents {
 public:
     CForegroundQueueBase();
-    virtual ~CForegroundQueueBase();
+    ~CForegroundQueueBase() override;
     CForegroundQueueBase(const CForegroundQueueBase&) = delete;
     CForegroundQueueBase& operator=(const CForegroundQueueBase&) = delete;
 
@@ -27,6 +28,10 @@ public:
     std::size_t entryCount() const { return m_entries.size(); }
     // True while the form waits for its delayed bring-to-front.
     bool hasPendingTimer(QObject* form) const;
+
+    // The delay of a waiting form ran out: bring it to the front (it stays queued).
+    void onTimer(scl::CTimerRecord* timer) override;
+    void onTimerReleased(scl::CTimerRecord*) override {}
 
 protected:
     virtual bool isFormActive(QObject* form, bool checkChildMessageBoxes) = 0;
@@ -38,13 +43,12 @@ protected:
 private:
     struct Entry {
         QPointer<QObject> form;
-        std::unique_ptr<QTimer> delay; // deleting it stops it
+        std::unique_ptr<scl::CTimerRecord> delay; // deleting it stops it
     };
     using Entries = std::list<Entry>;
 
     Entries::iterator findEntry(QObject* form);
     void bringToFront(QObject* form);
-    void onDelayElapsed(QTimer* timer);
 
     Entries m_entries;
     bool m_activateApplication = true;

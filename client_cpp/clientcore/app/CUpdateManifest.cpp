@@ -1,6 +1,6 @@
 #include "clientcore/app/CUpdateManifest.h"
 
-#include "clientcore/app/StandInServices.h"
+#include "clientcore/services/settings/CSettingsStore.h"
 
 #include <openssl/bio.h>
 #include <openssl/evp.h>
@@ -48,7 +48,7 @@ CUpdateManifest::CUpdateManifest(QByteArray publicKeyPem) : m_publicKeyPem(std::
 
 CUpdateManifest CUpdateManifest::fromSettings()
 {
-    const vex::base::CStringUtf8 pem = AppSettings::getString(kPublicKeySetting);
+    const vex::base::CStringUtf8 pem = CSettingsStore().getString(kPublicKeySetting);
     return CUpdateManifest(QByteArray(pem.data(), static_cast<qsizetype>(pem.size())));
 }
 

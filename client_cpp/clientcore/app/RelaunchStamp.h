@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
-#include "clientcore/app/StandInServices.h"
+#include "clientcore/app/AppServices.h"
 
 namespace Poker::cc {
 

@@ -35,17 +35,21 @@ bool isInside(const fs::path& path, const fs::path& root)
     throw vex::base::EInvalidArgument(CStringUtf8(what) + CStringUtf8(path.c_str()));
 }
 
-// An entry name that stays below its folder by its text alone: relative, without "..".
-bool isSafeEntryName(const std::string& name)
+// Backslashes are separators in archives made on Windows.
+std::string withSlashes(std::string name)
 {
-    if (name.empty() || name.front() == '/' || name.front() == '\\' || name.find(':') != std::string::npos)
-        return false;
-    // Backslashes are separators in archives made on Windows.
-    std::string slashed = name;
-    for (char& c : slashed)
+    for (char& c : name)
         if (c == '\\')
             c = '/';
-    for (const fs::path& part : fs::path(slashed))
+    return name;
+}
+
+// An entry name (with slashes) that stays below its folder by its text alone: relative, without "..".
+bool isSafeEntryName(const std::string& name)
+{
+    if (name.empty() || name.front() == '/' || name.find(':') != std::string::npos)
+        return false;
+    for (const fs::path& part : fs::path(name))
         if (part == "..")
             return false;
     return true;
@@ -63,7 +67,7 @@ std::vector<std::string> entryNames(unzFile zip)
         char name[4096];
         if (unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK)
             throw vex::base::EOSError("cannot read an entry");
-        names.emplace_back(name, std::min<std::size_t>(info.size_filename, sizeof name - 1));
+        names.push_back(withSlashes(std::string(name, std::min<std::size_t>(info.size_filename, sizeof name - 1))));
     }
     return names;
 }
@@ -122,7 +126,7 @@ std::vector<fs::path> unpackArchive(const fs::path& archive, const std::string& 
     try {
         std::size_t index = 0;
         for (int status = unzGoToFirstFile(zip.get()); status == UNZ_OK; status = unzGoToNextFile(zip.get()), ++index) {
-            if (names[index].back() == '/' || names[index].back() == '\\')
+            if (names[index].back() == '/')
                 continue; // a folder entry; folders are made for the files inside them
             const fs::path target = folder / (names[index] + suffix);
             extractCurrent(zip.get(), target);

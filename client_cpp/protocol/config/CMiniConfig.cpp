@@ -423,6 +423,11 @@ void CMiniConfig::moveCurrentEndpointFirst(const CStringUtf8& type)
             return;
         }
     }
+    // The address joins the list only when the endpoint rules accept it as a server address.
+    if (CHttpEndpoint(current, CStringUtf8()).isEmpty()) {
+        VEX_LOG_WARN(s_logger, "CMiniConfig::moveCurrentEndpointFirst ignored " << type << "=" << current);
+        return;
+    }
     CHttpEndpointEntry entry;
     entry.m_value = current;
     entry.m_ping = m_customOptions.getOptionAttribute(type, "ping");

@@ -2,10 +2,13 @@
 
 namespace Poker::cash {
 
-vex::base::logging::CLogger& listLogger()
-{
-    static vex::base::logging::CLogger logger("Poker.Config.TableCashTable");
-    return logger;
-}
+namespace {
+
+// Constructed with the program, so that logging configuration binds it like every other category.
+vex::base::logging::CLogger s_logger("Poker.Config.TableCashTable");
+
+} // namespace
+
+vex::base::logging::CLogger& listLogger() { return s_logger; }
 
 } // namespace Poker::cash

@@ -95,8 +95,9 @@ void CBig2ClientGameState::readOwnPart(CInStream& in)
 
 void CBig2ClientGameState::read(CInStream& in)
 {
-    CClientGameStateBase::read(in);
+    readBaseFields(in);
     readOwnPart(in);
+    stampReceiveTime();
 }
 
 void CBig2ClientGameState::read(CInStream& in, const CStringUtf8& mode)

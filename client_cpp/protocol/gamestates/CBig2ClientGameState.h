@@ -24,6 +24,9 @@ public:
     CBig2ClientGameState() : CBig2ClientGameState(0) {}
     explicit CBig2ClientGameState(std::uint64_t seatCount) : CClientGameStateBase(seatCount) {}
     CBig2ClientGameState(const CBig2ClientGameState&) = default;
+    // Every field, the action amounts included (the base's own copy assignment leaves those).
+    CBig2ClientGameState& operator=(const CBig2ClientGameState& other) { return *this = CBig2ClientGameState(other); }
+    CBig2ClientGameState& operator=(CBig2ClientGameState&&) = default;
 
     void write(COutStream& out) const override;
     void read(CInStream& in) override;

@@ -93,7 +93,7 @@ void CClientGameState::readPokerPart(CInStream& in)
 
 void CClientGameState::read(CInStream& in)
 {
-    CClientGameStateBase::read(in);
+    readBaseFields(in);
     readPokerPart(in);
 }
 

@@ -44,7 +44,9 @@ public:
     CClientGameState() : CClientGameState(0) {}
     explicit CClientGameState(std::uint64_t seatCount) : CClientGameStateBase(seatCount) {}
     CClientGameState(const CClientGameState&) = default;
-    CClientGameState& operator=(const CClientGameState&) = default;
+    // Every field, the action amounts included (the base's own copy assignment leaves those).
+    CClientGameState& operator=(const CClientGameState& other) { return *this = CClientGameState(other); }
+    CClientGameState& operator=(CClientGameState&&) = default;
 
     void write(COutStream& out) const override;
     void read(CInStream& in) override;

@@ -1,6 +1,7 @@
 #include "protocol/gamestates/CClientGameStateBase.h"
 
 #include "base/CDateTime.h"
+#include "base/Clock.h"
 #include "protocol/gamestates/GameStateText.h"
 #include "protocol/gamestates/GameStateVocabulary.h"
 #include "protocol/gamestates/GameStateWire.h"
@@ -115,20 +116,28 @@ void CClientGameStateBase::write(COutStream& out) const
     rec::writeFields<B>(kFields, *this, out);
 }
 
-void CClientGameStateBase::readBase(CInStream& in)
+void CClientGameStateBase::readBaseFields(CInStream& in)
 {
     rec::readFields<B>(kFields, *this, in);
-    stampReceiveTime();
 }
 
 void CClientGameStateBase::stampReceiveTime()
 {
-    m_receiveTime = vex::base::utcNowAsString();
+    // States arrive many times a second; the text changes once a second.
+    thread_local std::int64_t cachedSecond = -1;
+    thread_local CStringUtf8 cachedText;
+    const std::int64_t second = vex::base::utcNowMillis() / 1000;
+    if (second != cachedSecond) {
+        cachedText = vex::base::utcNowAsString();
+        cachedSecond = second;
+    }
+    m_receiveTime = cachedText;
 }
 
 void CClientGameStateBase::read(CInStream& in)
 {
-    readBase(in);
+    readBaseFields(in);
+    stampReceiveTime();
 }
 
 void CClientGameStateBase::read(CInStream& in, const CStringUtf8&)

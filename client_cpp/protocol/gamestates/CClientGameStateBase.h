@@ -150,8 +150,9 @@ protected:
     void appendPauseLine(vex::base::CStringUtf8& out, const char* sitOutTag, bool withSeatTimeBank) const;
     // "Flags=[" and the letters A and F (and J when asked).
     void appendFlags(vex::base::CStringUtf8& out, bool withJ) const;
-    // Reads the base part; sets the receive time after it.
-    void readBase(CInStream& in);
+    // The base part alone, without the receive time: a derived state reads its own part
+    // after it and stamps the time once at the end.
+    void readBaseFields(CInStream& in);
     void stampReceiveTime();
 };
 

@@ -63,8 +63,9 @@ void CRummyClientGameState::readOwnPart(CInStream& in)
 
 void CRummyClientGameState::read(CInStream& in)
 {
-    CClientGameStateBase::read(in);
+    readBaseFields(in);
     readOwnPart(in);
+    stampReceiveTime();
 }
 
 void CRummyClientGameState::read(CInStream& in, const CStringUtf8& mode)

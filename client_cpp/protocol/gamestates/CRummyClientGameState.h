@@ -37,6 +37,9 @@ public:
     CRummyClientGameState() : CRummyClientGameState(0) {}
     explicit CRummyClientGameState(std::uint64_t seatCount) : CClientGameStateBase(seatCount) {}
     CRummyClientGameState(const CRummyClientGameState&) = default;
+    // Every field, the action amounts included (the base's own copy assignment leaves those).
+    CRummyClientGameState& operator=(const CRummyClientGameState& other) { return *this = CRummyClientGameState(other); }
+    CRummyClientGameState& operator=(CRummyClientGameState&&) = default;
 
     void write(COutStream& out) const override;
     void read(CInStream& in) override;

@@ -33,8 +33,9 @@ void CTeenPattiClientGameState::readOwnPart(CInStream& in)
 
 void CTeenPattiClientGameState::read(CInStream& in)
 {
-    CClientGameStateBase::read(in);
+    readBaseFields(in);
     readOwnPart(in);
+    stampReceiveTime();
 }
 
 void CTeenPattiClientGameState::read(CInStream& in, const CStringUtf8& mode)

@@ -15,6 +15,9 @@ public:
     CTeenPattiClientGameState() : CTeenPattiClientGameState(0) {}
     explicit CTeenPattiClientGameState(std::uint64_t seatCount) : CClientGameStateBase(seatCount) {}
     CTeenPattiClientGameState(const CTeenPattiClientGameState&) = default;
+    // Every field, the action amounts included (the base's own copy assignment leaves those).
+    CTeenPattiClientGameState& operator=(const CTeenPattiClientGameState& other) { return *this = CTeenPattiClientGameState(other); }
+    CTeenPattiClientGameState& operator=(CTeenPattiClientGameState&&) = default;
 
     void write(COutStream& out) const override;
     void read(CInStream& in) override;

@@ -82,8 +82,9 @@ void CallBreakClientGameState::readOwnPart(CInStream& in)
 
 void CallBreakClientGameState::read(CInStream& in)
 {
-    CClientGameStateBase::read(in);
+    readBaseFields(in);
     readOwnPart(in);
+    stampReceiveTime();
 }
 
 void CallBreakClientGameState::read(CInStream& in, const CStringUtf8& mode)

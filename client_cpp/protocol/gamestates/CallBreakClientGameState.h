@@ -36,6 +36,9 @@ public:
     CallBreakClientGameState() : CallBreakClientGameState(0) {}
     explicit CallBreakClientGameState(std::uint64_t seatCount) : CClientGameStateBase(seatCount) {}
     CallBreakClientGameState(const CallBreakClientGameState&) = default;
+    // Every field, the action amounts included (the base's own copy assignment leaves those).
+    CallBreakClientGameState& operator=(const CallBreakClientGameState& other) { return *this = CallBreakClientGameState(other); }
+    CallBreakClientGameState& operator=(CallBreakClientGameState&&) = default;
 
     void write(COutStream& out) const override;
     void read(CInStream& in) override;

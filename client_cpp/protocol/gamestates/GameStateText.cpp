@@ -1,14 +1,17 @@
 #include "protocol/gamestates/GameStateText.h"
 
-#include "protocol/games/GameTypeText.h"
 #include "protocol/records/RecordText.h"
 
 namespace Poker::gs {
 
 void appendCodeChar(vex::base::CStringUtf8& out, std::int64_t code)
 {
-    if (code >= 0 && code <= 0xFF) {
-        out.append(gameTypeCharText(static_cast<std::int32_t>(code)));
+    if (code == 0) {
+        out.append("\\0");
+        return;
+    }
+    if (code > 0 && code < 0x80) {
+        out.append(static_cast<char>(code));
         return;
     }
     static const char kHex[] = "0123456789ABCDEF";

@@ -11,8 +11,9 @@
 namespace Poker::gs {
 
 // A one-character code (a shared-prize type, a casino card or bet type shown as a letter):
-// printable ASCII as itself, 0 as the two characters "\0", anything else as a "\x" escape
-// of its value, so that a state with an odd code can still be logged.
+// 1 to 127 as that character, 0 as the two characters "\0", anything else (which is no
+// character of its own) as a "\x" escape of its value, so that a state with an odd code
+// can still be logged.
 void appendCodeChar(vex::base::CStringUtf8& out, std::int64_t code);
 // An amount through the display money text (no money type of its own).
 vex::base::CStringUtf8 money(Funds amount);

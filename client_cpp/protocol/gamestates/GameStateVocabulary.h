@@ -16,7 +16,8 @@ vex::base::CStringUtf8 cowboyBetTypeKey(std::int32_t betType);
 vex::base::CStringUtf8 baccaratBetTypeKey(std::int32_t betType);
 vex::base::CStringUtf8 holdemGuessemBetTypeKey(std::int32_t betType);
 
-// Fills the vocabularies above with their built-in tables (start-up, tests and tools).
+// Fills the vocabularies above, and that of the hand events the game-state messages carry,
+// with their built-in tables (start-up, tests and tools).
 void registerGameStateVocabularies();
 
 } // namespace Poker::gs

@@ -3,64 +3,46 @@
 #include "protocol/messages/CAttributesInfo.h"
 #include "protocol/messages/CMessageFactory.h"
 #include "protocol/messages/CMessageWrapperDescriptor.h"
-#include "protocol/serialization/CCardsSetDescriptor.h"
+#include "protocol/cards/CCardsSetDescriptor.h"
 #include "protocol/serialization/CIdDescriptor.h"
 #include "protocol/serialization/CIdListDescriptor.h"
 #include "protocol/serialization/CPasswordStringDescriptor.h"
-#include "protocol/serialization/CPlayerLimitsInfo.h"
+#include "protocol/records/CPlayerLimitsInfo.h"
 #include "protocol/serialization/CSelfFieldDescriptor.h"
 #include "protocol/serialization/CSimpleVectorFieldDescriptor.h"
 #include "protocol/serialization/CValueAsFieldDescriptor.h"
 #include "protocol/serialization/CValueFieldDescriptor.h"
 #include "protocol/serialization/CVectorFieldDescriptor.h"
 #include "protocol/serialization/Codecs.h"
+#include "protocol/serialization/RecordSchema.h"
 
 using vex::base::CStringUtf8;
 
 namespace Poker {
 
-namespace {
-constexpr std::uint32_t kNameVersion = 500;
-constexpr std::uint32_t kAmountVersion = 600;
-} // namespace
+using S = CSampleRecord;
 
-void CSampleRecord::write(COutStream& out) const
-{
-    codec::Fixed<int>::write(out, m_a);
-    codec::ObjectId::write(out, m_id);
-    if (out.atLeast(kNameVersion))
-        codec::String::write(out, m_name);
-    if (out.atLeast(kAmountVersion))
-        codec::Packed64::write(out, m_amount);
-}
-
-void CSampleRecord::read(CInStream& in)
-{
-    codec::Fixed<int>::read(in, m_a);
-    codec::ObjectId::read(in, m_id);
-    if (in.atLeast(kNameVersion))
-        codec::String::read(in, m_name);
-    if (in.atLeast(kAmountVersion))
-        codec::Packed64::read(in, m_amount);
-}
-
-std::uint64_t CSampleRecord::size(std::uint32_t protocolVersion) const
-{
-    std::uint64_t total = 4 + codec::ObjectId::size(m_id, protocolVersion);
-    if (versionAtLeast(protocolVersion, kNameVersion))
-        total += codec::String::size(m_name);
-    if (versionAtLeast(protocolVersion, kAmountVersion))
-        total += codec::Packed64::size(m_amount);
-    return total;
-}
-
-CStringUtf8 CSampleRecord::toString(std::uint32_t) const
-{
-    CStringUtf8 text(64);
-    text.append("CSampleRecord(a=").append(m_a).append(", id=").append(m_id);
-    text.append(", name=").append(m_name).append(", amount=").append(m_amount).append(")");
-    return text;
-}
+// Every piece is printed, also where it does not travel: the sample shows the holder texts.
+template <>
+struct RecordSchema<S> {
+    static constexpr const char* kName = "SampleRecord";
+    static constexpr const char* kListName = "SampleRecordList";
+    static constexpr rec::Field<S> kFields[] = {
+        rec::FieldsOf<S>::field<&S::m_a, rec::Raw>("a"),
+        rec::FieldsOf<S>::field<&S::m_id, rec::Id>("id"),
+        rec::FieldsOf<S>::field<&S::m_name, rec::Text>("name", rec::from(500)),
+        rec::FieldsOf<S>::field<&S::m_amount, rec::Packed>("amount", rec::from(600)),
+    };
+    static constexpr const char* kTextOpen = "CSampleRecord(";
+    static constexpr rec::Show<S> kText[] = {
+        rec::TextOf<S>::show<&S::m_a>("a="),
+        rec::TextOf<S>::show<&S::m_id>(", id="),
+        rec::TextOf<S>::showAlways<&S::m_name>(", name="),
+        rec::TextOf<S>::showAlways<&S::m_amount>(", amount="),
+    };
+    static constexpr const char* kTextClose = ")";
+};
+template struct RecordCodec<S>;
 
 namespace {
 

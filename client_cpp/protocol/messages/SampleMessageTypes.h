@@ -6,8 +6,7 @@
 // client-seat list joins them once its record exists.)
 
 #include "base/CStringUtf8.h"
-#include "protocol/serialization/ISerializable.h"
-#include "protocol/serialization/RecordDescriptorNames.h"
+#include "protocol/serialization/Record.h"
 #include "protocol/serialization/SerializationTypes.h"
 
 namespace Poker {
@@ -16,16 +15,10 @@ class CMessageFactory;
 
 // A record whose wire form changes with the version: its id switches at 459, its name
 // appears at 500 and its amount at 600.
-class CSampleRecord : public ISerializable {
+class CSampleRecord : public Record<CSampleRecord> {
 public:
     CSampleRecord() = default;
     explicit CSampleRecord(int a) : m_a(a) {}
-
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
-    vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
 
     friend bool operator==(const CSampleRecord& x, const CSampleRecord& y)
     {
@@ -37,15 +30,7 @@ public:
     vex::base::CStringUtf8 m_name;
     int64 m_amount = 0;
 };
-
-template <>
-struct SelfDescriptorTypeName<CSampleRecord> {
-    static constexpr const char* value = "SampleRecord";
-};
-template <>
-struct VectorDescriptorTypeName<CSampleRecord> {
-    static constexpr const char* value = "SampleRecordList";
-};
+extern template struct RecordCodec<CSampleRecord>;
 
 enum SampleMessageType : int {
     kSampleAllKinds = 1500, // one field of every kind, version-gated and removed fields

@@ -2,7 +2,7 @@
 
 #include "base/CStringUtf8.h"
 #include "protocol/money/Funds.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,7 +11,7 @@ namespace Poker {
 
 // The rate that converts one currency into another: `er` units of the target per unit
 // of the source, scaled by 10^`prec`.
-class CCurrencyExchangeRateInfo : public ISerializable {
+class CCurrencyExchangeRateInfo : public Record<CCurrencyExchangeRateInfo> {
 public:
     std::uint64_t id = 0;
     std::uint64_t cf = 0;
@@ -23,13 +23,7 @@ public:
     std::int32_t prec = 5;
     std::uint64_t clubId = 0;
 
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
-    vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-    // Versions at which a wire field appears or disappears.
-    static std::vector<std::uint32_t> versionEdges();
 };
+extern template struct RecordCodec<CCurrencyExchangeRateInfo>;
 
 } // namespace Poker

@@ -1,7 +1,7 @@
 #include "protocol/money/CCurrencyInfo.h"
 
 #include "protocol/money/MoneyFormat.h"
-#include "protocol/records/RecordFields.h"
+#include "protocol/serialization/RecordSchema.h"
 #include "protocol/records/RecordText.h"
 
 #include <string>
@@ -124,30 +124,11 @@ CStringUtf8 CCurrencyInfo::formatAmount(Funds amount, bool applyFormat, bool sho
 
 namespace Poker {
 
-namespace {
-
 using C = CCurrencyInfo;
 using F = rec::FieldsOf<C>;
+using T = rec::TextOf<C>;
 
-constexpr rec::Field<C> kFields[] = {
-    F::field<&C::id, rec::Id>("id"),
-    F::field<&C::alias, rec::Text>("alias"),
-    F::field<&C::moneyType, rec::I8>("moneyType"),
-    F::field<&C::name, rec::Text>("name"),
-    F::field<&C::isoCode, rec::Text>("isoCode"),
-    F::field<&C::flags, rec::Raw>("flags"),
-    F::field<&C::activateDate, rec::Text>("activateDate"),
-    F::field<&C::precision, rec::Raw>("precision"),
-    F::field<&C::precisionForShow, rec::Raw>("precisionForShow"),
-    F::field<&C::extendedPrecision, rec::Raw, rec::zero>("extendedPrecision", rec::from(280)),
-    F::field<&C::roundingType, rec::Raw>("roundingType"),
-    F::field<&C::fullName, rec::Text>("fullName"),
-    F::field<&C::format, rec::Text>("format"),
-    F::field<&C::decimalSeparator, rec::Text>("decimalSeparator"),
-    F::field<&C::digitGroupSeparator, rec::Text>("digitGroupSeparator"),
-    F::field<&C::digitGroupingType, rec::Raw>("digitGroupingType"),
-    F::field<&C::type, rec::Raw, rec::zero>("type", rec::from(378)),
-};
+namespace {
 
 // The flag pieces of the text, in their printed order around the fixed fields.
 struct FlagTag {
@@ -170,75 +151,96 @@ constexpr FlagTag kTrailingFlags[] = {
     {", sys=", C::fSys},                           {", cont-play-money=", C::fContPlayMoney},
 };
 
-void appendFlags(CStringUtf8& out, const C& info, std::span<const FlagTag> tags)
+template <const auto& Tags>
+void appendFlags(const C& info, CStringUtf8& out, std::uint32_t)
 {
-    for (const auto& t : tags) {
+    for (const auto& t : Tags) {
         out.append(t.tag);
         rec::appendBit(out, info.hasFlag(t.bit));
     }
 }
 
+void appendBitOf(CStringUtf8& out, bool on)
+{
+    rec::appendBit(out, on);
+}
+void appendActive(const C& c, CStringUtf8& out, std::uint32_t) { appendBitOf(out, c.hasFlag(C::fIsActive)); }
+void appendDefault(const C& c, CStringUtf8& out, std::uint32_t) { appendBitOf(out, c.hasFlag(C::fUseAsDefault)); }
+void appendRealMoney(const C& c, CStringUtf8& out, std::uint32_t) { appendBitOf(out, c.isRealMoneyType()); }
+void appendAllowedMoney(const C& c, CStringUtf8& out, std::uint32_t) { appendBitOf(out, c.hasFlag(C::fIsAllowedMoneyType)); }
+void appendPlayMoney(const C& c, CStringUtf8& out, std::uint32_t) { appendBitOf(out, c.isPlayMoneyType()); }
+
 } // namespace
 
-void CCurrencyInfo::write(COutStream& out) const
-{
-    rec::writeFields<C>(kFields, *this, out);
-}
+template <>
+struct RecordSchema<C> {
+    static constexpr const char* kName = "CCurrencyInfo";
+    static constexpr const char* kListName = "CCurrencyList";
+    static constexpr rec::Field<C> kFields[] = {
+        F::field<&C::id, rec::Id>("id"),
+        F::field<&C::alias, rec::Text>("alias"),
+        F::field<&C::moneyType, rec::I8>("moneyType"),
+        F::field<&C::name, rec::Text>("name"),
+        F::field<&C::isoCode, rec::Text>("isoCode"),
+        F::field<&C::flags, rec::Raw>("flags"),
+        F::field<&C::activateDate, rec::Text>("activateDate"),
+        F::field<&C::precision, rec::Raw>("precision"),
+        F::field<&C::precisionForShow, rec::Raw>("precisionForShow"),
+        F::field<&C::extendedPrecision, rec::Raw, rec::zero>("extendedPrecision", rec::from(280)),
+        F::field<&C::roundingType, rec::Raw>("roundingType"),
+        F::field<&C::fullName, rec::Text>("fullName"),
+        F::field<&C::format, rec::Text>("format"),
+        F::field<&C::decimalSeparator, rec::Text>("decimalSeparator"),
+        F::field<&C::digitGroupSeparator, rec::Text>("digitGroupSeparator"),
+        F::field<&C::digitGroupingType, rec::Raw>("digitGroupingType"),
+        F::field<&C::type, rec::Raw, rec::zero>("type", rec::from(378)),
+    };
+    static constexpr const char* kTextOpen = "CurrencyInfo( ";
+    static constexpr rec::Show<C> kText[] = {
+        T::show<&C::id>("id="),
+        T::show<&C::alias>(", alias="),
+        T::show<&C::moneyType, rec::Letter>(", mt="),
+        T::show<&C::name>(", name="),
+        T::show<&C::fullName>(", fullName="),
+        T::show<&C::isoCode>(", iso-code="),
+        T::show<&C::format>(", format="),
+        T::piece<&C::flags>(", active-flag=", &appendActive),
+        T::piece<&C::flags>(", default=", &appendDefault),
+        T::show<&C::activateDate>(", activate-date="),
+        T::show<&C::precision>(", prec="),
+        T::show<&C::precisionForShow>(", prec-show="),
+        T::show<&C::extendedPrecision>(", ext-prec="),
+        T::show<&C::roundingType>(", round="),
+        T::piece<&C::flags>("", &appendFlags<kCreationFlags>),
+        T::piece(", real-mt=", &appendRealMoney),
+        T::piece<&C::flags>(", allowed-mt=", &appendAllowedMoney),
+        T::piece(", play-mt=", &appendPlayMoney),
+        T::piece<&C::flags>("", &appendFlags<kMoneyTypeFlags>),
+        T::show<&C::decimalSeparator>(", decimal-sep="),
+        T::show<&C::digitGroupSeparator>(", digit-group-sep="),
+        T::show<&C::digitGroupingType, rec::Letter>(", digit-group-type="),
+        T::piece<&C::flags>("", &appendFlags<kTrailingFlags>),
+        T::show<&C::type>(", type="),
+    };
+    static constexpr const char* kTextClose = " )";
+};
+template struct RecordCodec<C>;
 
-void CCurrencyInfo::read(CInStream& in)
-{
-    rec::readFields<C>(kFields, *this, in);
-}
+using I = CInterserverCurrencyCacheCurrencyInfo;
 
-std::uint64_t CCurrencyInfo::size(std::uint32_t protocolVersion) const
-{
-    return rec::sizeFields<C>(kFields, *this, protocolVersion);
-}
-
-std::vector<std::uint32_t> CCurrencyInfo::versionEdges()
-{
-    return rec::gateEdges<C>(kFields);
-}
-
-CStringUtf8 CCurrencyInfo::toString(std::uint32_t protocolVersion) const
-{
-    const auto v = static_cast<std::uint32_t>(protocolVersion);
-    CStringUtf8 out(512);
-    out.append("CurrencyInfo( id=").appendUInt64(id);
-    out.append(", alias=").append(alias);
-    out.append(", mt=");
-    rec::appendLetter(out, moneyType);
-    out.append(", name=").append(name);
-    out.append(", fullName=").append(fullName);
-    out.append(", iso-code=").append(isoCode);
-    out.append(", format=").append(format);
-    out.append(", active-flag=");
-    rec::appendBit(out, hasFlag(fIsActive));
-    out.append(", default=");
-    rec::appendBit(out, hasFlag(fUseAsDefault));
-    out.append(", activate-date=").append(activateDate);
-    out.append(", prec=").appendInt64(precision);
-    out.append(", prec-show=").appendInt64(precisionForShow);
-    if (v >= 280)
-        out.append(", ext-prec=").appendInt64(extendedPrecision);
-    out.append(", round=").appendInt64(roundingType);
-    appendFlags(out, *this, kCreationFlags);
-    out.append(", real-mt=");
-    rec::appendBit(out, isRealMoneyType());
-    out.append(", allowed-mt=");
-    rec::appendBit(out, hasFlag(fIsAllowedMoneyType));
-    out.append(", play-mt=");
-    rec::appendBit(out, isPlayMoneyType());
-    appendFlags(out, *this, kMoneyTypeFlags);
-    out.append(", decimal-sep=").append(decimalSeparator);
-    out.append(", digit-group-sep=").append(digitGroupSeparator);
-    out.append(", digit-group-type=");
-    rec::appendLetter(out, digitGroupingType);
-    appendFlags(out, *this, kTrailingFlags);
-    if (v >= 378)
-        out.append(", type=").appendInt64(type);
-    out.append(" )");
-    return out;
-}
+template <>
+struct RecordSchema<I> {
+    static constexpr const char* kName = "CInterserverCurrencyCacheCurrencyInfo";
+    static constexpr const char* kListName = "CInterserverCurrencyCacheCurrencyInfoList";
+    static constexpr rec::Field<I> kFields[] = {
+        rec::FieldsOf<I>::base<CCurrencyInfo>(),
+    };
+    static constexpr const char* kTextOpen = "CurrencyInfo( ";
+    static constexpr rec::Show<I> kText[] = {
+        rec::TextOf<I>::part<CCurrencyInfo>(),
+    };
+    static constexpr const char* kTextClose = " )";
+};
+template struct RecordCodec<I>;
 
 } // namespace Poker

@@ -2,7 +2,7 @@
 
 #include "base/CStringUtf8.h"
 #include "protocol/money/Funds.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,7 +11,7 @@ namespace Poker {
 
 // One currency as the server announces it: names, precisions, separators and flags.
 // An amount of 10^precision minor units is one major unit.
-class CCurrencyInfo : public ISerializable {
+class CCurrencyInfo : public Record<CCurrencyInfo> {
 public:
     // Bit numbers of `flags`.
     enum Flag : std::uint32_t {
@@ -83,18 +83,12 @@ public:
                                         bool showZeroFraction,
                                         const vex::base::CStringUtf8& shortTemplate,
                                         std::int64_t shortThreshold, bool fullPrecision) const;
-
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
-    vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-    // Versions at which a wire field appears or disappears.
-    static std::vector<std::uint32_t> versionEdges();
 };
+extern template struct RecordCodec<CCurrencyInfo>;
 
 // The element type of the server-to-server currency cache messages.
-class CInterserverCurrencyCacheCurrencyInfo : public CCurrencyInfo {
+class CInterserverCurrencyCacheCurrencyInfo : public Record<CInterserverCurrencyCacheCurrencyInfo, CCurrencyInfo> {
 };
+extern template struct RecordCodec<CInterserverCurrencyCacheCurrencyInfo>;
 
 } // namespace Poker

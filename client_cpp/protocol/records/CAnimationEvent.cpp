@@ -1,16 +1,18 @@
 #include "protocol/records/CAnimationEvent.h"
 
 #include "protocol/converters/HandEventTables.h"
-#include "protocol/records/RecordFields.h"
+#include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
 
 using vex::base::CStringUtf8;
 
-namespace {
-
 using E = CAnimationEvent;
 using F = rec::FieldsOf<E>;
+using T = rec::TextOf<E>;
+using Rows = std::array<CStringUtf8, E::kRowCount>;
+
+namespace {
 
 bool carriesMnemonics(const E& e)
 {
@@ -20,43 +22,12 @@ bool isTableMessage(const E& e)
 {
     return e.m_type == E::atTableMessage;
 }
+bool hasPlayer(const E& e)
+{
+    return e.m_playerId != 0;
+}
 
-template <std::array<CStringUtf8, E::kRowCount> E::*Texts, int Row>
-struct RowText {
-    static void write(const E& e, COutStream& out) { rec::Text::write(out, (e.*Texts)[Row]); }
-    static void read(E& e, CInStream& in) { rec::Text::read(in, (e.*Texts)[Row]); }
-    static std::uint64_t size(const E& e, std::uint32_t pv) { return rec::Text::size((e.*Texts)[Row], pv); }
-    static constexpr rec::Field<E> field(rec::Gate gate)
-    {
-        return F::custom("rowMnemonic", gate, &write, &read, &size).onlyIf(&carriesMnemonics);
-    }
-};
-using High = std::array<CStringUtf8, E::kRowCount>;
-
-// Lower-row mnemonics: below 472 the first row's pair, from 472 the three high ones and
-// then the three low ones. Rows not sent keep what they hold.
-constexpr rec::Field<E> kFields[] = {
-    F::field<&E::m_type, rec::I8>("type"),
-    F::field<&E::m_action, rec::I8>("action"),
-    F::field<&E::m_funds, rec::Packed>("funds"),
-    F::field<&E::m_extraFunds, rec::Packed, rec::zero>("extraFunds", rec::from(197)),
-    F::field<&E::m_seatIndex, rec::U8>("seatIdx"),
-    F::field<&E::m_textParam, rec::Text, rec::zero>("textParam", rec::from(360)),
-    F::field<&E::m_highCMnemoU, rec::Text>("highCMnemoU").onlyIf(&carriesMnemonics),
-    F::field<&E::m_lowCMnemoU, rec::Text>("lowCMnemoU").onlyIf(&carriesMnemonics),
-    RowText<&E::m_highCMnemoL, 0>::field(rec::below(472)),
-    RowText<&E::m_lowCMnemoL, 0>::field(rec::below(472)),
-    RowText<&E::m_highCMnemoL, 0>::field(rec::from(472)),
-    RowText<&E::m_highCMnemoL, 1>::field(rec::from(472)),
-    RowText<&E::m_highCMnemoL, 2>::field(rec::from(472)),
-    RowText<&E::m_lowCMnemoL, 0>::field(rec::from(472)),
-    RowText<&E::m_lowCMnemoL, 1>::field(rec::from(472)),
-    RowText<&E::m_lowCMnemoL, 2>::field(rec::from(472)),
-    F::field<&E::m_tableMessage, rec::Text>("tableMessage").onlyIf(&isTableMessage),
-    F::field<&E::m_playerId, rec::VarU64, rec::zero>("playerId", rec::from(508)),
-};
-
-void appendRowMnemonics(CStringUtf8& out, const char* tag, const High& texts)
+void appendRowMnemonics(CStringUtf8& out, const char* tag, const Rows& texts)
 {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (texts[i].empty())
@@ -67,6 +38,73 @@ void appendRowMnemonics(CStringUtf8& out, const char* tag, const High& texts)
         out.append("=").append(texts[i]);
     }
 }
+
+void appendType(const E& e, CStringUtf8& out, std::uint32_t)
+{
+    out.append(animationTypeConverter().findByValue(e.m_type).key);
+}
+
+void appendMnemonics(const E& e, CStringUtf8& out, std::uint32_t)
+{
+    if (!e.hasMnemonics()) {
+        out.append(" highCMnemo= lowCMnemo=");
+        return;
+    }
+    out.append(" highCMnemoU=").append(e.m_highCMnemoU).append(" lowCMnemoU=").append(e.m_lowCMnemoU);
+    appendRowMnemonics(out, "highCMnemoL", e.m_highCMnemoL);
+    appendRowMnemonics(out, "lowCMnemoL", e.m_lowCMnemoL);
+}
+
+template <auto Texts, std::size_t Row>
+constexpr rec::Field<E> rowText(rec::Gate gate)
+{
+    return F::field<rec::Element<Texts, Row>{}, rec::Text>("rowMnemonic", gate).onlyIf(&carriesMnemonics);
+}
+
+} // namespace
+
+// Lower-row mnemonics: below 472 the first row's pair, from 472 the three high ones and
+// then the three low ones. Rows not sent keep what they hold.
+template <>
+struct RecordSchema<E> {
+    static constexpr const char* kListName = "CAnimationEvent";
+    static constexpr rec::Field<E> kFields[] = {
+        F::field<&E::m_type, rec::I8>("type"),
+        F::field<&E::m_action, rec::I8>("action"),
+        F::field<&E::m_funds, rec::Packed>("funds"),
+        F::field<&E::m_extraFunds, rec::Packed, rec::zero>("extraFunds", rec::from(197)),
+        F::field<&E::m_seatIndex, rec::U8>("seatIdx"),
+        F::field<&E::m_textParam, rec::Text, rec::zero>("textParam", rec::from(360)),
+        F::field<&E::m_highCMnemoU, rec::Text>("highCMnemoU").onlyIf(&carriesMnemonics),
+        F::field<&E::m_lowCMnemoU, rec::Text>("lowCMnemoU").onlyIf(&carriesMnemonics),
+        rowText<&E::m_highCMnemoL, 0>(rec::below(472)),
+        rowText<&E::m_lowCMnemoL, 0>(rec::below(472)),
+        rowText<&E::m_highCMnemoL, 0>(rec::from(472)),
+        rowText<&E::m_highCMnemoL, 1>(rec::from(472)),
+        rowText<&E::m_highCMnemoL, 2>(rec::from(472)),
+        rowText<&E::m_lowCMnemoL, 0>(rec::from(472)),
+        rowText<&E::m_lowCMnemoL, 1>(rec::from(472)),
+        rowText<&E::m_lowCMnemoL, 2>(rec::from(472)),
+        F::field<&E::m_tableMessage, rec::Text>("tableMessage").onlyIf(&isTableMessage),
+        F::field<&E::m_playerId, rec::VarU64, rec::zero>("playerId", rec::from(508)),
+    };
+    static constexpr const char* kTextOpen = "CAnimationEvent( type=";
+    static constexpr rec::Show<E> kText[] = {
+        T::piece<&E::m_type>("", &appendType),
+        T::show<&E::m_action>(", action="),
+        T::show<&E::m_funds>(", funds="),
+        T::show<&E::m_extraFunds>(", extraFunds="),
+        T::showAlways<&E::m_playerId>(", playerId=").onlyIf(&hasPlayer),
+        T::show<&E::m_seatIndex>(", seatIdx="),
+        T::showAlways<&E::m_textParam>(", textParam="),
+        T::piece("", &appendMnemonics),
+        T::show<&E::m_tableMessage>(" tableMessage="),
+    };
+    static constexpr const char* kTextClose = " )";
+};
+template struct RecordCodec<E>;
+
+namespace {
 
 CAnimationEvent eventOf(std::int32_t type, std::uint32_t seatIndex)
 {
@@ -197,51 +235,6 @@ bool CAnimationEvent::operator==(const CAnimationEvent& other) const
            m_lowCMnemoU == other.m_lowCMnemoU && m_extraData == other.m_extraData &&
            m_tableMessage == other.m_tableMessage && m_highCMnemoL == other.m_highCMnemoL &&
            m_lowCMnemoL == other.m_lowCMnemoL;
-}
-
-void CAnimationEvent::write(COutStream& out) const
-{
-    rec::writeFields<E>(kFields, *this, out);
-}
-
-void CAnimationEvent::read(CInStream& in)
-{
-    rec::readFields<E>(kFields, *this, in);
-}
-
-std::uint64_t CAnimationEvent::size(std::uint32_t protocolVersion) const
-{
-    return rec::sizeFields<E>(kFields, *this, protocolVersion);
-}
-
-std::vector<std::uint32_t> CAnimationEvent::versionEdges()
-{
-    return rec::gateEdges<E>(kFields);
-}
-
-CStringUtf8 CAnimationEvent::toString(std::uint32_t protocolVersion) const
-{
-    CStringUtf8 out(256);
-    out.append("CAnimationEvent( type=").append(animationTypeConverter().findByValue(m_type).key);
-    out.append(", action=").appendInt64(m_action);
-    out.append(", funds=").appendInt64(m_funds);
-    if (protocolVersion >= 197)
-        out.append(", extraFunds=").appendInt64(m_extraFunds);
-    if (m_playerId != 0)
-        out.append(", playerId=").appendUInt64(m_playerId);
-    out.append(", seatIdx=").appendUInt64(m_seatIndex);
-    out.append(", textParam=").append(m_textParam);
-    if (hasMnemonics()) {
-        out.append(" highCMnemoU=").append(m_highCMnemoU).append(" lowCMnemoU=").append(m_lowCMnemoU);
-        appendRowMnemonics(out, "highCMnemoL", m_highCMnemoL);
-        appendRowMnemonics(out, "lowCMnemoL", m_lowCMnemoL);
-    } else {
-        out.append(" highCMnemo= lowCMnemo=");
-    }
-    if (isTableMessage(*this))
-        out.append(" tableMessage=").append(m_tableMessage);
-    out.append(" )");
-    return out;
 }
 
 } // namespace Poker

@@ -2,7 +2,7 @@
 
 #include "base/CStringUtf8.h"
 #include "protocol/money/Funds.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 
 #include <array>
 #include <cstdint>
@@ -11,7 +11,7 @@
 namespace Poker {
 
 // One event of a hand's event list: a card dealt, bets moved, a pot paid, an action ...
-class CAnimationEvent : public ISerializable {
+class CAnimationEvent : public Record<CAnimationEvent> {
 public:
     // Event types that the records and their factories use.
     enum Type : std::int32_t {
@@ -79,14 +79,8 @@ public:
     static CAnimationEvent makeChangeAnteEvent(std::uint32_t seatIndex, Funds funds);
     static CAnimationEvent makeHiddenCardReplacedEvent(std::uint32_t seatIndex, std::int32_t card);
 
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
-    vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-    static std::vector<std::uint32_t> versionEdges();
-
     bool operator==(const CAnimationEvent& other) const;
 };
+extern template struct RecordCodec<CAnimationEvent>;
 
 } // namespace Poker

@@ -2,58 +2,66 @@
 
 #include "base/Exceptions.h"
 #include "protocol/cards/CardText.h"
-#include "protocol/records/RecordFields.h"
+#include "protocol/serialization/RecordSchema.h"
 #include "protocol/records/RecordText.h"
 
 namespace Poker {
 
 using vex::base::CStringUtf8;
 
-namespace {
-
 using D = CDesk;
 using F = rec::FieldsOf<D>;
+using T = rec::TextOf<D>;
 // A card code travels as a signed byte (0xFF is a hidden card, -1).
 using CardList = rec::List<rec::I8, rec::CountU8>;
+template <std::size_t Row>
+constexpr auto kRow = rec::Element<&D::m_rows, Row>{};
 
-template <int Row>
-void writeRow(const D& d, COutStream& out)
+namespace {
+// Every row is printed, also below 472 where rows 2 and 3 keep what they hold.
+void appendRows(const D& d, CStringUtf8& out, std::uint32_t)
 {
-    CardList::write(out, d.m_rows[Row]);
+    for (std::size_t i = 0; i < d.m_rows.size(); ++i) {
+        if (i != 0)
+            out.append(", ");
+        out.append(cardsToText(d.m_rows[i]));
+    }
 }
-template <int Row>
-void readRow(D& d, CInStream& in)
+void appendBoard(const D& d, CStringUtf8& out, std::uint32_t)
 {
-    CardList::read(in, d.m_rows[Row]);
+    out.append(cardsToText(d.m_boardCards));
 }
-template <int Row>
-std::uint64_t sizeRow(const D& d, std::uint32_t pv)
-{
-    return CardList::size(d.m_rows[Row], pv);
-}
-template <int Row>
-void checkRow(const D& d)
-{
-    CardList::check(d.m_rows[Row]);
-}
-template <int Row>
-constexpr rec::Field<D> row(rec::Gate gate)
-{
-    return F::custom("row", gate, &writeRow<Row>, &readRow<Row>, &sizeRow<Row>, nullptr, &checkRow<Row>);
-}
+} // namespace
 
 // Before 472 only the first lower row travels; the others keep what they hold.
-constexpr rec::Field<D> kFields[] = {
-    F::field<&D::m_boardCards, CardList>("board"),
-    row<0>(rec::always),
-    row<1>(rec::from(472)),
-    row<2>(rec::from(472)),
-    F::field<&D::m_pot, rec::Packed>("pot"),
-    F::field<&D::m_rake, rec::Packed>("rake"),
-    F::field<&D::m_rakeHandle, rec::Bool8>("rh"),
-    F::field<&D::m_accumulatedAnte, rec::Packed, rec::zero>("acc_ante", rec::from(638)),
-    F::field<&D::m_bpam, rec::Packed, rec::zero>("bpam", rec::from(675)),
+template <>
+struct RecordSchema<D> {
+    static constexpr rec::Field<D> kFields[] = {
+        F::field<&D::m_boardCards, CardList>("board"),
+        F::field<kRow<0>, CardList>("row"),
+        F::field<kRow<1>, CardList>("row", rec::from(472)),
+        F::field<kRow<2>, CardList>("row", rec::from(472)),
+        F::field<&D::m_pot, rec::Packed>("pot"),
+        F::field<&D::m_rake, rec::Packed>("rake"),
+        F::field<&D::m_rakeHandle, rec::Bool8>("rh"),
+        F::field<&D::m_accumulatedAnte, rec::Packed, rec::zero>("acc_ante", rec::from(638)),
+        F::field<&D::m_bpam, rec::Packed, rec::zero>("bpam", rec::from(675)),
+    };
+    static constexpr const char* kTextOpen = "CDesk(";
+    static constexpr rec::Show<D> kText[] = {
+        T::piece<&D::m_boardCards>("", &appendBoard),
+        T::piece(", {", &appendRows),
+        T::show<&D::m_pot, rec::Money>("}, pot = "),
+        T::show<&D::m_rake, rec::Money>(", rake = "),
+        T::show<&D::m_rakeHandle>(", rh = "),
+        T::show<&D::m_accumulatedAnte, rec::Money>(", acc_ante = "),
+        T::show<&D::m_bpam, rec::Money>(", bpam = "),
+    };
+    static constexpr const char* kTextClose = ")";
 };
+template struct RecordCodec<D>;
+
+namespace {
 
 std::size_t rowIndex(int row)
 {
@@ -120,47 +128,6 @@ void CDesk::clearCards() noexcept
     m_boardCards.clear();
     for (auto& r : m_rows)
         r.clear();
-}
-
-void CDesk::write(COutStream& out) const
-{
-    rec::writeFields<D>(kFields, *this, out);
-}
-
-void CDesk::read(CInStream& in)
-{
-    rec::readFields<D>(kFields, *this, in);
-}
-
-std::uint64_t CDesk::size(std::uint32_t protocolVersion) const
-{
-    return rec::sizeFields<D>(kFields, *this, protocolVersion);
-}
-
-std::vector<std::uint32_t> CDesk::versionEdges()
-{
-    return rec::gateEdges<D>(kFields);
-}
-
-CStringUtf8 CDesk::toString(std::uint32_t protocolVersion) const
-{
-    CStringUtf8 out(256);
-    out.append("CDesk(").append(cardsToText(m_boardCards)).append(", {");
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        if (i != 0)
-            out.append(", ");
-        out.append(cardsToText(m_rows[i]));
-    }
-    out.append("}, pot = ").append(rec::plainMoney(m_pot));
-    out.append(", rake = ").append(rec::plainMoney(m_rake));
-    out.append(", rh = ");
-    rec::appendBit(out, m_rakeHandle);
-    if (protocolVersion >= 638)
-        out.append(", acc_ante = ").append(rec::plainMoney(m_accumulatedAnte));
-    if (protocolVersion >= 675)
-        out.append(", bpam = ").append(rec::plainMoney(m_bpam));
-    out.append(")");
-    return out;
 }
 
 bool CDesk::operator==(const CDesk& other) const

@@ -2,7 +2,7 @@
 
 #include "base/CStringUtf8.h"
 #include "protocol/money/Funds.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 
 #include <array>
 #include <cstdint>
@@ -12,7 +12,7 @@ namespace Poker {
 
 // The board of a table: the community cards, up to three lower rows (a hand run more than
 // once), the pot and the rake.
-class CDesk : public ISerializable {
+class CDesk : public Record<CDesk> {
 public:
     using Cards = std::vector<int>;
     static constexpr int kRowCount = 3;
@@ -42,15 +42,9 @@ public:
     const Cards& boardCards(int row = 0) const noexcept;
     void clearCards() noexcept;
 
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
-    vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-    static std::vector<std::uint32_t> versionEdges();
-
     // The cards and the amounts of the hand; the later amounts do not count.
     bool operator==(const CDesk& other) const;
 };
+extern template struct RecordCodec<CDesk>;
 
 } // namespace Poker

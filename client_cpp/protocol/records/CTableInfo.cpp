@@ -1,103 +1,63 @@
 #include "protocol/records/CTableInfo.h"
 
-#include "protocol/records/RecordFields.h"
-
-#include <algorithm>
+#include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
 
 using vex::base::CStringUtf8;
-
-namespace {
-
 using T = CTableInfo;
 using F = rec::FieldsOf<T>;
+using X = rec::TextOf<T>;
+
+namespace {
 
 bool isFull(const T& t)
 {
     return !t.isUnchanged();
 }
-
-void writePermanentPart(const T& t, COutStream& out) { t.writePermanent(out); }
-void readPermanentPart(T& t, CInStream& in) { t.readPermanent(in); }
-std::uint64_t sizePermanentPart(const T& t, std::uint32_t pv) { return t.permanentSize(pv); }
-
-void writeStatePart(const T& t, COutStream& out) { t.writeState(out); }
-void readStatePart(T& t, CInStream& in) { t.readState(in); }
-std::uint64_t sizeStatePart(const T& t, std::uint32_t pv) { return t.stateSize(pv); }
-
-void writeGroupPart(const T& t, COutStream& out) { t.CTableInfoGroupActivity::write(out); }
-void readGroupPart(T& t, CInStream& in) { t.CTableInfoGroupActivity::read(in); }
-std::uint64_t sizeGroupPart(const T& t, std::uint32_t pv) { return t.CTableInfoGroupActivity::size(pv); }
-
-void writeAttributePart(const T& t, COutStream& out) { t.writeAttributes(out); }
-void readAttributePart(T& t, CInStream& in) { t.readAttributes(in); }
-std::uint64_t sizeAttributePart(const T& t, std::uint32_t pv) { return t.attributesSize(pv); }
-
-constexpr rec::Field<T> kFields[] = {
-    F::field<&T::tableId, rec::Id>("tableId"),
-    F::field<&T::kind, rec::I8>("kind"),
-    // Oversized lists of the parts are refused before the first byte of the descriptor.
-    F::custom("permanent", rec::always, &writePermanentPart, &readPermanentPart, &sizePermanentPart, nullptr,
-              [](const T& t) { t.checkPermanentLists(); })
-        .onlyIf(&isFull),
-    F::custom("state", rec::always, &writeStatePart, &readStatePart, &sizeStatePart).onlyIf(&isFull),
-    F::custom("groupActivity", rec::always, &writeGroupPart, &readGroupPart, &sizeGroupPart, nullptr,
-              [](const T& t) { t.checkActivities(); })
-        .onlyIf(&isFull),
-    F::custom("attributes", rec::from(217), &writeAttributePart, &readAttributePart, &sizeAttributePart)
-        .onlyIf(&isFull),
-    F::field<&T::creatorName, rec::Text, rec::zero>("creatorName", rec::from(641)).onlyIf(&isFull),
-    F::field<&T::creatorAvatarId, rec::VarU64, rec::zero>("creatorAvatarId", rec::from(641)).onlyIf(&isFull),
-    F::field<&T::ntprs, rec::U32, rec::zero>("ntprs", rec::from(641)).onlyIf(&isFull),
-};
+bool isUnchanged(const T& t)
+{
+    return t.isUnchanged();
+}
+void appendAttributes(const T& t, CStringUtf8& out, std::uint32_t pv)
+{
+    out.append(t.attributesToString(pv));
+}
 
 } // namespace
 
-void CTableInfo::write(COutStream& out) const
-{
-    rec::writeFields<T>(kFields, *this, out);
-}
-
-void CTableInfo::read(CInStream& in)
-{
-    rec::readFields<T>(kFields, *this, in);
-}
-
-std::uint64_t CTableInfo::size(std::uint32_t protocolVersion) const
-{
-    return rec::sizeFields<T>(kFields, *this, protocolVersion);
-}
-
-std::vector<std::uint32_t> CTableInfo::versionEdges()
-{
-    std::vector<std::uint32_t> edges = rec::gateEdges<T>(kFields);
-    for (const auto& part : {CTableInfoPermanent::versionEdges(), CTableInfoState::versionEdges()})
-        edges.insert(edges.end(), part.begin(), part.end());
-    std::sort(edges.begin(), edges.end());
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    return edges;
-}
-
-CStringUtf8 CTableInfo::toString(std::uint32_t protocolVersion) const
-{
-    CStringUtf8 out(4096);
-    appendIdText(out);
-    if (isUnchanged()) {
-        out.append(" [UNCHANGED]");
-        return out;
-    }
-    appendPermanentText(out, protocolVersion);
-    appendStateText(out, protocolVersion);
-    out.append(CTableInfoGroupActivity::toString(protocolVersion));
-    out.append(", attributes=").append(attributesToString(protocolVersion));
-    if (protocolVersion > 640) {
-        out.append(" creatorName=").append(creatorName);
-        out.append(" creatorAvatarId=").appendUInt64(creatorAvatarId);
-        out.append(" ntprs=").appendUInt64(ntprs);
-    }
-    return out;
-}
+// Oversized lists of the parts are refused before the first byte of the descriptor.
+template <>
+struct RecordSchema<T> {
+    static constexpr const char* kName = "CTableInfo";
+    static constexpr const char* kListName = "CTablesInfo";
+    static constexpr rec::Field<T> kFields[] = {
+        F::base<CTableInfoBase>(),
+        F::field<&T::kind, rec::I8>("kind"),
+        F::part<CTableInfoPermanentData>().onlyIf(&isFull),
+        F::part<CTableInfoStateData>().onlyIf(&isFull),
+        F::part<CTableInfoGroupActivity>().onlyIf(&isFull),
+        F::attributes(rec::from(217)).onlyIf(&isFull),
+        F::field<&T::creatorName, rec::Text, rec::zero>("creatorName", rec::from(641)).onlyIf(&isFull),
+        F::field<&T::creatorAvatarId, rec::VarU64, rec::zero>("creatorAvatarId", rec::from(641)).onlyIf(&isFull),
+        F::field<&T::ntprs, rec::U32, rec::zero>("ntprs", rec::from(641)).onlyIf(&isFull),
+    };
+    static constexpr const char* kTextOpen = "";
+    static constexpr rec::Show<T> kText[] = {
+        X::part<CTableInfoBase>(),
+        X::label(" [UNCHANGED]").onlyIf(&isUnchanged),
+        X::part<CTableInfoPermanentData>(),
+        X::part<CTableInfoStateData>(),
+        X::part<CTableInfoGroupActivity>(),
+        // Below 217 the map keeps what it holds, and is printed all the same.
+        X::piece(", attributes=", &appendAttributes).onlyIf(&isFull),
+        X::show<&T::creatorName>(" creatorName="),
+        X::show<&T::creatorAvatarId>(" creatorAvatarId="),
+        X::show<&T::ntprs>(" ntprs="),
+    };
+    static constexpr const char* kTextClose = "";
+};
+template struct RecordCodec<T>;
 
 bool CTableInfo::operator==(const CTableInfo& other) const
 {

@@ -14,9 +14,7 @@ namespace Poker {
 // The table descriptor: the permanent part, the state, the group activities and the
 // attributes over one table id. A descriptor of kind 2 carries only its id: the table is
 // unchanged since the last full descriptor.
-class CTableInfo : public CTableInfoPermanent,
-                   public CTableInfoState,
-                   public CTableInfoGroupActivity,
+class CTableInfo : public Record<CTableInfo, CTableInfoPermanent, CTableInfoState, CTableInfoGroupActivity>,
                    public CAttributesMixin {
 public:
     static constexpr std::int32_t kUnchanged = 2;
@@ -26,16 +24,10 @@ public:
     std::uint64_t creatorAvatarId = 0;
     std::uint64_t ntprs = 0;
 
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
-    vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-    static std::vector<std::uint32_t> versionEdges();
-
     bool isUnchanged() const noexcept { return kind == kUnchanged; }
     // Every part and field but `kind`; attributes by their values.
     bool operator==(const CTableInfo& other) const;
 };
+extern template struct RecordCodec<CTableInfo>;
 
 } // namespace Poker

@@ -1,34 +1,23 @@
 #include "protocol/records/CTableInfoBase.h"
 
-#include "protocol/records/RecordFields.h"
+#include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
 
-void CTableInfoBase::write(COutStream& out) const
-{
-    rec::Id::write(out, tableId);
-}
+using B = CTableInfoBase;
 
-void CTableInfoBase::read(CInStream& in)
-{
-    rec::Id::read(in, tableId);
-}
-
-std::uint64_t CTableInfoBase::size(std::uint32_t protocolVersion) const
-{
-    return rec::Id::size(tableId, protocolVersion);
-}
-
-vex::base::CStringUtf8 CTableInfoBase::toString(std::uint32_t) const
-{
-    vex::base::CStringUtf8 out;
-    appendIdText(out);
-    return out;
-}
-
-void CTableInfoBase::appendIdText(vex::base::CStringUtf8& out) const
-{
-    out.append("Table[").appendUInt64(tableId).append("]");
-}
+template <>
+struct RecordSchema<B> {
+    static constexpr rec::Field<B> kFields[] = {
+        rec::FieldsOf<B>::field<&B::tableId, rec::Id>("tableId"),
+    };
+    static constexpr const char* kTextOpen = "";
+    static constexpr rec::Show<B> kText[] = {
+        rec::TextOf<B>::show<&B::tableId>("Table["),
+        rec::TextOf<B>::label("]"),
+    };
+    static constexpr const char* kTextClose = "";
+};
+template struct RecordCodec<B>;
 
 } // namespace Poker

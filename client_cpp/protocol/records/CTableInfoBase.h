@@ -1,30 +1,24 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 
 #include <cstdint>
 
 namespace Poker {
 
 // The identity that every part of a table descriptor shares.
-class CTableInfoBase : public ISerializable {
+// Its text is "Table[<id>]".
+class CTableInfoBase : public Record<CTableInfoBase> {
 public:
     std::uint64_t tableId = 0;
-
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
-    vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
 
 protected:
     CTableInfoBase() = default;
     CTableInfoBase(const CTableInfoBase&) = default;
     CTableInfoBase& operator=(const CTableInfoBase&) = default;
-    // "Table[<id>]"
-    void appendIdText(vex::base::CStringUtf8& out) const;
 };
+extern template struct RecordCodec<CTableInfoBase>;
 
 // The flag word of a table's properties.
 class CTableFlagsMixin {
@@ -59,6 +53,7 @@ public:
     std::uint32_t flags = 0;
 
     bool hasTableFlag(std::uint32_t mask) const noexcept { return (flags & mask) != 0; }
+    bool operator==(const CTableFlagsMixin&) const = default;
 };
 
 } // namespace Poker

@@ -1,49 +1,42 @@
 #include "protocol/records/CTableInfoGroupActivity.h"
 
-#include "protocol/records/RecordFields.h"
+#include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
 
+using G = CTableInfoGroupActivity;
+using F = rec::FieldsOf<G>;
+using T = rec::TextOf<G>;
+
 namespace {
-using Activities = rec::SetOf<rec::Id, rec::CountU32>;
-}
 
-void CTableInfoGroupActivity::checkActivities() const
+// The count, then one "[index] (id)" line per activity.
+void appendActivities(const G& g, vex::base::CStringUtf8& out, std::uint32_t)
 {
-    Activities::check(gactivities);
-}
-
-void CTableInfoGroupActivity::write(COutStream& out) const
-{
-    checkActivities();
-    codec::Fixed<std::uint32_t>::write(out, gaFlags);
-    Activities::write(out, gactivities);
-}
-
-void CTableInfoGroupActivity::read(CInStream& in)
-{
-    codec::Fixed<std::uint32_t>::read(in, gaFlags);
-    Activities::read(in, gactivities);
-}
-
-std::uint64_t CTableInfoGroupActivity::size(std::uint32_t protocolVersion) const
-{
-    return 4 + Activities::size(gactivities, protocolVersion);
-}
-
-vex::base::CStringUtf8 CTableInfoGroupActivity::toString(std::uint32_t) const
-{
-    vex::base::CStringUtf8 out;
-    out.append(", gaFlags=").appendUInt64(gaFlags);
-    out.append(", gactivities=").appendUInt64(gactivities.size());
-    if (gactivities.empty())
-        return out;
+    out.appendUInt64(g.gactivities.size());
+    if (g.gactivities.empty())
+        return;
     out.append("\n");
     std::uint64_t index = 0;
-    for (std::uint64_t id : gactivities) {
+    for (std::uint64_t id : g.gactivities)
         out.append("[").appendUInt64(index++).append("] (").appendUInt64(id).append(")\n");
-    }
-    return out;
 }
+
+} // namespace
+
+template <>
+struct RecordSchema<G> {
+    static constexpr rec::Field<G> kFields[] = {
+        F::field<&G::gaFlags, rec::Raw>("gaFlags"),
+        F::field<&G::gactivities, rec::SetOf<rec::Id, rec::CountU32>>("gactivities"),
+    };
+    static constexpr const char* kTextOpen = "";
+    static constexpr rec::Show<G> kText[] = {
+        T::show<&G::gaFlags>(", gaFlags="),
+        T::piece<&G::gactivities>(", gactivities=", &appendActivities),
+    };
+    static constexpr const char* kTextClose = "";
+};
+template struct RecordCodec<G>;
 
 } // namespace Poker

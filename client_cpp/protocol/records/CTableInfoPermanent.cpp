@@ -5,17 +5,18 @@
 #include "protocol/converters/GameTypeTables.h"
 #include "protocol/money/MoneyFormat.h"
 #include "protocol/money/MoneyTables.h"
-#include "protocol/records/RecordFields.h"
+#include "protocol/serialization/RecordSchema.h"
 #include "protocol/records/RecordText.h"
 
 namespace Poker {
 
 using vex::base::CStringUtf8;
 
-namespace {
-
-using P = CTableInfoPermanent;
+using P = CTableInfoPermanentData;
 using F = rec::FieldsOf<P>;
+using T = rec::TextOf<P>;
+
+namespace {
 
 // The flag word carries two members in older protocols: insurance type 1 as bit 14 and
 // anonymous mode as bit 6. In memory those bits are always clear.
@@ -55,7 +56,7 @@ struct CarriedInFlags {
     }
     static constexpr rec::Field<P> field(const char* label, rec::Gate gate)
     {
-        return F::custom(label, gate, &write, &read, &size, &fromFlags);
+        return F::custom<Member>(label, gate, &write, &read, &size, &fromFlags);
     }
 };
 using InsuranceType = CarriedInFlags<&CTableInfoPermanentData::insuranceType, P::kInsuranceOnWire>;
@@ -79,143 +80,7 @@ std::uint64_t sizeOneByte(const P&, std::uint32_t)
 
 using SkillLimits = rec::PairMap<rec::VarU32, rec::VarU32, rec::CountVarU32>;
 
-constexpr rec::Field<P> kFields[] = {
-    F::field<&P::tournamentId, rec::Id>("tour"),
-    F::field<&P::gameType, rec::I8>("gameType"),
-    F::field<&P::name, rec::Text>("name"),
-    F::field<&P::smallBlind, rec::Packed>("smallBlind"),
-    F::field<&P::bigBlind, rec::Packed>("bigBlind"),
-    F::field<&P::ante, rec::Packed>("ante"),
-    F::field<&P::potType, rec::I8>("potType"),
-    F::field<&P::moneyType, rec::I8>("moneyType"),
-    F::field<&P::speed, rec::U8>("speed"),
-    F::field<&P::maxPlayers, rec::U8>("seats"),
-    F::custom("flags", rec::always, &writeFlags, &readFlags, &sizeFlags),
-    F::field<&P::tag, rec::Text>("tag"),
-    F::field<&P::requirePlayerTag, rec::Bool8>("requirePlayerTag"),
-    F::field<&P::templateTableId, rec::Id>("templateTableId"),
-    F::field<&P::numRestraddleAllowed, rec::Raw>("numRestraddleAllowed"),
-    F::field<&P::creatorId, rec::Id>("creatorId"),
-    F::field<&P::rakeTN, rec::Text>("rakeTN"),
-    F::field<&P::numDecks, rec::U8>("numDecks"),
-    F::field<&P::ffMaxEntries, rec::U8>("ffMaxEntries"),
-    F::field<&P::ffOccupancy, rec::U8>("ffOccupancy"),
-    F::field<&P::ffMinPlayers, rec::U32>("ffMinPlayers"),
-    F::field<&P::useGroupActivityFilter, rec::Bool8>("useGroupActivityFilter"),
-    F::field<&P::style, rec::Text>("style"),
-    F::field<&P::isClubTable, rec::Bool8>("isClubTable"),
-    F::field<&P::needClubOwnerConfirm, rec::Bool8>("needClubOwnerConfirm"),
-    F::field<&P::club, rec::Id>("club"),
-    F::field<&P::playTimeLimit, rec::U32>("playTimeLimit"),
-    F::field<&P::minBuyinAmount, rec::Packed>("minBuyinAmount"),
-    F::field<&P::maxBuyinAmount, rec::Packed>("maxBuyinAmount"),
-    F::field<&P::mixedGameTypeName, rec::Text>("mixedGameTypeName"),
-    F::field<&P::cashTableName, rec::Text>("cashTableName"),
-    F::field<&P::ipRestrictionMode, rec::I8>("ipRestrictionMode"),
-    F::field<&P::gpsRestrictionMode, rec::I8>("gpsRestrictionMode"),
-    F::field<&P::watchersWriteToChatMode, rec::I8, '_'>("watchersWriteToChatMode", rec::from(204)),
-    F::field<&P::useFixedRake, rec::Bool8>("useFixedRake"),
-    F::field<&P::fixedRakePart, rec::F64>("fixedRakePart"),
-    F::field<&P::fixedRakeCapMax, rec::Packed>("fixedRakeCapMax"),
-    F::field<&P::useFixedRakePerHand, rec::I8, '_'>("useFixedRakePerHand", rec::from(282)),
-    F::field<&P::fixedRakePerHandValue, rec::Packed, rec::zero>("fixedRakePerHandValue", rec::from(273)),
-    F::field<&P::chineseContinuousPlay, rec::I8>("chineseContinuousPlay"),
-    F::field<&P::expectingStopStamp, rec::Text>("expectingStopStamp"),
-    F::field<&P::isAutoResumedByNumPlayers, rec::Bool8>("isAutoResumedByNumPlayers"),
-    F::field<&P::autoResumedNumPlayers, rec::U8>("autoResumedNumPlayers"),
-    F::field<&P::runItTwiceMode, rec::I8>("runItTwiceMode"),
-    F::field<&P::balancedMode, rec::I8>("balancedMode"),
-    F::field<&P::rummyCardsOnHand, rec::VarU32>("rummyCardsOnHand"),
-    F::field<&P::rummyNumDeals, rec::VarU32>("rummyNumDeals"),
-    F::field<&P::rabbitHuntingPrice, rec::Packed>("rabbitHuntingPrice"),
-    F::field<&P::rummyPoolType, rec::I8>("rummyPoolType"),
-    F::field<&P::tbtRakeSchema, rec::I8>("tbtRakeSchema"),
-    F::field<&P::gameAnteType, rec::I8>("gameAnteType"),
-    F::field<&P::betDealJackpotType, rec::I8>("betDealJackpotType"),
-    F::field<&P::jackpotBankId, rec::Id>("jackpotBankId"),
-    F::field<&P::vpipMinValue, rec::F64, rec::zero>("vpipMinValue", rec::from(186)),
-    F::field<&P::vpipMinHands, rec::VarU32, rec::zero>("vpipMinHands", rec::from(186)),
-    F::field<&P::numOfTables, rec::VarU32, 1>("numOfTables", rec::from(206)),
-    F::field<&P::callTimeSec, rec::VarU32, rec::zero>("callTimeSec", rec::from(258)),
-    F::field<&P::freezeCallTimeSec, rec::VarU32, rec::zero>("freezeCallTimeSec", rec::from(258)),
-    F::field<&P::freezeCallTimeThresholdSec, rec::VarU32, rec::zero>("freezeCallTimeThresholdSec", rec::from(259)),
-    F::field<&P::callBreakNumRounds, rec::VarU32, rec::zero>("callBreakNumRounds", rec::from(262)),
-    F::field<&P::callBreakSecondWinnerPrizePart, rec::F64, rec::zero>("callBreakSecondWinnerPrizePart", rec::from(281)),
-    F::field<&P::maxBetThreshold, rec::Packed, rec::zero>("maxBetThreshold", rec::from(329)),
-    F::field<&P::big2ScoreType, rec::VarU32, rec::zero>("big2ScoreType", rec::from(341)),
-    F::field<&P::big2MaxScorePoints, rec::VarU32, rec::zero>("big2MaxScorePoints", rec::from(341)),
-    InsuranceType::field("insuranceType", rec::from(354)),
-    F::field<&P::bombPotMode, rec::VarU32, rec::zero>("bombPotMode", rec::from(390)),
-    F::field<&P::bombPotMinHands, rec::VarU32, rec::zero>("bombPotMinHands", rec::from(390)),
-    F::field<&P::bombPotMaxHands, rec::VarU32, rec::zero>("bombPotMaxHands", rec::from(390)),
-    F::field<&P::bombPotMinAnte, rec::Packed, rec::zero>("bombPotMinAnte", rec::from(390)),
-    F::field<&P::bombPotMaxAnte, rec::Packed, rec::zero>("bombPotMaxAnte", rec::from(390)),
-    F::field<&P::bombPotMinPlayers, rec::VarU32, rec::zero>("bombPotMinPlayers", rec::from(390)),
-    Anonymous::field("iam", rec::from(469)),
-    F::field<&P::lowerRowsNumber, rec::VarU32, 1>("lowerRowsNumber", rec::from(472)),
-    F::field<&P::fixedRakeCapMin, rec::Packed, rec::zero>("fixedRakeCapMin", rec::from(473)),
-    F::field<&P::weakestHandEverEnabled, rec::Bool8, rec::zero>("weakestHandEverEnabled", rec::from(477)),
-    F::field<&P::weakestHandEverOffsuitOnly, rec::Bool8, rec::zero>("weakestHandEverOffsuitOnly", rec::from(477)),
-    F::field<&P::weakestHandEverPayoutSize, rec::Raw, rec::zero>("weakestHandEverPayoutSize", rec::from(477)),
-    F::field<&P::weakestHandEverMinPlayers, rec::Raw, rec::zero>("weakestHandEverMinPlayers", rec::from(477)),
-    F::field<&P::dealerTipsSizeInBB, rec::Raw, rec::zero>("dealerTipsSizeInBB", rec::from(559)),
-    F::field<&P::networkRakePart, rec::F64, rec::zero>("networkRakePart", rec::from(561)),
-    F::field<&P::networkRakeCap, rec::Packed, rec::zero>("networkRakeCap", rec::from(561)),
-    F::field<&P::cucuruchoAnteInBB, rec::VarU32, rec::zero>("cucuruchoAnteInBB", rec::from(609)),
-    F::field<&P::cucuruchoMinPlayers, rec::VarU32, rec::zero>("cucuruchoMinPlayers", rec::from(618)),
-    // Below 610 absent (0); the flag form's absence handler also clears it ahead of the 650 form.
-    F::custom("cashDropMode", rec::between(610, 649), &writeCashDropFlag, &readCashDropFlag, &sizeOneByte,
-              [](P& p) { p.cashDropMode = 0; }),
-    F::field<&P::cashDropMode, rec::I8>("cashDropMode", rec::from(650)),
-    F::field<&P::cashDropMinHands, rec::VarU32, rec::zero>("cashDropMinHands", rec::from(610)),
-    F::field<&P::cashDropMaxHands, rec::VarU32, rec::zero>("cashDropMaxHands", rec::from(610)),
-    F::field<&P::cashDropMinRewardBB, rec::VarU32, rec::zero>("cashDropMinRewardBB", rec::from(610)),
-    F::field<&P::cashDropMaxRewardBB, rec::VarU32, rec::zero>("cashDropMaxRewardBB", rec::from(610)),
-    F::field<&P::cashDropMinPlayers, rec::VarU32, rec::zero>("cashDropMinPlayers", rec::from(626)),
-    F::field<&P::rewardTableName, rec::Text, rec::zero>("rewardTableName", rec::from(650)),
-    F::field<&P::rakeTriggerValue, rec::Packed, rec::zero>("rakeTriggerValue", rec::from(650)),
-    F::field<&P::squidMode, rec::I8, rec::zero>("squidMode", rec::from(624)),
-    F::field<&P::squidMinPlayers, rec::VarU32, rec::zero>("squidMinPlayers", rec::from(624)),
-    F::field<&P::squidEntryFeeInBB, rec::VarU32, rec::zero>("squidEntryFeeInBB", rec::from(624)),
-    F::field<&P::squidNumGamesBetween, rec::VarU32, rec::zero>("squidNumGamesBetween", rec::from(624)),
-    F::field<&P::squidMaxAmount, rec::VarU32, rec::zero>("squidMaxAmount", rec::from(624)),
-    F::field<&P::squidCrazyTokenThreshhold, rec::VarU32, 3>("squidCrazyTokenThreshhold", rec::from(627)),
-    F::field<&P::explicitlySetImageCollectionId, rec::VarU64, rec::zero>("explicitlySetImageCollectionId", rec::from(636)),
-    F::field<&P::enableDirectBetsOnCasinoTables, rec::Bool8, rec::zero>("enableDirectBetsOnCasinoTables", rec::from(652)),
-    F::field<&P::houseEdge, rec::F64, rec::zero>("houseEdge", rec::from(666)),
-    F::field<&P::shouldHideBySkill, rec::Bool8, rec::zero>("shouldHideBySkill", rec::from(670)),
-    F::field<&P::skillLimits, SkillLimits>("skillLimits", rec::from(670)),
-};
-
 // ---- text ------------------------------------------------------------------------------
-
-void appendNumber(CStringUtf8& out, const char* tag, std::uint64_t value)
-{
-    out.append(tag).appendUInt64(value);
-}
-void appendSigned(CStringUtf8& out, const char* tag, std::int64_t value)
-{
-    out.append(tag).appendInt64(value);
-}
-void appendText(CStringUtf8& out, const char* tag, const CStringUtf8& value)
-{
-    out.append(tag).append(value);
-}
-void appendBitField(CStringUtf8& out, const char* tag, bool value)
-{
-    out.append(tag);
-    rec::appendBit(out, value);
-}
-void appendLetterField(CStringUtf8& out, const char* tag, std::int32_t code)
-{
-    out.append(tag);
-    rec::appendLetter(out, code);
-}
-void appendDoubleField(CStringUtf8& out, const char* tag, double value)
-{
-    out.append(tag);
-    rec::appendDouble(out, value);
-}
 
 struct FlagLetter {
     const char* letter;
@@ -227,186 +92,295 @@ constexpr FlagLetter kFlagLetters[] = {
     {"V", P::kVpipLimit}, {"Sa", P::kMarkSa}, {"Cp", P::kMarkCp},
 };
 
-void appendFixedText(const P& p, CStringUtf8& out)
+void appendFlagLetters(const P& p, CStringUtf8& out, std::uint32_t)
 {
-    appendNumber(out, ", tour=", p.tournamentId);
-    appendText(out, ", name=", p.name);
-    appendText(out, ", GT=", gameTypeConverter().findByValue(p.gameType).key);
-    appendText(out, ", PType=", potTypeConverter().findByValue(p.potType).key);
-    appendText(out, ", MT=", moneyTypeConverter().findByValue(p.moneyType).key);
-    appendText(out, ", blinds=", formatMoney(p.smallBlind, p.moneyType, true, true, false, kMoneyTypeNone));
-    appendText(out, "/", formatMoney(p.bigBlind, p.moneyType, true, true, false, kMoneyTypeNone));
-    appendText(out, ", speed=", gameSpeedConverter().findByValue(static_cast<std::int32_t>(p.speed)).key);
-    appendNumber(out, ", seats=", p.maxPlayers);
-    appendSigned(out, " ante=", p.ante);
-    appendNumber(out, " decks=", p.numDecks);
-    appendText(out, " tag=", p.tag);
-    appendBitField(out, " requirePlayerTag=", p.requirePlayerTag);
-    appendNumber(out, " templateTableId=", p.templateTableId);
-    appendNumber(out, " numRestraddleAllowed=", p.numRestraddleAllowed);
-    appendNumber(out, " creatorId=", p.creatorId);
-    appendText(out, " rakeTN=", p.rakeTN);
-    appendNumber(out, " ffMaxEntries=", p.ffMaxEntries);
-    appendNumber(out, " ffOccupancy=", p.ffOccupancy);
-    appendNumber(out, " ffMinPlayers=", p.ffMinPlayers);
-    appendBitField(out, " useGroupActivityFilter=", p.useGroupActivityFilter);
-    appendText(out, " style=", p.style);
-    appendBitField(out, " isClubTable=", p.isClubTable);
-    appendBitField(out, " needClubOwnerConfirm=", p.needClubOwnerConfirm);
-    appendNumber(out, " club=", p.club);
-    appendNumber(out, " playTimeLimit=", p.playTimeLimit);
-    appendSigned(out, " minBuyinAmount=", p.minBuyinAmount);
-    appendSigned(out, " maxBuyinAmount=", p.maxBuyinAmount);
-    appendText(out, " mixedGameTypeName=", p.mixedGameTypeName);
-    appendText(out, " cashTableName=", p.cashTableName);
-    appendLetterField(out, " ipRestrictionMode=", p.ipRestrictionMode);
-    appendLetterField(out, " gpsRestrictionMode=", p.gpsRestrictionMode);
-    appendLetterField(out, " chineseContinuousPlay=", p.chineseContinuousPlay);
-    appendLetterField(out, " watchersWriteToChatMode=", p.watchersWriteToChatMode);
-    appendBitField(out, " useFixedRake=", p.useFixedRake);
-    appendDoubleField(out, " fixedRakePart=", p.fixedRakePart);
-    appendSigned(out, " fixedRakeCapMax=", p.fixedRakeCapMax);
-}
-
-void appendRummyAndRakeText(const P& p, CStringUtf8& out, std::uint32_t v)
-{
-    if (v >= 282)
-        appendLetterField(out, " useFixedRakePerHand=", p.useFixedRakePerHand);
-    if (v >= 273)
-        appendSigned(out, " fixedRakePerHandValue=", p.fixedRakePerHandValue);
-    appendText(out, " expectingStopStamp=", p.expectingStopStamp);
-    appendBitField(out, " isAutoResumedByNumPlayers=", p.isAutoResumedByNumPlayers);
-    appendNumber(out, " autoResumedNumPlayers=", p.autoResumedNumPlayers);
-    appendLetterField(out, " runItTwiceMode=", p.runItTwiceMode);
-    appendLetterField(out, " balancedMode=", p.balancedMode);
-    appendNumber(out, " rummyCardsOnHand=", p.rummyCardsOnHand);
-    appendNumber(out, " rummyNumDeals=", p.rummyNumDeals);
-    appendSigned(out, " rummyPoolType=", p.rummyPoolType);
-    appendSigned(out, " rabbitHuntingPrice=", p.rabbitHuntingPrice);
-    appendLetterField(out, " tbtRakeSchema=", p.tbtRakeSchema);
-    appendLetterField(out, " gameAnteType=", p.gameAnteType);
-    appendLetterField(out, " betDealJackpotType=", p.betDealJackpotType);
-    appendNumber(out, " jackpotBankId=", p.jackpotBankId);
-}
-
-void appendGatedText(const P& p, CStringUtf8& out, std::uint32_t v)
-{
-    if (v >= 186) {
-        appendDoubleField(out, " vpipMinValue=", p.vpipMinValue);
-        appendNumber(out, " vpipMinHands=", p.vpipMinHands);
-    }
-    if (v >= 206)
-        appendNumber(out, " numOfTables=", p.numOfTables);
-    if (v >= 258) {
-        appendNumber(out, " callTimeSec=", p.callTimeSec);
-        appendNumber(out, " freezeCallTimeSec=", p.freezeCallTimeSec);
-    }
-    if (v >= 259)
-        appendNumber(out, " freezeCallTimeThresholdSec=", p.freezeCallTimeThresholdSec);
-    if (v >= 262)
-        appendNumber(out, " callBreakNumRounds=", p.callBreakNumRounds);
-    if (v >= 281)
-        appendDoubleField(out, " callBreakSecondWinnerPrizePart=", p.callBreakSecondWinnerPrizePart);
-    if (v >= 329)
-        appendSigned(out, " maxBetThreshold=", p.maxBetThreshold);
-    if (v >= 341) {
-        appendSigned(out, " big2ScoreType=", p.big2ScoreType);
-        appendNumber(out, " big2MaxScorePoints=", p.big2MaxScorePoints);
-    }
-    if (v >= 354)
-        appendNumber(out, " insuranceType=", p.insuranceType);
-    if (v >= 390) {
-        appendNumber(out, " bombPot={mode=", p.bombPotMode);
-        appendNumber(out, "hands=", p.bombPotMinHands);
-        appendNumber(out, "/", p.bombPotMaxHands);
-        appendSigned(out, " ante=", p.bombPotMinAnte);
-        appendSigned(out, "/", p.bombPotMaxAnte);
-        appendNumber(out, " plrs=", p.bombPotMinPlayers);
-        out.append("}");
-    }
-    if (v >= 469)
-        appendNumber(out, " iam=", p.iam);
-    if (v >= 472)
-        appendNumber(out, " lowerRowsNumber=", p.lowerRowsNumber);
-    if (v >= 473)
-        appendSigned(out, " fixedRakeCapMin=", p.fixedRakeCapMin);
-    if (v >= 477) {
-        appendBitField(out, " weakestHandEverEnabled=", p.weakestHandEverEnabled);
-        appendBitField(out, " weakestHandEverOffsuitOnly=", p.weakestHandEverOffsuitOnly);
-        appendNumber(out, " weakestHandEverPayoutSize=", p.weakestHandEverPayoutSize);
-        appendNumber(out, " weakestHandEverMinPlayers=", p.weakestHandEverMinPlayers);
-    }
-    if (v >= 559)
-        appendNumber(out, " dealerTipsSizeInBB=", p.dealerTipsSizeInBB);
-    if (v >= 561) {
-        appendDoubleField(out, " networkRakePart=", p.networkRakePart);
-        appendSigned(out, " networkRakeCap=", p.networkRakeCap);
-    }
-    if (v >= 609)
-        appendNumber(out, " cucuruchoAnteInBB=", p.cucuruchoAnteInBB);
-    if (v >= 618)
-        appendNumber(out, " cucuruchoMinPlayers=", p.cucuruchoMinPlayers);
-}
-
-void appendSideGameText(const P& p, CStringUtf8& out, std::uint32_t v)
-{
-    if (v < 610)
-        return;
-    if (v < 650)
-        appendSigned(out, " cashDrop={mode=", p.cashDropMode);
-    else
-        appendBitField(out, " cashDrop={enabled=", p.cashDropMode != 0);
-    appendNumber(out, " hands=", p.cashDropMinHands);
-    appendNumber(out, "/", p.cashDropMaxHands);
-    appendNumber(out, " rewardBB=", p.cashDropMinRewardBB);
-    appendNumber(out, "/", p.cashDropMaxRewardBB);
-    if (v >= 626)
-        appendNumber(out, " plrs=", p.cashDropMinPlayers);
-    if (v >= 650) {
-        appendText(out, " rewardTableName=", p.rewardTableName);
-        appendSigned(out, " rakeTriggerValue=", p.rakeTriggerValue);
-    }
-    out.append("}");
-    if (v >= 624) {
-        appendLetterField(out, " squidMode=", p.squidMode);
-        appendNumber(out, " squidMinPlayers=", p.squidMinPlayers);
-        appendNumber(out, " squidEntryFeeInBB=", p.squidEntryFeeInBB);
-        appendNumber(out, " squidNumGamesBetween=", p.squidNumGamesBetween);
-        appendNumber(out, " squidMaxAmount=", p.squidMaxAmount);
-    }
-    if (v >= 627)
-        appendNumber(out, " squidCrazyTokenThreshhold=", p.squidCrazyTokenThreshhold);
-    if (v >= 636)
-        appendNumber(out, " explicitlySetImageCollectionId=", p.explicitlySetImageCollectionId);
-    if (v >= 652)
-        appendBitField(out, " enableDirectBetsOnCasinoTables=", p.enableDirectBetsOnCasinoTables);
-    if (v >= 666)
-        appendDoubleField(out, " houseEdge=", p.houseEdge);
-    if (v >= 670) {
-        appendBitField(out, " shouldHideBySkill=", p.shouldHideBySkill);
-        out.append(" skillLimits=[ ");
-        bool first = true;
-        for (const auto& [level, players] : p.skillLimits) {
-            if (!first)
-                out.append(", ");
-            first = false;
-            appendSigned(out, "{ sl=", level);
-            appendNumber(out, ", mp=", players);
-            out.append(" }");
-        }
-        out.append(" ]");
-    }
-}
-
-void appendFlagLetters(const P& p, CStringUtf8& out)
-{
-    out.append(" [");
     for (const auto& f : kFlagLetters)
         out.append(p.hasTableFlag(f.mask) ? f.letter : "_");
     out.append("]");
 }
 
+void appendGameType(const P& p, CStringUtf8& out, std::uint32_t)
+{
+    out.append(gameTypeConverter().findByValue(p.gameType).key);
+}
+void appendPotType(const P& p, CStringUtf8& out, std::uint32_t)
+{
+    out.append(potTypeConverter().findByValue(p.potType).key);
+}
+void appendMoneyType(const P& p, CStringUtf8& out, std::uint32_t)
+{
+    out.append(moneyTypeConverter().findByValue(p.moneyType).key);
+}
+void appendBlinds(const P& p, CStringUtf8& out, std::uint32_t)
+{
+    out.append(formatMoney(p.smallBlind, p.moneyType, true, true, false, kMoneyTypeNone));
+    out.append("/").append(formatMoney(p.bigBlind, p.moneyType, true, true, false, kMoneyTypeNone));
+}
+void appendSpeed(const P& p, CStringUtf8& out, std::uint32_t)
+{
+    out.append(gameSpeedConverter().findByValue(static_cast<std::int32_t>(p.speed)).key);
+}
+void appendCashDropMode(const P& p, CStringUtf8& out, std::uint32_t)
+{
+    out.appendInt64(p.cashDropMode);
+}
+void appendSkillLimits(const P& p, CStringUtf8& out, std::uint32_t)
+{
+    bool first = true;
+    for (const auto& [level, players] : p.skillLimits) {
+        if (!first)
+            out.append(", ");
+        first = false;
+        out.append("{ sl=").appendInt64(level).append(", mp=").appendUInt64(players).append(" }");
+    }
+    out.append(" ]");
+}
+
+// The cash-drop mode as the 650 form carries it: on or off.
+struct Enabled {
+    static void text(CStringUtf8& out, std::int32_t mode) { out.append(mode != 0 ? '1' : '0'); }
+};
+
 } // namespace
+
+template <>
+struct RecordSchema<P> {
+    static constexpr rec::Field<P> kFields[] = {
+        F::field<&P::tournamentId, rec::Id>("tour"),
+        F::field<&P::gameType, rec::I8>("gameType"),
+        F::field<&P::name, rec::Text>("name"),
+        F::field<&P::smallBlind, rec::Packed>("smallBlind"),
+        F::field<&P::bigBlind, rec::Packed>("bigBlind"),
+        F::field<&P::ante, rec::Packed>("ante"),
+        F::field<&P::potType, rec::I8>("potType"),
+        F::field<&P::moneyType, rec::I8>("moneyType"),
+        F::field<&P::speed, rec::U8>("speed"),
+        F::field<&P::maxPlayers, rec::U8>("seats"),
+        F::custom<&P::flags>("flags", rec::always, &writeFlags, &readFlags, &sizeFlags),
+        F::field<&P::tag, rec::Text>("tag"),
+        F::field<&P::requirePlayerTag, rec::Bool8>("requirePlayerTag"),
+        F::field<&P::templateTableId, rec::Id>("templateTableId"),
+        F::field<&P::numRestraddleAllowed, rec::Raw>("numRestraddleAllowed"),
+        F::field<&P::creatorId, rec::Id>("creatorId"),
+        F::field<&P::rakeTN, rec::Text>("rakeTN"),
+        F::field<&P::numDecks, rec::U8>("numDecks"),
+        F::field<&P::ffMaxEntries, rec::U8>("ffMaxEntries"),
+        F::field<&P::ffOccupancy, rec::U8>("ffOccupancy"),
+        F::field<&P::ffMinPlayers, rec::U32>("ffMinPlayers"),
+        F::field<&P::useGroupActivityFilter, rec::Bool8>("useGroupActivityFilter"),
+        F::field<&P::style, rec::Text>("style"),
+        F::field<&P::isClubTable, rec::Bool8>("isClubTable"),
+        F::field<&P::needClubOwnerConfirm, rec::Bool8>("needClubOwnerConfirm"),
+        F::field<&P::club, rec::Id>("club"),
+        F::field<&P::playTimeLimit, rec::U32>("playTimeLimit"),
+        F::field<&P::minBuyinAmount, rec::Packed>("minBuyinAmount"),
+        F::field<&P::maxBuyinAmount, rec::Packed>("maxBuyinAmount"),
+        F::field<&P::mixedGameTypeName, rec::Text>("mixedGameTypeName"),
+        F::field<&P::cashTableName, rec::Text>("cashTableName"),
+        F::field<&P::ipRestrictionMode, rec::I8>("ipRestrictionMode"),
+        F::field<&P::gpsRestrictionMode, rec::I8>("gpsRestrictionMode"),
+        F::field<&P::watchersWriteToChatMode, rec::I8, '_'>("watchersWriteToChatMode", rec::from(204)),
+        F::field<&P::useFixedRake, rec::Bool8>("useFixedRake"),
+        F::field<&P::fixedRakePart, rec::F64>("fixedRakePart"),
+        F::field<&P::fixedRakeCapMax, rec::Packed>("fixedRakeCapMax"),
+        F::field<&P::useFixedRakePerHand, rec::I8, '_'>("useFixedRakePerHand", rec::from(282)),
+        F::field<&P::fixedRakePerHandValue, rec::Packed, rec::zero>("fixedRakePerHandValue", rec::from(273)),
+        F::field<&P::chineseContinuousPlay, rec::I8>("chineseContinuousPlay"),
+        F::field<&P::expectingStopStamp, rec::Text>("expectingStopStamp"),
+        F::field<&P::isAutoResumedByNumPlayers, rec::Bool8>("isAutoResumedByNumPlayers"),
+        F::field<&P::autoResumedNumPlayers, rec::U8>("autoResumedNumPlayers"),
+        F::field<&P::runItTwiceMode, rec::I8>("runItTwiceMode"),
+        F::field<&P::balancedMode, rec::I8>("balancedMode"),
+        F::field<&P::rummyCardsOnHand, rec::VarU32>("rummyCardsOnHand"),
+        F::field<&P::rummyNumDeals, rec::VarU32>("rummyNumDeals"),
+        F::field<&P::rabbitHuntingPrice, rec::Packed>("rabbitHuntingPrice"),
+        F::field<&P::rummyPoolType, rec::I8>("rummyPoolType"),
+        F::field<&P::tbtRakeSchema, rec::I8>("tbtRakeSchema"),
+        F::field<&P::gameAnteType, rec::I8>("gameAnteType"),
+        F::field<&P::betDealJackpotType, rec::I8>("betDealJackpotType"),
+        F::field<&P::jackpotBankId, rec::Id>("jackpotBankId"),
+        F::field<&P::vpipMinValue, rec::F64, rec::zero>("vpipMinValue", rec::from(186)),
+        F::field<&P::vpipMinHands, rec::VarU32, rec::zero>("vpipMinHands", rec::from(186)),
+        F::field<&P::numOfTables, rec::VarU32, 1>("numOfTables", rec::from(206)),
+        F::field<&P::callTimeSec, rec::VarU32, rec::zero>("callTimeSec", rec::from(258)),
+        F::field<&P::freezeCallTimeSec, rec::VarU32, rec::zero>("freezeCallTimeSec", rec::from(258)),
+        F::field<&P::freezeCallTimeThresholdSec, rec::VarU32, rec::zero>("freezeCallTimeThresholdSec", rec::from(259)),
+        F::field<&P::callBreakNumRounds, rec::VarU32, rec::zero>("callBreakNumRounds", rec::from(262)),
+        F::field<&P::callBreakSecondWinnerPrizePart, rec::F64, rec::zero>("callBreakSecondWinnerPrizePart", rec::from(281)),
+        F::field<&P::maxBetThreshold, rec::Packed, rec::zero>("maxBetThreshold", rec::from(329)),
+        F::field<&P::big2ScoreType, rec::VarU32, rec::zero>("big2ScoreType", rec::from(341)),
+        F::field<&P::big2MaxScorePoints, rec::VarU32, rec::zero>("big2MaxScorePoints", rec::from(341)),
+        InsuranceType::field("insuranceType", rec::from(354)),
+        F::field<&P::bombPotMode, rec::VarU32, rec::zero>("bombPotMode", rec::from(390)),
+        F::field<&P::bombPotMinHands, rec::VarU32, rec::zero>("bombPotMinHands", rec::from(390)),
+        F::field<&P::bombPotMaxHands, rec::VarU32, rec::zero>("bombPotMaxHands", rec::from(390)),
+        F::field<&P::bombPotMinAnte, rec::Packed, rec::zero>("bombPotMinAnte", rec::from(390)),
+        F::field<&P::bombPotMaxAnte, rec::Packed, rec::zero>("bombPotMaxAnte", rec::from(390)),
+        F::field<&P::bombPotMinPlayers, rec::VarU32, rec::zero>("bombPotMinPlayers", rec::from(390)),
+        Anonymous::field("iam", rec::from(469)),
+        F::field<&P::lowerRowsNumber, rec::VarU32, 1>("lowerRowsNumber", rec::from(472)),
+        F::field<&P::fixedRakeCapMin, rec::Packed, rec::zero>("fixedRakeCapMin", rec::from(473)),
+        F::field<&P::weakestHandEverEnabled, rec::Bool8, rec::zero>("weakestHandEverEnabled", rec::from(477)),
+        F::field<&P::weakestHandEverOffsuitOnly, rec::Bool8, rec::zero>("weakestHandEverOffsuitOnly", rec::from(477)),
+        F::field<&P::weakestHandEverPayoutSize, rec::Raw, rec::zero>("weakestHandEverPayoutSize", rec::from(477)),
+        F::field<&P::weakestHandEverMinPlayers, rec::Raw, rec::zero>("weakestHandEverMinPlayers", rec::from(477)),
+        F::field<&P::dealerTipsSizeInBB, rec::Raw, rec::zero>("dealerTipsSizeInBB", rec::from(559)),
+        F::field<&P::networkRakePart, rec::F64, rec::zero>("networkRakePart", rec::from(561)),
+        F::field<&P::networkRakeCap, rec::Packed, rec::zero>("networkRakeCap", rec::from(561)),
+        F::field<&P::cucuruchoAnteInBB, rec::VarU32, rec::zero>("cucuruchoAnteInBB", rec::from(609)),
+        F::field<&P::cucuruchoMinPlayers, rec::VarU32, rec::zero>("cucuruchoMinPlayers", rec::from(618)),
+        // Below 610 absent (0); the flag form's absence handler also clears it ahead of the 650 form.
+        F::custom<&writeCashDropFlag>("cashDropMode", rec::between(610, 649), &writeCashDropFlag, &readCashDropFlag, &sizeOneByte,
+                  [](P& p) { p.cashDropMode = 0; }),
+        F::field<&P::cashDropMode, rec::I8>("cashDropMode", rec::from(650)),
+        F::field<&P::cashDropMinHands, rec::VarU32, rec::zero>("cashDropMinHands", rec::from(610)),
+        F::field<&P::cashDropMaxHands, rec::VarU32, rec::zero>("cashDropMaxHands", rec::from(610)),
+        F::field<&P::cashDropMinRewardBB, rec::VarU32, rec::zero>("cashDropMinRewardBB", rec::from(610)),
+        F::field<&P::cashDropMaxRewardBB, rec::VarU32, rec::zero>("cashDropMaxRewardBB", rec::from(610)),
+        F::field<&P::cashDropMinPlayers, rec::VarU32, rec::zero>("cashDropMinPlayers", rec::from(626)),
+        F::field<&P::rewardTableName, rec::Text, rec::zero>("rewardTableName", rec::from(650)),
+        F::field<&P::rakeTriggerValue, rec::Packed, rec::zero>("rakeTriggerValue", rec::from(650)),
+        F::field<&P::squidMode, rec::I8, rec::zero>("squidMode", rec::from(624)),
+        F::field<&P::squidMinPlayers, rec::VarU32, rec::zero>("squidMinPlayers", rec::from(624)),
+        F::field<&P::squidEntryFeeInBB, rec::VarU32, rec::zero>("squidEntryFeeInBB", rec::from(624)),
+        F::field<&P::squidNumGamesBetween, rec::VarU32, rec::zero>("squidNumGamesBetween", rec::from(624)),
+        F::field<&P::squidMaxAmount, rec::VarU32, rec::zero>("squidMaxAmount", rec::from(624)),
+        F::field<&P::squidCrazyTokenThreshhold, rec::VarU32, 3>("squidCrazyTokenThreshhold", rec::from(627)),
+        F::field<&P::explicitlySetImageCollectionId, rec::VarU64, rec::zero>("explicitlySetImageCollectionId", rec::from(636)),
+        F::field<&P::enableDirectBetsOnCasinoTables, rec::Bool8, rec::zero>("enableDirectBetsOnCasinoTables", rec::from(652)),
+        F::field<&P::houseEdge, rec::F64, rec::zero>("houseEdge", rec::from(666)),
+        F::field<&P::shouldHideBySkill, rec::Bool8, rec::zero>("shouldHideBySkill", rec::from(670)),
+        F::field<&P::skillLimits, SkillLimits>("skillLimits", rec::from(670)).checkedAtEveryVersion(),
+    };
+
+    static constexpr const char* kTextOpen = "";
+    static constexpr rec::Show<P> kText[] = {
+        T::show<&P::tournamentId>(", tour="),
+        T::show<&P::name>(", name="),
+        T::piece<&P::gameType>(", GT=", &appendGameType),
+        T::piece<&P::potType>(", PType=", &appendPotType),
+        T::piece<&P::moneyType>(", MT=", &appendMoneyType),
+        T::piece<&P::smallBlind>(", blinds=", &appendBlinds),
+        T::piece<&P::speed>(", speed=", &appendSpeed),
+        T::show<&P::maxPlayers>(", seats="),
+        T::show<&P::ante>(" ante="),
+        T::show<&P::numDecks>(" decks="),
+        T::show<&P::tag>(" tag="),
+        T::show<&P::requirePlayerTag>(" requirePlayerTag="),
+        T::show<&P::templateTableId>(" templateTableId="),
+        T::show<&P::numRestraddleAllowed>(" numRestraddleAllowed="),
+        T::show<&P::creatorId>(" creatorId="),
+        T::show<&P::rakeTN>(" rakeTN="),
+        T::show<&P::ffMaxEntries>(" ffMaxEntries="),
+        T::show<&P::ffOccupancy>(" ffOccupancy="),
+        T::show<&P::ffMinPlayers>(" ffMinPlayers="),
+        T::show<&P::useGroupActivityFilter>(" useGroupActivityFilter="),
+        T::show<&P::style>(" style="),
+        T::show<&P::isClubTable>(" isClubTable="),
+        T::show<&P::needClubOwnerConfirm>(" needClubOwnerConfirm="),
+        T::show<&P::club>(" club="),
+        T::show<&P::playTimeLimit>(" playTimeLimit="),
+        T::show<&P::minBuyinAmount>(" minBuyinAmount="),
+        T::show<&P::maxBuyinAmount>(" maxBuyinAmount="),
+        T::show<&P::mixedGameTypeName>(" mixedGameTypeName="),
+        T::show<&P::cashTableName>(" cashTableName="),
+        T::show<&P::ipRestrictionMode, rec::Letter>(" ipRestrictionMode="),
+        T::show<&P::gpsRestrictionMode, rec::Letter>(" gpsRestrictionMode="),
+        T::show<&P::chineseContinuousPlay, rec::Letter>(" chineseContinuousPlay="),
+        T::showAlways<&P::watchersWriteToChatMode, rec::Letter>(" watchersWriteToChatMode="),
+        T::show<&P::useFixedRake>(" useFixedRake="),
+        T::show<&P::fixedRakePart>(" fixedRakePart="),
+        T::show<&P::fixedRakeCapMax>(" fixedRakeCapMax="),
+        T::show<&P::useFixedRakePerHand, rec::Letter>(" useFixedRakePerHand="),
+        T::show<&P::fixedRakePerHandValue>(" fixedRakePerHandValue="),
+        T::show<&P::expectingStopStamp>(" expectingStopStamp="),
+        T::show<&P::isAutoResumedByNumPlayers>(" isAutoResumedByNumPlayers="),
+        T::show<&P::autoResumedNumPlayers>(" autoResumedNumPlayers="),
+        T::show<&P::runItTwiceMode, rec::Letter>(" runItTwiceMode="),
+        T::show<&P::balancedMode, rec::Letter>(" balancedMode="),
+        T::show<&P::rummyCardsOnHand>(" rummyCardsOnHand="),
+        T::show<&P::rummyNumDeals>(" rummyNumDeals="),
+        T::show<&P::rummyPoolType>(" rummyPoolType="),
+        T::show<&P::rabbitHuntingPrice>(" rabbitHuntingPrice="),
+        T::show<&P::tbtRakeSchema, rec::Letter>(" tbtRakeSchema="),
+        T::show<&P::gameAnteType, rec::Letter>(" gameAnteType="),
+        T::show<&P::betDealJackpotType, rec::Letter>(" betDealJackpotType="),
+        T::show<&P::jackpotBankId>(" jackpotBankId="),
+        T::show<&P::vpipMinValue>(" vpipMinValue="),
+        T::show<&P::vpipMinHands>(" vpipMinHands="),
+        T::show<&P::numOfTables>(" numOfTables="),
+        T::show<&P::callTimeSec>(" callTimeSec="),
+        T::show<&P::freezeCallTimeSec>(" freezeCallTimeSec="),
+        T::show<&P::freezeCallTimeThresholdSec>(" freezeCallTimeThresholdSec="),
+        T::show<&P::callBreakNumRounds>(" callBreakNumRounds="),
+        T::show<&P::callBreakSecondWinnerPrizePart>(" callBreakSecondWinnerPrizePart="),
+        T::show<&P::maxBetThreshold>(" maxBetThreshold="),
+        T::show<&P::big2ScoreType>(" big2ScoreType="),
+        T::show<&P::big2MaxScorePoints>(" big2MaxScorePoints="),
+        T::show<&P::insuranceType>(" insuranceType="),
+        T::show<&P::bombPotMode>(" bombPot={mode="),
+        T::show<&P::bombPotMinHands>("hands="),
+        T::show<&P::bombPotMaxHands>("/"),
+        T::show<&P::bombPotMinAnte>(" ante="),
+        T::show<&P::bombPotMaxAnte>("/"),
+        T::show<&P::bombPotMinPlayers>(" plrs="),
+        T::label<&P::bombPotMinPlayers>("}"),
+        T::show<&P::iam>(" iam="),
+        T::show<&P::lowerRowsNumber>(" lowerRowsNumber="),
+        T::show<&P::fixedRakeCapMin>(" fixedRakeCapMin="),
+        T::show<&P::weakestHandEverEnabled>(" weakestHandEverEnabled="),
+        T::show<&P::weakestHandEverOffsuitOnly>(" weakestHandEverOffsuitOnly="),
+        T::show<&P::weakestHandEverPayoutSize>(" weakestHandEverPayoutSize="),
+        T::show<&P::weakestHandEverMinPlayers>(" weakestHandEverMinPlayers="),
+        T::show<&P::dealerTipsSizeInBB>(" dealerTipsSizeInBB="),
+        T::show<&P::networkRakePart>(" networkRakePart="),
+        T::show<&P::networkRakeCap>(" networkRakeCap="),
+        T::show<&P::cucuruchoAnteInBB>(" cucuruchoAnteInBB="),
+        T::show<&P::cucuruchoMinPlayers>(" cucuruchoMinPlayers="),
+        // Cash drop: the mode number while it travels as a flag, on or off from 650.
+        T::piece<&writeCashDropFlag>(" cashDrop={mode=", &appendCashDropMode),
+        T::show<&P::cashDropMode, Enabled>(" cashDrop={enabled="),
+        T::show<&P::cashDropMinHands>(" hands="),
+        T::show<&P::cashDropMaxHands>("/"),
+        T::show<&P::cashDropMinRewardBB>(" rewardBB="),
+        T::show<&P::cashDropMaxRewardBB>("/"),
+        T::show<&P::cashDropMinPlayers>(" plrs="),
+        T::show<&P::rewardTableName>(" rewardTableName="),
+        T::show<&P::rakeTriggerValue>(" rakeTriggerValue="),
+        T::label<&P::cashDropMinHands>("}"),
+        T::show<&P::squidMode, rec::Letter>(" squidMode="),
+        T::show<&P::squidMinPlayers>(" squidMinPlayers="),
+        T::show<&P::squidEntryFeeInBB>(" squidEntryFeeInBB="),
+        T::show<&P::squidNumGamesBetween>(" squidNumGamesBetween="),
+        T::show<&P::squidMaxAmount>(" squidMaxAmount="),
+        T::show<&P::squidCrazyTokenThreshhold>(" squidCrazyTokenThreshhold="),
+        T::show<&P::explicitlySetImageCollectionId>(" explicitlySetImageCollectionId="),
+        T::show<&P::enableDirectBetsOnCasinoTables>(" enableDirectBetsOnCasinoTables="),
+        T::show<&P::houseEdge>(" houseEdge="),
+        T::show<&P::shouldHideBySkill>(" shouldHideBySkill="),
+        T::piece<&P::skillLimits>(" skillLimits=[ ", &appendSkillLimits),
+        T::piece<&P::flags>(" [", &appendFlagLetters),
+    };
+    static constexpr const char* kTextClose = "";
+};
+template struct RecordCodec<P>;
+
+using TP = CTableInfoPermanent;
+
+template <>
+struct RecordSchema<TP> {
+    static constexpr rec::Field<TP> kFields[] = {
+        rec::FieldsOf<TP>::base<CTableInfoBase>(),
+        rec::FieldsOf<TP>::part<CTableInfoPermanentData>(),
+    };
+    static constexpr const char* kTextOpen = "";
+    static constexpr rec::Show<TP> kText[] = {
+        rec::TextOf<TP>::part<CTableInfoBase>(),
+        rec::TextOf<TP>::part<CTableInfoPermanentData>(),
+    };
+    static constexpr const char* kTextClose = "";
+};
+template struct RecordCodec<TP>;
 
 CTableInfoPermanent::CTableInfoPermanent()
 {
@@ -414,65 +388,9 @@ CTableInfoPermanent::CTableInfoPermanent()
     flags = kRummyShowWildJoker | kMarkRd;
 }
 
-void CTableInfoPermanent::checkPermanentLists() const
-{
-    // The skill limits are refused at every version, also where they are not sent.
-    SkillLimits::check(skillLimits);
-}
-
 void CTableInfoPermanent::writePermanent(COutStream& out) const
 {
-    checkPermanentLists();
-    rec::writeFields<P>(kFields, *this, out);
-}
-
-void CTableInfoPermanent::readPermanent(CInStream& in)
-{
-    rec::readFields<P>(kFields, *this, in);
-}
-
-std::uint64_t CTableInfoPermanent::permanentSize(std::uint32_t protocolVersion) const
-{
-    return rec::sizeFields<P>(kFields, *this, protocolVersion);
-}
-
-std::vector<std::uint32_t> CTableInfoPermanent::versionEdges()
-{
-    return rec::gateEdges<P>(kFields);
-}
-
-void CTableInfoPermanent::appendPermanentText(CStringUtf8& out, std::uint32_t protocolVersion) const
-{
-    appendFixedText(*this, out);
-    appendRummyAndRakeText(*this, out, protocolVersion);
-    appendGatedText(*this, out, protocolVersion);
-    appendSideGameText(*this, out, protocolVersion);
-    appendFlagLetters(*this, out);
-}
-
-void CTableInfoPermanent::write(COutStream& out) const
-{
-    CTableInfoBase::write(out);
-    writePermanent(out);
-}
-
-void CTableInfoPermanent::read(CInStream& in)
-{
-    CTableInfoBase::read(in);
-    readPermanent(in);
-}
-
-std::uint64_t CTableInfoPermanent::size(std::uint32_t protocolVersion) const
-{
-    return CTableInfoBase::size(protocolVersion) + permanentSize(protocolVersion);
-}
-
-CStringUtf8 CTableInfoPermanent::toString(std::uint32_t protocolVersion) const
-{
-    CStringUtf8 out(2048);
-    appendIdText(out);
-    appendPermanentText(out, protocolVersion);
-    return out;
+    RecordCodec<CTableInfoPermanentData>::write(*this, out);
 }
 
 bool CTableInfoPermanent::operator==(const CTableInfoPermanent& other) const

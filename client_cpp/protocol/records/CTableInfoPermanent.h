@@ -10,9 +10,9 @@
 
 namespace Poker {
 
-// The fields of a table that change rarely or never while it exists. Kept in a plain
-// aggregate so that equality is every field's equality.
-struct CTableInfoPermanentData {
+// The fields of a table that change rarely or never while it exists, with its flag word.
+// Kept in a plain aggregate so that equality is every field's equality.
+struct CTableInfoPermanentData : public CTableFlagsMixin {
     std::uint64_t tournamentId = 0;
     std::int32_t gameType = 'H';
     vex::base::CStringUtf8 name{"Unnamed table"};
@@ -117,28 +117,15 @@ struct CTableInfoPermanentData {
 
     bool operator==(const CTableInfoPermanentData&) const = default;
 };
+extern template struct RecordCodec<CTableInfoPermanentData>;
 
 // The permanent part of a table descriptor: the table id, its flag word and the fields above.
-class CTableInfoPermanent : public virtual CTableInfoBase,
-                            public CTableFlagsMixin,
-                            public CTableInfoPermanentData {
+class CTableInfoPermanent : public Record<CTableInfoPermanent, CTableInfoBase>, public CTableInfoPermanentData {
 public:
     CTableInfoPermanent();
 
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
-    vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-
     // The field sequence without the table id, as the whole descriptor carries it.
     void writePermanent(COutStream& out) const;
-    void readPermanent(CInStream& in);
-    std::uint64_t permanentSize(std::uint32_t protocolVersion) const;
-    void appendPermanentText(vex::base::CStringUtf8& out, std::uint32_t protocolVersion) const;
-    // Raises the list error for more skill limits than a list may carry (at every version).
-    void checkPermanentLists() const;
-    static std::vector<std::uint32_t> versionEdges();
 
     bool operator==(const CTableInfoPermanent& other) const;
 
@@ -146,5 +133,6 @@ public:
     // 'E', or '_' when the caller's default says so.
     bool usesFixedRakePerHand(bool defaultWhenUnset) const noexcept;
 };
+extern template struct RecordCodec<CTableInfoPermanent>;
 
 } // namespace Poker

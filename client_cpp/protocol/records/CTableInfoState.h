@@ -41,25 +41,17 @@ struct CTableInfoStateData {
 
     bool operator==(const CTableInfoStateData&) const = default;
 };
+extern template struct RecordCodec<CTableInfoStateData>;
 
 // The state part of a table descriptor; alone (table id and state) it is an element of
 // the table-state updates.
-class CTableInfoState : public virtual CTableInfoBase, public CTableInfoStateData {
+class CTableInfoState : public Record<CTableInfoState, CTableInfoBase>, public CTableInfoStateData {
 public:
     CTableInfoState();
 
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
-    vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-
     // The state sequence without the table id.
     void writeState(COutStream& out) const;
-    void readState(CInStream& in);
-    std::uint64_t stateSize(std::uint32_t protocolVersion) const;
-    void appendStateText(vex::base::CStringUtf8& out, std::uint32_t protocolVersion) const;
-    static std::vector<std::uint32_t> versionEdges();
 };
+extern template struct RecordCodec<CTableInfoState>;
 
 } // namespace Poker

@@ -3,7 +3,7 @@
 #include "base/CStringUtf8.h"
 #include "protocol/messages/CAttributesMixin.h"
 #include "protocol/money/Funds.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 
 #include <cstdint>
 #include <vector>
@@ -12,7 +12,7 @@ namespace Poker {
 
 // One entry of a player at a table: a seat or a place on the waiting list. A player can
 // hold several entries (multi-entry and fast-fold tables); `playerEntryIdx` names this one.
-class CTablePlayerInfo : public ISerializable, public CAttributesMixin {
+class CTablePlayerInfo : public Record<CTablePlayerInfo>, public CAttributesMixin {
 public:
     static constexpr std::uint64_t kNoSeat = 255;
 
@@ -45,28 +45,14 @@ public:
     bool isRabbitHuntingPurchased = false;
 
     bool isPlayerEntryIdxValid() const noexcept { return playerEntryIdx < entryCnt; }
-
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
-    vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-    // The "name=value" pieces of the text, for records that extend this one.
-    virtual void appendFields(vex::base::CStringUtf8& out, std::uint32_t protocolVersion) const;
-    static std::vector<std::uint32_t> versionEdges();
 };
+extern template struct RecordCodec<CTablePlayerInfo>;
 
 // A table player with the chat switch, as the servers exchange it.
-class CTablePlayerInfoEx : public CTablePlayerInfo {
+class CTablePlayerInfoEx : public Record<CTablePlayerInfoEx, CTablePlayerInfo> {
 public:
     bool chatDisabled = false;
-
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
-    vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-    void appendFields(vex::base::CStringUtf8& out, std::uint32_t protocolVersion) const override;
 };
+extern template struct RecordCodec<CTablePlayerInfoEx>;
 
 } // namespace Poker

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace Poker {
 
 // A player who watches a table without a seat.
-class CTableSpectatorInfo : public ISerializable {
+class CTableSpectatorInfo : public Record<CTableSpectatorInfo> {
 public:
     std::uint64_t tableId = 0;
     std::uint64_t playerId = 0;
@@ -19,13 +18,6 @@ public:
     vex::base::CStringUtf8 lastVisitStamp; // date-time text as the server sends it
     std::uint64_t playerCountryId = 0;
 
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
-    vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-    static std::vector<std::uint32_t> versionEdges();
-
     // The ordering of the spectator lists: the latest visit first (the stamps sort
     // chronologically as bytes).
     static bool visitedLater(const CTableSpectatorInfo& a, const CTableSpectatorInfo& b) noexcept
@@ -33,5 +25,6 @@ public:
         return a.lastVisitStamp > b.lastVisitStamp;
     }
 };
+extern template struct RecordCodec<CTableSpectatorInfo>;
 
 } // namespace Poker

@@ -20,4 +20,12 @@ inline void appendBit(vex::base::CStringUtf8& out, bool value) { out.append(valu
 // An amount of no particular money type, formatted without display conversion.
 vex::base::CStringUtf8 plainMoney(Funds amount);
 
+// The same as value formats of the text entries (rec::TextOf<R>::show<&R::m, rec::Letter>).
+struct Letter {
+    static void text(vex::base::CStringUtf8& out, std::int32_t code) { appendLetter(out, code); }
+};
+struct Money {
+    static void text(vex::base::CStringUtf8& out, Funds amount) { out.append(plainMoney(amount)); }
+};
+
 } // namespace Poker::rec

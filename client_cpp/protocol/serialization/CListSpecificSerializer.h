@@ -4,17 +4,8 @@
 
 namespace Poker {
 
-// The element serializer of plain-value list fields: codes exactly like CSerializer<T>,
-// a type of its own so that list descriptors and holders can name it.
+// The element serializer of plain-value list fields: codes exactly like CSerializer<T>.
 template <class T>
-class CListSpecificSerializer : public CSerializer<T> {
-public:
-    static const CListSpecificSerializer& instance() noexcept
-    {
-        static constexpr CListSpecificSerializer shared;
-        return shared;
-    }
-    constexpr CListSpecificSerializer() noexcept = default;
-};
+using CListSpecificSerializer = CSerializer<T>;
 
 } // namespace Poker

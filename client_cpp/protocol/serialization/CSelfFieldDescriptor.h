@@ -2,35 +2,31 @@
 
 #include "protocol/serialization/CFieldDescriptor.h"
 #include "protocol/serialization/CSelfHolder.h"
-#include "protocol/serialization/RecordDescriptorNames.h"
+#include "protocol/serialization/Record.h"
 
 namespace Poker {
 
 namespace detail {
+// A record whose one-record fields start from a record built with an integer declares
+// `static constexpr int kDescriptorArgument`; -1 for all others.
 template <class T>
 consteval int initialArgumentOf()
 {
-    for (const auto& row : kSelfDescriptorInitialArguments) {
-        if (row.record == qualifiedTypeName<T>())
-            return row.argument;
-    }
-    return -1;
+    if constexpr (requires { T::kDescriptorArgument; })
+        return T::kDescriptorArgument;
+    else
+        return -1;
 }
 } // namespace detail
 
-// A field carrying one record T; its holder starts with a new record (built from an
-// integer for the few records listed in kSelfDescriptorInitialArguments).
+// A field carrying one record T; its holder starts with a new record. Its type name is the
+// record's own (kName of its schema).
 template <class T>
 class CSelfFieldDescriptor : public CFieldDescriptor {
 public:
     using CFieldDescriptor::CFieldDescriptor;
 
-    const char* typeName() const override
-    {
-        static_assert(SelfDescriptorTypeName<T>::value != nullptr,
-                      "record missing from kSelfDescriptorTypeNames");
-        return SelfDescriptorTypeName<T>::value;
-    }
+    const char* typeName() const override { return RecordCodec<T>::name(); }
     std::unique_ptr<CHolder> createHolder() const override
     {
         constexpr int argument = detail::initialArgumentOf<T>();

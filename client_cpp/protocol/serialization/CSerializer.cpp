@@ -25,6 +25,11 @@ void throwStringTooLong(std::uint64_t length)
         "CSerializer<CStringUtf8>: text length '%1' exceeds the limit of %2 bytes", length, kMaxStringLength));
 }
 
+void appendDouble(CStringUtf8& out, double value)
+{
+    out.append(CStringUtf8::fromDouble(value));
+}
+
 void readStringSlow(CInStream& in, CStringUtf8& value, std::uint32_t length)
 {
     // Fewer bytes than stated: what arrives makes the text, and the stream fails. The text

@@ -14,6 +14,7 @@ namespace Poker {
 namespace detail {
 
 template <class T> struct DefaultCodec { using type = codec::Fixed<T>; };
+template <> struct DefaultCodec<ISerializable> { using type = codec::Record<ISerializable>; };
 template <> struct DefaultCodec<bool> { using type = codec::Bool; };
 template <> struct DefaultCodec<std::int64_t> { using type = codec::Packed64; };
 template <> struct DefaultCodec<vex::base::CStringUtf8> { using type = codec::String; };
@@ -84,10 +85,11 @@ constexpr std::uint64_t wireCountLimit() noexcept
 
 } // namespace detail
 
-// The serializer of one wire type: writes, reads, measures and prints single values.
-// One immutable shared instance per class (`instance()`); the virtual operations let a
-// narrower carrier stand in for its value type. Code that knows its encoding at compile
-// time may call `Codec` directly and skip the virtual call.
+// The serializer of one value type over its default codec of Codecs.h: writes, reads,
+// measures and prints single values. One immutable shared instance per class
+// (`instance()`); the virtual operations let CCodecSerializer<T, C> (another encoding of
+// the same value type) stand in for it. Code that knows its encoding at compile time calls
+// `Codec` directly and skips the virtual call.
 template <class T>
 class CSerializer {
 public:
@@ -118,7 +120,10 @@ public:
             value = defaultValue;
     }
     virtual void read(CInStream& in, T& value) const { Codec::read(in, value); }
-    virtual std::uint64_t size(const T& value, std::uint32_t /*protocolVersion*/) const { return Codec::size(value); }
+    virtual std::uint64_t size(const T& value, std::uint32_t protocolVersion) const
+    {
+        return Codec::size(value, protocolVersion);
+    }
     virtual vex::base::CStringUtf8 toString(const T& value, std::uint32_t /*protocolVersion*/) const
     {
         return detail::valueText(value);
@@ -151,6 +156,36 @@ public:
 };
 
 // Records: every operation is the record's own.
+// The one serializer of a value type T over any codec C of Codecs.h; reached through
+// CSerializer<T>, it still writes its own form. The named serializers (CAsSerializer,
+// CVarUIntMSBSerializer ...) are this class over their codec.
+template <class T, class C>
+class CCodecSerializer : public CSerializer<T> {
+public:
+    using Codec = C;
+
+    static const CCodecSerializer& instance() noexcept
+    {
+        static constexpr CCodecSerializer shared;
+        return shared;
+    }
+    constexpr CCodecSerializer() noexcept = default;
+
+    void write(COutStream& out, const T& value) const override { Codec::write(out, value); }
+    void read(CInStream& in, T& value) const override { Codec::read(in, value); }
+    std::uint64_t size(const T& value, std::uint32_t protocolVersion) const override
+    {
+        return Codec::size(value, protocolVersion);
+    }
+    std::uint64_t maxListCount() const noexcept override
+    {
+        if constexpr (requires { Codec::kMaxCount; })
+            return Codec::kMaxCount;
+        else
+            return detail::wireCountLimit<T>();
+    }
+};
+
 template <>
 class CSerializer<ISerializable> {
 public:

@@ -2,22 +2,18 @@
 
 #include "protocol/serialization/CFieldDescriptor.h"
 #include "protocol/serialization/CVecHolder.h"
-#include "protocol/serialization/RecordDescriptorNames.h"
+#include "protocol/serialization/Record.h"
 
 namespace Poker {
 
-// A field carrying a list of records T; its holder starts empty (no record is built).
+// A field carrying a list of records T; its holder starts empty (no record is built). Its
+// type name is the record's own (kListName of its schema).
 template <class T>
 class CVectorFieldDescriptor : public CFieldDescriptor {
 public:
     using CFieldDescriptor::CFieldDescriptor;
 
-    const char* typeName() const override
-    {
-        static_assert(VectorDescriptorTypeName<T>::value != nullptr,
-                      "record missing from kVectorDescriptorTypeNames");
-        return VectorDescriptorTypeName<T>::value;
-    }
+    const char* typeName() const override { return RecordCodec<T>::listName(); }
     std::unique_ptr<CHolder> createHolder() const override
     {
         return std::make_unique<CVecHolder<T, CSerializer<ISerializable>>>(m_removed,

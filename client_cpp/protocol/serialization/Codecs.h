@@ -5,9 +5,12 @@
 // records that know their encoding at compile time call the codecs directly, so the hot
 // path has no virtual call and no allocation per value.
 //
-// Every codec offers:  write(out, value), read(in, value), size(value) -> bytes.
-// Reads start from a zeroed value, so a read past the end yields zero (and a failed
-// stream), never an undefined number.
+// Every codec offers one shape: write(out, value), read(in, value), size(value,
+// protocolVersion) -> bytes (codecs whose size never depends on the version also take
+// size(value)), and text(out, value) for the log. Records, holders and the serializer
+// classes all code their values through these; RecordFields.h adds the member adapters of
+// the record schemas. Reads start from a zeroed value, so a read past the end yields zero
+// (and a failed stream), never an undefined number.
 
 #include "base/CStringUtf8.h"
 #include "protocol/serialization/CInStream.h"
@@ -16,6 +19,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 
 namespace Poker::codec {
@@ -25,12 +29,38 @@ static_assert(std::endian::native == std::endian::little, "the wire is little-en
 [[noreturn]] void throwVarIntTooLong(unsigned shift, std::uint64_t value);
 [[noreturn]] void throwStringTooLong(std::uint64_t length);
 void readStringSlow(CInStream& in, vex::base::CStringUtf8& value, std::uint32_t length);
+// "%0.13g" whatever the process locale.
+void appendDouble(vex::base::CStringUtf8& out, double value);
+
+// The text of a number: signed and unsigned integers in decimal, floating point as above,
+// bool as 1 or 0.
+template <class T>
+void appendNumber(vex::base::CStringUtf8& out, T value)
+{
+    if constexpr (std::is_same_v<T, bool>)
+        out.append(value ? '1' : '0');
+    else if constexpr (std::is_floating_point_v<T>)
+        appendDouble(out, static_cast<double>(value));
+    else if constexpr (std::is_signed_v<T>)
+        out.appendInt64(static_cast<std::int64_t>(value));
+    else
+        out.appendUInt64(static_cast<std::uint64_t>(value));
+}
+
+// The shape's version-aware size and text for codecs whose size depends on the value only.
+template <class Derived, class T>
+struct Plain {
+    static constexpr std::uint64_t size(const T& value, std::uint32_t) noexcept { return Derived::size(value); }
+    static void text(vex::base::CStringUtf8& out, const T& value) { appendNumber(out, value); }
+};
 
 // Fixed width, little-endian: char, unsigned char, short, unsigned short, int, unsigned,
 // double, int64 and uint64 as raw bytes.
 template <class T>
-struct Fixed {
+struct Fixed : Plain<Fixed<T>, T> {
     static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
+    static constexpr std::uint32_t kFixedSize = sizeof(T);
+    using Plain<Fixed<T>, T>::size;
     static void write(COutStream& out, T value) { out.write(&value, sizeof(T)); }
     static void read(CInStream& in, T& value) noexcept
     {
@@ -42,7 +72,9 @@ struct Fixed {
 };
 
 // One byte, 1 or 0; any non-zero byte reads as true.
-struct Bool {
+struct Bool : Plain<Bool, bool> {
+    static constexpr std::uint32_t kFixedSize = 1;
+    using Plain<Bool, bool>::size;
     static void write(COutStream& out, bool value) { out.writeByte(value ? 1 : 0); }
     static void read(CInStream& in, bool& value) noexcept
     {
@@ -56,7 +88,15 @@ struct Bool {
 // A value kept as T in memory and carried as the narrower W: the low bytes on write;
 // on read sign extension for signed W, zero extension for unsigned W.
 template <class T, class W>
-struct As {
+struct As : Plain<As<T, W>, T> {
+    static constexpr std::uint32_t kFixedSize = sizeof(W);
+    // A list count carried in W must also fit W, or the reader would see another number.
+    static constexpr std::uint64_t kMaxCount =
+        std::is_same_v<T, bool> ? 1
+        : static_cast<std::uint64_t>(std::numeric_limits<W>::max()) < kMaxListSize
+            ? static_cast<std::uint64_t>(std::numeric_limits<W>::max())
+            : kMaxListSize;
+    using Plain<As<T, W>, T>::size;
     static void write(COutStream& out, T value)
     {
         if constexpr (std::is_same_v<T, bool>)
@@ -84,7 +124,8 @@ struct As {
 
 // Unsigned var-int: 7-bit groups, least significant first, 0x80 on every byte but the last.
 template <class T>
-struct VarUInt {
+struct VarUInt : Plain<VarUInt<T>, T> {
+    using Plain<VarUInt<T>, T>::size;
     static_assert(std::is_same_v<T, std::uint32_t> || std::is_same_v<T, std::uint64_t>);
     static constexpr unsigned kMaxBytes = sizeof(T) == 4 ? 5 : 10;
 
@@ -160,7 +201,8 @@ private:
 
 // Signed var-int: ZigZag onto the unsigned var-int of U.
 template <class T, class U>
-struct VarSInt {
+struct VarSInt : Plain<VarSInt<T, U>, T> {
+    using Plain<VarSInt<T, U>, T>::size;
     static constexpr U zigzag(T v) noexcept
     {
         return (static_cast<U>(v) << 1) ^ static_cast<U>(v >> (sizeof(T) * 8 - 1));
@@ -179,7 +221,8 @@ struct VarSInt {
 
 // Packed signed 64-bit: a head byte (length class in bits 7-6, sign in bit 5, the low five
 // bits of the magnitude) and 0, 2, 4 or 8 bytes of the rest of the magnitude.
-struct Packed64 {
+struct Packed64 : Plain<Packed64, std::int64_t> {
+    using Plain<Packed64, std::int64_t>::size;
     static constexpr unsigned kTailBytes[4] = {0, 2, 4, 8};
 
     static constexpr unsigned lengthClass(std::uint64_t rest) noexcept
@@ -267,6 +310,8 @@ private:
 struct String {
     static constexpr std::uint64_t size(std::size_t length) noexcept { return length + (length < 0x8000 ? 2 : 4); }
     static std::uint64_t size(const vex::base::CStringUtf8& value) noexcept { return size(value.size()); }
+    static std::uint64_t size(const vex::base::CStringUtf8& value, std::uint32_t) noexcept { return size(value.size()); }
+    static void text(vex::base::CStringUtf8& out, const vex::base::CStringUtf8& value) { out.append(value); }
 
     static void write(COutStream& out, const vex::base::CStringUtf8& value)
     {
@@ -314,10 +359,15 @@ struct Record {
     static void write(COutStream& out, const R& value) { value.write(out); }
     static void read(CInStream& in, R& value) { value.read(in); }
     static std::uint64_t size(const R& value, std::uint32_t protocolVersion) { return value.size(protocolVersion); }
+    static void text(vex::base::CStringUtf8& out, const R& value, std::uint32_t protocolVersion)
+    {
+        out.append(value.toString(protocolVersion));
+    }
 };
 
 // Object id: from protocol 459 a var-uint of all 64 bits, below that the low 32 bits in 4 bytes.
 struct ObjectId {
+    static void text(vex::base::CStringUtf8& out, std::uint64_t value) { out.appendUInt64(value); }
     static void write(COutStream& out, std::uint64_t value)
     {
         if (out.atLeast(kVarIdProtocolVersion))
@@ -343,6 +393,7 @@ struct ObjectId {
 
 // Variable id of some records: var-uint of the low 32 bits below protocol 459, of all 64 bits from it.
 struct VarId {
+    static void text(vex::base::CStringUtf8& out, std::uint64_t value) { out.appendUInt64(value); }
     static void write(COutStream& out, std::uint64_t value)
     {
         if (out.atLeast(kVarIdProtocolVersion))

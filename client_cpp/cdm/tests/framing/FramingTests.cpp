@@ -181,10 +181,10 @@ TEST(ClientDistiler, LostFramingKeepsMessagesParsedBeforeIt)
     CRawClientDistiler distiler(&factory());
     FakeSocket socket;
     socket.chunks = {stream};
-    EXPECT_THROW(distiler.receive(socket), EFramingLost);
     auto first = distiler.receive(socket);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->id(), 1u);
+    EXPECT_THROW(distiler.receive(socket), EFramingLost);
 }
 
 TEST(ClientDistiler, FramesAfterServerVersionUseTheNewVersion)
@@ -238,6 +238,21 @@ TEST(ClientDistiler, PendingBytesWaitForTheSocket)
     distiler.flush(socket);
     EXPECT_FALSE(distiler.hasPendingWrite());
     EXPECT_EQ(socket.sent, bytes("06 00 00 00 DD 05 01 00 00 00"));
+}
+
+
+TEST(FrameCodec, BodiesOfSecretCarryingTypesAreNeverDumped)
+{
+    auto login = sample(kLogin, 1);
+    login->fieldHolder<CVHolder<CStringUtf8>>("password")->set("hunter2");
+    const std::string frame = frameOf(*login);
+    const auto* body = reinterpret_cast<const std::uint8_t*>(frame.data()) + 4;
+    EXPECT_EQ(bodyDump(factory(), body, frame.size() - 4), "<hidden>");
+    EXPECT_TRUE(carriesSecret(factory().messageType(kSampleAllKinds))); // its "password" field
+    EXPECT_FALSE(carriesSecret(factory().messageType(kSampleEmpty)));
+    const std::string empty = frameOf(*sample(kSampleEmpty, 1));
+    EXPECT_EQ(bodyDump(factory(), reinterpret_cast<const std::uint8_t*>(empty.data()) + 4, empty.size() - 4),
+              "DD0501000000");
 }
 
 } // namespace

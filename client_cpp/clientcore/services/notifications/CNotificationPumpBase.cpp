@@ -84,12 +84,13 @@ void CNotificationPumpBase::distribute(const std::shared_ptr<const CNotification
     // destructor, so no sink can be destroyed between its liveness test and its wake-up. Posting
     // only queues an event; no sink code runs here.
     CCriticalSectionLocker locker(m_lock);
-    for (const SinkEntry& entry : m_sinks)
-        m_queues[entry.address].push_back(notification);
     for (std::size_t i = 0; i < m_sinks.size();) {
         SinkEntry& entry = m_sinks[i];
         QObject* object = entry.object.data();
-        if (object && entry.wakeUp.invoke(object, Qt::QueuedConnection)) {
+        Queue& queue = m_queues[entry.address];
+        queue.items.push_back(notification);
+        if (object && (queue.wakeUpPosted || entry.wakeUp.invoke(object, Qt::QueuedConnection))) {
+            queue.wakeUpPosted = true;
             ++i;
             continue;
         }
@@ -127,10 +128,10 @@ std::shared_ptr<const CNotification> CNotificationPumpBase::takePendingFor(QObje
     auto it = m_queues.find(sink);
     if (it == m_queues.end())
         return nullptr;
-    std::shared_ptr<const CNotification> oldest = std::move(it->second.front());
-    it->second.pop_front();
-    if (it->second.empty())
-        m_queues.erase(it);
+    std::shared_ptr<const CNotification> oldest = std::move(it->second.items.front());
+    it->second.items.pop_front();
+    if (it->second.items.empty())
+        m_queues.erase(it); // with its wake-up mark: the next notification wakes the sink again
     return oldest;
 }
 
@@ -140,7 +141,7 @@ bool CNotificationPumpBase::hasPendingFor(QObject* sink, int type)
     auto it = m_queues.find(sink);
     if (it == m_queues.end())
         return false;
-    return std::any_of(it->second.begin(), it->second.end(),
+    return std::any_of(it->second.items.begin(), it->second.items.end(),
                        [type](const std::shared_ptr<const CNotification>& n) { return n->type() == type; });
 }
 

@@ -21,8 +21,14 @@ namespace Poker::cc {
 
 // Moves notifications from the data model's queue to one queue per registered sink and wakes each
 // sink with a queued call of its slot "handleCdmNotification()", which then runs on the sink's
-// (GUI) thread and takes the oldest notification of its own queue. One notification object is
-// shared by every sink that receives it.
+// (GUI) thread and takes notifications from its own queue, oldest first. One notification object
+// is shared by every sink that receives it.
+//
+// A sink has at most one wake-up outstanding: the pump posts one when it queues for a sink whose
+// queue holds no wake-up yet, and the queue (with its mark) goes when the sink empties it. So a
+// woken sink takes notifications until `takePendingFor` gives none; it may stop early and post
+// itself another wake-up. (Posting one event per notification costs a wake-up of the GUI
+// thread's event dispatcher each time, which capped delivery below 200,000 per second.)
 //
 // The pump starts paused (notifications wait in the data model's queue) until `releasePause`.
 // It runs either as the data model's external worker (called once per pass of the data model's
@@ -61,7 +67,10 @@ private:
         QObject* address; // the key of its queue, also after the object is gone
         QMetaMethod wakeUp;
     };
-    using Queue = std::deque<std::shared_ptr<const CNotification>>;
+    struct Queue {
+        std::deque<std::shared_ptr<const CNotification>> items;
+        bool wakeUpPosted = false;
+    };
 
     std::unique_ptr<CNotification> nextNotification();
     void distribute(const std::shared_ptr<const CNotification>& notification);

@@ -100,15 +100,27 @@ IQueuedNotificationSink* CNotificationSinkBase::textTarget()
 
 void CNotificationSinkBase::handleCdmNotification()
 {
+    // Takes what is queued, a bounded number at a time so that other events still interleave; a
+    // receiver may destroy this sink from its handler.
+    const QPointer<CNotificationSinkBase> self(this);
+    for (int handled = 0; handled < kMaxPerWakeUp; ++handled) {
+        if (!handleOneNotification() || !self)
+            return;
+    }
+    QMetaObject::invokeMethod(this, &CNotificationSinkBase::handleCdmNotification, Qt::QueuedConnection);
+}
+
+bool CNotificationSinkBase::handleOneNotification()
+{
     if (!isLiveSink(this))
-        return;
+        return false;
     if (!m_subscribed) {
         VEX_LOG_WARN(logger, "CNotificationSinkBase::handleCdmNotification() called with detached sink, ignored.");
-        return;
+        return false;
     }
     const std::shared_ptr<const CNotification> notification = m_pump ? m_pump->takePendingFor(this) : nullptr;
     if (!notification)
-        return;
+        return false;
     const CNotification* n = notification.get();
     QPointer<QObject> guard;
     const bool guarded = receiverLive() && receiverGuard(guard);
@@ -133,6 +145,7 @@ void CNotificationSinkBase::handleCdmNotification()
                                       << n->type() << vex::base::system::currentExceptionText());
         }
     }
+    return true;
 }
 
 void CNotificationSinkBase::trackRequests(Ntf n)

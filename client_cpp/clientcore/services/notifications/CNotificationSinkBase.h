@@ -70,6 +70,9 @@ public:
     void onRequestPending(Ntf n) override;
     void showNotificationText(Ntf n) override;
 
+    // Notifications handled per wake-up before the sink yields to the event loop.
+    static constexpr int kMaxPerWakeUp = 64;
+
 public slots:
     void handleCdmNotification();
     void showErrorMessage();
@@ -81,6 +84,7 @@ protected:
     virtual bool suppressErrorMessage(bool suppress) { return suppress; }
 
 private:
+    bool handleOneNotification();
     bool receiverLive() const;
     IQueuedNotificationSink* textTarget();
     bool isOwnRequest(Ntf n) const;

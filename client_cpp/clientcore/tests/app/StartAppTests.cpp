@@ -158,6 +158,9 @@ TEST(AppManagerValues, OrientationAndDefaultText)
     CCoreSimpleAppManager manager;
     CCoreSimpleAppManager::setApplicationManagerInstance(&manager);
     EXPECT_EQ(manager.defaultText(), "0");
+    // The names under which the per-user settings live.
+    EXPECT_EQ(QCoreApplication::applicationName(), "Velmora");
+    EXPECT_EQ(QCoreApplication::organizationName(), "Dastrel");
     EXPECT_FALSE(manager.checkModeIsOne());
     manager.setRequestedOrientation(1, false);
     EXPECT_TRUE(manager.checkModeIsOne());

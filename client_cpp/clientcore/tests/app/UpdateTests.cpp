@@ -9,12 +9,14 @@
 #include "clientcore/app/RelaunchStamp.h"
 #include "clientcore/app/UpdateCommands.h"
 #include "clientcore/app/UpdateHelper.h"
+#include "clientcore/services/settings/CCipherSecrets.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <zip.h>
 
 #include <QProcess>
+#include <QSettings>
 
 namespace Poker::cc::test {
 namespace {
@@ -129,12 +131,14 @@ TEST_F(UpdateTest, APlainFileMovesToItsCheckedDestination)
 
 TEST_F(UpdateTest, AnArchiveGivesOneMovePerFileToTheTargetFolderWithoutTmp)
 {
-    writeZip(download("pages.zip"), {{"index.html", "<p>1</p>"}, {"web/", ""}, {"web/app.js", "go()"}});
+    writeZip(download("pages.zip"),
+             {{"index.html", "<p>1</p>"}, {"web/", ""}, {"web/app.js", "go()"}, {"web\\style.css", "p{}"}});
     const auto commands = buildMoveCommands(download("pages.zip").c_str(), (m_root / "data/content").c_str(), true,
                                             UpdateSection::Content, roots, noKey);
     const std::vector<CMoveCommand> expected = {
         CMoveCommand::move(download("index.html.tmp"), m_root / "data/content/index.html"),
         CMoveCommand::move(download("web/app.js.tmp"), m_root / "data/content/web/app.js"),
+        CMoveCommand::move(download("web/style.css.tmp"), m_root / "data/content/web/style.css"), // made on Windows
     };
     EXPECT_EQ(commands, expected);
     EXPECT_EQ(vex::base::test::fileContents(download("web/app.js.tmp")), "go()");
@@ -329,10 +333,29 @@ TEST(RelaunchStamp, FreshOnlyWithinTenMinutesInThePast)
     EXPECT_FALSE(isRelaunchStampFresh("!!!", cipher, "2026-01-01 12:00:00"));
     EXPECT_FALSE(isRelaunchStampFresh("aGpo", cipher, "2026-01-01 12:00:00")); // deciphers to a short text
 
+    // Without the installation's cipher settings the default context cannot encipher.
+    CCipherSecrets::reset();
     const ValueCipher failing = defaultValueCipher();
     const vex::base::CStringUtf8 plain = makeRelaunchStamp(failing);
     EXPECT_EQ(plain.size(), 19u); // the plain time text
     EXPECT_FALSE(isRelaunchStampFresh(plain, failing));
+}
+
+TEST(RelaunchStamp, TheDefaultContextUsesThePassPhraseOfTheCipherSettings)
+{
+    vex::base::test::TempFolder folder("velmora-cipher");
+    {
+        QSettings file(QString::fromStdString(folder / "cipher.ini"), QSettings::IniFormat);
+        file.setValue("Cipher/DefaultPassPhrase", "a test pass phrase");
+        file.setValue("Cipher/DefaultSalt", "a test salt");
+        file.setValue("Cipher/CredentialsSalt", "another salt");
+    }
+    ASSERT_TRUE(CCipherSecrets::loadFile(QString::fromStdString(folder / "cipher.ini")));
+    const vex::base::CStringUtf8 stamp = makeRelaunchStamp(defaultValueCipher());
+    EXPECT_EQ(QByteArray::fromBase64(QByteArray(stamp.c_str())).size(), 19 + 28); // enciphered: vector, tag, text
+    EXPECT_TRUE(isRelaunchStampFresh(stamp, defaultValueCipher()));
+    CCipherSecrets::reset();
+    EXPECT_FALSE(isRelaunchStampFresh(stamp, defaultValueCipher()));
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 namespace Poker::cc::test {
 namespace {
 
-// A bare pump client: takes one notification per wake-up and records its sequence number.
+// A bare pump client: on each wake-up takes what is queued and records the sequence numbers.
 class RecordingSink : public QObject {
     Q_OBJECT
 public:
@@ -26,7 +26,7 @@ public slots:
     void handleCdmNotification()
     {
         ++wakeUps;
-        if (auto n = m_pump.takePendingFor(this)) {
+        while (auto n = m_pump.takePendingFor(this)) {
             seen.push_back(n->getIntParam("seq"));
             if (keep)
                 kept.push_back(n);
@@ -85,7 +85,7 @@ TEST_F(NotificationPumpTest, NothingLeavesTheQueueBeforeThePauseIsReleased)
     EXPECT_EQ(sink.seen, range(0, 3));
 }
 
-TEST_F(NotificationPumpTest, EverySinkGetsEveryNotificationSharedAndOneWakeUpEach)
+TEST_F(NotificationPumpTest, EverySinkGetsEveryNotificationSharedWithOneOutstandingWakeUp)
 {
     RecordingSink a(m_pump), b(m_pump);
     a.keep = b.keep = true;
@@ -96,9 +96,15 @@ TEST_F(NotificationPumpTest, EverySinkGetsEveryNotificationSharedAndOneWakeUpEac
     pass();
     EXPECT_EQ(a.seen, range(0, 5));
     EXPECT_EQ(b.seen, range(0, 5));
-    EXPECT_EQ(a.wakeUps, 5);
-    EXPECT_EQ(b.wakeUps, 5);
+    EXPECT_EQ(a.wakeUps, 1) << "queued while a wake-up was outstanding";
+    EXPECT_EQ(b.wakeUps, 1);
     EXPECT_EQ(a.kept[2].get(), b.kept[2].get()) << "one object serves both sinks";
+
+    // Once a sink has emptied its queue, the next notification wakes it again.
+    push(5);
+    pass();
+    EXPECT_EQ(a.wakeUps, 2);
+    EXPECT_EQ(a.seen, range(0, 6));
 }
 
 TEST_F(NotificationPumpTest, LateRegistrationUnregistrationAndDestroyedSinks)

@@ -256,6 +256,19 @@ TEST_F(NotificationSinkTest, SessionHooks)
     EXPECT_EQ(m_receiver.log, (Log{"before login failure", "on:LoginFailed", "handle"}));
 }
 
+TEST_F(NotificationSinkTest, LongQueuesAreHandledInOrderInBoundedBatches)
+{
+    for (int i = 0; i < 200; ++i)
+        m_model.notificationQueue().postNotification(ntAccountChanged);
+    m_model.runExternalWorker();
+    std::size_t handledWhenOtherEventRan = 0;
+    QMetaObject::invokeMethod(
+        &m_sink, [&] { handledWhenOtherEventRan = m_receiver.log.size(); }, Qt::QueuedConnection);
+    EXPECT_TRUE(runEventsUntil([&] { return m_receiver.log.size() == 200; }));
+    EXPECT_EQ(handledWhenOtherEventRan, static_cast<std::size_t>(CNotificationSinkBase::kMaxPerWakeUp))
+        << "other events run between batches";
+}
+
 TEST_F(NotificationSinkTest, DetachedSinkIgnoresWakeUpsAndUnsubscribeDropsItsQueue)
 {
     m_pump.releasePause();

@@ -21,7 +21,7 @@ public:
 public slots:
     void handleCdmNotification()
     {
-        if (pump && pump->takePendingFor(this))
+        while (pump && pump->takePendingFor(this))
             ++taken;
     }
 };

@@ -1,5 +1,7 @@
 #include "SettingsFixture.h"
 
+#include "base/tests/logging/CaptureAppender.h"
+
 #include "clientcore/services/settings/CCryptContext.h"
 #include "clientcore/services/settings/CSavedCredentials.h"
 #include "clientcore/services/settings/CSettingsStore.h"
@@ -108,6 +110,23 @@ TEST_F(SavedCredentialsTest, WithoutCredentialsSaltPasswordsAreLeftAlone)
     EXPECT_EQ(loaded().m_password, "");
     remembered().save();
     EXPECT_EQ(CSettingsStore().getByteArray("UserPwd"), stored);
+}
+
+TEST_F(SavedCredentialsTest, SecretsNeverReachTheLogEvenAtDebugLevel)
+{
+    vex::base::logging::test::GlobalLogCapture capture; // every logger at debug level
+    const CryptByteArray pin = makeRandomKeyText();
+    remembered().save(&pin);
+    loaded(&pin);
+    CCipherSecrets::reset(); // the failing paths log errors
+    remembered().save();
+    remembered().save(&pin);
+    loaded();
+    const std::string log = capture.text();
+    EXPECT_NE(log.find("credentials salt"), std::string::npos) << "the failures were logged";
+    for (const char* secret : {"s3cret", "gpw", "token-1", "fixture-10", "fixture pass phrase"})
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+    EXPECT_EQ(log.find(std::string(pin.chars(), 32)), std::string::npos);
 }
 
 } // namespace

@@ -98,6 +98,10 @@ TEST(BaseState, CopyAssignmentKeepsTheActionAmounts)
     EXPECT_EQ(into.m_seats.size(), 3u);
     EXPECT_EQ(into.m_gameId, from.m_gameId);
     EXPECT_EQ(into.m_sidePots, (std::vector<Funds>{0})); // the poker part is not the base's
+    // Assigning a whole poker state copies everything.
+    into = from;
+    EXPECT_EQ(into.m_callFunds, 100);
+    EXPECT_TRUE(into.equals(from));
 }
 
 TEST(BaseState, TimersBelow432AreWholeSeconds)

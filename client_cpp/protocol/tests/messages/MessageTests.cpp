@@ -13,7 +13,7 @@
 #include "protocol/serialization/CIdHolder.h"
 #include "protocol/serialization/CIdListHolder.h"
 #include "protocol/serialization/CPasswordStringHolder.h"
-#include "protocol/serialization/CPlayerLimitsInfo.h"
+#include "protocol/records/CPlayerLimitsInfo.h"
 #include "protocol/serialization/CSelfHolder.h"
 #include "protocol/serialization/CVecHolder.h"
 

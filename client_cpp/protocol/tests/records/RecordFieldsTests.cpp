@@ -1,6 +1,6 @@
 #include "protocol/tests/TestSupport.h"
 
-#include "protocol/records/RecordFields.h"
+#include "protocol/serialization/RecordSchema.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +146,87 @@ TEST(RecordFields, SharesTravelAsWholeHundredths)
         EXPECT_EQ(wire, c.wire) << c.share;
         EXPECT_DOUBLE_EQ(test::readBack<Sample>(bytes, 677).share, c.wire / 100.0) << c.share;
     }
+}
+
+} // namespace
+
+// ---- the record shape -----------------------------------------------------------------
+
+namespace Poker {
+// A part with a gated member, a record over it, and a record that extends that one.
+struct ShapePart {
+    std::uint32_t early = 1;
+    std::uint32_t late = 2;
+};
+class ShapeRecord : public Record<ShapeRecord>, public ShapePart {
+public:
+    vex::base::CStringUtf8 name{"n"};
+};
+class ShapeExtended : public Record<ShapeExtended, ShapeRecord> {
+public:
+    bool extra = true;
+};
+
+template <>
+struct RecordSchema<ShapePart> {
+    static constexpr rec::Field<ShapePart> kFields[] = {
+        rec::FieldsOf<ShapePart>::field<&ShapePart::early, rec::Raw>("early"),
+        rec::FieldsOf<ShapePart>::field<&ShapePart::late, rec::VarU32, rec::zero>("late", rec::from(500)),
+    };
+    static constexpr rec::Show<ShapePart> kText[] = {
+        rec::TextOf<ShapePart>::show<&ShapePart::early>(" early="),
+        rec::TextOf<ShapePart>::show<&ShapePart::late>(" late="),
+    };
+};
+template struct RecordCodec<ShapePart>;
+
+template <>
+struct RecordSchema<ShapeRecord> {
+    static constexpr const char* kName = "Shape";
+    static constexpr const char* kListName = "Shapes";
+    static constexpr rec::Field<ShapeRecord> kFields[] = {
+        rec::FieldsOf<ShapeRecord>::field<&ShapeRecord::name, rec::Text>("name"),
+        rec::FieldsOf<ShapeRecord>::part<ShapePart>(),
+    };
+    static constexpr const char* kTextOpen = "Shape(";
+    static constexpr rec::Show<ShapeRecord> kText[] = {
+        rec::TextOf<ShapeRecord>::show<&ShapeRecord::name>("name="),
+        rec::TextOf<ShapeRecord>::part<ShapePart>(),
+    };
+    static constexpr const char* kTextClose = ")";
+};
+template struct RecordCodec<ShapeRecord>;
+
+template <>
+struct RecordSchema<ShapeExtended> {
+    static constexpr rec::Field<ShapeExtended> kFields[] = {
+        rec::FieldsOf<ShapeExtended>::base<ShapeRecord>(),
+        rec::FieldsOf<ShapeExtended>::field<&ShapeExtended::extra, rec::Bool8>("extra", rec::from(600)),
+    };
+};
+template struct RecordCodec<ShapeExtended>;
+} // namespace Poker
+
+namespace {
+
+TEST(RecordShape, TextPiecesFollowTheirWireEntries)
+{
+    const ShapeRecord r;
+    // name "n" (01 00 6e), early (4 bytes), late from 500 (var-u32).
+    EXPECT_EQ(lowerHex(test::bytesOf(r, 499)), "01 00 6e 01 00 00 00");
+    EXPECT_EQ(lowerHex(test::bytesOf(r, 500)), "01 00 6e 01 00 00 00 02");
+    EXPECT_EQ(r.toString(499).toStdString(), "Shape(name=n early=1)");
+    EXPECT_EQ(r.toString(500).toStdString(), "Shape(name=n early=1 late=2)");
+    // Parts and bases bring their edges; the plain text of a schema without one is label=value.
+    EXPECT_EQ(ShapeRecord::versionEdges(), (std::vector<std::uint32_t>{500}));
+    EXPECT_EQ(ShapeExtended::versionEdges(), (std::vector<std::uint32_t>{500, 600}));
+    const ShapeExtended x;
+    EXPECT_EQ(lowerHex(test::bytesOf(x, 600)), "01 00 6e 01 00 00 00 02 01");
+    EXPECT_EQ(x.size(600), 9u);
+    EXPECT_EQ(RecordCodec<ShapeRecord>::name(), std::string_view("Shape"));
+    EXPECT_EQ(RecordCodec<ShapeRecord>::listName(), std::string_view("Shapes"));
+    EXPECT_EQ(RecordCodec<ShapeExtended>::name(), nullptr);
+    test::expectRoundTripAtEveryEdge(x, ShapeExtended::versionEdges());
 }
 
 } // namespace

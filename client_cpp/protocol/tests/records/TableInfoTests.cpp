@@ -457,3 +457,15 @@ TEST_F(TableInfoText, NeverThrowsOnOddCharacterCodes)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TableInfoText, MatchScoreIsPrintedWhereItTravels)
+{
+    // The match score travels from 525; below it the text leaves it out.
+    const CTableInfoState state;
+    EXPECT_EQ(state.toString(524).toStdString().find("avgPlayerMatchScore"), std::string::npos);
+    EXPECT_NE(state.toString(525).toStdString().find(", avgPlayerMatchScore=0"), std::string::npos);
+}
+
+} // namespace

@@ -1,7 +1,11 @@
+#include "protocol/messages/CAttributesInfo.h"
 #include "protocol/messages/CMessageWrapperDescriptor.h"
+#include "protocol/records/CPlayerLimitsInfo.h"
+#include "protocol/records/CTableInfo.h"
+#include "protocol/records/CTableSpectatorInfo.h"
 #include "protocol/messages/CMessageHolder.h"
 #include "protocol/messages/SampleMessageTypes.h"
-#include "protocol/serialization/CCardsSetDescriptor.h"
+#include "protocol/cards/CCardsSetDescriptor.h"
 #include "protocol/serialization/CIdDescriptor.h"
 #include "protocol/serialization/CIdHolder.h"
 #include "protocol/serialization/CIdListDescriptor.h"
@@ -56,32 +60,32 @@ TEST(Descriptor, TypeNamesOfEveryKind)
         EXPECT_STREQ(descriptors[i]->typeName(), expected[i]) << i;
 }
 
-TEST(Descriptor, RecordTypeNameTableIsComplete)
+TEST(Descriptor, RecordTypeNamesComeFromTheRecordsSchema)
 {
-    EXPECT_EQ(std::size(kSelfDescriptorTypeNames), 57u);
-    EXPECT_EQ(std::size(kVectorDescriptorTypeNames), 108u);
-    std::set<std::string_view> seen;
-    for (const auto& row : kVectorDescriptorTypeNames)
-        EXPECT_TRUE(seen.insert(row.record).second) << row.record;
-    EXPECT_STREQ(detail::findTypeName(kSelfDescriptorTypeNames, "Poker::CServerInfo"), "CServerInfo");
-    EXPECT_STREQ(detail::findTypeName(kVectorDescriptorTypeNames, "Poker::CServerInfo"), "CServerInfo");
-    EXPECT_STREQ(detail::findTypeName(kSelfDescriptorTypeNames, "Poker::CTableInfo"), "CTableInfo");
-    EXPECT_STREQ(detail::findTypeName(kVectorDescriptorTypeNames, "Poker::CTableInfo"), "CTablesInfo");
-    EXPECT_STREQ(detail::findTypeName(kSelfDescriptorTypeNames, "Poker::CPlayerLimitsInfo"), "PlayerLimits");
-    EXPECT_STREQ(detail::findTypeName(kVectorDescriptorTypeNames, "Poker::JackpotWinnerCache"),
-                 "InterserverJackpotWinnerCache");
-    EXPECT_EQ(detail::findTypeName(kSelfDescriptorTypeNames, "Poker::CNoSuchRecord"), nullptr);
-    static_assert(detail::qualifiedTypeName<CSampleRecord>() == "Poker::CSampleRecord");
+    // One-record and list names differ for most records and follow no rule.
+    const struct {
+        std::unique_ptr<CFieldDescriptor> descriptor;
+        const char* expected;
+    } cases[] = {
+        {std::make_unique<CSelfFieldDescriptor<CTableInfo>>("a", "", 0), "CTableInfo"},
+        {std::make_unique<CVectorFieldDescriptor<CTableInfo>>("a", "", 0), "CTablesInfo"},
+        {std::make_unique<CVectorFieldDescriptor<CTableSpectatorInfo>>("a", "", 0), "CTableSpectatorList"},
+        {std::make_unique<CSelfFieldDescriptor<CPlayerLimitsInfo>>("a", "", 0), "PlayerLimits"},
+        {std::make_unique<CSelfFieldDescriptor<CAttributesInfo>>("a", "", 0), "CAttributes"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(c.descriptor->typeName(), c.expected);
 }
+
+struct BuiltFromTwo : CSampleRecord {
+    static constexpr int kDescriptorArgument = 2;
+    explicit BuiltFromTwo(int a) : CSampleRecord(a) {}
+};
 
 TEST(Descriptor, RecordsBuiltFromAnIntegerStartThatWay)
 {
-    // CSampleRecord(int) exists; the table decides who gets the argument.
     static_assert(detail::initialArgumentOf<CSampleRecord>() == -1);
-    int found = 0;
-    for (const auto& row : kSelfDescriptorInitialArguments)
-        found += row.record == "Poker::CClientGameState" ? 1 + row.argument : 0;
-    EXPECT_EQ(found, 1);
+    static_assert(detail::initialArgumentOf<BuiltFromTwo>() == 2);
 }
 
 TEST(Descriptor, MarkRemovedReplacesTheVersion)

@@ -1,7 +1,7 @@
 #include "protocol/tests/TestSupport.h"
 
 #include "base/Exceptions.h"
-#include "protocol/serialization/CPlayerLimitsInfo.h"
+#include "protocol/records/CPlayerLimitsInfo.h"
 #include "protocol/serialization/CInStream.h"
 #include "protocol/serialization/COutStream.h"
 

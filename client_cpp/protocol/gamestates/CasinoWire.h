@@ -1,0 +1,88 @@
+#pragma once
+
+// Wire pieces of the casino states and their road items. For their .cpp files only.
+
+#include "protocol/gamestates/CBaseSeat.h"
+#include "protocol/gamestates/GameStateWire.h"
+
+#include <vector>
+
+namespace Poker::gs {
+
+// A list of flags: a list count, then one bool byte per element, first element first.
+struct BitList {
+    using Count = rec::Counted<rec::CountVarU32>;
+    static void check(const std::vector<bool>& bits) { Count::check(bits); }
+    static void write(COutStream& out, const std::vector<bool>& bits)
+    {
+        Count::writeCount(out, bits);
+        for (bool b : bits)
+            rec::Bool8::write(out, b);
+    }
+    static void read(CInStream& in, std::vector<bool>& bits)
+    {
+        bits.assign(Count::readCount(in), false);
+        for (std::size_t i = 0; i < bits.size() && !in.isFailed(); ++i) {
+            bool b = false;
+            rec::Bool8::read(in, b);
+            bits[i] = b;
+        }
+    }
+    static std::uint64_t size(const std::vector<bool>& bits, std::uint32_t) { return Count::countSize(bits) + bits.size(); }
+};
+
+// A bet map: a list count, then per entry in ascending order the bet type as a var-uint and
+// the details record; a read replaces the map and a repeated bet type keeps the later details.
+using BetMap = ReplacedMap<rec::VarU32, rec::Nested, rec::CountVarU32>;
+
+// Three values of which the wire carries the low 32 bits, behind a list count (always 3 on
+// writing). A reader takes the first three of whatever count arrives and drops the rest.
+template <class ValueCodec>
+struct ThreeValues {
+    using Count = rec::Counted<rec::CountVarU32>;
+    template <class A>
+    static void write(COutStream& out, const A& values)
+    {
+        rec::CountVarU32::write(out, 3);
+        for (auto v : values)
+            ValueCodec::write(out, static_cast<std::uint32_t>(v));
+    }
+    template <class A>
+    static void read(CInStream& in, A& values)
+    {
+        values.fill(0);
+        const std::uint32_t n = Count::readCount(in);
+        for (std::uint32_t i = 0; i < n && !in.isFailed(); ++i) {
+            std::uint32_t v = 0;
+            ValueCodec::read(in, v);
+            if (i < values.size())
+                values[i] = v;
+        }
+    }
+    template <class A>
+    static std::uint64_t size(const A& values, std::uint32_t pv)
+    {
+        std::uint64_t total = 1;
+        for (auto v : values)
+            total += ValueCodec::size(static_cast<std::uint32_t>(v), pv);
+        return total;
+    }
+};
+
+// The client seat's cash or bet, carried as an amount of the state itself.
+template <class S, Funds CBaseSeat::*Amount>
+struct SeatAmount {
+    static void write(const S& s, COutStream& out) { rec::Packed::write(out, s.m_clientSeat.*Amount); }
+    static void read(S& s, CInStream& in) { rec::Packed::read(in, s.m_clientSeat.*Amount); }
+    static std::uint64_t size(const S& s, std::uint32_t pv) { return rec::Packed::size(s.m_clientSeat.*Amount, pv); }
+    static constexpr rec::Field<S> field(const char* label)
+    {
+        return rec::FieldsOf<S>::custom(label, rec::always, &write, &read, &size);
+    }
+};
+template <class S>
+constexpr rec::Field<S> seatCash() { return SeatAmount<S, &CBaseSeat::m_cashAmount>::field("cash"); }
+template <class S>
+constexpr rec::Field<S> seatBet() { return SeatAmount<S, &CBaseSeat::m_betAmount>::field("bet"); }
+
+} // namespace Poker::gs

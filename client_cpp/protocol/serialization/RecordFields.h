@@ -1,0 +1,497 @@
+#pragma once
+
+// The entries of a record schema and the walks over them. Record .cpp files reach this
+// through RecordSchema.h; record headers stay free of it (see Record.h for how a record is
+// declared).
+//
+// A wire entry holds:
+//   - the member and its codec (the wire encoding: rec::Id, rec::VarU32, rec::As<char>, ...);
+//   - a protocol gate: rec::always, rec::from(N), rec::below(N), rec::between(A, B), all
+//     compared as unsigned numbers, so version -1 opens every "from" gate;
+//   - what read does when the gate is closed: rec::keep (the default: the member keeps its
+//     value), rec::zero (T{}), or any constant (`F::field<&R::numOfTables, rec::VarU32, 1>`);
+//   - optionally `.onlyIf(predicate)` for presence decided by the record's own content
+//     (a kind byte, an event type); read evaluates it on the fields read so far, and a
+//     field it rules out is left alone whatever its gate says;
+//   - the label, which the plain text form prints as "label=value".
+// A member whose encoding changes with the version is two entries with adjacent gates (read
+// walks the entries in order, so an absence rule on the older entry is overwritten by the
+// newer one). Irregular pieces (a flag word assembled from several members) are F::custom
+// entries: three small functions over the whole record, still at their place in the table,
+// naming the member they carry so that its text takes their gate.
+//
+// Entry kinds besides members: F::part<P>() walks the schema of a part P that the record
+// derives from (the permanent and state parts of a table descriptor), F::base<B>() the
+// schema of the record it extends, F::attributes(gate) the attribute map.
+//
+// Text entries (rec::TextOf<R>::show<&R::member>(" label=")) print a member when its wire
+// entry is on the wire at the version asked for: the gate is never written twice.
+
+#include "base/CStringUtf8.h"
+#include "protocol/serialization/FieldCodecs.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <span>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Poker {
+template <class R>
+struct RecordCodec;
+}
+
+namespace Poker::rec {
+
+// ---------------------------------------------------------------------------------------
+// Gates
+
+struct Gate {
+    std::uint32_t first = 0;
+    std::uint32_t last = 0xFFFFFFFFu;
+    constexpr bool open(std::uint32_t protocolVersion) const noexcept
+    {
+        return protocolVersion >= first && protocolVersion <= last;
+    }
+};
+inline constexpr Gate always{};
+constexpr Gate from(std::uint32_t version) noexcept { return {version, 0xFFFFFFFFu}; }
+constexpr Gate below(std::uint32_t version) noexcept { return {0, version - 1}; }
+constexpr Gate between(std::uint32_t first, std::uint32_t last) noexcept { return {first, last}; }
+
+// What read does with a member whose gate is closed.
+struct KeepTag {};
+struct ZeroTag {};
+inline constexpr KeepTag keep{};
+inline constexpr ZeroTag zero{};
+
+// The identity of what an entry carries: a member, a part, a base record. Wire and text
+// entries of one member share it, which is how a text finds its gate.
+template <auto What>
+struct Tag {
+    static constexpr char id = 0;
+};
+template <class P>
+struct PartTag {
+    static constexpr char id = 0;
+};
+// The attribute map's entries (F::attributes) carry this tag.
+struct AttributesPart;
+
+// ---------------------------------------------------------------------------------------
+// Wire entries
+
+template <class R>
+struct Field {
+    Gate gate;
+    const char* label;
+    void (*write)(const R&, COutStream&);
+    void (*read)(R&, CInStream&);
+    std::uint64_t (*size)(const R&, std::uint32_t);
+    void (*absent)(R&);                        // null: keep the member as it is
+    void (*text)(const R&, vex::base::CStringUtf8&, std::uint32_t); // null: not printable generically
+    void (*check)(const R&, std::uint32_t);    // null: nothing to refuse before writing
+    bool (*present)(const R&) = nullptr;       // null: the gate alone decides
+    std::uint32_t fixedSize = 0;               // non-zero: the size whatever the value
+    const void* tag = nullptr;                 // what the entry carries (see Tag)
+    std::vector<std::uint32_t> (*edges)() = nullptr; // parts and bases: their own version edges
+    bool checkAlways = false;                  // check also where the gate is closed
+
+    constexpr Field onlyIf(bool (*predicate)(const R&)) const noexcept
+    {
+        Field f = *this;
+        f.present = predicate;
+        return f;
+    }
+    // Refuse bad values at every version, also where the member does not travel.
+    constexpr Field checkedAtEveryVersion() const noexcept
+    {
+        Field f = *this;
+        f.checkAlways = true;
+        return f;
+    }
+};
+
+namespace detail {
+
+template <class C, class T>
+concept HasCheck = requires(const T& v) { C::check(v); };
+template <class C, class T>
+concept HasPlainText = requires(vex::base::CStringUtf8& out, const T& v) { C::text(out, v); };
+template <class C, class T>
+concept HasVersionedText = requires(vex::base::CStringUtf8& out, const T& v) { C::text(out, v, 0u); };
+template <class C, class T>
+constexpr std::uint32_t fixedSizeOf() noexcept
+{
+    if constexpr (requires { C::kFixedSize; })
+        return C::kFixedSize;
+    else if constexpr (requires { C::template kFixedSizeOf<T>; })
+        return C::template kFixedSizeOf<T>;
+    else
+        return 0;
+}
+
+// One out-of-line function per codec and member type, shared by every field of that
+// kind in the program; a field's own functions only find its member and call these.
+template <class Codec, class V>
+struct Shared {
+    [[gnu::noinline]] static void write(COutStream& out, const V& v) { Codec::write(out, v); }
+    [[gnu::noinline]] static void read(CInStream& in, V& v) { Codec::read(in, v); }
+    [[gnu::noinline]] static std::uint64_t size(const V& v, std::uint32_t pv) { return Codec::size(v, pv); }
+    [[gnu::noinline]] static void text(vex::base::CStringUtf8& out, const V& v, std::uint32_t pv)
+    {
+        if constexpr (HasVersionedText<Codec, V>)
+            Codec::text(out, v, pv);
+        else
+            Codec::text(out, v);
+    }
+};
+
+// A member pointer, or an accessor object with `static auto& get(R&)` (an element of an
+// array member, see rec::Element).
+template <auto Member, class R>
+decltype(auto) access(R& r)
+{
+    if constexpr (std::is_member_object_pointer_v<decltype(Member)>)
+        return (r.*Member);
+    else
+        return decltype(Member)::get(r);
+}
+
+template <class R, auto Member, class Codec, auto OnAbsent>
+struct FieldOps {
+    using Value = std::remove_cvref_t<decltype(access<Member>(std::declval<R&>()))>;
+    using Absent = std::remove_cvref_t<decltype(OnAbsent)>;
+    using Calls = Shared<Codec, Value>;
+
+    static void write(const R& r, COutStream& out) { Calls::write(out, access<Member>(r)); }
+    static void read(R& r, CInStream& in) { Calls::read(in, access<Member>(r)); }
+    static std::uint64_t size(const R& r, std::uint32_t pv) { return Calls::size(access<Member>(r), pv); }
+    static void absent(R& r)
+    {
+        if constexpr (std::is_same_v<Absent, ZeroTag>)
+            access<Member>(r) = Value{};
+        else if constexpr (!std::is_same_v<Absent, KeepTag>)
+            access<Member>(r) = static_cast<Value>(OnAbsent);
+    }
+    static void text(const R& r, vex::base::CStringUtf8& out, std::uint32_t pv) { Calls::text(out, access<Member>(r), pv); }
+    static void check(const R& r, std::uint32_t) { Codec::check(access<Member>(r)); }
+
+    static constexpr bool kKeeps = std::is_same_v<Absent, KeepTag>;
+    static constexpr bool kPrintable = HasPlainText<Codec, Value> || HasVersionedText<Codec, Value>;
+    static constexpr bool kChecks = HasCheck<Codec, Value>;
+};
+
+// A part or base P of the record R, through P's own schema.
+template <class R, class P>
+struct PartOps {
+    static void write(const R& r, COutStream& out) { RecordCodec<P>::write(r, out); }
+    static void read(R& r, CInStream& in) { RecordCodec<P>::read(r, in); }
+    static std::uint64_t size(const R& r, std::uint32_t pv) { return RecordCodec<P>::size(r, pv); }
+    static void text(const R& r, vex::base::CStringUtf8& out, std::uint32_t pv) { RecordCodec<P>::appendText(r, out, pv); }
+    static void check(const R& r, std::uint32_t pv) { RecordCodec<P>::check(r, pv); }
+};
+
+template <class R>
+struct AttributeOps {
+    static void write(const R& r, COutStream& out) { r.writeAttributes(out); }
+    static void read(R& r, CInStream& in) { r.readAttributes(in); }
+    static std::uint64_t size(const R& r, std::uint32_t pv) { return r.attributesSize(pv); }
+};
+
+} // namespace detail
+
+// An element of an array member, for entries that carry one row of several.
+template <auto Array, std::size_t Index>
+struct Element {
+    template <class R>
+    static auto& get(R& r) { return (r.*Array)[Index]; }
+};
+
+template <class R>
+struct FieldsOf {
+    template <auto Member, class Codec, auto OnAbsent = keep>
+    static constexpr Field<R> field(const char* label, Gate gate = always) noexcept
+    {
+        using Ops = detail::FieldOps<R, Member, Codec, OnAbsent>;
+        Field<R> f{gate, label, &Ops::write, &Ops::read, &Ops::size, nullptr, nullptr, nullptr};
+        f.fixedSize = detail::fixedSizeOf<Codec, typename Ops::Value>();
+        f.tag = &Tag<Member>::id;
+        if constexpr (!Ops::kKeeps)
+            f.absent = &Ops::absent;
+        if constexpr (Ops::kPrintable)
+            f.text = &Ops::text;
+        if constexpr (Ops::kChecks)
+            f.check = &Ops::check;
+        return f;
+    }
+
+    // A hand-written piece at its place in the wire order. `Carries` names the member it
+    // travels for, so that the member's text takes this entry's gate.
+    template <auto Carries = nullptr>
+    static constexpr Field<R> custom(const char* label, Gate gate, void (*write)(const R&, COutStream&),
+                                     void (*read)(R&, CInStream&), std::uint64_t (*size)(const R&, std::uint32_t),
+                                     void (*absent)(R&) = nullptr,
+                                     void (*check)(const R&, std::uint32_t) = nullptr) noexcept
+    {
+        Field<R> f{gate, label, write, read, size, absent, nullptr, check};
+        if constexpr (Carries != nullptr)
+            f.tag = &Tag<Carries>::id;
+        return f;
+    }
+
+    // The fields of a part P of the record (a base class holding a run of fields of its own
+    // schema), at this place in the wire order.
+    template <class P>
+    static constexpr Field<R> part(const char* label = "part", Gate gate = always) noexcept
+    {
+        static_assert(std::is_base_of_v<P, R>);
+        using Ops = detail::PartOps<R, P>;
+        Field<R> f{gate, label, &Ops::write, &Ops::read, &Ops::size, nullptr, &Ops::text, &Ops::check};
+        f.tag = &PartTag<P>::id;
+        f.edges = &RecordCodec<P>::edges;
+        // A part decides its own checks by its own gates.
+        f.checkAlways = true;
+        return f;
+    }
+    // The record this one extends: its fields first, then the fields of this schema.
+    template <class B>
+    static constexpr Field<R> base() noexcept { return part<B>("base"); }
+
+    // The attribute map (R has writeAttributes, readAttributes and attributesSize).
+    static constexpr Field<R> attributes(Gate gate = always) noexcept
+    {
+        using Ops = detail::AttributeOps<R>;
+        Field<R> f{gate, "attributes", &Ops::write, &Ops::read, &Ops::size, nullptr, nullptr, nullptr};
+        f.tag = &PartTag<AttributesPart>::id;
+        return f;
+    }
+};
+
+// ---------------------------------------------------------------------------------------
+// The walks over a table
+
+template <class R>
+bool isPresent(const Field<R>& f, const R& r, std::uint32_t protocolVersion)
+{
+    return f.gate.open(protocolVersion) && (f.present == nullptr || f.present(r));
+}
+
+// Every refusal (an oversized list) before the first byte, so a refused record never
+// leaves half its bytes in the stream.
+template <class R>
+void checkFields(std::span<const Field<R>> fields, const R& r, std::uint32_t pv)
+{
+    for (const auto& f : fields) {
+        if (f.check == nullptr || (f.present != nullptr && !f.present(r)))
+            continue;
+        if (f.checkAlways || f.gate.open(pv))
+            f.check(r, pv);
+    }
+}
+
+template <class R>
+void writeFieldsUnchecked(std::span<const Field<R>> fields, const R& r, COutStream& out)
+{
+    const auto pv = static_cast<std::uint32_t>(out.protocolVersion());
+    for (const auto& f : fields)
+        if (isPresent(f, r, pv))
+            f.write(r, out);
+}
+
+template <class R>
+void writeFields(std::span<const Field<R>> fields, const R& r, COutStream& out)
+{
+    checkFields(fields, r, static_cast<std::uint32_t>(out.protocolVersion()));
+    writeFieldsUnchecked(fields, r, out);
+}
+
+template <class R>
+void readFields(std::span<const Field<R>> fields, R& r, CInStream& in)
+{
+    const auto pv = static_cast<std::uint32_t>(in.protocolVersion());
+    for (const auto& f : fields) {
+        if (f.present != nullptr && !f.present(r))
+            continue;
+        if (f.gate.open(pv))
+            f.read(r, in);
+        else if (f.absent != nullptr)
+            f.absent(r);
+    }
+}
+
+template <class R>
+std::uint64_t sizeFields(std::span<const Field<R>> fields, const R& r, std::uint32_t protocolVersion)
+{
+    std::uint64_t total = 0;
+    for (const auto& f : fields)
+        if (isPresent(f, r, protocolVersion))
+            total += f.fixedSize != 0 ? f.fixedSize : f.size(r, protocolVersion);
+    return total;
+}
+
+// Whether what `tag` names travels at that version (any of its entries).
+template <class R>
+bool isOnWire(std::span<const Field<R>> fields, const void* tag, const R& r, std::uint32_t protocolVersion)
+{
+    for (const auto& f : fields)
+        if (f.tag == tag && isPresent(f, r, protocolVersion))
+            return true;
+    return false;
+}
+
+// Appends "label=value" for every present printable field, pieces joined by `separator`.
+template <class R>
+void appendFieldsText(std::span<const Field<R>> fields, const R& r, vex::base::CStringUtf8& out,
+                      std::uint32_t protocolVersion, const char* separator = ", ")
+{
+    bool first = true;
+    for (const auto& f : fields) {
+        if (f.text == nullptr || !isPresent(f, r, protocolVersion))
+            continue;
+        if (!first)
+            out.append(separator);
+        first = false;
+        if (f.edges == nullptr)
+            out.append(f.label).append('=');
+        f.text(r, out, protocolVersion);
+    }
+}
+
+// Every version at which a field of the table appears or disappears, ascending; parts and
+// bases add theirs.
+template <class R>
+std::vector<std::uint32_t> gateEdges(std::span<const Field<R>> fields)
+{
+    std::set<std::uint32_t> edges;
+    for (const auto& f : fields) {
+        if (f.gate.first != 0)
+            edges.insert(f.gate.first);
+        if (f.gate.last != 0xFFFFFFFFu)
+            edges.insert(f.gate.last + 1);
+        if (f.edges != nullptr)
+            for (std::uint32_t e : f.edges())
+                edges.insert(e);
+    }
+    return {edges.begin(), edges.end()};
+}
+
+// ---------------------------------------------------------------------------------------
+// Text entries
+
+// Value formats of the text entries.
+struct Plain {
+    template <class T>
+    static void text(vex::base::CStringUtf8& out, const T& v)
+    {
+        if constexpr (std::is_same_v<T, bool>)
+            out.append(v ? '1' : '0');
+        else if constexpr (std::is_floating_point_v<T>)
+            appendDouble(out, static_cast<double>(v));
+        else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>)
+            out.appendInt64(static_cast<std::int64_t>(v));
+        else if constexpr (std::is_integral_v<T>)
+            out.appendUInt64(static_cast<std::uint64_t>(v));
+        else
+            out.append(v);
+    }
+};
+struct BoolWord {
+    static void text(vex::base::CStringUtf8& out, bool v) { out.append(v ? "true" : "false"); }
+};
+
+template <class R>
+struct Show {
+    const void* tag;  // the wire entry whose presence gates the piece; null: always printed
+    const char* label;
+    void (*piece)(const R&, vex::base::CStringUtf8&, std::uint32_t);
+    bool (*when)(const R&) = nullptr; // null: the wire gate alone decides
+
+    constexpr Show onlyIf(bool (*predicate)(const R&)) const noexcept
+    {
+        Show s = *this;
+        s.when = predicate;
+        return s;
+    }
+};
+
+namespace detail {
+template <class R, auto Member, class Format>
+struct ShowOps {
+    static void piece(const R& r, vex::base::CStringUtf8& out, std::uint32_t)
+    {
+        Format::text(out, access<Member>(const_cast<R&>(r)));
+    }
+};
+template <class R, class P>
+struct ShowPart {
+    static void piece(const R& r, vex::base::CStringUtf8& out, std::uint32_t pv)
+    {
+        RecordCodec<P>::appendText(r, out, pv);
+    }
+};
+} // namespace detail
+
+template <class R>
+struct TextOf {
+    // `label` then the member in Format, where the member is on the wire.
+    template <auto Member, class Format = Plain>
+    static constexpr Show<R> show(const char* label) noexcept
+    {
+        return {&Tag<Member>::id, label, &detail::ShowOps<R, Member, Format>::piece};
+    }
+    // The same, printed at every version (a member that is not on the wire at all).
+    template <auto Member, class Format = Plain>
+    static constexpr Show<R> showAlways(const char* label) noexcept
+    {
+        return {nullptr, label, &detail::ShowOps<R, Member, Format>::piece};
+    }
+    // `label` then a hand-written piece, where the member `GatedBy` is on the wire
+    // (nullptr: at every version).
+    template <auto GatedBy = nullptr>
+    static constexpr Show<R> piece(const char* label,
+                                   void (*write)(const R&, vex::base::CStringUtf8&, std::uint32_t)) noexcept
+    {
+        if constexpr (GatedBy == nullptr)
+            return {nullptr, label, write};
+        else
+            return {&Tag<GatedBy>::id, label, write};
+    }
+    // Just the label, where `GatedBy` is on the wire.
+    template <auto GatedBy = nullptr>
+    static constexpr Show<R> label(const char* text) noexcept
+    {
+        return piece<GatedBy>(text, nullptr);
+    }
+    // The text pieces of a part or base, where its wire entry is present.
+    template <class P>
+    static constexpr Show<R> part(const char* label = "") noexcept
+    {
+        return {&PartTag<P>::id, label, &detail::ShowPart<R, P>::piece};
+    }
+    // The attribute map, where it is on the wire.
+    static constexpr Show<R> attributes(const char* label) noexcept
+    {
+        return {&PartTag<AttributesPart>::id, label,
+                [](const R& r, vex::base::CStringUtf8& out, std::uint32_t pv) { out.append(r.attributesToString(pv)); }};
+    }
+};
+
+template <class R>
+void appendShown(std::span<const Show<R>> pieces, std::span<const Field<R>> fields, const R& r,
+                 vex::base::CStringUtf8& out, std::uint32_t protocolVersion)
+{
+    for (const auto& s : pieces) {
+        if (s.tag != nullptr && !isOnWire(fields, s.tag, r, protocolVersion))
+            continue;
+        if (s.when != nullptr && !s.when(r))
+            continue;
+        out.append(s.label);
+        if (s.piece != nullptr)
+            s.piece(r, out, protocolVersion);
+    }
+}
+
+} // namespace Poker::rec

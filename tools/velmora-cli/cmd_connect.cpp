@@ -1,0 +1,169 @@
+// velmora-cli connect HOST:PORT [--tls] [--ws] [--ca FILE]
+// Connects to a game server (plain TCP by default, TLS with --tls, WebSocket with --ws),
+// performs the version handshake, prints every message received as text, and ends with 0
+// once the server has been silent for 2 seconds. A connection or handshake that fails ends
+// with 1 and the reason.
+
+#include "TestMessageTypes.h"
+#include "base/CFile.h"
+#include "cdm/connection/CConnectionBase.h"
+#include "cdm/connection/CDataModelStandIn.h"
+#include "cdm/connection/CNotification.h"
+#include "cdm/connection/ConnectionMessageTypes.h"
+#include "protocol/config/CHttpEndpoint.h"
+#include "protocol/config/CLocalConnectionSettings.h"
+#include "protocol/messages/CMessage.h"
+#include "protocol/messages/CMessageFactory.h"
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Poker::CHttpEndpoint;
+using Poker::cdm::CDataModelStandIn;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kSilence = std::chrono::seconds(2);
+constexpr auto kHandshakeLimit = std::chrono::seconds(15);
+
+struct Target {
+    std::string host;
+    int port = 0;
+};
+
+bool parseTarget(const std::string& text, Target& target)
+{
+    const auto colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0)
+        return false;
+    target.host = text.substr(0, colon);
+    if (target.host.size() > 2 && target.host.front() == '[' && target.host.back() == ']')
+        target.host = target.host.substr(1, target.host.size() - 2);
+    try {
+        target.port = std::stoi(text.substr(colon + 1));
+    } catch (...) {
+        return false;
+    }
+    return target.port > 0 && target.port < 65536;
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: velmora-cli connect HOST:PORT [--tls] [--ws] [--ca FILE]\n");
+    return 2;
+}
+
+} // namespace
+
+int cmdConnect(int argc, char** argv)
+{
+    Target target;
+    bool tls = false;
+    bool ws = false;
+    std::string caFile;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--tls")
+            tls = true;
+        else if (arg == "--ws")
+            ws = true;
+        else if (arg == "--ca" && i + 1 < argc)
+            caFile = argv[++i];
+        else if (target.host.empty() && parseTarget(arg, target))
+            continue;
+        else
+            return usage();
+    }
+    if (target.host.empty())
+        return usage();
+
+    std::signal(SIGPIPE, SIG_IGN);
+    int qtArgc = 1;
+    QCoreApplication app(qtArgc, argv);
+    Poker::CMessageFactory& factory = Poker::CMessageFactory::instance();
+    Poker::cdm::registerConnectionMessageTypes(factory);
+    velmora::testserver::registerTestMessageTypes(factory);
+    Poker::CLocalConnectionSettings::instance().enableSimpleSocket = !tls;
+
+    CDataModelStandIn model(factory);
+    model.m_clientVersion = "velmora-cli";
+    if (!caFile.empty())
+        model.m_caCertificatePem = readFile(caFile).c_str();
+    int protocolVersion = Poker::cdm::CConnectionBase::kInitialProtocolVersion;
+    bool handshakeDone = false;
+    bool lost = false;
+    auto lastMessage = Clock::now();
+    model.m_onReceived = [&](const std::shared_ptr<Poker::CMessage>& message) {
+        lastMessage = Clock::now();
+        switch (message->typeId()) {
+        case Poker::cdm::kConnectionOpened:
+            std::printf("connected to %s:%d\n", target.host.c_str(), target.port);
+            return;
+        case Poker::cdm::kConnectionClosed:
+            lost = true;
+            return;
+        case Poker::cdm::kServerVersion:
+            protocolVersion = model.lobby().connection()->protocolVersion();
+            handshakeDone = true;
+            break;
+        default:
+            break;
+        }
+        std::printf("%s\n", message->toString(static_cast<std::uint32_t>(protocolVersion)).c_str());
+        std::fflush(stdout);
+    };
+    const std::string url = std::string(ws ? (tls ? "wss://" : "ws://") : "") + target.host;
+    if (ws) {
+        const std::string text = url + ":" + std::to_string(target.port) + "/";
+        model.connectTo(CHttpEndpoint(text.c_str(), ""));
+    } else {
+        model.connectTo(CHttpEndpoint(target.host.c_str(), target.port, "", "", false, false, tls));
+    }
+
+    const auto started = Clock::now();
+    bool badCertificate = false;
+    for (;;) {
+        model.runPass();
+        for (const auto& notification : model.takeNotifications())
+            badCertificate |= notification->type() == Poker::cdm::ntDisconnectedOnBadCertificate;
+        if (lost && !handshakeDone) {
+            std::fprintf(stderr, "velmora-cli connect: %s%s%s\n",
+                         badCertificate ? "the server certificate failed verification; nothing was sent"
+                                        : "the connection closed before the handshake finished",
+                         model.m_lastError.empty() ? "" : ": ", model.m_lastError.c_str());
+            return 1;
+        }
+        if (lost) {
+            std::printf("the server closed the connection\n");
+            return 0;
+        }
+        if (!handshakeDone && Clock::now() - started > kHandshakeLimit) {
+            std::fprintf(stderr, "velmora-cli connect: no handshake within %lld s (server unreachable or silent)\n",
+                         static_cast<long long>(kHandshakeLimit.count()));
+            return 1;
+        }
+        if (handshakeDone && Clock::now() - lastMessage > kSilence) {
+            std::printf("silent for 2 s; done\n");
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}

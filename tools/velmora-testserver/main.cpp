@@ -1,0 +1,100 @@
+// velmora-testserver [--port N] [--tls] [--ws] [--script FILE] [--ca-out FILE]
+// Listens on 127.0.0.1 and runs the script on every connection. The first line on standard
+// output is "listening on 127.0.0.1:PORT" (with " tls" / " ws" after it when on). With --tls
+// a fresh test CA signs a certificate for localhost and 127.0.0.1; its certificate goes to
+// the --ca-out file (default: velmora-testserver-ca.pem in the temporary folder) for the client.
+
+#include "CTestServer.h"
+#include "TestCertificates.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+QJsonObject defaultScript()
+{
+    return QJsonDocument::fromJson(R"({"steps": [{"handshake": true},
+        {"send": "TestPush", "fields": {"text": "welcome to the test server", "counter": 1}}],
+        "echo": true})")
+        .object();
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: velmora-testserver [--port N] [--tls] [--ws] [--script FILE] [--ca-out FILE]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    velmora::testserver::CServerOptions options;
+    options.script = defaultScript();
+    QString caOut = QDir::temp().filePath("velmora-testserver-ca.pem");
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--tls") {
+            options.tls = true;
+        } else if (arg == "--ws") {
+            options.ws = true;
+        } else if (arg == "--port" && hasValue) {
+            options.port = static_cast<std::uint16_t>(std::stoi(argv[++i]));
+        } else if (arg == "--ca-out" && hasValue) {
+            caOut = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg == "--script" && hasValue) {
+            QFile file(QString::fromLocal8Bit(argv[++i]));
+            if (!file.open(QIODevice::ReadOnly)) {
+                std::fprintf(stderr, "cannot read the script %s\n", argv[i]);
+                return 1;
+            }
+            QJsonParseError error;
+            const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+            if (!document.isObject()) {
+                std::fprintf(stderr, "the script is no JSON object: %s\n", error.errorString().toUtf8().constData());
+                return 1;
+            }
+            options.script = document.object();
+        } else {
+            return usage();
+        }
+    }
+    std::unique_ptr<velmora::testserver::CTestAuthority> authority;
+    if (options.tls) {
+        authority = std::make_unique<velmora::testserver::CTestAuthority>();
+        const auto server = authority->issueServerCertificate({"localhost"}, {"127.0.0.1"});
+        options.certificatePem = server.certificate;
+        options.privateKeyPem = server.privateKey;
+        QFile file(caOut);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            std::fprintf(stderr, "cannot write the CA certificate to %s\n", caOut.toUtf8().constData());
+            return 1;
+        }
+        file.write(QByteArray::fromStdString(authority->certificatePem()));
+    }
+    velmora::testserver::CTestServer server;
+    try {
+        const std::uint16_t port = server.start(options);
+        std::printf("listening on 127.0.0.1:%u%s%s\n", port, options.tls ? " tls" : "", options.ws ? " ws" : "");
+        std::fflush(stdout);
+        if (options.tls)
+            std::fprintf(stderr, "test CA certificate: %s\n", caOut.toUtf8().constData());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "velmora-testserver: %s\n", e.what());
+        return 1;
+    }
+    std::signal(SIGINT, [](int) { QCoreApplication::quit(); });
+    std::signal(SIGTERM, [](int) { QCoreApplication::quit(); });
+    return app.exec();
+}
