@@ -1019,7 +1019,7 @@ SizeStyles {
     settingsPopupBottomPadding: 4
     settingsPopupLeftPadding: 8
     settingsPopupRightPadding: 8
-    settingsPopupBackgroundRadius: 0
+    settingsPopupBackgroundRadius: 4
     settingsPopupY: 0
     settingsPopupWidth: 182
 
@@ -1354,12 +1354,12 @@ SizeStyles {
     termsOfUseAcceptanceFormButtonBoxRightPadding: dialogButtonBoxRightPadding
 
     // InternalPushNotificationItem
-    internalPushNotificationItemLeftMargin: 0
-    internalPushNotificationItemRightMargin: 0
+    internalPushNotificationItemLeftMargin: 8
+    internalPushNotificationItemRightMargin: 8
     internalPushNotificationItemTopMargin: 4
     internalPushNotificationItemBottomMargin: 4
     internalPushNotificationItemImplicitHeight: 82
-    internalPushNotificationItemBackgroundRadius: 0
+    internalPushNotificationItemBackgroundRadius: 4
     internalPushNotificationItemRowSpacing: 8
     internalPushNotificationItemColumnSpacing: 4
 
@@ -1387,14 +1387,14 @@ SizeStyles {
     messagesListViewDelegateContainerRightPadding: 16
     messagesListViewDelegateContainerTopPadding: 0
     messagesListViewDelegateContainerBottomPadding: 0
-    messagesListViewDelegateContainerBottomPaddingLast: 0
+    messagesListViewDelegateContainerBottomPaddingLast: 4
     messagesListViewDelegateInnerContainerSpacing: 0
-    messagesListViewDelegateAvatarSize: 0
+    messagesListViewDelegateAvatarSize: 40
     messagesListViewDelegateBalloonRadius: 16
-    messagesListViewDelegateBalloonLeftPadding: 0
-    messagesListViewDelegateBalloonRightPadding: 0
-    messagesListViewDelegateBalloonTopPadding: 0
-    messagesListViewDelegateBalloonBottomPadding: 0
+    messagesListViewDelegateBalloonLeftPadding: 8
+    messagesListViewDelegateBalloonRightPadding: 8
+    messagesListViewDelegateBalloonTopPadding: 4
+    messagesListViewDelegateBalloonBottomPadding: 4
     messagesListViewDelegateBalloonRowSpacing: 4
     messagesListViewDelegateBalloonColumnSpacing: 10
 
@@ -1508,9 +1508,9 @@ SizeStyles {
     squidResultsDelegateRightPadding: 16
     squidResultsDelegateTopPadding: 8
     squidResultsDelegateBottomPadding: 8
-    squidResultsDelegateBackgroundRadius: 0
-    squidResultsDelegateBackgroundBorderWidth: 0
-    squidResultsDelegateBackgroundImplicitHeight: 0
+    squidResultsDelegateBackgroundRadius: 4
+    squidResultsDelegateBackgroundBorderWidth: 1
+    squidResultsDelegateBackgroundImplicitHeight: 56
     squidResultsDelegateContentItemLayoutSpacing: 0
     squidResultsDelegateAvatarFrameSize: 0
     squidResultsDelegateAvatarBorderWidth: 0

@@ -262,6 +262,9 @@ SizeStylesPhone {
     myGamesHandsDelegateBackgroundClipRITHeight: 62
     myGamesHandsDelegateCardRepeaterLayoutRITSpacing: 1.8
 
+    // MessagesListViewDelegate
+    messagesListViewDelegateContainerBottomPaddingLast: 8
+
     // TableThemesPage
     tableThemesPagePreviewTable: "642x324"
 
