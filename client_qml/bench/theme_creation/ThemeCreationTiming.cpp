@@ -1,6 +1,7 @@
-// How long creating the UI theme takes at start: every style set of every idiom, as a root window
-// does when it creates its PokerTheme1. Usage: velmora-theme-timing [--idiom phone|tablet|desktop]
-// [--runs N]. Run it with QT_QPA_PLATFORM=offscreen where there is no display.
+// How long creating the UI theme takes at start. Two measures: the six style sets of one idiom (what
+// the running idiom reads), and the whole PokerTheme1 with all 27 sets, as a root window creates it.
+// Usage: velmora-theme-timing [--idiom phone|tablet|desktop] [--runs N]
+// Run it with QT_QPA_PLATFORM=offscreen where there is no display.
 #include "models/CPokerGlobalsModelStandIn.h"
 
 #include "VexQmlPlugins.h"
@@ -27,6 +28,26 @@ double elapsedMs(const QElapsedTimer& timer)
 }
 
 // One fresh engine: the first creation pays for loading the types, as the start of the program does.
+void report(const char* what, const QString& idiom, double loadMs, double firstMs, std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    std::printf("%s, idiom %s: component load %.1f ms, first creation %.1f ms, then median %.1f ms, min %.1f ms "
+                "(%zu runs)\n",
+                what, qPrintable(idiom), loadMs, firstMs, times[times.size() / 2], times.front(), times.size());
+}
+
+// The six sets of one idiom, each of its own theme1 type.
+QByteArray idiomSetsQml(const QString& idiom)
+{
+    QString name = idiom == QLatin1String("phone") ? QStringLiteral("Phone")
+                 : idiom == QLatin1String("tablet") ? QStringLiteral("Tablet") : QStringLiteral("Desktop");
+    QString text = QStringLiteral("import QtQuick\nimport \"qrc:/qml/common/themes/theme1\"\nQtObject {\n");
+    for (const char* kind : {"Text", "Color", "Effect", "Size", "Image", "Setting"})
+        text += QStringLiteral("    property QtObject m%1: %1Styles%2 {}\n").arg(QLatin1String(kind), name);
+    text += QStringLiteral("}\n");
+    return text.toUtf8();
+}
+
 double createOnce(QQmlEngine& engine, QQmlComponent& component, bool& ok)
 {
     QElapsedTimer timer;
@@ -52,33 +73,37 @@ int main(int argc, char** argv)
     const QString idiomName = parser.value("idiom");
     const int runs = std::max(1, parser.value("runs").toInt());
 
-    QElapsedTimer total;
-    total.start();
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.addImportPath(QStringLiteral("qrc:/base_qml/common/themes"));
     Poker::models::CPokerGlobalsModelStandIn globals(Poker::models::CPokerGlobalsModelStandIn::idiomFromName(idiomName));
-    engine.rootContext()->setContextProperty(QStringLiteral("pokerGlobalsModel"), &globals);
 
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/common/themes/PokerTheme1.qml")));
-    const double loadMs = elapsedMs(total);
-    if (component.isError()) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        return 1;
-    }
-    bool ok = true;
-    const double firstMs = createOnce(engine, component, ok);
-    if (!ok)
-        return 1;
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        times.push_back(createOnce(engine, component, ok));
-        if (!ok)
-            return 1;
-    }
-    std::sort(times.begin(), times.end());
-    std::printf("idiom %s: component load %.1f ms, first creation %.1f ms, then median %.1f ms, min %.1f ms "
-                "(%d runs)\n",
-                qPrintable(idiomName), loadMs, firstMs, times[times.size() / 2], times.front(), runs);
-    return 0;
+    // Each measure in its own engine, so that its first creation pays for loading its types.
+    auto measure = [&](const char* what, auto setUp) {
+        QElapsedTimer total;
+        total.start();
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.addImportPath(QStringLiteral("qrc:/base_qml/common/themes"));
+        engine.rootContext()->setContextProperty(QStringLiteral("pokerGlobalsModel"), &globals);
+        QQmlComponent component(&engine);
+        setUp(component);
+        const double loadMs = elapsedMs(total);
+        if (component.isError()) {
+            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+            return false;
+        }
+        bool ok = true;
+        const double firstMs = createOnce(engine, component, ok);
+        std::vector<double> times;
+        for (int i = 0; ok && i < runs; ++i)
+            times.push_back(createOnce(engine, component, ok));
+        if (ok)
+            report(what, idiomName, loadMs, firstMs, times);
+        return ok;
+    };
+    const bool idiomOk = measure("six sets of one idiom", [&](QQmlComponent& c) {
+        c.setData(idiomSetsQml(idiomName), QUrl(QStringLiteral("qrc:/IdiomSets.qml")));
+    });
+    const bool themeOk = measure("PokerTheme1, all 27 sets", [&](QQmlComponent& c) {
+        c.loadUrl(QUrl(QStringLiteral("qrc:/qml/common/themes/PokerTheme1.qml")));
+    });
+    return idiomOk && themeOk ? 0 : 1;
 }

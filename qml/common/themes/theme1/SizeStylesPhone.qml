@@ -547,24 +547,24 @@ SizeStyles {
     userInfoBalanceHeight: 24
 
     // PSeparator
-    separatorHeightHorizontal: 0
-    separatorWidthVertical: 0
+    separatorHeightHorizontal: 1
+    separatorWidthVertical: 1
 
     // UserInfoBalanceSwitchButton
     userInfoBalanceSwitchButtonTopPadding: 0
     userInfoBalanceSwitchButtonBottomPadding: 0
-    userInfoBalanceSwitchButtonLeftPaddingOpened: 0
-    userInfoBalanceSwitchButtonLeftPaddingClosed: 0
-    userInfoBalanceSwitchButtonRightPaddingOpened: 0
-    userInfoBalanceSwitchButtonRightPaddingClosed: 0
+    userInfoBalanceSwitchButtonLeftPaddingOpened: 3
+    userInfoBalanceSwitchButtonLeftPaddingClosed: 6
+    userInfoBalanceSwitchButtonRightPaddingOpened: 3
+    userInfoBalanceSwitchButtonRightPaddingClosed: 6
     userInfoBalanceSwitchButtonSpacing: 4
-    userInfoBalanceSwitchButtonWidthOpened: 0
-    userInfoBalanceSwitchButtonWidthClosed: 0
+    userInfoBalanceSwitchButtonWidthOpened: 30
+    userInfoBalanceSwitchButtonWidthClosed: 130
     userInfoBalanceSwitchButtonHeight: 24
-    userInfoBalanceSwitchButtonIconWidthOpened: 0
-    userInfoBalanceSwitchButtonIconWidthClosed: 0
-    userInfoBalanceSwitchButtonIconHeightOpened: 0
-    userInfoBalanceSwitchButtonIconHeightClosed: 0
+    userInfoBalanceSwitchButtonIconWidthOpened: 22
+    userInfoBalanceSwitchButtonIconWidthClosed: 16
+    userInfoBalanceSwitchButtonIconHeightOpened: 18
+    userInfoBalanceSwitchButtonIconHeightClosed: 16
     userInfoBalanceSwitchButtonBackgroundRadius: 11
 
     // UserInfoBalanceArrow
@@ -737,19 +737,19 @@ SizeStyles {
     buyInSliderValueHorzPadding: 0
     buyInRootLayoutLeftMargin: 16
     buyInRootLayoutRightMargin: 16
-    buyInRootLayoutTopPadding: 0
-    buyInRootLayoutBottomPadding: 0
-    buyInRootLayoutSpacing: 16
+    buyInRootLayoutTopPadding: 24
+    buyInRootLayoutBottomPadding: 24
+    buyInRootLayoutSpacing: 32
     buyInBonusUsageColumnSpacing: 24
     buyInBonusUsageColumnRummySpacing: 24
-    buyInBonusUsageColumnBottomPadding: 0
+    buyInBonusUsageColumnBottomPadding: -8
     buyInBonusUsageRowLeftMargin: 0
     buyInBonusUsageRowRightMargin: 0
     buyInBonusUsageSpacing: 0
     buyInInfoLeftMargin: 0
     buyInInfoRightMargin: 0
-    buyInInfoLayoutSpacing: 16
-    buyInInfoLayoutRummySpacing: 24
+    buyInInfoLayoutSpacing: 24
+    buyInInfoLayoutRummySpacing: 0
     buyInInfoBalancesBackgroundRadius: 0
     buyInInfoBalancesLayoutLeftMargin: 0
     buyInInfoBalancesLayoutRightMargin: 0
@@ -757,11 +757,11 @@ SizeStyles {
     buyInInfoBalancesLayoutBottomMargin: 0
     buyInInfoBalancesLayoutSpacing: 16
     buyInAmountControlsColumnSpacing: 0
-    buyInAmountControlsRowSpacing: 0
-    buyInAmountTextFieldWidth: 0
-    buyInEntriesCountContainerHeight: 0
-    buyInEntriesCountRowSpacing: 0
-    buyInEntriesCountTextFieldWidth: 0
+    buyInAmountControlsRowSpacing: 16
+    buyInAmountTextFieldWidth: 131
+    buyInEntriesCountContainerHeight: 40
+    buyInEntriesCountRowSpacing: 16
+    buyInEntriesCountTextFieldWidth: 131
     buyInButtonsTopPadding: 2
     buyInButtonsBottomPadding: buyInButtonsTopPadding
     buyInButtonsLeftPadding: 2
@@ -770,10 +770,10 @@ SizeStyles {
     buyInButtonBoxRightPadding: 0
     buyInButtonBoxLayoutSpacing: 16
     buyInButtonBoxLayoutTopMargin: 0
-    buyInButtonBoxLayoutBottomMargin: 0
+    buyInButtonBoxLayoutBottomMargin: 16
 
     // ReturnMoney
-    returnMoneySliderValueHorzPadding: 0
+    returnMoneySliderValueHorzPadding: 20
 
     // TextFieldWithButton
     textFieldWithButtonTopPadding: 0
@@ -846,34 +846,34 @@ SizeStyles {
     filterBarComboBoxTopPadding: 0
     filterBarComboBoxBottomPadding: 0
     filterBarComboBoxLeftPadding: 0
-    filterBarComboBoxRightPadding: 0
+    filterBarComboBoxRightPadding: 8
     filterBarComboBoxSpacing: 0
-    filterBarComboBoxDelegateLeftMargin: 0
-    filterBarComboBoxDelegateRightMargin: 0
-    filterBarComboBoxDelegateLeftPadding: 0
-    filterBarComboBoxDelegateRightPadding: 0
+    filterBarComboBoxDelegateLeftMargin: 6
+    filterBarComboBoxDelegateRightMargin: 4
+    filterBarComboBoxDelegateLeftPadding: 8
+    filterBarComboBoxDelegateRightPadding: 8
     filterBarComboBoxDelegateLineHeight: 1.0
     filterBarComboBoxDelegateMinimumPixelSize: -1
-    filterBarComboBoxIndicatorWidth: 0
-    filterBarComboBoxIndicatorHeight: 0
-    filterBarComboBoxContentItemTopPadding: 0
-    filterBarComboBoxContentItemBottomPadding: 0
-    filterBarComboBoxContentItemLeftPadding: 0
-    filterBarComboBoxContentItemLeftPaddingEditable: 0
-    filterBarComboBoxContentItemRightPadding: 0
-    filterBarComboBoxContentItemRightPaddingEditable: 0
-    filterBarComboBoxBackgroundImplicitWidth: 0
-    filterBarComboBoxBackgroundImplicitHeight: 0
-    filterBarComboBoxBackgroundRadius: 0
-    filterBarComboBoxBackgroundBorderWidth: 0
-    filterBarComboBoxPopupHeight: 0
-    filterBarComboBoxPopupTopMargin: 0
-    filterBarComboBoxPopupBottomMargin: 0
-    filterBarComboBoxPopupTopPadding: 0
-    filterBarComboBoxPopupBottomPadding: 0
+    filterBarComboBoxIndicatorWidth: 24
+    filterBarComboBoxIndicatorHeight: 24
+    filterBarComboBoxContentItemTopPadding: 6
+    filterBarComboBoxContentItemBottomPadding: 6
+    filterBarComboBoxContentItemLeftPadding: 12
+    filterBarComboBoxContentItemLeftPaddingEditable: 12
+    filterBarComboBoxContentItemRightPadding: 4
+    filterBarComboBoxContentItemRightPaddingEditable: 8
+    filterBarComboBoxBackgroundImplicitWidth: 120
+    filterBarComboBoxBackgroundImplicitHeight: 40
+    filterBarComboBoxBackgroundRadius: 4
+    filterBarComboBoxBackgroundBorderWidth: 1
+    filterBarComboBoxPopupHeight: 420
+    filterBarComboBoxPopupTopMargin: 16
+    filterBarComboBoxPopupBottomMargin: 16
+    filterBarComboBoxPopupTopPadding: 4
+    filterBarComboBoxPopupBottomPadding: 4
     filterBarComboBoxPopupLeftPadding: 0
     filterBarComboBoxPopupRightPadding: 0
-    filterBarComboBoxPopupBackgroundRadius: 0
+    filterBarComboBoxPopupBackgroundRadius: 4
 
     // TournamentLobby
     tournamentTableViewHighlightedDelegateBackgroundRadius: 0
@@ -1019,7 +1019,7 @@ SizeStyles {
     settingsPopupBottomPadding: 4
     settingsPopupLeftPadding: 8
     settingsPopupRightPadding: 8
-    settingsPopupBackgroundRadius: 0
+    settingsPopupBackgroundRadius: 4
     settingsPopupY: 0
     settingsPopupWidth: 182
 
@@ -1354,12 +1354,12 @@ SizeStyles {
     termsOfUseAcceptanceFormButtonBoxRightPadding: dialogButtonBoxRightPadding
 
     // InternalPushNotificationItem
-    internalPushNotificationItemLeftMargin: 0
-    internalPushNotificationItemRightMargin: 0
+    internalPushNotificationItemLeftMargin: 8
+    internalPushNotificationItemRightMargin: 8
     internalPushNotificationItemTopMargin: 4
     internalPushNotificationItemBottomMargin: 4
     internalPushNotificationItemImplicitHeight: 82
-    internalPushNotificationItemBackgroundRadius: 0
+    internalPushNotificationItemBackgroundRadius: 4
     internalPushNotificationItemRowSpacing: 8
     internalPushNotificationItemColumnSpacing: 4
 
@@ -1387,14 +1387,14 @@ SizeStyles {
     messagesListViewDelegateContainerRightPadding: 16
     messagesListViewDelegateContainerTopPadding: 0
     messagesListViewDelegateContainerBottomPadding: 0
-    messagesListViewDelegateContainerBottomPaddingLast: 0
+    messagesListViewDelegateContainerBottomPaddingLast: 4
     messagesListViewDelegateInnerContainerSpacing: 0
-    messagesListViewDelegateAvatarSize: 0
+    messagesListViewDelegateAvatarSize: 40
     messagesListViewDelegateBalloonRadius: 16
-    messagesListViewDelegateBalloonLeftPadding: 0
-    messagesListViewDelegateBalloonRightPadding: 0
-    messagesListViewDelegateBalloonTopPadding: 0
-    messagesListViewDelegateBalloonBottomPadding: 0
+    messagesListViewDelegateBalloonLeftPadding: 8
+    messagesListViewDelegateBalloonRightPadding: 8
+    messagesListViewDelegateBalloonTopPadding: 4
+    messagesListViewDelegateBalloonBottomPadding: 4
     messagesListViewDelegateBalloonRowSpacing: 4
     messagesListViewDelegateBalloonColumnSpacing: 10
 
@@ -1440,7 +1440,7 @@ SizeStyles {
     // NavigationBar
     navigationBarLayoutLeftMargin: 0
     navigationBarLayoutLeftMarginWithButtons: 0
-    navigationBarLayoutRightMargin: 0
+    navigationBarLayoutRightMargin: 2
     navigationBarLayoutSpacing: 2
     navigationBarLayoutTitleLeftPadding: 0
 
@@ -1508,9 +1508,9 @@ SizeStyles {
     squidResultsDelegateRightPadding: 16
     squidResultsDelegateTopPadding: 8
     squidResultsDelegateBottomPadding: 8
-    squidResultsDelegateBackgroundRadius: 0
-    squidResultsDelegateBackgroundBorderWidth: 0
-    squidResultsDelegateBackgroundImplicitHeight: 0
+    squidResultsDelegateBackgroundRadius: 4
+    squidResultsDelegateBackgroundBorderWidth: 1
+    squidResultsDelegateBackgroundImplicitHeight: 56
     squidResultsDelegateContentItemLayoutSpacing: 0
     squidResultsDelegateAvatarFrameSize: 0
     squidResultsDelegateAvatarBorderWidth: 0
@@ -1572,8 +1572,8 @@ SizeStyles {
     // NumPad
     numPadDelegateWidth: 66
     numPadDelegateHeight: 66
-    numPadLayoutRowSpacing: 0
-    numPadLayoutColumnSpacing: 0
+    numPadLayoutRowSpacing: 16
+    numPadLayoutColumnSpacing: 16
 
     // NumPadDigitButton
     numPadDigitButtonBackgroundImplicitWidth: numPadDelegateWidth
@@ -1590,8 +1590,8 @@ SizeStyles {
     numPadImprintButtonIconHeight: numPadDelegateHeight
 
     // NumPadDeleteButton
-    numPadDeleteButtonIconWidth: 0
-    numPadDeleteButtonIconHeight: 0
+    numPadDeleteButtonIconWidth: 31
+    numPadDeleteButtonIconHeight: 20
 
     // NumPadTextButton
     numPadTextButtonWidth: numPadDelegateWidth
@@ -1616,8 +1616,8 @@ SizeStyles {
     // NumpadView
     numpadViewContentTopPadding: 21.5
     numpadViewContentBottomPadding: 21.5
-    numpadViewContentColumnSpacing: 21
-    numpadViewCodeIndicatorColumnSpacing: 21
+    numpadViewContentColumnSpacing: 0
+    numpadViewCodeIndicatorColumnSpacing: 0
     numpadViewCodeIndicatorColumnTopPadding: 0
     numpadViewCodeIndicatorColumnBottomPadding: 0
     numpadViewCodeIndicatorsRowSpacing: 16

@@ -44,6 +44,13 @@ SizeStylesPhone {
     userInfoBalanceWidth: 132
     userInfoBalanceHeight: 26
 
+    // UserInfoBalanceSwitchButton
+    userInfoBalanceSwitchButtonLeftPaddingClosed: 4
+    userInfoBalanceSwitchButtonIconWidthOpened: 24
+    userInfoBalanceSwitchButtonIconWidthClosed: 24
+    userInfoBalanceSwitchButtonIconHeightOpened: 24
+    userInfoBalanceSwitchButtonIconHeightClosed: 24
+
     // UserInfoBalancePopup
     userInfoBalancePopupWidth: 181
 
@@ -86,9 +93,23 @@ SizeStylesPhone {
     // BuyIn
     buyInRootLayoutLeftMargin: 32
     buyInRootLayoutRightMargin: 32
+    buyInRootLayoutSpacing: 24
     buyInBonusUsageColumnSpacing: 16
+    buyInBonusUsageRowLeftMargin: 11
+    buyInBonusUsageRowRightMargin: 11
+    buyInInfoLeftMargin: 12
+    buyInInfoRightMargin: 12
+    buyInInfoLayoutSpacing: 16
+    buyInInfoBalancesLayoutSpacing: 8
+    buyInAmountControlsRowSpacing: 8
+    buyInAmountTextFieldWidth: 140
+    buyInEntriesCountRowSpacing: 8
+    buyInEntriesCountTextFieldWidth: 140
     buyInButtonBoxLeftPadding: 16
     buyInButtonBoxRightPadding: 16
+
+    // ReturnMoney
+    returnMoneySliderValueHorzPadding: 40
 
     // ChatTextField
     chatTextFieldLeftPadding: 4
@@ -240,6 +261,9 @@ SizeStylesPhone {
     myGamesHandsDelegateBackgroundClipRITWidth: 140
     myGamesHandsDelegateBackgroundClipRITHeight: 62
     myGamesHandsDelegateCardRepeaterLayoutRITSpacing: 1.8
+
+    // MessagesListViewDelegate
+    messagesListViewDelegateContainerBottomPaddingLast: 8
 
     // TableThemesPage
     tableThemesPagePreviewTable: "642x324"
