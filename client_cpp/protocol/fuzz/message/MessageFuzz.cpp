@@ -41,7 +41,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     for (int type : {kSampleAllKinds, kSampleEmpty, kSampleWide, kSampleHandshake}) {
         for (int version : {458, 677}) {
             const auto message = factory().createInstance(type, {}, 7, {});
-            seeds.push_back(fuzz::versionPrefix(version) + written(*message, version));
+            try {
+                seeds.push_back(fuzz::versionPrefix(version) + written(*message, version));
+            } catch (const vex::base::EException&) {
+                // a new message with an empty nested-message field cannot be written
+            }
         }
     }
     vex::base::fuzz::writeSeedsIfAsked(seeds);
