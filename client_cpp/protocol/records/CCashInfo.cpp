@@ -1,7 +1,7 @@
 #include "protocol/records/CCashInfo.h"
 
 #include "protocol/money/MoneyTables.h"
-#include "protocol/records/RecordFields.h"
+#include "protocol/serialization/RecordFields.h"
 
 namespace Poker {
 

@@ -4,7 +4,7 @@
 #include "protocol/converters/GameEnumTables.h"
 #include "protocol/converters/GameTypeTables.h"
 #include "protocol/money/MoneyFormat.h"
-#include "protocol/records/RecordFields.h"
+#include "protocol/serialization/RecordFields.h"
 
 #include <tuple>
 

@@ -78,9 +78,7 @@ void CInsuranceOffer::write(COutStream& out) const
 {
     const auto pv = static_cast<std::uint32_t>(out.protocolVersion());
     const auto form = formOf(*this, pv);
-    for (const auto& f : form) // refuse an oversized list before the type byte goes out
-        if (f.check != nullptr)
-            f.check(*this);
+    rec::checkFields<R>(form, *this, pv); // refuse an oversized list before the type byte goes out
     rec::writeFields<R>(kTypeField, *this, out);
     rec::writeFields<R>(form, *this, out);
 }

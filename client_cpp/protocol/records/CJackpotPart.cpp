@@ -1,6 +1,6 @@
 #include "protocol/records/CJackpotPart.h"
 
-#include "protocol/records/RecordFields.h"
+#include "protocol/serialization/RecordFields.h"
 
 namespace Poker {
 

@@ -1,7 +1,7 @@
 #include "protocol/records/CLevelsConfig.h"
 
 #include "base/Exceptions.h"
-#include "protocol/records/RecordFields.h"
+#include "protocol/serialization/RecordFields.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "protocol/records/CLobbyStateInfo.h"
 
-#include "protocol/records/RecordFields.h"
+#include "protocol/serialization/RecordFields.h"
 
 #include <tuple>
 

@@ -20,7 +20,7 @@ constexpr rec::Field<R> kFields[] = {
     F::field<&R::sumFromTable, rec::Packed>("sumFromTable"),
     F::field<&R::sumRake, rec::Packed>("sumRake"),
     F::field<&R::sumHands, rec::U32>("sumHands"),
-    F::field<&R::leaveMethod, rec::Letter>("leaveMethod"),
+    F::field<&R::leaveMethod, rec::LetterI8>("leaveMethod"),
     F::field<&R::leaveStamp, rec::Text>("leaveStamp"),
     F::field<&R::leaveAmount, rec::Packed>("leaveAmount"),
     F::field<&R::maxPot, rec::Packed>("maxPot"),

@@ -1,6 +1,6 @@
 #include "protocol/records/CPrizeConfig.h"
 
-#include "protocol/records/RecordFields.h"
+#include "protocol/serialization/RecordFields.h"
 
 namespace Poker {
 
@@ -54,9 +54,7 @@ struct Tables : rec::Counted<rec::CountU32> {
     {
         Counted::check(m);
         for (const auto& [name, table] : m)
-            for (const auto& f : kTableFields)
-                if (f.check != nullptr)
-                    f.check(table);
+            rec::checkFields<P>(kTableFields, table, 0xFFFFFFFFu);
     }
     static void write(COutStream& out, const Map& m)
     {

@@ -1,7 +1,7 @@
 #include "protocol/records/CRummyHandResults.h"
 
 #include "protocol/cards/CardText.h"
-#include "protocol/records/RecordFields.h"
+#include "protocol/serialization/RecordFields.h"
 
 #include <algorithm>
 

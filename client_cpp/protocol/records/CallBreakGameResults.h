@@ -48,6 +48,10 @@ public:
     static std::vector<std::uint32_t> versionEdges();
 
     bool isEmpty() const noexcept { return results.empty(); }
+    friend bool operator==(const CallBreakGameResults& a, const CallBreakGameResults& b)
+    {
+        return a.aa == b.aa && a.results == b.results;
+    }
 };
 
 } // namespace Poker

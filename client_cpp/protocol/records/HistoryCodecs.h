@@ -2,13 +2,13 @@
 
 // Field codecs whose text differs from the plain number (for the records' .cpp files only).
 
-#include "protocol/records/RecordFields.h"
+#include "protocol/serialization/RecordFields.h"
 #include "protocol/records/RecordText.h"
 
 namespace Poker::rec {
 
 // bool8 printed "true" / "false".
-struct BoolWord : Bool8 {
+struct Bool8Word : Bool8 {
     static void text(vex::base::CStringUtf8& out, bool v) { appendBoolWord(out, v); }
 };
 
@@ -18,7 +18,7 @@ struct Thousandths : Packed {
 };
 
 // A one-letter code in one signed byte, printed as the letter (odd bytes escaped).
-struct Letter : I8 {
+struct LetterI8 : I8 {
     template <class T>
     static void text(vex::base::CStringUtf8& out, const T& v) { appendLetter(out, static_cast<std::int32_t>(v)); }
 };

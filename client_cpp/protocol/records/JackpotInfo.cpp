@@ -1,6 +1,6 @@
 #include "protocol/records/JackpotInfo.h"
 
-#include "protocol/records/RecordFields.h"
+#include "protocol/serialization/RecordFields.h"
 
 namespace Poker {
 
