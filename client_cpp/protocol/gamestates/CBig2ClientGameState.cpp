@@ -62,18 +62,12 @@ std::uint64_t legacyScoresSize(const B& b, std::uint32_t)
         total += rec::Packed::size(b.m_handResults.back().seatResult(i).funds, 0);
     return total;
 }
-void checkLegacyScores(const B& b)
-{
-    if (!b.m_handResults.empty())
-        Counts::check(b.m_seats);
-}
-
 constexpr rec::Field<B> kFields[] = {
     F::field<&B::m_big2TableState, rec::I8>("big2TableState"),
     F::field<&B::m_lastPlayedIdx, rec::U8>("lastPlayedIdx"),
     F::field<&B::m_possibleCombinations, gs::VarList<CombinationCodec>>("possibleCombinations"),
     F::custom("legacyScores", rec::below(kHandResultsVersion), &writeLegacyScores, &readLegacyScores,
-              &legacyScoresSize, nullptr, &checkLegacyScores),
+              &legacyScoresSize),
     F::field<&B::m_batchHandNumber, rec::VarU32, rec::zero>("batchHandNumber", rec::from(341)),
     F::field<&B::m_batchHandsCount, rec::VarU32, rec::zero>("batchHandsCount", rec::from(341)),
     F::field<&B::m_handResults, gs::VarList<rec::Nested>>("handResults", rec::from(kHandResultsVersion)),

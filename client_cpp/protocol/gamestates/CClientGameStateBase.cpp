@@ -18,22 +18,19 @@ namespace {
 
 using B = CClientGameStateBase;
 using F = rec::FieldsOf<B>;
-using Seats = gs::ByteList<rec::Nested>;
-
-void writeSeats(const B& b, COutStream& out) { Seats::write(out, b.m_seats); }
-std::uint64_t seatsSize(const B& b, std::uint32_t pv) { return Seats::size(b.m_seats, pv); }
-void checkSeats(const B& b) { Seats::check(b.m_seats); }
 // The seat list takes the count read; surviving seats read themselves in place, so that a
 // seat received as unchanged keeps what it held.
-void readSeats(B& b, CInStream& in)
-{
-    b.m_seats.resize(Seats::readCount(in));
-    for (auto& seat : b.m_seats) {
-        if (in.isFailed())
-            break;
-        seat.read(in);
+struct SeatList : gs::ByteList<rec::Nested> {
+    static void read(CInStream& in, std::vector<CClientSeat>& seats)
+    {
+        seats.resize(readCount(in));
+        for (auto& seat : seats) {
+            if (in.isFailed())
+                break;
+            seat.read(in);
+        }
     }
-}
+};
 
 // Below 432 the timers travel as whole seconds in 16 bits (the pause time signed) and the
 // sit-out time, from 274, as a var-uint.
@@ -45,7 +42,7 @@ constexpr rec::Field<B> kFields[] = {
     F::field<&B::m_SB, rec::Packed, rec::zero>("SB", rec::from(358)),
     F::field<&B::m_BB, rec::Packed, rec::zero>("BB", rec::from(358)),
     F::field<&B::m_ante, rec::Packed, rec::zero>("ante", rec::from(358)),
-    F::custom("seats", rec::always, &writeSeats, &readSeats, &seatsSize, nullptr, &checkSeats),
+    F::field<&B::m_seats, SeatList>("seats"),
     F::field<&B::m_desk, rec::Nested>("desk"),
     F::field<&B::m_availableActions, gs::ReplacedSet<rec::I8, gs::ByteCount>>("availableActions"),
     F::field<&B::m_dealerIdx, rec::U8>("dealerIdx"),

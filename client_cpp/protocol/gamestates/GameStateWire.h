@@ -4,7 +4,12 @@
 // For the game states' .cpp files only.
 
 #include "protocol/gamestates/CClientGameStateBase.h"
+#if __has_include("protocol/serialization/RecordFields.h")
+#include "protocol/serialization/RecordFields.h"
+#define VEX_GS_CHECKS_WITH_VERSION 1
+#else
 #include "protocol/records/RecordFields.h"
+#endif
 
 #include <cmath>
 #include <cstdint>
@@ -114,9 +119,13 @@ struct ZigZag32 {
 template <class R>
 void checkFields(std::span<const rec::Field<R>> fields, const R& r, std::uint32_t protocolVersion)
 {
+#ifdef VEX_GS_CHECKS_WITH_VERSION
+    rec::checkFields<R>(fields, r, protocolVersion);
+#else
     for (const auto& f : fields)
         if (f.check != nullptr && rec::isPresent(f, r, protocolVersion))
             f.check(r);
+#endif
 }
 
 // The error of a seat or list position that does not exist, as event application raises it.

@@ -138,6 +138,10 @@ TEST(EventReplay, OneEventOfEachKind)
              EXPECT_EQ(s.m_seats[0].m_highCombinationName, "a pair of Aces");
              EXPECT_TRUE(s.m_seats[0].m_clientFlags & CClientSeat::cfHighName);
          }},
+        {"pot index that no pot list can hold is ignored",
+         {event(7, 1, 0, -1)},
+         [](CClientGameState& b, CClientGameState&) { b.m_sidePots = {300}; },
+         [](const CClientGameState& s) { EXPECT_EQ(s.m_sidePots, (std::vector<Funds>{300})); }},
         {"seat index beyond the table acts on seat 0",
          {event(4, 7, 25)},
          [](CClientGameState&, CClientGameState&) {},
