@@ -14,6 +14,8 @@ namespace Poker {
 // cucurucho).
 class CClientGameState : public CClientGameStateBase {
 public:
+    static constexpr const char* kWireName = "CClientGameState";
+
     // Table flags of the poker family.
     enum PokerFlag : std::uint32_t { tfRunMoreThanOnce = 0x1, tfLosingHand = 0x2, tfCucurucho = 0x80, tfSquid = 0x100 };
 

@@ -26,7 +26,14 @@ class CSelfFieldDescriptor : public CFieldDescriptor {
 public:
     using CFieldDescriptor::CFieldDescriptor;
 
-    const char* typeName() const override { return RecordCodec<T>::name(); }
+    const char* typeName() const override
+    {
+        // Hand-written records (the game states) name themselves; schema records through their schema.
+        if constexpr (requires { T::kWireName; })
+            return T::kWireName;
+        else
+            return RecordCodec<T>::name();
+    }
     std::unique_ptr<CHolder> createHolder() const override
     {
         constexpr int argument = detail::initialArgumentOf<T>();
