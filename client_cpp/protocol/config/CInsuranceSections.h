@@ -25,8 +25,9 @@ private:
     bool m_configured = false;
 };
 
-class CInsuranceOdds : public CInsuranceSectionStandIn {};
-class CInsuranceSliderStepsConfig : public CInsuranceSectionStandIn {};
-class CInsurancePlayersConfig : public CInsuranceSectionStandIn {};
+// Named apart from the real records so that both may live in one program until the switch.
+class CInsuranceOddsStandIn : public CInsuranceSectionStandIn {};
+class CInsuranceSliderStepsStandIn : public CInsuranceSectionStandIn {};
+class CInsurancePlayersStandIn : public CInsuranceSectionStandIn {};
 
 } // namespace Poker

@@ -294,9 +294,9 @@ public:
     CClubTransferOptionsConfig m_clubTransferOptions;
     CClubTableAutoResumeConfig m_clubTableAutoResume;
     CFixedRakeConfig m_fixedRake;
-    CInsuranceOdds m_insuranceOdds;
-    CInsuranceSliderStepsConfig m_insuranceSliderSteps;
-    CInsurancePlayersConfig m_insurancePlayers;
+    CInsuranceOddsStandIn m_insuranceOdds;
+    CInsuranceSliderStepsStandIn m_insuranceSliderSteps;
+    CInsurancePlayersStandIn m_insurancePlayers;
 
     // --- structured members read by the loader itself ------------------------------------------
     std::vector<RateEntry> m_rateTable;
