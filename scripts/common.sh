@@ -10,3 +10,5 @@ configure() {   # configure <build-dir> <cmake args...>
     local dir="$1"; shift
     cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
 }
+# Precompiled headers: ccache may cache files that use them only with these settings.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"

@@ -224,7 +224,9 @@ void CStringUtf8::resetToInline() noexcept
 void CStringUtf8::assignBytes(const char* data, std::size_t length)
 {
     if (length + 1 <= capacity()) {
-        std::memmove(m_begin, data, length);
+        // An empty text may come as a null pointer, which memmove must never see.
+        if (length != 0)
+            std::memmove(m_begin, data, length);
         m_end = m_begin + length;
         *m_end = 0;
         return;

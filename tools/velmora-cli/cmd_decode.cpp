@@ -79,19 +79,14 @@ int cmdDecode(int argc, char** argv)
     Poker::CInStream in(data.data(), static_cast<int>(data.size()), version);
     std::shared_ptr<Poker::CMessage> message;
     try {
+        // A message cut short raises EShortMessage naming its type and the byte where the
+        // data ended; nothing of it is printed.
         message = factory->createFromStream(nullptr, in);
     } catch (const std::exception& e) {
-        // Past the end every value reads as zero, so a short input often fails later on.
-        if (in.isFailed())
-            std::fprintf(stderr, "velmora-cli decode: the data ended inside the message (%zu bytes)\n", data.size());
         std::fprintf(stderr, "velmora-cli decode: %s\n", e.what());
         return 1;
     }
     std::printf("%s\n", message->toString(static_cast<std::uint32_t>(version)).c_str());
-    if (in.isFailed()) {
-        std::fprintf(stderr, "velmora-cli decode: the data ended inside the message (%zu bytes)\n", data.size());
-        return 1;
-    }
     if (in.byteCount() != data.size()) {
         std::fprintf(stderr, "velmora-cli decode: %zu bytes left after the message\n",
                      static_cast<std::size_t>(data.size() - in.byteCount()));

@@ -3,7 +3,6 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "protocol/cards/CardCodes.h"
-#include "protocol/games/CGameParameters.h"
 
 #include <algorithm>
 #include <limits>
@@ -171,15 +170,15 @@ void CCardsSet::splitByIndices(const std::vector<std::int32_t>& indices)
     m_cards = std::move(newCards);
 }
 
-bool CCardsSet::canAddNewGroup(const CGameParameters& gameParameters) const
+bool CCardsSet::canAddNewGroup(bool chineseFamily, bool rummyFamily) const
 {
-    if (m_groupingMode == kChineseHands || gameParameters.isChineseFamilyGame()) {
+    if (m_groupingMode == kChineseHands || chineseFamily) {
         for (std::size_t n = 0; n < 3; ++n)
             if (cardGroupSize(n) == 0)
                 return true;
         return false;
     }
-    if (m_groupingMode == kFreeGroups && gameParameters.isRummyFamilyGame())
+    if (m_groupingMode == kFreeGroups && rummyFamily)
         return m_groupSizes.size() < 6;
     return false;
 }

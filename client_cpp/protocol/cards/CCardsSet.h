@@ -70,7 +70,14 @@ public:
     void setChineseHandSize(std::size_t index, std::uint64_t size);
     void removeEmptyGroups();
     void splitByIndices(const std::vector<std::int32_t>& indices);
-    bool canAddNewGroup(const CGameParameters& gameParameters) const;
+    // Whether one more group may be made under these game rules (any type with
+    // isChineseFamilyGame() and isRummyFamilyGame(): the cards sit below the game rules).
+    template <class GameRules>
+    bool canAddNewGroup(const GameRules& gameParameters) const
+    {
+        return canAddNewGroup(gameParameters.isChineseFamilyGame(), gameParameters.isRummyFamilyGame());
+    }
+    bool canAddNewGroup(bool chineseFamily, bool rummyFamily) const;
 
     // --- group queries -------------------------------------------------------------------
     std::size_t cardGroupCount() const noexcept { return m_groupSizes.size(); }

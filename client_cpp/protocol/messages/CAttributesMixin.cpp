@@ -4,6 +4,8 @@
 #include "protocol/serialization/CSerializer.h"
 #include "protocol/serialization/Codecs.h"
 
+#include <unordered_set>
+
 using vex::base::CStringUtf8;
 
 namespace Poker {
@@ -64,8 +66,28 @@ void CAttributesMixin::setAttribute(const CStringUtf8& key, const CStringUtf8& v
     const auto found = m_attributes.find(key);
     if (found != m_attributes.end())
         found->second.value = value;
-    else
+    else {
         m_attributes.emplace(key, CAttributeInfo(0, key, value));
+        m_order.push_back(key);
+    }
+}
+
+std::vector<const CAttributeInfo*> CAttributesMixin::orderedAttributes() const
+{
+    std::vector<const CAttributeInfo*> ordered;
+    ordered.reserve(m_attributes.size());
+    std::unordered_set<const CAttributeInfo*> seen;
+    for (const auto& key : m_order) {
+        const auto found = m_attributes.find(key);
+        if (found != m_attributes.end() && seen.insert(&found->second).second)
+            ordered.push_back(&found->second);
+    }
+    if (ordered.size() != m_attributes.size()) {
+        for (const auto& entry : m_attributes)
+            if (seen.insert(&entry.second).second)
+                ordered.push_back(&entry.second);
+    }
+    return ordered;
 }
 
 bool CAttributesMixin::attributesEqual(const CAttributesMixin& other) const
@@ -85,25 +107,28 @@ void CAttributesMixin::writeAttributes(COutStream& out) const
     if (m_attributes.size() > kMaxListSize)
         detail::throwListTooLongOnWrite(detail::countTextOf<std::uint64_t>(m_attributes.size()), kMaxListSize);
     VarU32::write(out, static_cast<std::uint32_t>(m_attributes.size()));
-    for (const auto& entry : m_attributes)
-        entry.second.write(out);
+    for (const CAttributeInfo* attribute : orderedAttributes())
+        attribute->write(out);
 }
 
 void CAttributesMixin::readAttributes(CInStream& in)
 {
     m_attributes.clear();
+    m_order.clear();
     std::uint32_t count = 0;
     VarU32::read(in, count);
     if (count > kMaxListSize)
         detail::throwListTooLongOnRead(detail::countTextOf(count), kMaxListSize);
-    for (std::uint32_t i = 0; i < count; ++i) {
+    for (std::uint32_t i = 0; i < count && !in.isFailed(); ++i) {
         CAttributeInfo attribute;
         attribute.read(in);
         const auto found = m_attributes.find(attribute.name);
-        if (found != m_attributes.end())
+        if (found != m_attributes.end()) {
             found->second = std::move(attribute); // a later entry of the same key wins
-        else
+        } else {
+            m_order.push_back(attribute.name);
             m_attributes.emplace(attribute.name, std::move(attribute));
+        }
     }
 }
 
@@ -119,11 +144,11 @@ CStringUtf8 CAttributesMixin::attributesToString(std::uint32_t protocolVersion) 
 {
     CStringUtf8 text("[");
     bool first = true;
-    for (const auto& entry : m_attributes) {
+    for (const CAttributeInfo* attribute : orderedAttributes()) {
         if (!first)
             text.append(", ");
         first = false;
-        text.append(entry.second.toString(protocolVersion));
+        text.append(attribute->toString(protocolVersion));
     }
     text.append("]");
     return text;

@@ -5,6 +5,7 @@
 #include "protocol/messages/CAttributeInfo.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace Poker {
 
@@ -26,7 +27,8 @@ public:
     // Same keys with byte-identical values; ids and stored names are not compared.
     bool attributesEqual(const CAttributesMixin& other) const;
 
-    // Wire form: a var-u32 count (at most 50000), then the entries.
+    // Wire form: a var-u32 count (at most 50000), then the entries in the order they were
+    // received or added, so that a decoded map encodes to the same bytes.
     void writeAttributes(COutStream& out) const;
     void readAttributes(CInStream& in);
     std::uint64_t attributesSize(std::uint32_t protocolVersion) const;
@@ -36,6 +38,11 @@ public:
     bool attributesEmpty() const noexcept { return m_attributes.empty(); }
 
     Map m_attributes;
+    // The keys in the order they came; entries added to m_attributes directly follow them.
+    std::vector<vex::base::CStringUtf8> m_order;
+
+private:
+    std::vector<const CAttributeInfo*> orderedAttributes() const;
 };
 
 } // namespace Poker

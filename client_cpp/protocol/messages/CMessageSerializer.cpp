@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "protocol/messages/CMessage.h"
 #include "protocol/messages/CMessageFactory.h"
+#include "protocol/messages/EShortMessage.h"
 
 namespace Poker {
 
@@ -60,19 +61,40 @@ std::shared_ptr<CMessage> CMessageSerializer::read(CInStream& in, std::uint32_t 
     const CMessageFactory& factory = in.messageFactory() ? *in.messageFactory() : CMessageFactory::instance();
     std::shared_ptr<CMessage> message = factory.createInstance(type, {}, 0, {});
     try {
-        message->read(in); // switches to protocol 458 for the handshake types by itself
+        readBody(in, *message); // switches to protocol 458 for the handshake types by itself
+    } catch (const EShortMessage&) {
+        throw; // a nested message ran short: it names itself
+    } catch (const std::exception&) {
+        // Past the end every value reads as zero, so a short message often fails on a
+        // nonsense count or length later on: the short read is the cause to report.
+        if (in.isFailed())
+            throw EShortMessage(message->typeId(), message->typeName(), in.byteCount());
+        throw;
+    }
+    // Checked once, at the end of the message: fields never raise for a short read.
+    if (in.isFailed())
+        throw EShortMessage(message->typeId(), message->typeName(), in.byteCount());
+    return message;
+}
+
+// Adds the message type to an error raised while reading it.
+void CMessageSerializer::readBody(CInStream& in, CMessage& message)
+{
+    try {
+        message.read(in);
+    } catch (const EShortMessage&) {
+        throw;
     } catch (vex::base::EException& error) {
-        error.appendMessage(vex::base::format("\nfor messageType=%1", message->typeName()));
+        error.appendMessage(vex::base::format("\nfor messageType=%1", message.typeName()));
         throw;
     } catch (const std::exception& error) {
         vex::base::EException wrapped(error);
         vex::base::CStringUtf8 text;
         text.append(error.what());
         wrapped.appendMessage(text);
-        wrapped.appendMessage(vex::base::format("\nfor messageType=%1", message->typeName()));
+        wrapped.appendMessage(vex::base::format("\nfor messageType=%1", message.typeName()));
         throw wrapped;
     }
-    return message;
 }
 
 std::uint64_t CMessageSerializer::size(const std::shared_ptr<CMessage>& message, std::uint32_t protocolVersion) const

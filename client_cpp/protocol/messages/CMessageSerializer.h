@@ -26,6 +26,9 @@ public:
     std::shared_ptr<CMessage> read(CInStream& in, std::uint32_t since) const;
     std::uint64_t size(const std::shared_ptr<CMessage>& message, std::uint32_t protocolVersion) const;
     vex::base::CStringUtf8 toString(const std::shared_ptr<CMessage>& message, std::uint32_t protocolVersion) const;
+
+private:
+    static void readBody(CInStream& in, CMessage& message);
 };
 
 } // namespace Poker

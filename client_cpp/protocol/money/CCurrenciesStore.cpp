@@ -183,9 +183,11 @@ Funds CCurrenciesStore::noFundsThreshold(std::int32_t moneyType) const
         return 1;
     Lock lock(m_lock);
     const CCurrencyInfo* info = findByMoneyType(moneyType);
-    if (info == nullptr || info->precision <= info->precisionForShow)
+    if (info == nullptr)
         return 1;
-    return powerOfTen(static_cast<std::uint32_t>(info->precision - info->precisionForShow));
+    // In 64 bits: a gap of two 32-bit precisions may not fit 32.
+    const std::int64_t gap = std::int64_t{info->precision} - info->precisionForShow;
+    return gap <= 0 ? 1 : powerOfTenOrOne(gap);
 }
 
 std::int32_t CCurrenciesStore::defaultMoneyType() const

@@ -1,5 +1,7 @@
 #include "protocol/money/CCurrencyInfo.h"
 
+#include "base/Exceptions.h"
+#include "base/Format.h"
 #include "protocol/money/MoneyFormat.h"
 #include "protocol/serialization/RecordSchema.h"
 #include "protocol/records/RecordText.h"
@@ -14,9 +16,14 @@ CCurrencyInfo::CCurrencyInfo() : format("%1"), decimalSeparator(".")
 {
 }
 
+std::int64_t powerOfTenOrOne(std::int64_t n) noexcept
+{
+    return (n < 0 || n > kMaxCurrencyPrecision) ? 1 : powerOfTen(static_cast<std::uint32_t>(n));
+}
+
 std::int64_t CCurrencyInfo::dividerByPrecision() const noexcept
 {
-    return powerOfTen(static_cast<std::uint32_t>(precision));
+    return powerOfTenOrOne(precision);
 }
 
 namespace {
@@ -80,12 +87,12 @@ CStringUtf8 CCurrencyInfo::formatAmount(Funds amount, bool applyFormat, bool sho
         const std::uint64_t integer = magnitude / divider;
         std::uint64_t fraction = magnitude % divider;
         if (!fullPrecision) {
-            if (precision < precisionForShow)
-                fraction *= static_cast<std::uint64_t>(
-                    powerOfTen(static_cast<std::uint32_t>(precisionForShow - precision)));
-            else if (precision > precisionForShow)
-                fraction /= static_cast<std::uint64_t>(
-                    powerOfTen(static_cast<std::uint32_t>(precision - precisionForShow)));
+            // In 64 bits: the precisions are 32-bit numbers and their gap may not fit 32.
+            const std::int64_t gap = std::int64_t{precisionForShow} - precision;
+            if (gap > 0)
+                fraction *= static_cast<std::uint64_t>(powerOfTenOrOne(gap));
+            else if (gap < 0)
+                fraction /= static_cast<std::uint64_t>(powerOfTenOrOne(-gap));
         }
         const std::int32_t shownDigits = fullPrecision ? precision : precisionForShow;
         money_detail::appendUnsigned(digits, integer);
@@ -172,6 +179,21 @@ void appendPlayMoney(const C& c, CStringUtf8& out, std::uint32_t) { appendBitOf(
 
 } // namespace
 
+// A precision: 0..18 digits, as a raw 32-bit number; any other number refuses the record.
+struct Precision {
+    static constexpr std::uint32_t kFixedSize = 4;
+    static void write(COutStream& out, std::int32_t v) { codec::Fixed<std::int32_t>::write(out, v); }
+    static void read(CInStream& in, std::int32_t& v)
+    {
+        codec::Fixed<std::int32_t>::read(in, v);
+        if (v < 0 || v > kMaxCurrencyPrecision)
+            throw vex::base::ELogicError(
+                vex::base::format("CCurrencyInfo: precision %1 outside 0..%2", v, kMaxCurrencyPrecision));
+    }
+    static std::uint64_t size(std::int32_t, std::uint32_t) noexcept { return 4; }
+    static void text(CStringUtf8& out, std::int32_t v) { out.appendInt64(v); }
+};
+
 template <>
 struct RecordSchema<C> {
     static constexpr const char* kName = "CCurrencyInfo";
@@ -184,9 +206,9 @@ struct RecordSchema<C> {
         F::field<&C::isoCode, rec::Text>("isoCode"),
         F::field<&C::flags, rec::Raw>("flags"),
         F::field<&C::activateDate, rec::Text>("activateDate"),
-        F::field<&C::precision, rec::Raw>("precision"),
-        F::field<&C::precisionForShow, rec::Raw>("precisionForShow"),
-        F::field<&C::extendedPrecision, rec::Raw, rec::zero>("extendedPrecision", rec::from(280)),
+        F::field<&C::precision, Precision>("precision"),
+        F::field<&C::precisionForShow, Precision>("precisionForShow"),
+        F::field<&C::extendedPrecision, Precision, rec::zero>("extendedPrecision", rec::from(280)),
         F::field<&C::roundingType, rec::Raw>("roundingType"),
         F::field<&C::fullName, rec::Text>("fullName"),
         F::field<&C::format, rec::Text>("format"),

@@ -11,6 +11,11 @@ namespace Poker {
 
 // One currency as the server announces it: names, precisions, separators and flags.
 // An amount of 10^precision minor units is one major unit.
+// The most digits a currency keeps after the point: 10^18 is the largest power of ten in 64 bits.
+inline constexpr std::int32_t kMaxCurrencyPrecision = 18;
+// 10^n, or 1 for n outside 0..kMaxCurrencyPrecision.
+std::int64_t powerOfTenOrOne(std::int64_t n) noexcept;
+
 class CCurrencyInfo : public Record<CCurrencyInfo> {
 public:
     // Bit numbers of `flags`.
@@ -73,7 +78,7 @@ public:
     bool isRealMoneyType() const noexcept { return type != kPlayMoneyType; }
     bool isPlayMoneyType() const noexcept { return type == kPlayMoneyType; }
 
-    // 10^precision; 1 for a precision outside 0..18.
+    // 10^precision; 1 for a precision outside 0..18 (a record read from the wire never has one).
     std::int64_t dividerByPrecision() const noexcept;
 
     // The text of an amount of minor units of this currency. A non-empty

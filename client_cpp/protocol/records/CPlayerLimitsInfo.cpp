@@ -82,7 +82,7 @@ std::uint64_t oldLimitsSize(const L& info, std::uint32_t)
 }
 
 // From 304 a counted list of (type, limit); the future amount from 314.
-void checkLimitList(const L& info, std::uint32_t)
+void checkLimitList(const L& info)
 {
     if (info.m_limits.size() > kMaxListSize)
         detail::throwListTooLongOnWrite(detail::countTextOf<std::uint64_t>(info.m_limits.size()), kMaxListSize);

@@ -130,6 +130,8 @@ public:
         in.read(&count, 2);
         if (count > kMaxListSize)
             detail::throwListCountTooLarge();
+        if (in.isFailed())
+            count = 0; // the data ended in the count: an empty list; the message reports it
         // A value element takes at least one byte: a count that the bytes left in a memory
         // block cannot hold is refused before anything is allocated for it. (A record may
         // have no field at a version, so records are not sized in advance.)
@@ -154,7 +156,8 @@ public:
         }
         std::size_t i = 0;
         try {
-            for (; i < count; ++i)
+            // Elements past the end of the data are not read; the message reports the short read.
+            for (; i < count && !in.isFailed(); ++i)
                 Element::read(in, m_value[i]);
         } catch (...) {
             m_elementSet.setFirst(i); // the elements read before the failing one count as set

@@ -10,6 +10,7 @@
 #include "protocol/serialization/SerializationTypes.h"
 
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <span>
 #include <type_traits>
@@ -99,7 +100,8 @@ struct VarU32 {
     static void text(vex::base::CStringUtf8& out, const T& v) { out.append(v); }
 };
 
-// IEEE double; a float member is widened on write and narrowed on read.
+// IEEE double; a float member is widened on write and narrowed on read (clamped to the
+// float range; NaN stays NaN).
 struct F64 {
     template <class T>
     static constexpr std::uint32_t kFixedSizeOf = 8;
@@ -110,6 +112,14 @@ struct F64 {
     {
         double wire = 0;
         codec::Fixed<double>::read(in, wire);
+        if constexpr (std::is_same_v<T, float>) {
+            // A double beyond the float range has no float value: it reads as the largest one.
+            constexpr double kMax = std::numeric_limits<float>::max();
+            if (wire > kMax)
+                wire = kMax;
+            else if (wire < -kMax)
+                wire = -kMax;
+        }
         v = static_cast<T>(wire);
     }
     template <class T>

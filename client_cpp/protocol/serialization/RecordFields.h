@@ -92,12 +92,13 @@ struct Field {
     std::uint64_t (*size)(const R&, std::uint32_t);
     void (*absent)(R&);                        // null: keep the member as it is
     void (*text)(const R&, vex::base::CStringUtf8&, std::uint32_t); // null: not printable generically
-    void (*check)(const R&, std::uint32_t);    // null: nothing to refuse before writing
+    void (*check)(const R&);                   // null: nothing to refuse before writing
     bool (*present)(const R&) = nullptr;       // null: the gate alone decides
     std::uint32_t fixedSize = 0;               // non-zero: the size whatever the value
     const void* tag = nullptr;                 // what the entry carries (see Tag)
     std::vector<std::uint32_t> (*edges)() = nullptr; // parts and bases: their own version edges
     bool checkAlways = false;                  // check also where the gate is closed
+    void (*checkAt)(const R&, std::uint32_t) = nullptr; // parts and bases: their checks at a version
 
     constexpr Field onlyIf(bool (*predicate)(const R&)) const noexcept
     {
@@ -177,7 +178,7 @@ struct FieldOps {
             access<Member>(r) = static_cast<Value>(OnAbsent);
     }
     static void text(const R& r, vex::base::CStringUtf8& out, std::uint32_t pv) { Calls::text(out, access<Member>(r), pv); }
-    static void check(const R& r, std::uint32_t) { Codec::check(access<Member>(r)); }
+    static void check(const R& r) { Codec::check(access<Member>(r)); }
 
     static constexpr bool kKeeps = std::is_same_v<Absent, KeepTag>;
     static constexpr bool kPrintable = HasPlainText<Codec, Value> || HasVersionedText<Codec, Value>;
@@ -233,8 +234,7 @@ struct FieldsOf {
     template <auto Carries = nullptr>
     static constexpr Field<R> custom(const char* label, Gate gate, void (*write)(const R&, COutStream&),
                                      void (*read)(R&, CInStream&), std::uint64_t (*size)(const R&, std::uint32_t),
-                                     void (*absent)(R&) = nullptr,
-                                     void (*check)(const R&, std::uint32_t) = nullptr) noexcept
+                                     void (*absent)(R&) = nullptr, void (*check)(const R&) = nullptr) noexcept
     {
         Field<R> f{gate, label, write, read, size, absent, nullptr, check};
         if constexpr (Carries != nullptr)
@@ -249,7 +249,8 @@ struct FieldsOf {
     {
         static_assert(std::is_base_of_v<P, R>);
         using Ops = detail::PartOps<R, P>;
-        Field<R> f{gate, label, &Ops::write, &Ops::read, &Ops::size, nullptr, &Ops::text, &Ops::check};
+        Field<R> f{gate, label, &Ops::write, &Ops::read, &Ops::size, nullptr, &Ops::text, nullptr};
+        f.checkAt = &Ops::check;
         f.tag = &PartTag<P>::id;
         f.edges = &RecordCodec<P>::edges;
         // A part decides its own checks by its own gates.
@@ -285,10 +286,14 @@ template <class R>
 void checkFields(std::span<const Field<R>> fields, const R& r, std::uint32_t pv)
 {
     for (const auto& f : fields) {
-        if (f.check == nullptr || (f.present != nullptr && !f.present(r)))
+        if ((f.check == nullptr && f.checkAt == nullptr) || (f.present != nullptr && !f.present(r)))
             continue;
-        if (f.checkAlways || f.gate.open(pv))
-            f.check(r, pv);
+        if (!f.checkAlways && !f.gate.open(pv))
+            continue;
+        if (f.check != nullptr)
+            f.check(r);
+        else
+            f.checkAt(r, pv);
     }
 }
 
@@ -297,15 +302,15 @@ void writeFieldsUnchecked(std::span<const Field<R>> fields, const R& r, COutStre
 {
     const auto pv = static_cast<std::uint32_t>(out.protocolVersion());
     for (const auto& f : fields)
-        if (isPresent(f, r, pv))
+        if (rec::isPresent<R>(f, r, pv))
             f.write(r, out);
 }
 
 template <class R>
 void writeFields(std::span<const Field<R>> fields, const R& r, COutStream& out)
 {
-    checkFields(fields, r, static_cast<std::uint32_t>(out.protocolVersion()));
-    writeFieldsUnchecked(fields, r, out);
+    rec::checkFields<R>(fields, r, static_cast<std::uint32_t>(out.protocolVersion()));
+    rec::writeFieldsUnchecked<R>(fields, r, out);
 }
 
 template <class R>
@@ -327,7 +332,7 @@ std::uint64_t sizeFields(std::span<const Field<R>> fields, const R& r, std::uint
 {
     std::uint64_t total = 0;
     for (const auto& f : fields)
-        if (isPresent(f, r, protocolVersion))
+        if (rec::isPresent<R>(f, r, protocolVersion))
             total += f.fixedSize != 0 ? f.fixedSize : f.size(r, protocolVersion);
     return total;
 }
@@ -337,7 +342,7 @@ template <class R>
 bool isOnWire(std::span<const Field<R>> fields, const void* tag, const R& r, std::uint32_t protocolVersion)
 {
     for (const auto& f : fields)
-        if (f.tag == tag && isPresent(f, r, protocolVersion))
+        if (f.tag == tag && rec::isPresent<R>(f, r, protocolVersion))
             return true;
     return false;
 }
@@ -349,7 +354,7 @@ void appendFieldsText(std::span<const Field<R>> fields, const R& r, vex::base::C
 {
     bool first = true;
     for (const auto& f : fields) {
-        if (f.text == nullptr || !isPresent(f, r, protocolVersion))
+        if (f.text == nullptr || !rec::isPresent<R>(f, r, protocolVersion))
             continue;
         if (!first)
             out.append(separator);
@@ -484,7 +489,7 @@ void appendShown(std::span<const Show<R>> pieces, std::span<const Field<R>> fiel
                  vex::base::CStringUtf8& out, std::uint32_t protocolVersion)
 {
     for (const auto& s : pieces) {
-        if (s.tag != nullptr && !isOnWire(fields, s.tag, r, protocolVersion))
+        if (s.tag != nullptr && !rec::isOnWire<R>(fields, s.tag, r, protocolVersion))
             continue;
         if (s.when != nullptr && !s.when(r))
             continue;

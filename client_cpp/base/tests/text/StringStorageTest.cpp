@@ -331,3 +331,17 @@ TEST(CStringUtf8Compare, BytesAsUnsignedValues)
 }
 
 } // namespace
+
+namespace {
+
+// Found by fuzzing: an empty text given as a null pointer once reached memmove.
+TEST(CStringUtf8Hostile, EmptyTextsFromNullPointers)
+{
+    EXPECT_TRUE(CStringUtf8(static_cast<const char*>(nullptr), std::size_t{0}).empty());
+    EXPECT_TRUE(CStringUtf8(static_cast<const char*>(nullptr), static_cast<const char*>(nullptr)).empty());
+    CStringUtf8 text("abc");
+    text.initFromUTF8Range(nullptr, nullptr);
+    EXPECT_TRUE(text.empty());
+}
+
+} // namespace

@@ -1,4 +1,6 @@
 // The three rows of a Chinese hand: evaluation and the check of their order.
+// Members of the game rules that need the hand evaluator: compiled with the evaluator, which
+// sits above the game rules.
 #include "protocol/games/CGameParameters.h"
 
 #include "protocol/cards/CCardsSet.h"
