@@ -1,6 +1,7 @@
 #include "protocol/records/CPlayerInfo.h"
 
 #include "protocol/records/RecordText.h"
+#include "protocol/records/AttributeTag2.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -9,29 +10,9 @@ using vex::base::CStringUtf8;
 using R = CPlayerInfo;
 using F = rec::FieldsOf<R>;
 using T = rec::TextOf<R>;
+using Tag2 = rec::AttributeTag2<R>;
 
 namespace {
-
-// Before the attribute map travelled, its "tag2" entry went as a plain text.
-const CStringUtf8& tag2Key()
-{
-    static const CStringUtf8 key("tag2");
-    return key;
-}
-void writeTag2(const R& r, COutStream& out)
-{
-    rec::Text::write(out, r.attributeValue(tag2Key(), {}));
-}
-void readTag2(R& r, CInStream& in)
-{
-    CStringUtf8 value;
-    rec::Text::read(in, value);
-    r.setAttribute(tag2Key(), value);
-}
-std::uint64_t sizeTag2(const R& r, std::uint32_t)
-{
-    return codec::String::size(r.attributeValue(tag2Key(), {}));
-}
 
 // The skill levels replace what the record held: a list message replaces.
 struct SkillLevelsCodec : rec::PairMap<rec::VarU32, rec::VarU32, rec::CountU32> {
@@ -49,11 +30,6 @@ void appendName(const R& r, CStringUtf8& out, std::uint32_t)
     for (const CStringUtf8* part : {&r.familyName, &r.middleName})
         if (!part->empty())
             out.append(' ').append(*part);
-}
-
-void appendAttributes(const R& r, CStringUtf8& out, std::uint32_t pv)
-{
-    out.append(r.attributesToString(pv));
 }
 
 void appendSkillLevels(const R& r, CStringUtf8& out, std::uint32_t)
@@ -97,7 +73,7 @@ struct RecordSchema<R> {
         F::field<&R::proColor, rec::Raw>("proColor"),
         F::field<&R::displayName, rec::Text>("displayName"),
         F::field<&R::blockingReason, rec::Raw>("blockingReason"),
-        F::custom("tag2", rec::below(299), &writeTag2, &readTag2, &sizeTag2),
+        F::custom("tag2", rec::below(299), &Tag2::write, &Tag2::read, &Tag2::size),
         F::field<&R::preferedCurrencyId, rec::Id>("preferedCurrencyId"),
         F::field<&R::irhp, rec::Bool8>("irhp"),
         F::field<&R::skinId, rec::Id>("skinId"),
@@ -150,7 +126,7 @@ struct RecordSchema<R> {
         T::showAlways<&R::isogsp>(", isogsp="),
         T::showAlways<&R::matchScore>(", matchScore="),
         // Below 299 the map holds what the plain "tag2" text brought.
-        T::piece(", attributes=", &appendAttributes),
+        T::piece(", attributes=", &Tag2::appendAttributes),
         T::show<&R::testUser>(", testUser="),
         T::piece<&R::skillLevels>(" skillLevels=[ ", &appendSkillLevels),
         T::label<&R::skillLevels>(" ]"),
