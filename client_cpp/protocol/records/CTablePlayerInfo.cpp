@@ -1,6 +1,7 @@
 #include "protocol/records/CTablePlayerInfo.h"
 
 #include "base/CDateTime.h"
+#include "protocol/records/AttributeTag2.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -9,29 +10,9 @@ using vex::base::CStringUtf8;
 using R = CTablePlayerInfo;
 using F = rec::FieldsOf<R>;
 using T = rec::TextOf<R>;
+using Tag2 = rec::AttributeTag2<R>;
 
 namespace {
-
-// Before the attribute map travelled, its "tag2" entry went as a plain text.
-const CStringUtf8& tag2Key()
-{
-    static const CStringUtf8 key("tag2");
-    return key;
-}
-void writeTag2(const R& r, COutStream& out)
-{
-    rec::Text::write(out, r.attributeValue(tag2Key(), {}));
-}
-void readTag2(R& r, CInStream& in)
-{
-    CStringUtf8 value;
-    rec::Text::read(in, value);
-    r.setAttribute(tag2Key(), value);
-}
-std::uint64_t sizeTag2(const R& r, std::uint32_t)
-{
-    return codec::String::size(r.attributeValue(tag2Key(), {}));
-}
 
 void appendStickers(const R& r, CStringUtf8& out, std::uint32_t)
 {
@@ -42,11 +23,6 @@ void appendStickers(const R& r, CStringUtf8& out, std::uint32_t)
         out.appendUInt64(r.stickers[i]);
     }
     out.append(']');
-}
-
-void appendAttributes(const R& r, CStringUtf8& out, std::uint32_t pv)
-{
-    out.append(r.attributesToString(pv));
 }
 
 } // namespace
@@ -76,7 +52,7 @@ struct RecordSchema<R> {
         F::field<&R::isSeatReserved, rec::Bool8>("isSeatReserved"),
         F::field<&R::playerName, rec::Text>("playerName"),
         F::field<&R::playerFamilyName, rec::Text>("playerFamilyName"),
-        F::custom("tag2", rec::below(299), &writeTag2, &readTag2, &sizeTag2),
+        F::custom("tag2", rec::below(299), &Tag2::write, &Tag2::read, &Tag2::size),
         F::field<&R::lastPlayerActivity, rec::Text>("lastPlayerActivity"),
         F::field<&R::isRabbitHuntingPurchased, rec::Bool8>("isRabbitHuntingPurchased"),
         F::field<&R::stickers, rec::List<rec::Id, rec::CountU32>>("stickers", rec::from(243)),
@@ -109,7 +85,7 @@ struct RecordSchema<R> {
         T::show<&R::lastPlayerActivity>(", lastPlayerActivity="),
         T::show<&R::isRabbitHuntingPurchased>(", is-rabbit-hunting-purchased="),
         // Below 299 the map holds what the plain "tag2" text brought.
-        T::piece(", attributes=", &appendAttributes),
+        T::piece(", attributes=", &Tag2::appendAttributes),
         T::piece<&R::stickers>(", stickerListSize=", &appendStickers),
         T::show<&R::skillLevel>(", skillLevel="),
     };
