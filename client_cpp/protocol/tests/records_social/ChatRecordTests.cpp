@@ -69,10 +69,11 @@ TEST(ChatRecords, GoldenBytesByVersion)
 
 TEST(ChatRecords, RoundTripsAtEveryVersionEdge)
 {
-    EXPECT_EQ(CChatMessageInfo::versionEdges(), (std::vector<std::uint32_t>{283, 459}));
-    test::expectRoundTripAtEveryEdge(fullLine(), CChatMessageInfo::versionEdges());
-    test::expectRoundTripAtEveryEdge(CChatMessageInfo(), CChatMessageInfo::versionEdges());
-    test::expectRoundTripAtEveryEdge(fastMessage(), CFastMessageInfo::versionEdges());
+    EXPECT_EQ(CChatMessageInfo::versionEdges(), (std::vector<std::uint32_t>{283}));
+    // 459 changes the id encoding inside the codecs: walked as an edge of its own.
+    test::expectRoundTripAtEveryEdge(fullLine(), {283, 459});
+    test::expectRoundTripAtEveryEdge(CChatMessageInfo(), {283, 459});
+    test::expectRoundTripAtEveryEdge(fastMessage(), {459});
 }
 
 TEST(ChatRecords, TextForms)
