@@ -52,36 +52,28 @@ std::uint64_t D::size(std::uint32_t pv) const { return rec::sizeFields<D>(kDetai
 
 CStringUtf8 D::toString(std::uint32_t) const
 {
-    CStringUtf8 out("BetTypeDetails(kd=");
-    gs::appendDouble(out, m_kd);
-    out.append(", kv=");
-    gs::appendDouble(out, m_kv);
-    out.append(", min=").append(m_min).append(", max=").append(m_max).append(", totalBet=").append(m_totalBet);
-    out.append(", playerBet=").append(m_playerBet).append(", totalWin=").append(m_totalWin);
-    out.append(", isWin=").append(m_isWin ? '1' : '0').append(", bets=[");
-    for (const auto& [amount, count] : m_bets)
-        out.append(amount).append(':').append(count).append(',');
+    CStringUtf8 out("BetTypeDetails(");
+    gs::appendRatesText(out, "kd=", m_kd, ", kv=", m_kv);
+    gs::appendBetAmountsText(out, *this);
+    out.append(", bets=[");
+    gs::appendBetsText(out, m_bets);
     out.append("])");
     return out;
 }
 
 void CBaccaratClientGameState::write(COutStream& out) const
 {
-    gs::checkFields<S>(kFields, *this, static_cast<std::uint32_t>(out.protocolVersion()));
-    CClientGameStateBase::write(out);
-    rec::writeFields<S>(kFields, *this, out);
+    writeWithOwnPart<S>(kFields, out);
 }
 
 void CBaccaratClientGameState::read(CInStream& in)
 {
-    readBaseFields(in);
-    rec::readFields<S>(kFields, *this, in);
-    stampReceiveTime();
+    readWithOwnPart<S>(kFields, in);
 }
 
 std::uint64_t CBaccaratClientGameState::size(std::uint32_t pv) const
 {
-    return CClientGameStateBase::size(pv) + rec::sizeFields<S>(kFields, *this, pv);
+    return sizeWithOwnPart<S>(kFields, pv);
 }
 
 std::unique_ptr<CClientGameStateBase> CBaccaratClientGameState::clone() const

@@ -83,9 +83,7 @@ constexpr rec::Field<B> kFields[] = {
 
 void CBig2ClientGameState::write(COutStream& out) const
 {
-    gs::checkFields<B>(kFields, *this, static_cast<std::uint32_t>(out.protocolVersion()));
-    CClientGameStateBase::write(out);
-    rec::writeFields<B>(kFields, *this, out);
+    writeWithOwnPart<B>(kFields, out);
 }
 
 void CBig2ClientGameState::readOwnPart(CInStream& in)
@@ -95,9 +93,7 @@ void CBig2ClientGameState::readOwnPart(CInStream& in)
 
 void CBig2ClientGameState::read(CInStream& in)
 {
-    readBaseFields(in);
-    readOwnPart(in);
-    stampReceiveTime();
+    readWithOwnPart<B>(kFields, in);
 }
 
 void CBig2ClientGameState::read(CInStream& in, const CStringUtf8& mode)
@@ -110,7 +106,7 @@ void CBig2ClientGameState::read(CInStream& in, const CStringUtf8& mode)
 
 std::uint64_t CBig2ClientGameState::size(std::uint32_t pv) const
 {
-    return CClientGameStateBase::size(pv) + rec::sizeFields<B>(kFields, *this, pv);
+    return sizeWithOwnPart<B>(kFields, pv);
 }
 
 std::unique_ptr<CClientGameStateBase> CBig2ClientGameState::clone() const

@@ -80,9 +80,7 @@ void appendMoneyList(CStringUtf8& out, const std::vector<Funds>& amounts)
 
 void CClientGameState::write(COutStream& out) const
 {
-    gs::checkFields<P>(kFields, *this, static_cast<std::uint32_t>(out.protocolVersion()));
-    CClientGameStateBase::write(out);
-    rec::writeFields<P>(kFields, *this, out);
+    writeWithOwnPart<P>(kFields, out);
 }
 
 void CClientGameState::readPokerPart(CInStream& in)
@@ -107,7 +105,7 @@ void CClientGameState::read(CInStream& in, const CStringUtf8& mode)
 
 std::uint64_t CClientGameState::size(std::uint32_t pv) const
 {
-    return CClientGameStateBase::size(pv) + rec::sizeFields<P>(kFields, *this, pv);
+    return sizeWithOwnPart<P>(kFields, pv);
 }
 
 std::vector<std::uint32_t> CClientGameState::versionEdges()

@@ -150,6 +150,16 @@ protected:
     void appendPauseLine(vex::base::CStringUtf8& out, const char* sitOutTag, bool withSeatTimeBank) const;
     // "Flags=[" and the letters A and F (and J when asked).
     void appendFlags(vex::base::CStringUtf8& out, bool withJ) const;
+    // The base part followed by the own field table of the derived state S (defined with
+    // the field machinery in GameStateWire.h): S's list refusals run before the base part
+    // is written; a read stamps the receive time once at the end.
+    template <class S, class Fields>
+    void writeWithOwnPart(const Fields& fields, COutStream& out) const;
+    template <class S, class Fields>
+    void readWithOwnPart(const Fields& fields, CInStream& in);
+    template <class S, class Fields>
+    std::uint64_t sizeWithOwnPart(const Fields& fields, std::uint32_t protocolVersion) const;
+
     // The base part alone, without the receive time: a derived state reads its own part
     // after it and stamps the time once at the end.
     void readBaseFields(CInStream& in);

@@ -56,39 +56,30 @@ std::vector<std::uint32_t> D::versionEdges() { return rec::gateEdges<D>(kDetailF
 
 CStringUtf8 D::toString(std::uint32_t) const
 {
-    CStringUtf8 out("BetTypeDetails(kd=");
-    gs::appendDouble(out, m_kd);
-    out.append(", kv=");
-    gs::appendDouble(out, m_kv);
-    out.append(", min=").append(m_min).append(", max=").append(m_max).append(", totalBet=").append(m_totalBet);
-    out.append(", playerBet=").append(m_playerBet).append(", totalWin=").append(m_totalWin);
-    out.append(", isWin=").append(m_isWin ? '1' : '0').append(", lastOccurrencePos=").append(m_lastOccurrencePos);
-    out.append(", recent=[");
+    CStringUtf8 out("BetTypeDetails(");
+    gs::appendRatesText(out, "kd=", m_kd, ", kv=", m_kv);
+    gs::appendBetAmountsText(out, *this);
+    out.append(", lastOccurrencePos=").append(m_lastOccurrencePos).append(", recent=[");
     gs::appendBits(out, m_recent);
     out.append("], bets=[");
-    for (const auto& [amount, count] : m_bets)
-        out.append(amount).append(':').append(count).append(',');
+    gs::appendBetsText(out, m_bets);
     out.append(']');
     return out;
 }
 
 void CCowboyClientGameState::write(COutStream& out) const
 {
-    gs::checkFields<S>(kFields, *this, static_cast<std::uint32_t>(out.protocolVersion()));
-    CClientGameStateBase::write(out);
-    rec::writeFields<S>(kFields, *this, out);
+    writeWithOwnPart<S>(kFields, out);
 }
 
 void CCowboyClientGameState::read(CInStream& in)
 {
-    readBaseFields(in);
-    rec::readFields<S>(kFields, *this, in);
-    stampReceiveTime();
+    readWithOwnPart<S>(kFields, in);
 }
 
 std::uint64_t CCowboyClientGameState::size(std::uint32_t pv) const
 {
-    return CClientGameStateBase::size(pv) + rec::sizeFields<S>(kFields, *this, pv);
+    return sizeWithOwnPart<S>(kFields, pv);
 }
 
 std::unique_ptr<CClientGameStateBase> CCowboyClientGameState::clone() const

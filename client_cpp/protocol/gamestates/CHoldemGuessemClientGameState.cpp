@@ -69,21 +69,17 @@ CStringUtf8 D::toString(std::uint32_t) const
 
 void CHoldemGuessemClientGameState::write(COutStream& out) const
 {
-    gs::checkFields<S>(kFields, *this, static_cast<std::uint32_t>(out.protocolVersion()));
-    CClientGameStateBase::write(out);
-    rec::writeFields<S>(kFields, *this, out);
+    writeWithOwnPart<S>(kFields, out);
 }
 
 void CHoldemGuessemClientGameState::read(CInStream& in)
 {
-    readBaseFields(in);
-    rec::readFields<S>(kFields, *this, in);
-    stampReceiveTime();
+    readWithOwnPart<S>(kFields, in);
 }
 
 std::uint64_t CHoldemGuessemClientGameState::size(std::uint32_t pv) const
 {
-    return CClientGameStateBase::size(pv) + rec::sizeFields<S>(kFields, *this, pv);
+    return sizeWithOwnPart<S>(kFields, pv);
 }
 
 std::unique_ptr<CClientGameStateBase> CHoldemGuessemClientGameState::clone() const

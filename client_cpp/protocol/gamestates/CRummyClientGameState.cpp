@@ -51,9 +51,7 @@ constexpr rec::Field<R> kFields[] = {
 
 void CRummyClientGameState::write(COutStream& out) const
 {
-    gs::checkFields<R>(kFields, *this, static_cast<std::uint32_t>(out.protocolVersion()));
-    CClientGameStateBase::write(out);
-    rec::writeFields<R>(kFields, *this, out);
+    writeWithOwnPart<R>(kFields, out);
 }
 
 void CRummyClientGameState::readOwnPart(CInStream& in)
@@ -63,9 +61,7 @@ void CRummyClientGameState::readOwnPart(CInStream& in)
 
 void CRummyClientGameState::read(CInStream& in)
 {
-    readBaseFields(in);
-    readOwnPart(in);
-    stampReceiveTime();
+    readWithOwnPart<R>(kFields, in);
 }
 
 void CRummyClientGameState::read(CInStream& in, const CStringUtf8& mode)
@@ -78,7 +74,7 @@ void CRummyClientGameState::read(CInStream& in, const CStringUtf8& mode)
 
 std::uint64_t CRummyClientGameState::size(std::uint32_t pv) const
 {
-    return CClientGameStateBase::size(pv) + rec::sizeFields<R>(kFields, *this, pv);
+    return sizeWithOwnPart<R>(kFields, pv);
 }
 
 std::vector<std::uint32_t> CRummyClientGameState::versionEdges()

@@ -56,39 +56,30 @@ std::uint64_t D::size(std::uint32_t pv) const { return rec::sizeFields<D>(kDetai
 
 CStringUtf8 D::toString(std::uint32_t) const
 {
-    CStringUtf8 out("BetTypeDetails(cd=");
-    gs::appendDouble(out, m_cd);
-    out.append(", cv=");
-    gs::appendDouble(out, m_cv);
-    out.append(", min=").append(m_min).append(", max=").append(m_max).append(", totalBet=").append(m_totalBet);
-    out.append(", playerBet=").append(m_playerBet).append(", totalWin=").append(m_totalWin);
-    out.append(", isWin=").append(m_isWin ? '1' : '0').append(", lastOccurrencePos=").append(m_lastOccurrencePos);
-    out.append(", recent=[");
+    CStringUtf8 out("BetTypeDetails(");
+    gs::appendRatesText(out, "cd=", m_cd, ", cv=", m_cv);
+    gs::appendBetAmountsText(out, *this);
+    out.append(", lastOccurrencePos=").append(m_lastOccurrencePos).append(", recent=[");
     gs::appendBits(out, m_recent);
     out.append("], bets=[");
-    for (const auto& [amount, count] : m_bets)
-        out.append(amount).append(':').append(count).append(',');
+    gs::appendBetsText(out, m_bets);
     out.append(']');
     return out;
 }
 
 void CSicBoClientGameState::write(COutStream& out) const
 {
-    gs::checkFields<S>(kFields, *this, static_cast<std::uint32_t>(out.protocolVersion()));
-    CClientGameStateBase::write(out);
-    rec::writeFields<S>(kFields, *this, out);
+    writeWithOwnPart<S>(kFields, out);
 }
 
 void CSicBoClientGameState::read(CInStream& in)
 {
-    readBaseFields(in);
-    rec::readFields<S>(kFields, *this, in);
-    stampReceiveTime();
+    readWithOwnPart<S>(kFields, in);
 }
 
 std::uint64_t CSicBoClientGameState::size(std::uint32_t pv) const
 {
-    return CClientGameStateBase::size(pv) + rec::sizeFields<S>(kFields, *this, pv);
+    return sizeWithOwnPart<S>(kFields, pv);
 }
 
 std::unique_ptr<CClientGameStateBase> CSicBoClientGameState::clone() const

@@ -70,9 +70,7 @@ constexpr rec::Field<C> kFields[] = {
 
 void CallBreakClientGameState::write(COutStream& out) const
 {
-    gs::checkFields<C>(kFields, *this, static_cast<std::uint32_t>(out.protocolVersion()));
-    CClientGameStateBase::write(out);
-    rec::writeFields<C>(kFields, *this, out);
+    writeWithOwnPart<C>(kFields, out);
 }
 
 void CallBreakClientGameState::readOwnPart(CInStream& in)
@@ -82,9 +80,7 @@ void CallBreakClientGameState::readOwnPart(CInStream& in)
 
 void CallBreakClientGameState::read(CInStream& in)
 {
-    readBaseFields(in);
-    readOwnPart(in);
-    stampReceiveTime();
+    readWithOwnPart<C>(kFields, in);
 }
 
 void CallBreakClientGameState::read(CInStream& in, const CStringUtf8& mode)
@@ -97,7 +93,7 @@ void CallBreakClientGameState::read(CInStream& in, const CStringUtf8& mode)
 
 std::uint64_t CallBreakClientGameState::size(std::uint32_t pv) const
 {
-    return CClientGameStateBase::size(pv) + rec::sizeFields<C>(kFields, *this, pv);
+    return sizeWithOwnPart<C>(kFields, pv);
 }
 
 std::unique_ptr<CClientGameStateBase> CallBreakClientGameState::clone() const

@@ -85,4 +85,27 @@ constexpr rec::Field<S> seatCash() { return SeatAmount<S, &CBaseSeat::m_cashAmou
 template <class S>
 constexpr rec::Field<S> seatBet() { return SeatAmount<S, &CBaseSeat::m_betAmount>::field("bet"); }
 
+// The part of the bet-type details' text that the Sic Bo, Cowboy and Baccarat records share:
+// ", min=" up to ", isWin=" with their values.
+template <class D>
+void appendBetAmountsText(vex::base::CStringUtf8& out, const D& d)
+{
+    out.append(", min=").append(d.m_min).append(", max=").append(d.m_max).append(", totalBet=").append(d.m_totalBet);
+    out.append(", playerBet=").append(d.m_playerBet).append(", totalWin=").append(d.m_totalWin);
+    out.append(", isWin=").append(d.m_isWin ? '1' : '0');
+}
+// "<amount>:<count>," per placed bet.
+template <class M>
+void appendBetsText(vex::base::CStringUtf8& out, const M& bets)
+{
+    for (const auto& [amount, count] : bets)
+        out.append(amount).append(':').append(count).append(',');
+}
+// "<first>=<d1>, <second>=<d2>" of the two rates that open the text.
+inline void appendRatesText(vex::base::CStringUtf8& out, const char* first, double d1, const char* second, double d2)
+{
+    out.append(first).append(vex::base::CStringUtf8::fromDouble(d1)).append(second).append(
+        vex::base::CStringUtf8::fromDouble(d2));
+}
+
 } // namespace Poker::gs

@@ -3,6 +3,7 @@
 // Codecs shared by the game states and seats, on top of the record field machinery.
 // For the game states' .cpp files only.
 
+#include "protocol/gamestates/CClientGameStateBase.h"
 #include "protocol/records/RecordFields.h"
 
 #include <cmath>
@@ -133,3 +134,31 @@ auto& at(V& v, std::uint64_t i)
 }
 
 } // namespace Poker::gs
+
+namespace Poker {
+
+template <class S, class Fields>
+void CClientGameStateBase::writeWithOwnPart(const Fields& fields, COutStream& out) const
+{
+    const S& self = static_cast<const S&>(*this);
+    gs::checkFields<S>(fields, self, static_cast<std::uint32_t>(out.protocolVersion()));
+    CClientGameStateBase::write(out);
+    rec::writeFields<S>(fields, self, out);
+}
+
+template <class S, class Fields>
+void CClientGameStateBase::readWithOwnPart(const Fields& fields, CInStream& in)
+{
+    readBaseFields(in);
+    rec::readFields<S>(fields, static_cast<S&>(*this), in);
+    stampReceiveTime();
+}
+
+template <class S, class Fields>
+std::uint64_t CClientGameStateBase::sizeWithOwnPart(const Fields& fields, std::uint32_t protocolVersion) const
+{
+    return CClientGameStateBase::size(protocolVersion) +
+           rec::sizeFields<S>(fields, static_cast<const S&>(*this), protocolVersion);
+}
+
+} // namespace Poker
