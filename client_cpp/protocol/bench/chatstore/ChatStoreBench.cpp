@@ -18,7 +18,7 @@ std::vector<CChatMessageInfo> makeLines(int count)
     char stamp[32];
     for (int i = 0; i < count; ++i) {
         CChatMessageInfo& m = lines[static_cast<std::size_t>(i)];
-        std::snprintf(stamp, sizeof stamp, "2026-12-17 %02d:%02d:%02d", (i / 3600) % 24, (i / 60) % 60, i % 60);
+        std::snprintf(stamp, sizeof stamp, "2026-12-%02d %02d:%02d:%02d", 17 + i / 86400, (i / 3600) % 24, (i / 60) % 60, i % 60);
         m.creationTime = stamp;
         m.authorId = 1000 + static_cast<std::uint64_t>(i % 97);
         m.author = "player";
@@ -44,7 +44,7 @@ void BM_AppendAndReadLastPage(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_AppendAndReadLastPage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppendAndReadLastPage)->Arg(10000)->Arg(30000)->Arg(60000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
