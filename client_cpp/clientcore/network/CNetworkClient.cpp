@@ -257,6 +257,14 @@ void CNetworkClient::cancelOnOwner(INetworkClientEvents* receiver)
     }
 }
 
+void CNetworkClient::cancelAllOf(INetworkClientEvents* receiver)
+{
+    for (auto* watcher : m_running)
+        if (watcher->receiver() == receiver)
+            watcher->detachReceiver();
+    m_pending.remove_if([receiver](const Pending& entry) { return entry.receiver == receiver; });
+}
+
 bool CNetworkClient::takeRunning(CNetworkRequestWatcher* watcher)
 {
     auto it = std::find(m_running.begin(), m_running.end(), watcher);

@@ -41,6 +41,10 @@ public:
     // Aborts the first running request of the receiver (it hears a failed onRequestFinished).
     void cancelRequests(INetworkClientEvents* receiver);
 
+    // Drops every running and pending request's link to a receiver that is going away, so no
+    // report reaches freed memory (the requests still run to their end).
+    void cancelAllOf(INetworkClientEvents* receiver);
+
     bool isNetworkReachable() const;
     int runningCount() const { return int(m_running.size()); }
     int pendingCount() const { return int(m_pending.size()); }

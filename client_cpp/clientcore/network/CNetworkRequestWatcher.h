@@ -36,6 +36,7 @@ public:
 
     const CNetworkRequest& request() const { return *m_request; }
     INetworkClientEvents* receiver() const { return m_receiver; }
+    void detachReceiver() { m_receiver = nullptr; }
     // The inactivity limit; the client's default is kTimeoutMs.
     static void setTimeoutMsForTests(int ms);
 

@@ -1,4 +1,4 @@
-#include "EventLoop.h"
+#include "../services_events/EventLoop.h"
 #include "TestHttpServer.h"
 
 #include "clientcore/network/CNetworkClient.h"
