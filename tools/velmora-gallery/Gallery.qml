@@ -19,7 +19,7 @@ Window {
     Component.onCompleted: ThemeSwitcher.currentTheme = shippedTheme
 
     readonly property real gap: galleryIdiom === "phone" ? 8 : 16
-    readonly property string iconFolder: "qrc:/qml/common/controls/icons/"
+    readonly property string iconFolder: "qrc:/qml/common/controls/images/"
 
     component Heading: Text {
         color: "#c8ccd4"
@@ -65,6 +65,35 @@ Window {
             ButtonRow { kind: secondaryKind; name: "Secondary" }
             ButtonRow { kind: tertiaryKind; name: "Tertiary" }
             ButtonRow { kind: quaternaryKind; name: "Quaternary" }
+
+            Heading { text: "Check boxes, radio buttons and switches" }
+            Flow {
+                width: parent.width
+                spacing: window.gap
+                PCheckBox { text: "Unchecked" }
+                PCheckBox { text: "Checked"; checked: true }
+                PCheckBox { text: "Partial"; tristate: true; checkState: Qt.PartiallyChecked }
+                PCheckBox { text: "Disabled"; checked: true; enabled: false }
+                PCheckBox { text: "Indicator right"; useIndicatorAtRightSide: true; checked: true }
+                PCheckBox {}
+            }
+            Flow {
+                width: parent.width
+                spacing: window.gap
+                PRadioButton { text: "Fold" }
+                PRadioButton { text: "Call"; checked: true }
+                PRadioButton { text: "Raise" }
+                Item { width: 1; height: 1 }
+                PRadioButton { text: "Disabled"; checked: true; enabled: false; autoExclusive: false }
+            }
+            Flow {
+                width: parent.width
+                spacing: window.gap
+                PSwitch { text: "Off" }
+                PSwitch { text: "On"; checked: true }
+                PSwitch { text: "Disabled on"; checked: true; enabled: false }
+                PSwitch { text: "Disabled off"; enabled: false }
+            }
 
             Heading { text: "Icons and display modes" }
             Flow {
