@@ -95,6 +95,16 @@ Window {
                 PSwitch { text: "Disabled off"; enabled: false }
             }
 
+            Heading { text: "Filter buttons" }
+            Flow {
+                width: parent.width
+                spacing: window.gap
+                FilterButton { text: "Hold'em"; checkable: true }
+                FilterButton { text: "Omaha"; checkable: true; checked: true }
+                FilterButton { text: "Disabled"; checkable: true; checked: true; enabled: false }
+                FilterButton { text: "6-max"; useIconFilterButton: true }
+            }
+
             Heading { text: "Icons and display modes" }
             Flow {
                 width: parent.width
