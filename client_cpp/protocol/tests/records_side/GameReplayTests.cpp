@@ -36,7 +36,7 @@ CGameReplayInfo replay(std::uint64_t tournamentId)
     CGameReplayInfo r;
     r.gameId = 4242;
     r.tableInfo.tournamentId = tournamentId;
-    r.tourInfo.id = tournamentId;
+    r.tourInfo.tournamentId = tournamentId;
     r.tourInfo.level = 7;
     r.playerExpectedPrize = 1500;
     r.snapshots.emplace_back(state('H', 4242), std::vector<CAnimationEvent>{CAnimationEvent(1), CAnimationEvent(2)});
