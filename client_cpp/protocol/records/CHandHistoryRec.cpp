@@ -20,7 +20,7 @@ struct CardCodes {
     static void check(const CCardsSet& set)
     {
         if (set.size() > 255)
-            rec::throwByteCountTooLong();
+            rec::CountU8::tooLongOnWrite(set.size());
     }
     static void write(COutStream& out, const CCardsSet& set)
     {

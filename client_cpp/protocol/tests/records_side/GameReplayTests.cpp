@@ -4,7 +4,7 @@
 #include "protocol/gamestates/CClientGameState.h"
 #include "protocol/gamestates/CRummyClientGameState.h"
 #include "protocol/gamestates/ClientGameStateFactory.h"
-#include "protocol/records/CGameReplayInfo.h"
+#include "protocol/gamestates/CGameReplayInfo.h"
 #include "protocol/serialization/Codecs.h"
 
 #include <gtest/gtest.h>
