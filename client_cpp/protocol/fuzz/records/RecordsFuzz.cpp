@@ -14,6 +14,10 @@
 #include "protocol/records/CTableInfo.h"
 #include "protocol/records/CTablePlayerInfo.h"
 #include "protocol/records/CTableSpectatorInfo.h"
+#include "protocol/records/CPlayerInTournamentInfo.h"
+#include "protocol/records/CTournamentInfoEx.h"
+#include "protocol/records/CTournamentPrizeDistribution.h"
+#include "protocol/records/CTournamentShootoutRoundInfo.h"
 #include "protocol/serialization/CInStream.h"
 #include "protocol/serialization/COutStream.h"
 
@@ -40,6 +44,8 @@ const std::vector<Maker>& kinds()
         maker<CTablePlayerInfoEx>(), maker<CTableSpectatorInfo>(), maker<CDesk>(),
         maker<CAnimationEvent>(), maker<CCurrencyInfo>(),       maker<CCurrencyExchangeRateInfo>(),
         maker<CPlayerLimitsInfo>(), maker<CAttributesInfo>(),
+        maker<CTournamentInfo>(), maker<CTournamentInfoEx>(), maker<CPlayerInTournamentInfo>(),
+        maker<CTournamentPrizeDistribution>(), maker<CTournamentShootoutRoundInfo>(),
     };
     return all;
 }
