@@ -9,6 +9,7 @@
 #include "protocol/serialization/Codecs.h"
 #include "protocol/serialization/SerializationTypes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <set>
@@ -235,7 +236,8 @@ struct List : Counted<Count> {
     {
         v.clear();
         const std::uint32_t n = List::readCount(in);
-        v.reserve(n);
+        // Room for no more elements than bytes are left: the count is the sender's word.
+        v.reserve(std::min<std::size_t>(n, in.available()));
         for (std::uint32_t i = 0; i < n && !in.isFailed(); ++i)
             Elem::read(in, v.emplace_back());
     }
