@@ -5,6 +5,7 @@
 #include "protocol/records/CPlayerInfo.h"
 #include "protocol/records/CServerInfo.h"
 #include "protocol/records/ServerCallbackEventNames.h"
+#include "protocol/serialization/FieldCodecs.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,20 @@ TEST(ServerInfo, GameTypeCountLimit)
     COutStream out(kAll);
     EXPECT_THROW(s.write(out), vex::base::EVectorMaxSizeExceed);
     EXPECT_EQ(out.bytes().size(), 0u);
+}
+
+TEST(ServerInfo, GameTypeCountIsNotTakenOnTrust)
+{
+    // A count of 40000 followed by two letters: room is made for what the bytes can hold,
+    // not for what the count claims, and the read stops at the end of the data.
+    const std::string data = bytes("40 9c 00 00 48 4f");
+    CInStream in(data.data(), static_cast<int>(data.size()), kAll);
+    std::vector<std::int32_t> gameTypes;
+    rec::List<rec::I8, rec::CountU32>::read(in, gameTypes);
+    EXPECT_TRUE(in.isFailed());
+    EXPECT_LT(gameTypes.capacity(), 64u);
+    EXPECT_EQ(gameTypes[0], 'H');
+    EXPECT_EQ(gameTypes[1], 'O');
 }
 
 TEST(ServerInfo, Text)
