@@ -17,11 +17,7 @@ namespace {
 // Only the card codes of a card set travel: a one-byte count, then each code as a signed byte.
 // The set's groups and auxiliary cards stay as they were.
 struct CardCodes {
-    static void check(const CCardsSet& set)
-    {
-        if (set.size() > 255)
-            rec::CountU8::tooLongOnWrite(set.size());
-    }
+    static void check(const CCardsSet& set) { rec::Counted<rec::CountU8>::check(set.cards()); }
     static void write(COutStream& out, const CCardsSet& set)
     {
         out.writeByte(static_cast<int>(set.size()));

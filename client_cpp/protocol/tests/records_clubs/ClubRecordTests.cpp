@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "protocol/converters/CValueTextConverter.h"
+#include "protocol/tests/RecordRoundTrip.h"
 #include "protocol/tests/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ namespace {
 
 using test::bytes;
 using test::bytesOf;
-using test::expectRoundTripAtEveryEdge;
+using test::expectRecordRoundTrip;
 using test::fill;
 using test::hex;
 using test::readBack;
@@ -37,14 +38,6 @@ R filled()
     return r;
 }
 
-template <class R>
-void expectRoundTrip(const R& r)
-{
-    SCOPED_TRACE(RecordCodec<R>::listName());
-    expectRoundTripAtEveryEdge(r, R::versionEdges());
-    const R back = readBack<R>(bytesOf(r, 0xFFFFFFFFu), 0xFFFFFFFFu);
-    EXPECT_EQ(textOf(back, 0xFFFFFFFFu), textOf(r, 0xFFFFFFFFu));
-}
 
 // The maps hold one entry each here: a hash map read back may visit several in another order.
 CClubTablePlayerInfoEx filledMember()
@@ -65,26 +58,26 @@ TEST_F(ClubRecords, EveryRecordRoundTripsAtEveryGate)
     club.unionBalanceList = {{'R', -2}};
     club.playerBalanceList = {{'f', 3}};
     club.inPlayAmountList = {{'g', 1ll << 40}};
-    expectRoundTrip(club);
+    expectRecordRoundTrip(club);
     auto clubUnion = filled<CClubUnionInfo>();
     clubUnion.balanceList = {{'T', 9}};
-    expectRoundTrip(clubUnion);
+    expectRecordRoundTrip(clubUnion);
 
-    expectRoundTrip(filled<CClubMembershipRequestInfo>());
-    expectRoundTrip(filled<CClubTableParticipationRequestInfo>());
-    expectRoundTrip(filled<CClubTournamentRegistrationRequestInfo>());
-    expectRoundTrip(filled<CClubUnionMembershipRequestInfo>());
-    expectRoundTrip(filled<CClubMembershipInviteInfo>());
-    expectRoundTrip(filled<CClubChipsRequestInfo>());
+    expectRecordRoundTrip(filled<CClubMembershipRequestInfo>());
+    expectRecordRoundTrip(filled<CClubTableParticipationRequestInfo>());
+    expectRecordRoundTrip(filled<CClubTournamentRegistrationRequestInfo>());
+    expectRecordRoundTrip(filled<CClubUnionMembershipRequestInfo>());
+    expectRecordRoundTrip(filled<CClubMembershipInviteInfo>());
+    expectRecordRoundTrip(filled<CClubChipsRequestInfo>());
 
-    expectRoundTrip(filled<CClubMemberInfo>());
-    expectRoundTrip(filled<CClubFeatureInfo>());
-    expectRoundTrip(filled<CClubPlayerOfAgentInfo>());
-    expectRoundTrip(filled<CClubShareTablesRuleInfo>());
-    expectRoundTrip(filled<CClubShareTournamentsRuleInfo>());
+    expectRecordRoundTrip(filled<CClubMemberInfo>());
+    expectRecordRoundTrip(filled<CClubFeatureInfo>());
+    expectRecordRoundTrip(filled<CClubPlayerOfAgentInfo>());
+    expectRecordRoundTrip(filled<CClubShareTablesRuleInfo>());
+    expectRecordRoundTrip(filled<CClubShareTournamentsRuleInfo>());
 
-    expectRoundTrip(filled<CClubTablePlayerInfoExAggregators>());
-    expectRoundTrip(filledMember());
+    expectRecordRoundTrip(filled<CClubTablePlayerInfoExAggregators>());
+    expectRecordRoundTrip(filledMember());
 }
 
 // ---------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "protocol/converters/CValueTextConverter.h"
+#include "protocol/tests/RecordRoundTrip.h"
 #include "protocol/tests/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ namespace {
 
 using test::bytes;
 using test::bytesOf;
-using test::expectRoundTripAtEveryEdge;
+using test::expectRecordRoundTrip;
 using test::fill;
 using test::hex;
 using test::readBack;
@@ -35,15 +36,6 @@ R filled()
     return r;
 }
 
-template <class R>
-void expectRoundTrip(const R& r)
-{
-    SCOPED_TRACE(RecordCodec<R>::name() ? RecordCodec<R>::name() : RecordCodec<R>::listName());
-    expectRoundTripAtEveryEdge(r, R::versionEdges());
-    // At -1 every field travels: the copy read back prints like the original.
-    const R back = readBack<R>(bytesOf(r, 0xFFFFFFFFu), 0xFFFFFFFFu);
-    EXPECT_EQ(std::string(back.toString(0xFFFFFFFFu).c_str()), std::string(r.toString(0xFFFFFFFFu).c_str()));
-}
 
 TEST_F(HistoryRecords, EveryRecordRoundTripsAtEveryGate)
 {
@@ -51,30 +43,30 @@ TEST_F(HistoryRecords, EveryRecordRoundTripsAtEveryGate)
     hand.tableCards.setCards({0, 51, -1});
     hand.handCards.setCards({12, 13});
     hand.winners = {"a", "", "ccc"};
-    expectRoundTrip(hand);
-    expectRoundTrip(filled<CTransHistoryRec>());
+    expectRecordRoundTrip(hand);
+    expectRecordRoundTrip(filled<CTransHistoryRec>());
 
     auto table = filled<CTableInfoForTableHistory>();
     table.playersInfo = {filled<CPlayerInfoForTableHistory>(), CPlayerInfoForTableHistory()};
-    expectRoundTrip(table);
+    expectRecordRoundTrip(table);
 
-    expectRoundTrip(filled<CClubFinancialHistoryInfo>());
-    expectRoundTrip(filled<CClubUnionFinancialHistoryInfo>());
+    expectRecordRoundTrip(filled<CClubFinancialHistoryInfo>());
+    expectRecordRoundTrip(filled<CClubUnionFinancialHistoryInfo>());
 
     auto ownerTable = filled<CClubOwnerHistoryInfoForTable>();
     ownerTable.playersInfo = {filled<CClubOwnerHistoryPlayerInfoForTable>()};
-    expectRoundTrip(ownerTable);
+    expectRecordRoundTrip(ownerTable);
     auto ownerTournament = filled<CClubOwnerHistoryInfoForTournament>();
     ownerTournament.playersInfo = {filled<CClubOwnerHistoryPlayerInfoForTournament>(),
                                    filled<CClubOwnerHistoryPlayerInfoForTournament>()};
-    expectRoundTrip(ownerTournament);
+    expectRecordRoundTrip(ownerTournament);
 
-    expectRoundTrip(filled<CClubPlayerHistoryInfoForTable>());
-    expectRoundTrip(filled<CClubPlayerHistoryInfoForTournament>());
-    expectRoundTrip(filled<CClubOwnerHistoryInfoForTablesSummary>());
-    expectRoundTrip(filled<CClubOwnerHistoryInfoForTournamentsSummary>());
-    expectRoundTrip(filled<CClubOwnerHistoryInfoForCasino>());
-    expectRoundTrip(filled<CClubOwnerHistoryInfoForCasinoDetails>());
+    expectRecordRoundTrip(filled<CClubPlayerHistoryInfoForTable>());
+    expectRecordRoundTrip(filled<CClubPlayerHistoryInfoForTournament>());
+    expectRecordRoundTrip(filled<CClubOwnerHistoryInfoForTablesSummary>());
+    expectRecordRoundTrip(filled<CClubOwnerHistoryInfoForTournamentsSummary>());
+    expectRecordRoundTrip(filled<CClubOwnerHistoryInfoForCasino>());
+    expectRecordRoundTrip(filled<CClubOwnerHistoryInfoForCasinoDetails>());
 }
 
 // ---------------------------------------------------------------------------------------
