@@ -1,4 +1,4 @@
-#include "protocol/records/CGameReplayInfo.h"
+#include "protocol/gamestates/CGameReplayInfo.h"
 
 #include "base/Exceptions.h"
 #include "protocol/gamestates/ClientGameStateFactory.h"
