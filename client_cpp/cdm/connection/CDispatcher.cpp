@@ -43,10 +43,10 @@ std::uint64_t sourceId(const CMessage& message)
 // An int (or unsigned) field equal to the value, or a bool field equal to (value != 0).
 bool intOrBoolEquals(const CMessage& message, const char* field, std::int64_t value)
 {
-    CHolder* holder = &message.holder(static_cast<std::size_t>(message.type().fieldIndex(field)));
-    if (auto* i = dynamic_cast<CVHolder<int>*>(holder))
+    const CHolder* holder = &message.holder(static_cast<std::size_t>(message.type().fieldIndex(field)));
+    if (auto* i = dynamic_cast<const CVHolder<int>*>(holder))
         return i->value() == value;
-    if (auto* u = dynamic_cast<CVHolder<unsigned>*>(holder))
+    if (auto* u = dynamic_cast<const CVHolder<unsigned>*>(holder))
         return u->value() == value;
     return message.fieldHolder<CVHolder<bool>>(field)->value() == (value != 0);
 }
@@ -322,7 +322,7 @@ bool CDispatcher::getPendingRequestAge(int type, const char* idField, std::uint6
                 return false;
             if (!m.type().hasField(intField))
                 return false;
-            auto* holder = dynamic_cast<CVHolder<int>*>(&m.holder(static_cast<std::size_t>(m.type().fieldIndex(intField))));
+            auto* holder = dynamic_cast<const CVHolder<int>*>(&m.holder(static_cast<std::size_t>(m.type().fieldIndex(intField))));
             return holder && holder->value() == value3;
         },
         age);

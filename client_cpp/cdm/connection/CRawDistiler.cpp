@@ -7,7 +7,6 @@
 #include "protocol/serialization/CFieldDescriptor.h"
 #include "protocol/serialization/CInStream.h"
 #include "protocol/serialization/COutStream.h"
-#include "protocol/serialization/CPasswordStringDescriptor.h"
 
 #include <cstring>
 #include <string>
@@ -73,8 +72,8 @@ bool carriesSecret(const CMessageTypeInfo* type)
 {
     if (!type)
         return false;
-    for (const auto& descriptor : type->descriptors())
-        if (dynamic_cast<const CPasswordStringDescriptor*>(descriptor.get()) || nameSuggestsSecret(descriptor->name()))
+    for (std::size_t i = 0; i < type->fieldCount(); ++i)
+        if (type->isSecretField(i) || nameSuggestsSecret(type->fieldName(i)))
             return true;
     return false;
 }
