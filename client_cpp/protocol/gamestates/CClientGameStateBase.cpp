@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace Poker {
 
@@ -21,14 +22,11 @@ using F = rec::FieldsOf<B>;
 // The seat list takes the count read; surviving seats read themselves in place, so that a
 // seat received as unchanged keeps what it held.
 struct SeatList : gs::ByteList<rec::Nested> {
-    static void read(CInStream& in, std::vector<CClientSeat>& seats)
+    static void read(CInStream& in, ClientSeatList& seats)
     {
         seats.resize(readCount(in));
-        for (auto& seat : seats) {
-            if (in.isFailed())
-                break;
-            seat.read(in);
-        }
+        for (std::size_t i = 0; i < seats.size() && !in.isFailed(); ++i)
+            seats.readSeat(i, in);
     }
 };
 
@@ -161,6 +159,14 @@ const CClientSeat& CClientGameStateBase::clientSeatOrEmpty() const
 {
     static const CClientSeat empty;
     return m_clientIdx < m_seats.size() ? m_seats[static_cast<std::size_t>(m_clientIdx)] : empty;
+}
+
+void CClientGameStateBase::takeUnchangedSeatsFrom(const CClientGameStateBase& previous)
+{
+    const std::size_t common = std::min(m_seats.size(), previous.m_seats.size());
+    for (std::size_t i = 0; i < common; ++i)
+        if (std::as_const(m_seats)[i].m_playerId == CClientSeat::kUnchangedPlayerId)
+            m_seats.shareSeat(i, previous.m_seats, i);
 }
 
 void CClientGameStateBase::clearPot()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
-#include "protocol/gamestates/CClientSeat.h"
+#include "protocol/gamestates/ClientSeatList.h"
 #include "protocol/money/Funds.h"
 #include "protocol/records/CDesk.h"
 #include "protocol/serialization/ISerializable.h"
@@ -32,7 +32,7 @@ public:
     Funds m_SB = 0;
     Funds m_BB = 0;
     Funds m_ante = 0;
-    std::vector<CClientSeat> m_seats;
+    ClientSeatList m_seats;
     CDesk m_desk;
     std::set<std::int32_t> m_availableActions;
     std::uint64_t m_dealerIdx = kNoSeat;
@@ -97,6 +97,9 @@ public:
     virtual bool equals(const CClientGameStateBase& other) const;
     virtual bool checkSeatChange(std::int32_t& kind, std::uint64_t fromIdx, std::uint64_t toIdx,
                                  std::uint64_t playerId) const;
+    // Each seat received as unchanged becomes the previous state's seat at the same index
+    // (shared, not copied); seats beyond the previous state's stay as read.
+    void takeUnchangedSeatsFrom(const CClientGameStateBase& previous);
     // False for the casino states, which keep their client seat apart from the seat list.
     virtual bool usesSeatList() const { return true; }
 
