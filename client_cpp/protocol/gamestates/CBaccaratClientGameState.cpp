@@ -61,19 +61,9 @@ CStringUtf8 D::toString(std::uint32_t) const
     return out;
 }
 
-void CBaccaratClientGameState::write(COutStream& out) const
+const CClientGameStateBase::OwnPart* CBaccaratClientGameState::ownPart() const
 {
-    writeWithOwnPart<S>(kFields, out);
-}
-
-void CBaccaratClientGameState::read(CInStream& in)
-{
-    readWithOwnPart<S>(kFields, in);
-}
-
-std::uint64_t CBaccaratClientGameState::size(std::uint32_t pv) const
-{
-    return sizeWithOwnPart<S>(kFields, pv);
+    return &gs::OwnPartOf<S, kFields>::kPart;
 }
 
 std::unique_ptr<CClientGameStateBase> CBaccaratClientGameState::clone() const

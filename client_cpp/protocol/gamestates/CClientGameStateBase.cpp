@@ -108,7 +108,12 @@ CClientGameStateBase& CClientGameStateBase::operator=(CClientGameStateBase&& oth
 
 void CClientGameStateBase::write(COutStream& out) const
 {
+    const OwnPart* own = ownPart();
+    if (own != nullptr)
+        own->check(*this, static_cast<std::uint32_t>(out.protocolVersion()));
     rec::writeFields<B>(kFields, *this, out);
+    if (own != nullptr)
+        own->write(*this, out);
 }
 
 void CClientGameStateBase::readBaseFields(CInStream& in)
@@ -132,17 +137,24 @@ void CClientGameStateBase::stampReceiveTime()
 void CClientGameStateBase::read(CInStream& in)
 {
     readBaseFields(in);
+    if (const OwnPart* own = ownPart())
+        own->read(*this, in);
     stampReceiveTime();
 }
 
-void CClientGameStateBase::read(CInStream& in, const CStringUtf8&)
+void CClientGameStateBase::read(CInStream& in, const CStringUtf8& mode)
 {
-    read(in);
+    const OwnPart* own = ownPart();
+    if (own != nullptr && mode == "skipBase")
+        own->read(*this, in);
+    else
+        read(in);
 }
 
 std::uint64_t CClientGameStateBase::size(std::uint32_t protocolVersion) const
 {
-    return rec::sizeFields<B>(kFields, *this, protocolVersion);
+    const OwnPart* own = ownPart();
+    return rec::sizeFields<B>(kFields, *this, protocolVersion) + (own != nullptr ? own->size(*this, protocolVersion) : 0);
 }
 
 std::vector<std::uint32_t> CClientGameStateBase::versionEdges()

@@ -49,32 +49,9 @@ constexpr rec::Field<R> kFields[] = {
 
 } // namespace
 
-void CRummyClientGameState::write(COutStream& out) const
+const CClientGameStateBase::OwnPart* CRummyClientGameState::ownPart() const
 {
-    writeWithOwnPart<R>(kFields, out);
-}
-
-void CRummyClientGameState::readOwnPart(CInStream& in)
-{
-    rec::readFields<R>(kFields, *this, in);
-}
-
-void CRummyClientGameState::read(CInStream& in)
-{
-    readWithOwnPart<R>(kFields, in);
-}
-
-void CRummyClientGameState::read(CInStream& in, const CStringUtf8& mode)
-{
-    if (mode == "skipBase")
-        readOwnPart(in);
-    else
-        read(in);
-}
-
-std::uint64_t CRummyClientGameState::size(std::uint32_t pv) const
-{
-    return sizeWithOwnPart<R>(kFields, pv);
+    return &gs::OwnPartOf<R, kFields>::kPart;
 }
 
 std::vector<std::uint32_t> CRummyClientGameState::versionEdges()

@@ -67,19 +67,9 @@ CStringUtf8 D::toString(std::uint32_t) const
     return out;
 }
 
-void CSicBoClientGameState::write(COutStream& out) const
+const CClientGameStateBase::OwnPart* CSicBoClientGameState::ownPart() const
 {
-    writeWithOwnPart<S>(kFields, out);
-}
-
-void CSicBoClientGameState::read(CInStream& in)
-{
-    readWithOwnPart<S>(kFields, in);
-}
-
-std::uint64_t CSicBoClientGameState::size(std::uint32_t pv) const
-{
-    return sizeWithOwnPart<S>(kFields, pv);
+    return &gs::OwnPartOf<S, kFields>::kPart;
 }
 
 std::unique_ptr<CClientGameStateBase> CSicBoClientGameState::clone() const

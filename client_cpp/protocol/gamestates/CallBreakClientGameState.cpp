@@ -68,32 +68,9 @@ constexpr rec::Field<C> kFields[] = {
 
 } // namespace
 
-void CallBreakClientGameState::write(COutStream& out) const
+const CClientGameStateBase::OwnPart* CallBreakClientGameState::ownPart() const
 {
-    writeWithOwnPart<C>(kFields, out);
-}
-
-void CallBreakClientGameState::readOwnPart(CInStream& in)
-{
-    rec::readFields<C>(kFields, *this, in);
-}
-
-void CallBreakClientGameState::read(CInStream& in)
-{
-    readWithOwnPart<C>(kFields, in);
-}
-
-void CallBreakClientGameState::read(CInStream& in, const CStringUtf8& mode)
-{
-    if (mode == "skipBase")
-        readOwnPart(in);
-    else
-        read(in);
-}
-
-std::uint64_t CallBreakClientGameState::size(std::uint32_t pv) const
-{
-    return sizeWithOwnPart<C>(kFields, pv);
+    return &gs::OwnPartOf<C, kFields>::kPart;
 }
 
 std::unique_ptr<CClientGameStateBase> CallBreakClientGameState::clone() const
