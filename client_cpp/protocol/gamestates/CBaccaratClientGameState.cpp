@@ -52,13 +52,7 @@ std::uint64_t D::size(std::uint32_t pv) const { return rec::sizeFields<D>(kDetai
 
 CStringUtf8 D::toString(std::uint32_t) const
 {
-    CStringUtf8 out("BetTypeDetails(");
-    gs::appendRatesText(out, "kd=", m_kd, ", kv=", m_kv);
-    gs::appendBetAmountsText(out, *this);
-    out.append(", bets=[");
-    gs::appendBetsText(out, m_bets);
-    out.append("])");
-    return out;
+    return gs::betTypeDetailsText(*this, "kd=", m_kd, ", kv=", m_kv, "])");
 }
 
 const CClientGameStateBase::OwnPart* CBaccaratClientGameState::ownPart() const

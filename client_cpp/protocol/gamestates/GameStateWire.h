@@ -104,6 +104,27 @@ auto& at(V& v, std::uint64_t i)
     return v[static_cast<std::size_t>(i)];
 }
 
+// An entry carried as its members one after the other, each with its own codec:
+// Members<Member<&Entry::seat, rec::U8>, Member<&Entry::card, rec::U8>>.
+template <auto Ptr, class Codec>
+struct Member {
+    template <class E>
+    static void write(COutStream& out, const E& e) { Codec::write(out, e.*Ptr); }
+    template <class E>
+    static void read(CInStream& in, E& e) { Codec::read(in, e.*Ptr); }
+    template <class E>
+    static std::uint64_t size(const E& e, std::uint32_t pv) { return Codec::size(e.*Ptr, pv); }
+};
+template <class... Ms>
+struct Members {
+    template <class E>
+    static void write(COutStream& out, const E& e) { (Ms::write(out, e), ...); }
+    template <class E>
+    static void read(CInStream& in, E& e) { (Ms::read(in, e), ...); }
+    template <class E>
+    static std::uint64_t size(const E& e, std::uint32_t pv) { return (Ms::size(e, pv) + ... + 0); }
+};
+
 // The own part of the game state S: its field table `Fields`, walked for the base's wire form.
 template <class S, const auto& Fields>
 struct OwnPartOf {
