@@ -5,7 +5,7 @@
 #include "protocol/money/Funds.h"
 #include "protocol/records/CAnimationEvent.h"
 #include "protocol/records/CTableInfo.h"
-#include "protocol/records/ReplayTournamentInfo.h"
+#include "protocol/records/CTournamentInfoEx.h"
 #include "protocol/serialization/Record.h"
 
 #include <cstdint>
@@ -13,9 +13,6 @@
 #include <vector>
 
 namespace Poker {
-
-// The tournament record a replay carries for a tournament table.
-using ReplayTournamentInfo = ReplayTournamentInfoStandIn;
 
 // The whole replay of one played game: the table, the tournament when the table belongs to
 // one, and the game states in the order of play with the hand events that lead from each
@@ -41,7 +38,7 @@ public:
 
     std::uint64_t gameId = 0;
     CTableInfo tableInfo;
-    ReplayTournamentInfo tourInfo;
+    CTournamentInfoEx tourInfo;
     Funds playerExpectedPrize = 0;
     std::vector<Snapshot> snapshots;
 
