@@ -207,10 +207,10 @@ CStringUtf8 CClientGameState::clientCombinationName(std::uint64_t row) const
     return combinationName(m_clientIdx, row);
 }
 
-gs::CChineseP2PResult CClientGameState::chineseNetPoints(std::uint64_t seatIndex) const
+CChineseP2PResult CClientGameState::chineseNetPoints(std::uint64_t seatIndex) const
 {
     const std::uint64_t player = gs::at(m_seats, seatIndex).m_playerId;
-    gs::CChineseP2PResult net;
+    CChineseP2PResult net;
     for (const auto& r : m_chineseP2PResults) {
         if (player == r.playerId)
             net.points += r.points;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "protocol/gamestates/CClientGameStateBase.h"
-#include "protocol/gamestates/ResultRecordsStandIn.h"
+#include "protocol/records/CChineseHandResults.h"
+#include "protocol/records/CChineseP2PResult.h"
+#include "protocol/records/CChinesePlayerHandResults.h"
 
 #include <cstdint>
 #include <vector>
@@ -27,9 +29,9 @@ public:
     vex::base::CStringUtf8 m_lowCName;
     vex::base::CStringUtf8 m_highCMnemo;
     vex::base::CStringUtf8 m_lowCMnemo;
-    std::vector<gs::CChineseP2PResult> m_chineseP2PResults;
-    std::vector<gs::CChinesePlayerHandResults> m_chinesePlayerHandResults;
-    std::vector<gs::CChineseHandResults> m_chineseHandResults;
+    std::vector<CChineseP2PResult> m_chineseP2PResults;
+    std::vector<CChinesePlayerHandResults> m_chinesePlayerHandResults;
+    std::vector<CChineseHandResults> m_chineseHandResults;
     std::uint64_t m_chineseBatchHandsCount = 0;
     std::uint64_t m_chineseBatchHandNumber = 0;
     std::uint64_t m_mixedGameBatchHandsCount = 0;
@@ -75,7 +77,7 @@ public:
     // The combination text of a seat: its line of `highCName` and, for a Chinese hand, the row.
     vex::base::CStringUtf8 combinationName(std::uint64_t seatIndex, std::uint64_t row) const;
     vex::base::CStringUtf8 clientCombinationName(std::uint64_t row) const;
-    gs::CChineseP2PResult chineseNetPoints(std::uint64_t seatIndex) const;
+    CChineseP2PResult chineseNetPoints(std::uint64_t seatIndex) const;
     void clearSeatBets();
     void addCollectedToPot();
 

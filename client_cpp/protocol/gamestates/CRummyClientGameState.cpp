@@ -90,7 +90,7 @@ std::unique_ptr<CClientGameStateBase> CRummyClientGameState::clone() const
     return std::make_unique<CRummyClientGameState>(*this);
 }
 
-void CRummyClientGameState::mergeHandResults(const std::vector<gs::CRummyHandResults>& results)
+void CRummyClientGameState::mergeHandResults(const std::vector<CRummyHandResults>& results)
 {
     for (auto& own : m_handResults) {
         if (own.chs != 2)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "protocol/gamestates/CClientGameStateBase.h"
-#include "protocol/gamestates/ResultRecordsStandIn.h"
+#include "protocol/records/CRummyHandResults.h"
 
 #include <map>
 #include <vector>
@@ -30,7 +30,7 @@ public:
     std::uint32_t m_closedDeck = 0;
     std::uint64_t m_batchHandsCount = 0;
     std::uint64_t m_batchHandNumber = 0;
-    std::vector<gs::CRummyHandResults> m_handResults;
+    std::vector<CRummyHandResults> m_handResults;
     std::vector<Funds> m_sharedPrizes;
     std::map<std::uint64_t, vex::base::CStringUtf8> m_seatsAtBatchStart;
 
@@ -58,7 +58,7 @@ public:
     void setRummyTableState(std::int32_t state) { m_rummyTableState = state; }
     void setWildJoker(std::int32_t card) { m_wildJoker = card; }
     // Completes the own records still waiting for their results (state 2) from `results`.
-    void mergeHandResults(const std::vector<gs::CRummyHandResults>& results);
+    void mergeHandResults(const std::vector<CRummyHandResults>& results);
 
     // --- card rules; `letter` is the game type ('A', 'V', 'W' rummy; '?', '@' okey) ---------
     static bool isCardJoker(std::int32_t letter, int card, int wildJoker);

@@ -50,7 +50,7 @@ struct SeatBidCodec {
 // The results record appends what it reads; the state holds exactly what the message says.
 void readResults(C& c, CInStream& in)
 {
-    c.m_results = gs::CallBreakGameResults();
+    c.m_results = CallBreakGameResults();
     c.m_results.read(in);
 }
 void writeResults(const C& c, COutStream& out) { c.m_results.write(out); }

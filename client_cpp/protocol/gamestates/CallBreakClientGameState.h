@@ -1,7 +1,7 @@
 #pragma once
 
 #include "protocol/gamestates/CClientGameStateBase.h"
-#include "protocol/gamestates/ResultRecordsStandIn.h"
+#include "protocol/records/CallBreakGameResults.h"
 
 #include <vector>
 
@@ -26,7 +26,7 @@ public:
     };
 
     std::int32_t m_callBreakTableState = 0;
-    gs::CallBreakGameResults m_results;
+    CallBreakGameResults m_results;
     std::vector<Funds> m_sharedPrizes;
     CCardsSet m_suitableCards;
     std::vector<TrickCard> m_currentTrick;

@@ -4,12 +4,8 @@
 // For the game states' .cpp files only.
 
 #include "protocol/gamestates/CClientGameStateBase.h"
-#if __has_include("protocol/serialization/RecordFields.h")
+#include "protocol/records/SignedVarCodec.h"
 #include "protocol/serialization/RecordFields.h"
-#define VEX_GS_CHECKS_WITH_VERSION 1
-#else
-#include "protocol/records/RecordFields.h"
-#endif
 
 #include <cmath>
 #include <cstdint>
@@ -18,21 +14,8 @@
 
 namespace Poker::gs {
 
-// A count in one byte. A list the byte cannot carry is refused with the same error as
-// every other oversized list ("Vector size too long: write N of 255"), before anything of
-// the record is written; it is never cut to its low byte.
-struct ByteCount {
-    static constexpr std::uint64_t kLimit = 255;
-    static void write(COutStream& out, std::uint32_t n) { out.writeByte(static_cast<int>(n)); }
-    static std::uint32_t read(CInStream& in)
-    {
-        std::uint8_t n = 0;
-        in.readByte(&n);
-        return n;
-    }
-    static std::uint64_t size(std::uint32_t) noexcept { return 1; }
-    [[noreturn]] static void tooLongOnWrite(std::uint64_t n) { rec::throwListTooLongOnWrite(n, kLimit); }
-};
+// A count in one byte; a longer list is refused before anything of the record is written.
+using ByteCount = rec::CountU8;
 
 template <class Elem>
 using ByteList = rec::List<Elem, ByteCount>;
@@ -105,28 +88,7 @@ struct DoubleAsVarU32 {
 };
 
 // A signed 32-bit value as a zigzag var-int.
-struct ZigZag32 {
-    static void write(COutStream& out, std::int32_t v) { codec::VarSInt<std::int32_t, std::uint32_t>::write(out, v); }
-    static void read(CInStream& in, std::int32_t& v) { codec::VarSInt<std::int32_t, std::uint32_t>::read(in, v); }
-    static std::uint64_t size(std::int32_t v, std::uint32_t) noexcept
-    {
-        return codec::VarSInt<std::int32_t, std::uint32_t>::size(v);
-    }
-};
-
-// Runs the refusals of a table (oversized lists) without writing anything: a derived state
-// checks its own part before its base part goes out, so a refused state leaves no bytes.
-template <class R>
-void checkFields(std::span<const rec::Field<R>> fields, const R& r, std::uint32_t protocolVersion)
-{
-#ifdef VEX_GS_CHECKS_WITH_VERSION
-    rec::checkFields<R>(fields, r, protocolVersion);
-#else
-    for (const auto& f : fields)
-        if (f.check != nullptr && rec::isPresent(f, r, protocolVersion))
-            f.check(r);
-#endif
-}
+using ZigZag32 = rec::VarS32;
 
 // The error of a seat or list position that does not exist, as event application raises it.
 [[noreturn]] inline void throwBadSubscript()
@@ -150,7 +112,8 @@ template <class S, class Fields>
 void CClientGameStateBase::writeWithOwnPart(const Fields& fields, COutStream& out) const
 {
     const S& self = static_cast<const S&>(*this);
-    gs::checkFields<S>(fields, self, static_cast<std::uint32_t>(out.protocolVersion()));
+    // The own part's refusals (oversized lists) run first, so a refused state leaves no bytes.
+    rec::checkFields<S>(fields, self, static_cast<std::uint32_t>(out.protocolVersion()));
     CClientGameStateBase::write(out);
     rec::writeFields<S>(fields, self, out);
 }

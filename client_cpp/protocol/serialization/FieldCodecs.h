@@ -9,6 +9,7 @@
 #include "protocol/serialization/Codecs.h"
 #include "protocol/serialization/SerializationTypes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <set>
@@ -24,8 +25,6 @@ namespace Poker::rec {
 
 [[noreturn]] void throwListTooLongOnWrite(std::uint64_t count, std::uint64_t limit);
 [[noreturn]] void throwListTooLongOnRead(std::uint64_t count, std::uint64_t limit);
-// A list behind a one-byte count that holds 256 entries or more.
-[[noreturn]] void throwByteCountTooLong();
 
 // ---------------------------------------------------------------------------------------
 // Member adapters: the codec shape of Codecs.h over whatever member type holds the value.
@@ -176,6 +175,8 @@ struct CountU32 {
     static std::uint64_t size(std::uint32_t) noexcept { return 4; }
     [[noreturn]] static void tooLongOnWrite(std::uint64_t n) { throwListTooLongOnWrite(n, kLimit); }
 };
+// A count in one byte: a longer list is refused like every other oversized list
+// ("Vector size too long: write N of 255"), never cut to its low byte.
 struct CountU8 {
     static constexpr std::uint64_t kLimit = 255;
     static void write(COutStream& out, std::uint32_t n) { out.writeByte(static_cast<int>(n)); }
@@ -186,7 +187,7 @@ struct CountU8 {
         return n;
     }
     static std::uint64_t size(std::uint32_t) noexcept { return 1; }
-    [[noreturn]] static void tooLongOnWrite(std::uint64_t) { throwByteCountTooLong(); }
+    [[noreturn]] static void tooLongOnWrite(std::uint64_t n) { throwListTooLongOnWrite(n, kLimit); }
 };
 
 // The count of a list codec: refused above the limit before anything is written, and on
@@ -235,7 +236,9 @@ struct List : Counted<Count> {
     {
         v.clear();
         const std::uint32_t n = List::readCount(in);
-        v.reserve(n);
+        // Room for at most as many elements as bytes are left: a count off the wire never
+        // makes an allocation larger than the message (appending still grows past it).
+        v.reserve(std::min<std::size_t>(n, in.available()));
         for (std::uint32_t i = 0; i < n && !in.isFailed(); ++i)
             Elem::read(in, v.emplace_back());
     }

@@ -17,11 +17,6 @@ void throwListTooLongOnRead(std::uint64_t count, std::uint64_t limit)
     Poker::detail::throwListTooLongOnRead(Poker::detail::countText(count), limit);
 }
 
-void throwByteCountTooLong()
-{
-    throw vex::base::EVectorMaxSizeExceed("vector size too long");
-}
-
 void PartTimes100::write(COutStream& out, double v)
 {
     // A relative slack far above the product's rounding error and far below a hundredth.

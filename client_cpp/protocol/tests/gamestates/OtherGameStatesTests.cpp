@@ -134,7 +134,13 @@ TEST(CallBreakState, WireTextAndEquality)
     s.m_seatsBids = {{0, 3, -1}, {1, 4, 0}};
     s.m_bestSeatIdxSoFar = 1;
     s.m_sharedPrizes = {70};
-    s.m_results.results.push_back({{0, {35, 3, 4, 120, 1}}});
+    CallBreakGameResults::SeatResult seat0;
+    seat0.pointsX10 = 35;
+    seat0.numDeclaredTricks = 3;
+    seat0.numTakenTricks = 4;
+    seat0.winAmount = 120;
+    seat0.rank = 1;
+    s.m_results.results.push_back({{0, seat0}});
     test::expectRoundTripAtEveryEdge(s, {281, 432, 459, 567, 676});
     const auto back = readBack<CallBreakClientGameState>(bytesOf(s, 676), 676, s);
     EXPECT_EQ(back.m_results, s.m_results); // replaced, not appended to

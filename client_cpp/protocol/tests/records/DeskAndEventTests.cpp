@@ -67,7 +67,7 @@ TEST(Desk, ByteCountsAbove255AreRefusedBeforeWriting)
         d.write(out);
         FAIL() << "no exception";
     } catch (const vex::base::ELogicError& e) {
-        EXPECT_STREQ(e.what(), "vector size too long");
+        EXPECT_STREQ(e.what(), "Vector size too long: write 256 of 255");
     }
     EXPECT_EQ(out.bytes().size(), 0u);
     // Below 472 the third row is not sent, so it is no reason to refuse.
