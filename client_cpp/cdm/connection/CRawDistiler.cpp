@@ -18,7 +18,7 @@ using vex::base::format;
 
 namespace {
 
-vex::base::logging::CLogger s_logger("Poker.Common.Distiler");
+VEX_LOG_CATEGORY(s_logger, "Poker.Common.Distiler")
 
 std::uint32_t loadLength(const std::uint8_t* data)
 {
@@ -116,19 +116,19 @@ std::shared_ptr<CMessage> CRawDistiler::decodeBody(const std::uint8_t* body, std
     try {
         message = m_factory->createFromStream({}, in);
     } catch (const vex::base::EInvalidMessageType& e) {
-        VEX_LOG_WARN(s_logger, e.what());
+        VEX_LOG_WARN(s_logger(), e.what());
         return nullptr;
     } catch (const vex::base::EVectorMaxSizeExceed& e) {
-        VEX_LOG_WARN(s_logger, e.what());
+        VEX_LOG_WARN(s_logger(), e.what());
         return nullptr;
     } catch (const std::exception& e) {
-        VEX_LOG_ERROR(s_logger, "Error creating a message: msgType=" << typeOfBody(body, length) << ", length="
+        VEX_LOG_ERROR(s_logger(), "Error creating a message: msgType=" << typeOfBody(body, length) << ", length="
                                     << length << ", size=" << in.byteCount() << ", data="
                                     << bodyDump(*m_factory, body, length) << " (frame skipped): " << e.what());
         return nullptr;
     }
     if (in.isFailed() || !message) {
-        VEX_LOG_ERROR(s_logger, "read: error in stream: msgType=" << typeOfBody(body, length) << ", length="
+        VEX_LOG_ERROR(s_logger(), "read: error in stream: msgType=" << typeOfBody(body, length) << ", length="
                                     << length << ", size=" << in.byteCount()
                                     << ", data=" << bodyDump(*m_factory, body, length) << " (frame skipped)");
         return nullptr;
