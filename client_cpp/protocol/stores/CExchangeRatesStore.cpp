@@ -69,8 +69,9 @@ vex::base::CStringUtf8 formatAmountWithPrecision(const CCurrencyExchangeRateInfo
     CCurrencyInfo plain; // "." as the point, no grouping
     plain.precision = rate.prec;
     plain.precisionForShow = rate.prec;
-    static const vex::base::CStringUtf8 noTemplate;
-    return plain.formatAmount(rate.er, false, true, false, noTemplate, 1000, false);
+    MoneyFormatOptions options;
+    options.applyFormat = false;
+    return plain.formatAmount(rate.er, options);
 }
 
 } // namespace Poker
