@@ -1,6 +1,6 @@
 #include "protocol/records/SideRecordCodecs.h"
 
-#include "protocol/converters/ConverterCatalogue.h"
+#include "protocol/convertercatalogue/ConverterCatalogue.h"
 
 namespace Poker::rec {
 

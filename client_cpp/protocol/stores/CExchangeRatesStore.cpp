@@ -70,7 +70,7 @@ vex::base::CStringUtf8 formatAmountWithPrecision(const CCurrencyExchangeRateInfo
     plain.precision = rate.prec;
     plain.precisionForShow = rate.prec;
     static const vex::base::CStringUtf8 noTemplate;
-    return plain.formatAmount(rate.er, false, true, false, noTemplate, 1000, false);
+    return plain.formatAmount(rate.er, {.applyFormat = false, .shortTemplate = noTemplate});
 }
 
 } // namespace Poker
