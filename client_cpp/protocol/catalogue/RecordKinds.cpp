@@ -5,6 +5,7 @@
 #include "protocol/gamestates/CBig2ClientGameState.h"
 #include "protocol/gamestates/CClientGameState.h"
 #include "protocol/gamestates/CCowboyClientGameState.h"
+#include "protocol/gamestates/CGameReplayInfo.h"
 #include "protocol/gamestates/CHoldemGuessemClientGameState.h"
 #include "protocol/gamestates/CRummyClientGameState.h"
 #include "protocol/gamestates/CSicBoClientGameState.h"
@@ -22,16 +23,48 @@
 #include "protocol/records/CCasinoBetNotification.h"
 #include "protocol/records/CCasinoRoundOperation.h"
 #include "protocol/records/CChatMessageInfo.h"
+#include "protocol/records/CClubChipsRequestInfo.h"
+#include "protocol/records/CClubFeatureInfo.h"
+#include "protocol/records/CClubFinancialHistoryInfo.h"
+#include "protocol/records/CClubInfo.h"
+#include "protocol/records/CClubMemberInfo.h"
+#include "protocol/records/CClubMembershipInviteInfo.h"
+#include "protocol/records/CClubMembershipRequestInfo.h"
+#include "protocol/records/CClubOwnerHistoryInfoForCasino.h"
+#include "protocol/records/CClubOwnerHistoryInfoForCasinoDetails.h"
+#include "protocol/records/CClubOwnerHistoryInfoForTable.h"
+#include "protocol/records/CClubOwnerHistoryInfoForTablesSummary.h"
+#include "protocol/records/CClubOwnerHistoryInfoForTournament.h"
+#include "protocol/records/CClubOwnerHistoryInfoForTournamentsSummary.h"
+#include "protocol/records/CClubPlayerHistoryInfoForTable.h"
+#include "protocol/records/CClubPlayerHistoryInfoForTournament.h"
+#include "protocol/records/CClubPlayerOfAgentInfo.h"
+#include "protocol/records/CClubShareTablesRuleInfo.h"
+#include "protocol/records/CClubShareTournamentsRuleInfo.h"
+#include "protocol/records/CClubTableParticipationRequestInfo.h"
+#include "protocol/records/CClubTablePlayerInfoEx.h"
+#include "protocol/records/CClubTournamentRegistrationRequestInfo.h"
+#include "protocol/records/CClubUnionFinancialHistoryInfo.h"
+#include "protocol/records/CClubUnionInfo.h"
+#include "protocol/records/CClubUnionMembershipRequestInfo.h"
 #include "protocol/records/CCompleteTournamentInfoEx.h"
 #include "protocol/records/CConnectedPlayerInfo.h"
+#include "protocol/records/CCountryInfo.h"
+#include "protocol/records/CCurrencyAcceptedExchangeRateInfo.h"
+#include "protocol/records/CCurrencyAmountInfo.h"
+#include "protocol/records/CCurrencyExchangeProbeInfo.h"
 #include "protocol/records/CEntityCollectionGroupInfo.h"
 #include "protocol/records/CEntityCollectionPermissionInfo.h"
 #include "protocol/records/CEntityItemOperation.h"
 #include "protocol/records/CFastMessageInfo.h"
+#include "protocol/records/CFinancialLimitsInfo.h"
 #include "protocol/records/CGameDoneCallback.h"
 #include "protocol/records/CGameInfo.h"
 #include "protocol/gamestates/CGameReplayInfo.h"
+#include "protocol/records/CGrantTicketInfo.h"
+#include "protocol/records/CHandHistoryRec.h"
 #include "protocol/records/CHistoryPlayerInTournamentRec.h"
+#include "protocol/records/CIPGeoManualInfo.h"
 #include "protocol/records/CInsuranceHistoryInfo.h"
 #include "protocol/records/CInsuranceOffer.h"
 #include "protocol/records/CInterserverSessionContext.h"
@@ -45,17 +78,25 @@
 #include "protocol/records/CLobbyStateInfo.h"
 #include "protocol/records/CMisteryBountyStatInfo.h"
 #include "protocol/records/CNameTranslation.h"
+#include "protocol/records/CPairUIntInfo.h"
 #include "protocol/records/CParticipationInfo.h"
 #include "protocol/records/CParticipationInfoDataBase.h"
 #include "protocol/records/CPersonalJackpot.h"
 #include "protocol/records/CPlayNowTableAndSeatsInfo.h"
+#include "protocol/records/CPlayerFeatureInfo.h"
+#include "protocol/records/CPlayerGroupAssignment.h"
 #include "protocol/records/CPlayerInTournamentCompactInfo.h"
 #include "protocol/records/CPlayerInTournamentFeesInfo.h"
 #include "protocol/records/CPlayerInTournamentInfo.h"
 #include "protocol/records/CPlayerInfo.h"
 #include "protocol/records/CPlayerInfoLight.h"
+#include "protocol/records/CPlayerLevelInfo.h"
 #include "protocol/records/CPlayerLimitsInfo.h"
+#include "protocol/records/CPlayerNotificationInfo.h"
 #include "protocol/records/CPlayerOnTableInfoDataBase.h"
+#include "protocol/records/CPlayerOptionInfo.h"
+#include "protocol/records/CPlayerStatisticBaseInfo.h"
+#include "protocol/records/CPlayerStatisticInfo.h"
 #include "protocol/records/CPrizeConfig.h"
 #include "protocol/records/CReferalInfo.h"
 #include "protocol/records/CRndBlock.h"
@@ -69,10 +110,12 @@
 #include "protocol/records/CTableImageCollectionInfo.h"
 #include "protocol/records/CTableImageCollectionMappingInfo.h"
 #include "protocol/records/CTableInfo.h"
+#include "protocol/records/CTableInfoForTableHistory.h"
 #include "protocol/records/CTableInfoState.h"
 #include "protocol/records/CTablePlayerInfo.h"
 #include "protocol/records/CTableSeat.h"
 #include "protocol/records/CTableSpectatorInfo.h"
+#include "protocol/records/CTermsOfUseInfo.h"
 #include "protocol/records/CTournamentFuturePrizeDistribution.h"
 #include "protocol/records/CTournamentGroupActivityAssignementInfo.h"
 #include "protocol/records/CTournamentInfo.h"
@@ -81,6 +124,7 @@
 #include "protocol/records/CTournamentPrizeDistribution.h"
 #include "protocol/records/CTournamentSharePrizeDecision.h"
 #include "protocol/records/CTournamentShootoutRoundInfo.h"
+#include "protocol/records/CTransHistoryRec.h"
 #include "protocol/records/CTranslation.h"
 #include "protocol/records/CallBreakGameResults.h"
 #include "protocol/records/JackpotWinnerCache.h"
@@ -108,53 +152,53 @@ constexpr RecordBinding kRecordKinds[kRecordKindCount] = {
     bindList<CCasinoRoundOperation>("CCasinoRoundOperation"),
     bindList<CChatMessageInfo>("CChatMessageInfo"),
     bindOne<CClientGameState>("CClientGameState"),
-    pending("CClubChipsRequestInfo"),
-    pending("CClubFeatureInfo"),
-    pending("CClubFinancialHistoryInfo"),
-    pending("CClubInfo"),
-    pending("CClubMemberInfo"),
-    pending("CClubMembershipInviteInfo"),
-    pending("CClubMembershipRequestInfo"),
-    pending("CClubOwnerHistoryInfoForCasino"),
-    pending("CClubOwnerHistoryInfoForCasinoDetails"),
-    pending("CClubOwnerHistoryInfoForTable"),
-    pending("CClubOwnerHistoryInfoForTablesSummary"),
-    pending("CClubOwnerHistoryInfoForTournament"),
-    pending("CClubOwnerHistoryInfoForTournamentsSummary"),
-    pending("CClubPlayerHistoryInfoForTable"),
-    pending("CClubPlayerHistoryInfoForTournament"),
-    pending("CClubPlayerOfAgentInfo"),
-    pending("CClubShareTablesRuleInfo"),
-    pending("CClubShareTournamentsRuleInfo"),
-    pending("CClubTableParticipationRequestInfo"),
-    pending("CClubTablePlayerInfoEx"),
-    pending("CClubTournamentRegistrationRequestInfo"),
-    pending("CClubUnionFinancialHistoryInfo"),
-    pending("CClubUnionInfo"),
-    pending("CClubUnionMembershipRequestInfo"),
+    bindList<CClubChipsRequestInfo>("CClubChipsRequestInfo"),
+    bindList<CClubFeatureInfo>("CClubFeatureInfo"),
+    bindList<CClubFinancialHistoryInfo>("CClubFinancialHistoryInfo"),
+    bindList<CClubInfo>("CClubInfo"),
+    bind<CClubMemberInfo>("CClubMemberInfo"),
+    bindList<CClubMembershipInviteInfo>("CClubMembershipInviteInfo"),
+    bindList<CClubMembershipRequestInfo>("CClubMembershipRequestInfo"),
+    bindList<CClubOwnerHistoryInfoForCasino>("CClubOwnerHistoryInfoForCasino"),
+    bindList<CClubOwnerHistoryInfoForCasinoDetails>("CClubOwnerHistoryInfoForCasinoDetails"),
+    bind<CClubOwnerHistoryInfoForTable>("CClubOwnerHistoryInfoForTable"),
+    bindList<CClubOwnerHistoryInfoForTablesSummary>("CClubOwnerHistoryInfoForTablesSummary"),
+    bind<CClubOwnerHistoryInfoForTournament>("CClubOwnerHistoryInfoForTournament"),
+    bindList<CClubOwnerHistoryInfoForTournamentsSummary>("CClubOwnerHistoryInfoForTournamentsSummary"),
+    bindList<CClubPlayerHistoryInfoForTable>("CClubPlayerHistoryInfoForTable"),
+    bindList<CClubPlayerHistoryInfoForTournament>("CClubPlayerHistoryInfoForTournament"),
+    bindList<CClubPlayerOfAgentInfo>("CClubPlayerOfAgentInfo"),
+    bind<CClubShareTablesRuleInfo>("CClubShareTablesRuleInfo"),
+    bind<CClubShareTournamentsRuleInfo>("CClubShareTournamentsRuleInfo"),
+    bindList<CClubTableParticipationRequestInfo>("CClubTableParticipationRequestInfo"),
+    bindList<CClubTablePlayerInfoEx>("CClubTablePlayerInfoEx"),
+    bindList<CClubTournamentRegistrationRequestInfo>("CClubTournamentRegistrationRequestInfo"),
+    bindList<CClubUnionFinancialHistoryInfo>("CClubUnionFinancialHistoryInfo"),
+    bind<CClubUnionInfo>("CClubUnionInfo"),
+    bindList<CClubUnionMembershipRequestInfo>("CClubUnionMembershipRequestInfo"),
     bindOne<CCompleteTournamentInfoEx>("CCompleteTournamentInfoEx"),
     bindList<CConnectedPlayerInfo>("CConnectedPlayerInfo"),
-    pending("CCountryInfo"),
+    bind<CCountryInfo>("CCountryInfo"),
     bindOne<CCowboyClientGameState>("CCowboyClientGameState"),
     bindList<CCowboyMiniRoadItem>("CCowboyMiniRoadItem"),
-    pending("CCurrencyAcceptedExchangeRateInfo"),
-    pending("CCurrencyAmountInfo"),
-    pending("CCurrencyExchangeProbeInfo"),
+    bindList<CCurrencyAcceptedExchangeRateInfo>("CCurrencyAcceptedExchangeRateInfo"),
+    bindList<CCurrencyAmountInfo>("CCurrencyAmountInfo"),
+    bindList<CCurrencyExchangeProbeInfo>("CCurrencyExchangeProbeInfo"),
     bind<CCurrencyExchangeRateInfo>("CCurrencyExchangeRateInfo"),
     bind<CCurrencyInfo>("CCurrencyInfo"),
     bindList<CEntityCollectionGroupInfo>("CEntityCollectionGroupInfo"),
     bindList<CEntityCollectionPermissionInfo>("CEntityCollectionPermissionInfo"),
     bindList<CEntityItemOperation>("CEntityItemOperation"),
     bind<CFastMessageInfo>("CFastMessageInfo"),
-    pending("CFinancialLimitsInfo"),
+    bindList<CFinancialLimitsInfo>("CFinancialLimitsInfo"),
     bindList<CGameDoneCallback>("CGameDoneCallback"),
     bind<CGameInfo>("CGameInfo"),
     bindOne<CGameReplayInfo>("CGameReplayInfo"),
-    pending("CGrantTicketInfo"),
-    pending("CHandHistoryRec"),
+    bind<CGrantTicketInfo>("CGrantTicketInfo"),
+    bindList<CHandHistoryRec>("CHandHistoryRec"),
     bindList<CHistoryPlayerInTournamentRec>("CHistoryPlayerInTournamentRec"),
     bindOne<CHoldemGuessemClientGameState>("CHoldemGuessemClientGameState"),
-    pending("CIPGeoManualInfo"),
+    bindOne<CIPGeoManualInfo>("CIPGeoManualInfo"),
     bindList<CInsuranceHistoryInfo>("CInsuranceHistoryInfo"),
     bindOne<CInsuranceOffer>("CInsuranceOffer"),
     bind<CInterserverCurrencyCacheCurrencyInfo>("CInterserverCurrencyCacheCurrencyInfo"),
@@ -170,25 +214,25 @@ constexpr RecordBinding kRecordKinds[kRecordKindCount] = {
     bindOne<CLobbyStateInfo>("CLobbyStateInfo"),
     bindList<CMisteryBountyStatInfo>("CMisteryBountyStatInfo"),
     bindList<CNameTranslation>("CNameTranslation"),
-    pending("CPairUIntInfo"),
+    bindList<CPairUIntInfo>("CPairUIntInfo"),
     bindList<CParticipationInfo>("CParticipationInfo"),
     bindList<CParticipationInfoDataBase>("CParticipationInfoDataBase"),
     bindList<CPersonalJackpot>("CPersonalJackpot"),
     bind<CPlayNowTableAndSeatsInfo>("CPlayNowTableAndSeatsInfo"),
-    pending("CPlayerFeatureInfo"),
-    pending("CPlayerGroupAssignment"),
+    bind<CPlayerFeatureInfo>("CPlayerFeatureInfo"),
+    bindList<CPlayerGroupAssignment>("CPlayerGroupAssignment"),
     bindList<CPlayerInTournamentCompactInfo>("CPlayerInTournamentCompactInfo"),
     bindList<CPlayerInTournamentFeesInfo>("CPlayerInTournamentFeesInfo"),
     bind<CPlayerInTournamentInfo>("CPlayerInTournamentInfo"),
     bind<CPlayerInfo>("CPlayerInfo"),
     bindList<CPlayerInfoLight>("CPlayerInfoLight"),
-    pending("CPlayerLevelInfo"),
+    bind<CPlayerLevelInfo>("CPlayerLevelInfo"),
     bindOne<CPlayerLimitsInfo>("CPlayerLimitsInfo"),
-    pending("CPlayerNotificationInfo"),
+    bindList<CPlayerNotificationInfo>("CPlayerNotificationInfo"),
     bindList<CPlayerOnTableInfoDataBase>("CPlayerOnTableInfoDataBase"),
-    pending("CPlayerOptionInfo"),
-    pending("CPlayerStatisticBaseInfo"),
-    pending("CPlayerStatisticInfo"),
+    bindList<CPlayerOptionInfo>("CPlayerOptionInfo"),
+    bindList<CPlayerStatisticBaseInfo>("CPlayerStatisticBaseInfo"),
+    bindList<CPlayerStatisticInfo>("CPlayerStatisticInfo"),
     bindOne<CPrizeConfig>("CPrizeConfig"),
     bindList<CReferalInfo>("CReferalInfo"),
     bindList<CRndBlock>("CRndBlock"),
@@ -206,14 +250,14 @@ constexpr RecordBinding kRecordKinds[kRecordKindCount] = {
     bind<CTableImageCollectionInfo>("CTableImageCollectionInfo"),
     bind<CTableImageCollectionMappingInfo>("CTableImageCollectionMappingInfo"),
     bind<CTableInfo>("CTableInfo"),
-    pending("CTableInfoForTableHistory"),
+    bind<CTableInfoForTableHistory>("CTableInfoForTableHistory"),
     bindList<CTableInfoState>("CTableInfoState"),
     bindList<CTablePlayerInfo>("CTablePlayerInfo"),
     bindList<CTablePlayerInfoEx>("CTablePlayerInfoEx"),
     bindList<CTableSeat>("CTableSeat"),
     bind<CTableSpectatorInfo>("CTableSpectatorInfo"),
     bindOne<CTeenPattiClientGameState>("CTeenPattiClientGameState"),
-    pending("CTermsOfUseInfo"),
+    bindOne<CTermsOfUseInfo>("CTermsOfUseInfo"),
     bindList<CTournamentFuturePrizeDistribution>("CTournamentFuturePrizeDistribution"),
     bind<CTournamentGroupActivityAssignementInfo>("CTournamentGroupActivityAssignementInfo"),
     bindList<CTournamentInfo>("CTournamentInfo"),
@@ -222,7 +266,7 @@ constexpr RecordBinding kRecordKinds[kRecordKindCount] = {
     bindList<CTournamentPrizeDistribution>("CTournamentPrizeDistribution"),
     bindList<CTournamentSharePrizeDecision>("CTournamentSharePrizeDecision"),
     bindList<CTournamentShootoutRoundInfo>("CTournamentShootoutRoundInfo"),
-    pending("CTransHistoryRec"),
+    bindList<CTransHistoryRec>("CTransHistoryRec"),
     bindList<CTranslation>("CTranslation"),
     bindOne<CallBreakClientGameState>("CallBreakClientGameState"),
     bindOne<CallBreakGameResults>("CallBreakGameResults"),

@@ -46,3 +46,4 @@ void BM_CreateFromCatalogue(benchmark::State& state)
 BENCHMARK(BM_CreateFromCatalogue)->Arg(1)->Arg(22)->Arg(4);
 
 } // namespace
+BENCHMARK_MAIN();
