@@ -60,7 +60,6 @@
 #include "protocol/records/CFinancialLimitsInfo.h"
 #include "protocol/records/CGameDoneCallback.h"
 #include "protocol/records/CGameInfo.h"
-#include "protocol/gamestates/CGameReplayInfo.h"
 #include "protocol/records/CGrantTicketInfo.h"
 #include "protocol/records/CHandHistoryRec.h"
 #include "protocol/records/CHistoryPlayerInTournamentRec.h"
