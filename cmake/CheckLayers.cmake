@@ -9,7 +9,7 @@ set(layer_dirs client_cpp/base client_cpp/protocol client_cpp/cdm client_cpp/cli
 set(problems "")
 # Cycles that are known and still to break; no other may appear. The base library's text
 # core logs (files, threads), logging reads its configuration, the configuration logs; in
-# the protocol, money, converters, records and messages lean on each other's helpers.
+# the protocol, records share the attribute map of the messages, and the messages name records.
 set(known_cycle_edges
     base>base/logging
     base/config>base/logging
@@ -22,15 +22,8 @@ set(known_cycle_edges
     base/system>base
     base/system>base/logging
     base/xml>base
-    protocol/converters>protocol/money
-    protocol/games>protocol/converters
     protocol/messages>protocol/records
-    protocol/money>protocol/records
-    protocol/money>protocol/converters
-    protocol/records>protocol/converters
-    protocol/records>protocol/money
     protocol/records>protocol/messages
-    protocol/records>protocol/games
 )
 
 # The folder a file belongs to: <layer>/<first sub-folder>, or <layer> for the layer's own files.

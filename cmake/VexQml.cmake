@@ -52,6 +52,10 @@ function(vex_add_qml_module)
     if(NOT VEX_QML_CACHEGEN)
         list(APPEND extra NO_CACHEGEN)
     endif()
+    # The cache compiler turns a binding into C++ only when it knows the types it reads; without the
+    # folder of the named modules (AbstractTheme, ThemeSwitcher, ...) it sees the style sets as
+    # unknown and leaves nearly every binding to the JavaScript engine.
+    list(APPEND extra IMPORT_PATH ${PROJECT_BINARY_DIR}/base_qml/common/themes)
     if(ARG_IMPORTS)
         list(APPEND extra IMPORTS ${ARG_IMPORTS})
     endif()

@@ -14,7 +14,7 @@ namespace vex::base {
 
 namespace {
 
-logging::CLogger logger("Vex.Config");
+VEX_LOG_CATEGORY(logger, "Vex.Config")
 
 constexpr std::size_t kLineBlock = 128;
 constexpr std::size_t kLinesBlock = 512000;
@@ -230,7 +230,7 @@ std::size_t CFile::readLines(std::vector<CStringUtf8>& lines)
 
 CStringUtf8 loadFileToString(const CStringUtf8& path)
 {
-    VEX_LOG_INFO(logger, "Loading file to string " << path);
+    VEX_LOG_INFO(logger(), "Loading file to string " << path);
     CFile file(path, CFile::kReadOnly | CFile::kBinary, CFile::kDefaultPermission);
     file.seek(0, CFile::kSeekEnd);
     const std::int32_t length = file.tell();

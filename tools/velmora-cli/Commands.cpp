@@ -4,6 +4,7 @@
 int cmdVersion(int argc, char** argv);
 int cmdEval(int argc, char** argv);
 int cmdDecode(int argc, char** argv);
+int cmdCatalogue(int argc, char** argv);
 int cmdTls(int argc, char** argv);
 int cmdLog(int argc, char** argv);
 int cmdConverters(int argc, char** argv);
@@ -17,6 +18,7 @@ constexpr Command kCommands[] = {
     {"version", "version", "print the client and protocol versions", cmdVersion},
     {"eval", "eval [hands] [seed]", "evaluate random 7-card hold'em hands; print the rate and a checksum", cmdEval},
     {"decode", "decode <protocol-version> <hex>", "print the text of a message read from hex bytes", cmdDecode},
+    {"catalogue", "catalogue", "list every message type and its fields (kind, default, presence), tab-separated", cmdCatalogue},
     {"tls", "tls HOST:PORT [--ca FILE]", "open a TLS connection, show the server certificate and its check", cmdTls},
     {"connect", "connect HOST:PORT [--tls] [--ws] [--ca FILE]",
      "connect to a game server, do the handshake, print every message until 2 s of silence", cmdConnect},

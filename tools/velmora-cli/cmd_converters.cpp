@@ -1,5 +1,5 @@
 // Lists the process-wide converters after the start-up registration, or one converter's items.
-#include "protocol/converters/ConverterCatalogue.h"
+#include "protocol/convertercatalogue/ConverterCatalogue.h"
 
 #include <algorithm>
 #include <cstdio>

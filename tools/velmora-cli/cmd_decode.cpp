@@ -6,6 +6,7 @@
 #include "protocol/serialization/CInStream.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -68,12 +69,17 @@ int cmdDecode(int argc, char** argv)
         }
     }
 
-    // The protocol's catalogue when it is linked in; the sample types otherwise.
+    // Any type of the protocol's catalogue; the sample types (ids from 1500) besides.
     Poker::CMessageFactory samples(0);
     const Poker::CMessageFactory* factory = &Poker::CMessageFactory::instance();
-    if (factory->typeCount() == 0) {
-        Poker::registerSampleMessageTypes(samples);
-        factory = &samples;
+    if (data.size() >= 2) {
+        const int type = static_cast<std::int16_t>(static_cast<unsigned char>(data[0]) |
+                                                   static_cast<unsigned char>(data[1]) << 8);
+        if (!factory->messageType(type)) {
+            Poker::registerSampleMessageTypes(samples);
+            if (samples.messageType(type))
+                factory = &samples;
+        }
     }
 
     Poker::CInStream in(data.data(), static_cast<int>(data.size()), version);

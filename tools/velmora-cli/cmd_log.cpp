@@ -21,9 +21,9 @@ namespace {
 using vex::base::CStringUtf8;
 namespace logging = vex::base::logging;
 
-logging::CLogger appLogger("Main.Application");
-logging::CLogger workerLogger("Demo.Worker");
-logging::CLogger quietLogger("Demo.Quiet");
+VEX_LOG_CATEGORY(appLogger, "Main.Application")
+VEX_LOG_CATEGORY(workerLogger, "Demo.Worker")
+VEX_LOG_CATEGORY(quietLogger, "Demo.Quiet")
 
 // The client's own logging configuration; %1 is the log file's path.
 constexpr const char* kApplicationConfig =
@@ -50,10 +50,10 @@ public:
     void run() override
     {
         for (int line = 1; line <= kLinesPerThread; ++line) {
-            VEX_LOG_DEBUG(workerLogger, "worker " << m_index << " line " << line);
-            VEX_LOG_DEBUG(quietLogger, "suppressed " << m_index);
+            VEX_LOG_DEBUG(workerLogger(), "worker " << m_index << " line " << line);
+            VEX_LOG_DEBUG(quietLogger(), "suppressed " << m_index);
         }
-        VEX_LOG_WARN(quietLogger, "worker " << m_index << " done");
+        VEX_LOG_WARN(quietLogger(), "worker " << m_index << " done");
         m_done.count_down();
     }
 
@@ -102,17 +102,17 @@ int cmdLog(int argc, char** argv)
         return 1;
     }
 
-    VEX_LOG_INFO(appLogger, "written before configuration, kept for the first appender");
+    VEX_LOG_INFO(appLogger(), "written before configuration, kept for the first appender");
     auto& manager = logging::CLoggingManager::instance();
     vex::base::config::registerConfigurable("Logging subsystem", "/logging", &manager, false);
 
     const CStringUtf8 appLog = out + "/log.txt";
     configureFrom(vex::base::format(kApplicationConfig, xmlEscaped(appLog)));
-    VEX_LOG_INFO(appLogger, "application configuration applied");
+    VEX_LOG_INFO(appLogger(), "application configuration applied");
 
     configureFrom(vex::base::format(kDemoConfig, xmlEscaped(out)));
     std::fflush(stdout);
-    VEX_LOG_INFO(appLogger, "console, file and rolling file configured; starting " << kThreads << " threads");
+    VEX_LOG_INFO(appLogger(), "console, file and rolling file configured; starting " << kThreads << " threads");
 
     std::latch done(kThreads);
     std::vector<std::unique_ptr<Worker>> workers;
@@ -124,7 +124,7 @@ int cmdLog(int argc, char** argv)
     for (auto& thread : threads)
         thread->start();
     done.wait();
-    VEX_LOG_INFO(appLogger, "all threads finished");
+    VEX_LOG_INFO(appLogger(), "all threads finished");
     std::fflush(stdout);
 
     showFile(appLog);

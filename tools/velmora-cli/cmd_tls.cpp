@@ -31,7 +31,7 @@ namespace {
 using namespace vex::base;
 using namespace vex::base::net;
 
-logging::CLogger logger("Vex.Cli.Tls");
+VEX_LOG_CATEGORY(logger, "Vex.Cli.Tls")
 
 struct Options {
     std::string host;
@@ -193,7 +193,7 @@ public:
     void onPeerCertificate(ISocket& socket, const CSSLPeerInfo& info) override
     {
         m_info = info;
-        VEX_LOG_INFO(logger, "Peer certificate of sid=" << socket.handle() << ": verified="
+        VEX_LOG_INFO(logger(), "Peer certificate of sid=" << socket.handle() << ": verified="
                                                          << (info.verified ? "yes" : "no") << " expired="
                                                          << (info.expired ? "yes" : "no") << " cn='"
                                                          << info.commonName << "'");
@@ -256,14 +256,14 @@ int run(const Options& options)
     CSSLContext context(false, CStringUtf8(options.protocol.c_str()));
     if (!options.caFile.empty()) {
         const int added = context.addTrustedCertificates(loadFileToString(CStringUtf8(options.caFile.c_str())));
-        VEX_LOG_INFO(logger, "Trusted certificates from " << options.caFile.c_str() << ": " << added);
+        VEX_LOG_INFO(logger(), "Trusted certificates from " << options.caFile.c_str() << ": " << added);
     }
     auto agent = std::make_shared<ReportingAgent>();
     context.setSSLAgent(agent);
 
     const bool ipv6 = useIPv6(options);
     std::printf("connecting:   %s port %d over %s\n", options.host.c_str(), options.port, ipv6 ? "IPv6" : "IPv4");
-    VEX_LOG_INFO(logger, "Connecting to " << options.host.c_str() << ":" << options.port);
+    VEX_LOG_INFO(logger(), "Connecting to " << options.host.c_str() << ":" << options.port);
     CSSLSocket socket(ipv6, context);
     int status = 0;
     try {
@@ -287,7 +287,7 @@ int run(const Options& options)
                          options.port, e.what());
             status = 3;
         }
-        VEX_LOG_INFO(logger, "TLS connection failed: " << e.what());
+        VEX_LOG_INFO(logger(), "TLS connection failed: " << e.what());
     }
     socket.disconnect();
     libraries.shutdown();

@@ -6,7 +6,8 @@ import "qrc:/qml/common/themes"
 import "qrc:/qml/common/controls"
 
 // One page per idiom: each control in each state that can be shown without input (normal, flat,
-// highlighted, focused, disabled, with icons in the display modes).
+// highlighted, focused, disabled, with icons in the display modes). The sections are the rows of a
+// list, so only those in view (and a screen's worth below) are built at start.
 Window {
     id: window
     width: galleryWidth
@@ -48,75 +49,160 @@ Window {
     Component { id: tertiaryKind; PButtonTertiary {} }
     Component { id: quaternaryKind; PButtonQuaternary {} }
 
-    Flickable {
+    // One section: a heading and its controls, built when the list needs it.
+    component Section: Column {
+        property string title
+        default property alias content: holder.data
+        width: sections.width
+        spacing: window.gap
+        Heading { text: parent.title }
+        Column { id: holder; width: parent.width; spacing: window.gap }
+    }
+
+    ListView {
+        id: sections
         anchors.fill: parent
         anchors.margins: window.gap
-        contentHeight: column.height
+        spacing: window.gap
         clip: true
-
-        Column {
-            id: column
-            width: parent.width
-            spacing: window.gap
-
-            Heading { text: "Push buttons" }
-            ButtonRow { kind: plainKind; name: "Button" }
-            ButtonRow { kind: primaryKind; name: "Primary" }
-            ButtonRow { kind: secondaryKind; name: "Secondary" }
-            ButtonRow { kind: tertiaryKind; name: "Tertiary" }
-            ButtonRow { kind: quaternaryKind; name: "Quaternary" }
-
-            Heading { text: "Check boxes, radio buttons and switches" }
-            Flow {
-                width: parent.width
-                spacing: window.gap
-                PCheckBox { text: "Unchecked" }
-                PCheckBox { text: "Checked"; checked: true }
-                PCheckBox { text: "Partial"; tristate: true; checkState: Qt.PartiallyChecked }
-                PCheckBox { text: "Disabled"; checked: true; enabled: false }
-                PCheckBox { text: "Indicator right"; useIndicatorAtRightSide: true; checked: true }
-                PCheckBox {}
-            }
-            Flow {
-                width: parent.width
-                spacing: window.gap
-                PRadioButton { text: "Fold" }
-                PRadioButton { text: "Call"; checked: true }
-                PRadioButton { text: "Raise" }
-                Item { width: 1; height: 1 }
-                PRadioButton { text: "Disabled"; checked: true; enabled: false; autoExclusive: false }
-            }
-            Flow {
-                width: parent.width
-                spacing: window.gap
-                PSwitch { text: "Off" }
-                PSwitch { text: "On"; checked: true }
-                PSwitch { text: "Disabled on"; checked: true; enabled: false }
-                PSwitch { text: "Disabled off"; enabled: false }
-            }
-
-            Heading { text: "Filter buttons" }
-            Flow {
-                width: parent.width
-                spacing: window.gap
-                FilterButton { text: "Hold'em"; checkable: true }
-                FilterButton { text: "Omaha"; checkable: true; checked: true }
-                FilterButton { text: "Disabled"; checkable: true; checked: true; enabled: false }
-                FilterButton { text: "6-max"; useIconFilterButton: true }
-            }
-
-            Heading { text: "Icons and display modes" }
-            Flow {
-                width: parent.width
-                spacing: window.gap
-                PButton { text: "Beside"; icon.source: window.iconFolder + "settings.svg"; icon.color: "white" }
-                PButton { text: "Before"; icon.source: window.iconFolder + "back.svg"; icon.color: "white"; useTextBeforeIcon: true }
-                PButton { text: "Under"; display: AbstractButton.TextUnderIcon; icon.source: window.iconFolder + "favourite.svg"; icon.color: "#EBAA2D" }
-                PButton { text: "Over"; display: AbstractButton.TextUnderIcon; useIconUnderText: true; icon.source: window.iconFolder + "info.svg"; icon.color: "white" }
-                PButton { display: AbstractButton.IconOnly; icon.source: window.iconFolder + "close.svg"; icon.color: "white"; backgroundImplicitWidth: 40 }
-                PButtonSecondary { text: "Confirm"; flat: true; icon.source: window.iconFolder + "check.svg"; icon.color: "white" }
-                PButtonTertiary { text: "A label far too long for the width of its button"; width: 180 }
-            }
+        boundsBehavior: Flickable.StopAtBounds
+        // Each page section is built by a Loader row only when the list needs it.
+        model: window.pageSections
+        delegate: Loader {
+            required property var modelData
+            width: ListView.view.width
+            sourceComponent: modelData
         }
     }
+
+    property list<Component> pageSections: [
+            Component { Section {
+                title: "Push buttons"
+                ButtonRow { kind: plainKind; name: "Button" }
+                ButtonRow { kind: primaryKind; name: "Primary" }
+                ButtonRow { kind: secondaryKind; name: "Secondary" }
+                ButtonRow { kind: tertiaryKind; name: "Tertiary" }
+                ButtonRow { kind: quaternaryKind; name: "Quaternary" }
+            } },
+            Component { Section {
+                title: "Check boxes, radio buttons and switches"
+                Flow {
+                    width: parent.width
+                    spacing: window.gap
+                    PCheckBox { text: "Unchecked" }
+                    PCheckBox { text: "Checked"; checked: true }
+                    PCheckBox { text: "Partial"; tristate: true; checkState: Qt.PartiallyChecked }
+                    PCheckBox { text: "Disabled"; checked: true; enabled: false }
+                    PCheckBox { text: "Indicator right"; useIndicatorAtRightSide: true; checked: true }
+                    PCheckBox {}
+                }
+                Flow {
+                    width: parent.width
+                    spacing: window.gap
+                    PRadioButton { text: "Fold" }
+                    PRadioButton { text: "Call"; checked: true }
+                    PRadioButton { text: "Raise" }
+                    Item { width: 1; height: 1 }
+                    PRadioButton { text: "Disabled"; checked: true; enabled: false; autoExclusive: false }
+                }
+                Flow {
+                    width: parent.width
+                    spacing: window.gap
+                    PSwitch { text: "Off" }
+                    PSwitch { text: "On"; checked: true }
+                    PSwitch { text: "Disabled on"; checked: true; enabled: false }
+                    PSwitch { text: "Disabled off"; enabled: false }
+                }
+            } },
+            Component { Section {
+                title: "Filter buttons"
+                Flow {
+                    width: parent.width
+                    spacing: window.gap
+                    FilterButton { text: "Hold'em"; checkable: true }
+                    FilterButton { text: "Omaha"; checkable: true; checked: true }
+                    FilterButton { text: "Disabled"; checkable: true; checked: true; enabled: false }
+                    FilterButton { text: "6-max"; useIconFilterButton: true }
+                }
+            } },
+            Component { Section {
+                title: "Icons and display modes"
+                Flow {
+                    width: parent.width
+                    spacing: window.gap
+                    PButton { text: "Beside"; icon.source: window.iconFolder + "settings.svg"; icon.color: "white" }
+                    PButton { text: "Before"; icon.source: window.iconFolder + "back.svg"; icon.color: "white"; useTextBeforeIcon: true }
+                    PButton { text: "Under"; display: AbstractButton.TextUnderIcon; icon.source: window.iconFolder + "favourite.svg"; icon.color: "#EBAA2D" }
+                    PButton { text: "Over"; display: AbstractButton.TextUnderIcon; useIconUnderText: true; icon.source: window.iconFolder + "info.svg"; icon.color: "white" }
+                    PButton { display: AbstractButton.IconOnly; icon.source: window.iconFolder + "close.svg"; icon.color: "white"; backgroundImplicitWidth: 40 }
+                    PButtonSecondary { text: "Confirm"; flat: true; icon.source: window.iconFolder + "check.svg"; icon.color: "white" }
+                    PButtonTertiary { text: "A label far too long for the width of its button"; width: 180 }
+                }
+            } },
+            Component { Section {
+                title: "Tab bars and tool bars"
+                PTabBar {
+                    width: Math.min(parent.width, 420)
+                    currentIndex: 1
+                    PTabButton { text: "Cash" }
+                    PTabButton { text: "Tournaments" }
+                    PTabButton { text: "Sit & Go" }
+                    PTabButton { text: "Closed"; enabled: false }
+                }
+                PTabBarHeader {
+                    width: Math.min(parent.width, 420)
+                    PTabButtonHeader { text: "Lobby" }
+                    PTabButtonHeader { text: "My games"; highlightRectangleVisible: true }
+                    PTabButtonHeader { text: "Cashier" }
+                }
+                PToolBar {
+                    width: Math.min(parent.width, 420)
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 8
+                        PButton { display: AbstractButton.IconOnly; icon.source: window.iconFolder + "back.svg"; icon.color: "white"; backgroundImplicitWidth: 40; flat: true }
+                        PToolSeparator {}
+                        PText { text: "Table 12"; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                }
+            } },
+            Component { Section {
+                title: "Text fields"
+                Flow {
+                    width: parent.width
+                    spacing: window.gap
+                    PTextField { width: 180; extendedPlaceholderText: "Placeholder" }
+                    PTextField { width: 180; labelText: "Nickname"; text: "River Rat" }
+                    PTextField { width: 180; labelText: "Password"; controlRequired: true }
+                    Column {
+                        spacing: 0
+                        PTextField { id: stakeField; width: 180; labelText: "Stake"; text: "12.5"; errorMode: true }
+                        PTextFieldInfo { control: stakeField; width: 180; infoText: "Above the table maximum" }
+                    }
+                    PTextField { width: 180; labelText: "Disabled"; text: "Locked"; enabled: false }
+                }
+            } },
+            Component { Section {
+                title: "Combo boxes"
+                Flow {
+                    width: parent.width
+                    spacing: window.gap
+                    PComboBox { width: 180; model: ["Hold'em", "Omaha", "Stud"] }
+                    PComboBox { width: 180; labelText: "Currency"; model: ["EUR", "USD", "GBP"] }
+                    PComboBox { width: 180; labelText: "Limit"; model: ["No limit", "Pot limit"]; errorMode: true }
+                    PComboBox { width: 180; labelText: "Disabled"; model: ["Fixed"]; enabled: false }
+                }
+            } },
+            Component { Section {
+                title: "Sliders"
+                Flow {
+                    width: parent.width
+                    spacing: window.gap
+                    PSlider { width: 220; from: 0; to: 100; value: 35 }
+                    PSlider { width: 220; from: 0; to: 10; stepSize: 1; snapMode: Slider.SnapAlways; value: 7 }
+                    PSlider { width: 220; value: 0.6; enabled: false }
+                    PSlider { height: 160; orientation: Qt.Vertical; value: 0.3 }
+                }
+            } }
+    ]
 }

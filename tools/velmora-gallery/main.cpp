@@ -73,6 +73,7 @@ int main(int argc, char** argv)
 
     Poker::ui::registerQmlTypes();
     Poker::ui::CFontRegistry::loadResourceFonts();
+    const qint64 fontsMs = sinceStart.elapsed();
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -84,6 +85,7 @@ int main(int argc, char** argv)
     engine.rootContext()->setContextProperty(QStringLiteral("galleryWidth"), idiom->size.width());
     engine.rootContext()->setContextProperty(QStringLiteral("galleryHeight"), idiom->size.height());
     engine.load(QUrl(QStringLiteral("qrc:/tools/velmora-gallery/Gallery.qml")));
+    const qint64 loadedMs = sinceStart.elapsed();
     auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window) {
         std::fprintf(stderr, "velmora-gallery: the gallery window could not be created\n");
@@ -91,13 +93,14 @@ int main(int argc, char** argv)
     }
 
     const QString screenshot = parser.value(screenshotOption);
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&, window] {
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&, window, fontsMs, loadedMs] {
         static bool first = true;
         if (!first)
             return;
         first = false;
-        std::printf("first frame after %lld ms (%s, %dx%d)\n", static_cast<long long>(sinceStart.elapsed()),
-                    idiom->name, window->width(), window->height());
+        std::printf("first frame after %lld ms (%s, %dx%d; fonts loaded at %lld ms, window built at %lld ms)\n",
+                    static_cast<long long>(sinceStart.elapsed()), idiom->name, window->width(), window->height(),
+                    static_cast<long long>(fontsMs), static_cast<long long>(loadedMs));
         std::fflush(stdout);
         if (screenshot.isEmpty())
             return;

@@ -12,7 +12,12 @@ using vex::base::CStringUtf8;
 
 namespace {
 
-CHolder& holderOf(const CMessage& message, const char* name)
+const CHolder& holderOf(const CMessage& message, const char* name)
+{
+    return message.holder(static_cast<std::size_t>(message.type().fieldIndex(name)));
+}
+
+CHolder& holderOf(CMessage& message, const char* name)
 {
     return message.holder(static_cast<std::size_t>(message.type().fieldIndex(name)));
 }
@@ -24,21 +29,21 @@ CStringUtf8 utf8(const QString& text)
 }
 
 // The JSON form of a field's value, for comparison and messages.
-QJsonValue jsonOf(CHolder& holder)
+QJsonValue jsonOf(const CHolder& holder)
 {
-    if (auto* h = dynamic_cast<CVHolder<CStringUtf8>*>(&holder))
+    if (auto* h = dynamic_cast<const CVHolder<CStringUtf8>*>(&holder))
         return QString::fromUtf8(h->value().data(), static_cast<qsizetype>(h->value().size()));
-    if (auto* h = dynamic_cast<CVHolder<int>*>(&holder))
+    if (auto* h = dynamic_cast<const CVHolder<int>*>(&holder))
         return h->value();
-    if (auto* h = dynamic_cast<CVHolder<unsigned>*>(&holder))
+    if (auto* h = dynamic_cast<const CVHolder<unsigned>*>(&holder))
         return static_cast<double>(h->value());
-    if (auto* h = dynamic_cast<CVHolder<std::int64_t>*>(&holder))
+    if (auto* h = dynamic_cast<const CVHolder<std::int64_t>*>(&holder))
         return static_cast<double>(h->value());
-    if (auto* h = dynamic_cast<CVHolder<double>*>(&holder))
+    if (auto* h = dynamic_cast<const CVHolder<double>*>(&holder))
         return h->value();
-    if (auto* h = dynamic_cast<CVHolder<bool>*>(&holder))
+    if (auto* h = dynamic_cast<const CVHolder<bool>*>(&holder))
         return h->value();
-    if (auto* h = dynamic_cast<CIdHolder*>(&holder))
+    if (auto* h = dynamic_cast<const CIdHolder*>(&holder))
         return static_cast<double>(h->value());
     return QJsonValue(QJsonValue::Undefined);
 }

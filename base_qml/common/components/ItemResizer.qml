@@ -36,6 +36,14 @@ QtObject {
     ]
 
     function _scaleValue(value, valueType, par, options) {
+        // Scaling off, nothing to trace and no per-call options: the value passes unchanged. Every
+        // themed item calls this in dozens of bindings, so this path reads only the two settings it
+        // needs; a binding that took it depends on just those two and is evaluated again, through
+        // the full path, as soon as scaling or tracing is switched on.
+        if (scalingEnabled !== true && !debugInfo && (options === undefined || options === null)
+                && (par === undefined || par === true || par === false))
+            return value
+
         // One snapshot of the settings, so a setting that changes during the call cannot mix two states.
         var s = {}
         for (var i = 0; i < _settingNames.length; ++i)

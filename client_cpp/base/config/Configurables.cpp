@@ -12,7 +12,7 @@ namespace vex::base::config {
 
 namespace {
 
-vex::base::logging::CLogger logger("Vex.Config");
+VEX_LOG_CATEGORY(logger, "Vex.Config")
 
 struct ConfigurableEntry {
     CStringUtf8 name;
@@ -31,15 +31,15 @@ void configureItem(const ConfigurableEntry& entry, const xml::CXmlElem& root)
 {
     try {
         if (entry.configureWhenMissing || root.hasPath(entry.path)) {
-            VEX_LOG_INFO(logger, "Configuring item '" << entry.name << "' from " << entry.path);
+            VEX_LOG_INFO(logger(), "Configuring item '" << entry.name << "' from " << entry.path);
             entry.item->configure(root.path(entry.path));
-            VEX_LOG_INFO(logger, "Configured item '" << entry.name << "'");
+            VEX_LOG_INFO(logger(), "Configured item '" << entry.name << "'");
         } else {
-            VEX_LOG_WARN(logger, "Configuring item '" << entry.name << "' from " << entry.path
+            VEX_LOG_WARN(logger(), "Configuring item '" << entry.name << "' from " << entry.path
                                                       << " not found, use defaults");
         }
     } catch (const std::exception& e) {
-        VEX_LOG_ERROR(logger, "Can't configure item '" << entry.name << "' from " << entry.path << " ["
+        VEX_LOG_ERROR(logger(), "Can't configure item '" << entry.name << "' from " << entry.path << " ["
                                                        << system::exceptionMessage(e) << "]");
         {
             system::CCrashReportMessage message(2);
@@ -62,10 +62,10 @@ void registerConfigurable(const CStringUtf8& name, const CStringUtf8& path, ICon
 
 void configureAll(const xml::CXmlElem& root)
 {
-    VEX_LOG_INFO(logger, "Configuring started");
+    VEX_LOG_INFO(logger(), "Configuring started");
     for (const ConfigurableEntry& entry : registry())
         configureItem(entry, root);
-    VEX_LOG_INFO(logger, "Configuring finished");
+    VEX_LOG_INFO(logger(), "Configuring finished");
 }
 
 void clearConfigurables()

@@ -11,8 +11,8 @@ namespace vex::base::logging {
 
 class CLoggingManager;
 
-// A named log category; one static instance per source file. Registered with the logging
-// manager on construction and never unregistered.
+// A named log category; one per source file, declared with VEX_LOG_CATEGORY. Registered
+// with the logging manager on construction and never unregistered.
 class CLogger {
 public:
     // Longer messages are cut to this many bytes (on a character boundary).
@@ -64,3 +64,15 @@ private:
 #define VEX_LOG_WARN(logger, expr) VEX_LOG(logger, ::vex::base::logging::LevelWarn, expr)
 #define VEX_LOG_ERROR(logger, expr) VEX_LOG(logger, ::vex::base::logging::LevelError, expr)
 #define VEX_LOG_FATAL(logger, expr) VEX_LOG(logger, ::vex::base::logging::LevelFatal, expr)
+
+// The log category of a source file: a function returning its one logger, created on first
+// use, so that no file's statics depend on the order in which other files' statics are
+// initialised. Put it in the file's anonymous namespace:
+//   VEX_LOG_CATEGORY(logger, "Poker.Config.MixedGames")
+//   VEX_LOG_WARN(logger(), "Unknown game " << name);
+#define VEX_LOG_CATEGORY(function, name)                                                                               \
+    ::vex::base::logging::CLogger& function()                                                                          \
+    {                                                                                                                  \
+        static ::vex::base::logging::CLogger category_(name);                                                          \
+        return category_;                                                                                              \
+    }

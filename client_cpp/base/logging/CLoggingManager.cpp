@@ -95,6 +95,28 @@ void CLoggingManager::registerLogger(CLogger& logger)
     Lock lock(m_lock);
     m_loggers.push_back(&logger);
     m_bindings[&logger] = Binding{&m_buffer};
+    // Categories are created on first use, often after the configuration was loaded: such a
+    // one takes its place in the configuration at once rather than writing into the buffer.
+    if (m_configured)
+        bindLate(logger);
+}
+
+void CLoggingManager::bindLate(CLogger& logger)
+{
+    const CLoggerEntry* best = findEntry(logger);
+    if (!best)
+        return;
+    Binding binding;
+    for (const CStringUtf8& name : best->appenders) {
+        IAppender* appender = findAppender(name);
+        // An entry no earlier logger used may name a missing appender: such a logger stays on
+        // the buffer, as every logger does after a failed configuration.
+        if (!appender)
+            return;
+        binding.push_back(appender);
+    }
+    logger.setLevel(best->level);
+    m_bindings[&logger] = std::move(binding);
 }
 
 void CLoggingManager::deliver(const CLoggingItem& item)
@@ -120,6 +142,7 @@ void CLoggingManager::configure(const xml::CXmlElem& element)
     if (element.isNull())
         throw xml::EXmlNullNode();
     Lock lock(m_lock);
+    m_configured = false;
     resetBindings();
     m_appenders.clear();
     for (const xml::CXmlElem& child : element.children("appender"))
@@ -133,6 +156,7 @@ void CLoggingManager::configure(const xml::CXmlElem& element)
     for (const xml::CXmlElem& child : element.children("logger"))
         addEntry(readEntry(child, child.attribute("prefix").value()));
     bindAll();
+    m_configured = true;
 }
 
 void CLoggingManager::createAppender(const xml::CXmlElem& element)
@@ -180,14 +204,20 @@ void CLoggingManager::addEntry(CLoggerEntry entry)
 
 const CLoggerEntry& CLoggingManager::selectEntry(const CLogger& logger) const
 {
+    const CLoggerEntry* best = findEntry(logger);
+    if (!best)
+        throw ELoggingException("Cannot select config entry for logger '" + logger.name() + "'");
+    return *best;
+}
+
+const CLoggerEntry* CLoggingManager::findEntry(const CLogger& logger) const
+{
     const CLoggerEntry* best = nullptr;
     for (const CLoggerEntry& entry : m_entries) {
         if (logger.name().startsWith(entry.prefix) && (!best || entry.prefix.size() > best->prefix.size()))
             best = &entry;
     }
-    if (!best)
-        throw ELoggingException("Cannot select config entry for logger '" + logger.name() + "'");
-    return *best;
+    return best;
 }
 
 void CLoggingManager::bindAll()

@@ -66,8 +66,11 @@ private:
     void createAppender(const xml::CXmlElem& element);
     static CLoggerEntry readEntry(const xml::CXmlElem& element, const CStringUtf8& prefix);
     void addEntry(CLoggerEntry entry);
+    // The entry of the longest prefix of the logger's name: null (find) or raised (select) when none.
+    const CLoggerEntry* findEntry(const CLogger& logger) const;
     const CLoggerEntry& selectEntry(const CLogger& logger) const;
     void bindAll();
+    void bindLate(CLogger& logger);
     void writeEntry(xml::CXmlWriter& writer, const CLoggerEntry& entry) const;
 
     std::recursive_mutex m_lock;
@@ -78,6 +81,8 @@ private:
     CBufferAppender m_buffer;
     std::unordered_map<const CLogger*, Binding> m_bindings;
     bool m_destroyed = false;
+    bool m_configured = false; // the last configuration loaded whole
+
 };
 
 } // namespace vex::base::logging

@@ -16,7 +16,7 @@ namespace vex::base::system {
 
 namespace {
 
-vex::base::logging::CLogger logger("System");
+VEX_LOG_CATEGORY(logger, "System")
 
 } // namespace
 
@@ -38,7 +38,7 @@ std::uint32_t CThread::threadRoutine(IRunnable* runnable, std::uint32_t threadId
         runnable->run();
     } catch (...) {
         try {
-            VEX_LOG_ERROR(logger, "Thread " << threadId << " stopped by Exception" << currentExceptionText());
+            VEX_LOG_ERROR(logger(), "Thread " << threadId << " stopped by Exception" << currentExceptionText());
         } catch (...) {
             // The thread ends normally even when its last words cannot be logged.
         }

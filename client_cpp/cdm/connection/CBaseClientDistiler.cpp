@@ -13,7 +13,7 @@ namespace Poker::cdm {
 using vex::base::net::CMemoryBuffer;
 
 namespace {
-vex::base::logging::CLogger s_logger("CDM.Distiler");
+VEX_LOG_CATEGORY(s_logger, "CDM.Distiler")
 }
 
 CBaseClientDistiler::CBaseClientDistiler(std::shared_ptr<IDistiler> codec) : m_codec(std::move(codec)) {}
@@ -102,7 +102,7 @@ CBaseClientDistiler::EncodeResult CBaseClientDistiler::encode(const CMessage& me
             break;
         m_writeBuffer.grow();
     }
-    VEX_LOG_ERROR(s_logger, "Write buffer has max size and cannot be increased. Message dropped: size="
+    VEX_LOG_ERROR(s_logger(), "Write buffer has max size and cannot be increased. Message dropped: size="
                                 << m_writeBuffer.capacity() << ", msg=" << message.toShortString(677));
     resetWriteBuffer();
     return EncodeResult::Dropped;

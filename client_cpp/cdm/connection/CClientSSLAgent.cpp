@@ -8,14 +8,14 @@
 namespace Poker::cdm {
 
 namespace {
-vex::base::logging::CLogger s_logger("Vex.ClientSSLAgent");
+VEX_LOG_CATEGORY(s_logger, "Vex.ClientSSLAgent")
 }
 
 void CClientSSLAgent::onCertificateChecked(vex::base::net::ISocket& socket, const vex::base::net::CSSLPeerInfo& result)
 {
     if (result.verified)
         return;
-    VEX_LOG_INFO(s_logger, "Session with sid=" << socket.handle() << " will be disconnected due to certificate violation");
+    VEX_LOG_INFO(s_logger(), "Session with sid=" << socket.handle() << " will be disconnected due to certificate violation");
     m_owner.pushNotification(std::make_unique<CNotification>(ntDisconnectedOnBadCertificate));
     socket.disconnect();
 }

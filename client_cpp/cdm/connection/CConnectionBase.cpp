@@ -29,7 +29,7 @@ using vex::base::net::ISocket;
 
 namespace {
 
-vex::base::logging::CLogger s_logger("CDM.ConnectionBase");
+VEX_LOG_CATEGORY(s_logger, "CDM.ConnectionBase")
 
 constexpr std::int64_t kNotifyRepeatNs = 5'000'000'000;
 
@@ -182,7 +182,7 @@ void CConnectionBase::connect()
     const std::int64_t now = getTicks();
     if (!m_disconnected && m_connectStart != 0 && now - m_connectStart <= std::int64_t{m_reconnectDelay} * 1000)
         return;
-    VEX_LOG_INFO(s_logger, "Connecting to [INIT] " << m_endpoint.toString(false));
+    VEX_LOG_INFO(s_logger(), "Connecting to [INIT] " << m_endpoint.toString(false));
     m_disconnected = false;
     m_openReported = false;
     m_distiler->resetReadBuffer();
@@ -195,7 +195,7 @@ void CConnectionBase::connect()
     try {
         m_socket->connect(m_endpoint.m_host, connectPort());
     } catch (...) {
-        VEX_LOG_INFO(s_logger, "Init connect exception ");
+        VEX_LOG_INFO(s_logger(), "Init connect exception ");
         m_socket->disconnect();
         throw;
     }
@@ -206,7 +206,7 @@ void CConnectionBase::pollConnecting()
 {
     const std::int64_t now = getTicks();
     if (now - m_connectStart >= m_connectTimeoutMs) {
-        VEX_LOG_INFO(s_logger, "Connecting timeout exceeded  " << m_endpoint.toString(false));
+        VEX_LOG_INFO(s_logger(), "Connecting timeout exceeded  " << m_endpoint.toString(false));
         m_socket->disconnect();
         notifyState(ntDisconnected, false);
         notifyState(ntConnecting, false);
@@ -218,9 +218,9 @@ void CConnectionBase::pollConnecting()
             onConnected();
         return;
     } catch (const vex::base::net::ENetException& e) {
-        VEX_LOG_INFO(s_logger, "Retry connect exception  " << m_endpoint.toString(false) << ", " << e.what());
+        VEX_LOG_INFO(s_logger(), "Retry connect exception  " << m_endpoint.toString(false) << ", " << e.what());
     } catch (const std::exception&) {
-        VEX_LOG_INFO(s_logger, "Retry connect exception  " << m_endpoint.toString(false));
+        VEX_LOG_INFO(s_logger(), "Retry connect exception  " << m_endpoint.toString(false));
     }
     m_socket->disconnect();
     if (++m_fastRetries >= 5)
@@ -247,7 +247,7 @@ void CConnectionBase::checkReconnect()
     if (m_disconnected) {
         const std::int64_t elapsed = now - m_disconnectTime;
         if ((m_fastRetries > 0 && elapsed >= m_fastRetryMs) || elapsed >= std::int64_t{m_reconnectDelay} * 1000) {
-            VEX_LOG_INFO(s_logger, "Try reconnect again " << m_endpoint.toString(false));
+            VEX_LOG_INFO(s_logger(), "Try reconnect again " << m_endpoint.toString(false));
             if (m_useIPv6 && m_hasIPv4)
                 m_useIPv6 = false;
             else if (!m_useIPv6 && m_hasIPv6)
@@ -259,7 +259,7 @@ void CConnectionBase::checkReconnect()
     const bool first = m_disconnectTime == 0;
     m_disconnectTime = now;
     onDisconnected(first);
-    VEX_LOG_INFO(s_logger, "Cannot connect to " << m_endpoint.toString(false));
+    VEX_LOG_INFO(s_logger(), "Cannot connect to " << m_endpoint.toString(false));
     if (first)
         m_fastRetries = 5;
 }
@@ -272,7 +272,7 @@ void CConnectionBase::onConnected()
     m_loginInProgress = false;
     m_serverVersionReceived = false;
     m_loggedIn = false;
-    VEX_LOG_INFO(s_logger, "Connected to " << m_endpoint.toString(false) << " sid=" << socketHandle());
+    VEX_LOG_INFO(s_logger(), "Connected to " << m_endpoint.toString(false) << " sid=" << socketHandle());
     const CStringUtf8 peer = m_socket->peerAddress();
     std::shared_ptr<CMessage> opened = m_owner.messageFactory().createInstance(kConnectionOpened);
     opened->fieldHolder<CVHolder<CStringUtf8>>("ip")->set(peer);
@@ -298,7 +298,7 @@ void CConnectionBase::onDisconnected(bool first)
     m_inQueue.push(std::move(closed));
     m_owner.onConnectionEvent(m_endpoint, 6);
     notifyState(ntDisconnected, first);
-    VEX_LOG_INFO(s_logger, "Disconnected connection " << m_endpoint.toString(false) << " sid=" << socketHandle());
+    VEX_LOG_INFO(s_logger(), "Disconnected connection " << m_endpoint.toString(false) << " sid=" << socketHandle());
 }
 
 void CConnectionBase::disconnect()
@@ -327,7 +327,7 @@ void CConnectionBase::reconnect()
     // about a quarter of the delay from now.
     m_connectStart = getTicks() - static_cast<std::int64_t>(0.75 * m_reconnectDelay) * 1000;
     createSocket();
-    VEX_LOG_INFO(s_logger, "Reconnecting to [INIT] " << m_endpoint.toString(false));
+    VEX_LOG_INFO(s_logger(), "Reconnecting to [INIT] " << m_endpoint.toString(false));
 }
 
 void CConnectionBase::receiveMessages()
@@ -346,7 +346,7 @@ void CConnectionBase::receiveMessages()
             dropOnLostFraming(e.what());
             return;
         } catch (const std::exception& e) {
-            VEX_LOG_ERROR(s_logger, e.what());
+            VEX_LOG_ERROR(s_logger(), e.what());
             return;
         }
         if (!message)
@@ -359,7 +359,7 @@ void CConnectionBase::receiveMessages()
                     message->fieldHolder<CVHolder<unsigned>>("protocolVersion")->value());
                 m_distiler->setProtocolVersion(m_protocolVersion);
             } catch (const std::exception& e) {
-                VEX_LOG_ERROR(s_logger, e.what());
+                VEX_LOG_ERROR(s_logger(), e.what());
             }
         }
         m_inQueue.push(message);
@@ -369,7 +369,7 @@ void CConnectionBase::receiveMessages()
 
 void CConnectionBase::dropOnLostFraming(const char* what)
 {
-    VEX_LOG_ERROR(s_logger, "Framing lost, connection dropped: " << m_endpoint.toString(false)
+    VEX_LOG_ERROR(s_logger(), "Framing lost, connection dropped: " << m_endpoint.toString(false)
                                                                   << " sid=" << socketHandle() << ": " << what);
     m_distiler->resetReadBuffer();
     m_socket->disconnect();
@@ -405,13 +405,13 @@ void CConnectionBase::transportOutMessages()
         // The message being written is lost; the next pass goes on with the next one.
         m_outQueue.popFront();
         m_distiler->resetWriteBuffer();
-        VEX_LOG_ERROR(s_logger, "CConnectionBase::transportOutMessages(): " << e.what());
+        VEX_LOG_ERROR(s_logger(), "CConnectionBase::transportOutMessages(): " << e.what());
     }
 }
 
 void CConnectionBase::logMessage(const char* prefix, const CMessage& message)
 {
-    VEX_LOG_INFO(s_logger, prefix << m_socket->peerAddress() << ":" << m_socket->peerPort() << " "
+    VEX_LOG_INFO(s_logger(), prefix << m_socket->peerAddress() << ":" << m_socket->peerPort() << " "
                                   << message.toShortString(677) << " sid=" << socketHandle());
 }
 

@@ -14,7 +14,7 @@ namespace Poker::cdm {
 using vex::base::CStringUtf8;
 
 namespace {
-vex::base::logging::CLogger s_logger("CDM.DataModel");
+VEX_LOG_CATEGORY(s_logger, "CDM.DataModel")
 }
 
 CDataModelStandIn::CDataModelStandIn(const CMessageFactory& factory)
@@ -42,7 +42,7 @@ void CDataModelStandIn::runPass()
         m_lobby.step();
     } catch (const std::exception& e) {
         m_lastError = e.what();
-        VEX_LOG_ERROR(s_logger, "Exception in a connection pass: " << e.what());
+        VEX_LOG_ERROR(s_logger(), "Exception in a connection pass: " << e.what());
     }
     while (std::shared_ptr<CMessage> message = m_lobby.popReceived()) {
         handleLocally(message);

@@ -23,7 +23,7 @@ using vex::base::CStringUtf8;
 
 namespace {
 
-vex::base::logging::CLogger s_logger("ClientDM.Dispatcher");
+VEX_LOG_CATEGORY(s_logger, "ClientDM.Dispatcher")
 
 // The text of the local failure answer (the translation joins when the string bundle's
 // lookup by the current language exists).
@@ -43,10 +43,10 @@ std::uint64_t sourceId(const CMessage& message)
 // An int (or unsigned) field equal to the value, or a bool field equal to (value != 0).
 bool intOrBoolEquals(const CMessage& message, const char* field, std::int64_t value)
 {
-    CHolder* holder = &message.holder(static_cast<std::size_t>(message.type().fieldIndex(field)));
-    if (auto* i = dynamic_cast<CVHolder<int>*>(holder))
+    const CHolder* holder = &message.holder(static_cast<std::size_t>(message.type().fieldIndex(field)));
+    if (auto* i = dynamic_cast<const CVHolder<int>*>(holder))
         return i->value() == value;
-    if (auto* u = dynamic_cast<CVHolder<unsigned>*>(holder))
+    if (auto* u = dynamic_cast<const CVHolder<unsigned>*>(holder))
         return u->value() == value;
     return message.fieldHolder<CVHolder<bool>>(field)->value() == (value != 0);
 }
@@ -98,11 +98,11 @@ void CDispatcher::dispatch(CServerCB* server, const std::shared_ptr<CMessage>& m
         if (message->type().hasField("srcMsgId"))
             handleResponse(sourceId(*message), server, message);
     } catch (const std::exception& e) {
-        VEX_LOG_ERROR(s_logger, "Exception during handling message:\n"
+        VEX_LOG_ERROR(s_logger(), "Exception during handling message:\n"
                                     << message->toString(0xFFFFFFFFu) << " Exception " << typeid(e).name()
                                     << " caught. Message: " << e.what());
     } catch (...) {
-        VEX_LOG_ERROR(s_logger, "Exception during handling message:\n"
+        VEX_LOG_ERROR(s_logger(), "Exception during handling message:\n"
                                     << message->toString(0xFFFFFFFFu) << " Unknown exception caught.");
     }
 }
@@ -115,7 +115,7 @@ void CDispatcher::handleResponse(std::uint64_t srcMsgId, CServerCB* server, cons
     PendingRequest& entry = found->second;
     // An answer counts only from the server the request went to.
     if (entry.server.get() != server) {
-        VEX_LOG_WARN(s_logger, "Answer from another server ignored: " << response->toShortString(677));
+        VEX_LOG_WARN(s_logger(), "Answer from another server ignored: " << response->toShortString(677));
         return;
     }
     const std::shared_ptr<CMessage> request = entry.request;
@@ -165,7 +165,7 @@ void CDispatcher::checkTimeouts()
         if (ageOf(entry) <= limit)
             continue;
         if (!entry.timeoutLogged) {
-            VEX_LOG_WARN(s_logger, "Request timeout " << entry.request->toShortString(677));
+            VEX_LOG_WARN(s_logger(), "Request timeout " << entry.request->toShortString(677));
             entry.timeoutLogged = true;
         }
         CServerCB* server = entry.server.get();
@@ -178,13 +178,13 @@ void CDispatcher::checkTimeouts()
         const std::int64_t lastReceived = connection ? connection->lastReceivedTicks() : 0;
         if (lastReceived == 0) {
             silent.insert(server);
-            VEX_LOG_WARN(s_logger, "Timeouted server: " << server->toString() << ", no messages received yet");
+            VEX_LOG_WARN(s_logger(), "Timeouted server: " << server->toString() << ", no messages received yet");
         } else if (ping) {
             silent.insert(server);
-            VEX_LOG_WARN(s_logger, "Timeouted server: " << server->toString() << ", because of ping timeout");
+            VEX_LOG_WARN(s_logger(), "Timeouted server: " << server->toString() << ", because of ping timeout");
         } else if (const std::int64_t seconds = (now - lastReceived) / 1000; seconds >= m_timeoutSeconds) {
             silent.insert(server);
-            VEX_LOG_WARN(s_logger, "Timeouted server: " << server->toString() << ", last msg received " << seconds
+            VEX_LOG_WARN(s_logger(), "Timeouted server: " << server->toString() << ", last msg received " << seconds
                                                         << " seconds ago");
         }
     }
@@ -193,7 +193,7 @@ void CDispatcher::checkTimeouts()
         if (!silent.count(server) ||
             std::any_of(failed.begin(), failed.end(), [&](const auto& f) { return f.first == id; }))
             continue;
-        VEX_LOG_WARN(s_logger, "Request denied because other request timeout has been occurred before\n"
+        VEX_LOG_WARN(s_logger(), "Request denied because other request timeout has been occurred before\n"
                                    << entry.request->toShortString(677));
         failed.emplace_back(id, server);
     }
@@ -202,7 +202,7 @@ void CDispatcher::checkTimeouts()
     for (CServerCB* server : silent) {
         if (!server->isConnected())
             continue;
-        VEX_LOG_INFO(s_logger, "Before connection->reconnect() from checkRequests. server=" << server->toString());
+        VEX_LOG_INFO(s_logger(), "Before connection->reconnect() from checkRequests. server=" << server->toString());
         if (const std::shared_ptr<CConnectionBase> connection = server->connection())
             connection->reconnect();
     }
@@ -322,7 +322,7 @@ bool CDispatcher::getPendingRequestAge(int type, const char* idField, std::uint6
                 return false;
             if (!m.type().hasField(intField))
                 return false;
-            auto* holder = dynamic_cast<CVHolder<int>*>(&m.holder(static_cast<std::size_t>(m.type().fieldIndex(intField))));
+            auto* holder = dynamic_cast<const CVHolder<int>*>(&m.holder(static_cast<std::size_t>(m.type().fieldIndex(intField))));
             return holder && holder->value() == value3;
         },
         age);

@@ -7,7 +7,6 @@
 #include "protocol/serialization/CFieldDescriptor.h"
 #include "protocol/serialization/CInStream.h"
 #include "protocol/serialization/COutStream.h"
-#include "protocol/serialization/CPasswordStringDescriptor.h"
 
 #include <cstring>
 #include <string>
@@ -19,7 +18,7 @@ using vex::base::format;
 
 namespace {
 
-vex::base::logging::CLogger s_logger("Poker.Common.Distiler");
+VEX_LOG_CATEGORY(s_logger, "Poker.Common.Distiler")
 
 std::uint32_t loadLength(const std::uint8_t* data)
 {
@@ -73,8 +72,8 @@ bool carriesSecret(const CMessageTypeInfo* type)
 {
     if (!type)
         return false;
-    for (const auto& descriptor : type->descriptors())
-        if (dynamic_cast<const CPasswordStringDescriptor*>(descriptor.get()) || nameSuggestsSecret(descriptor->name()))
+    for (std::size_t i = 0; i < type->fieldCount(); ++i)
+        if (type->isSecretField(i) || nameSuggestsSecret(type->fieldName(i)))
             return true;
     return false;
 }
@@ -117,19 +116,19 @@ std::shared_ptr<CMessage> CRawDistiler::decodeBody(const std::uint8_t* body, std
     try {
         message = m_factory->createFromStream({}, in);
     } catch (const vex::base::EInvalidMessageType& e) {
-        VEX_LOG_WARN(s_logger, e.what());
+        VEX_LOG_WARN(s_logger(), e.what());
         return nullptr;
     } catch (const vex::base::EVectorMaxSizeExceed& e) {
-        VEX_LOG_WARN(s_logger, e.what());
+        VEX_LOG_WARN(s_logger(), e.what());
         return nullptr;
     } catch (const std::exception& e) {
-        VEX_LOG_ERROR(s_logger, "Error creating a message: msgType=" << typeOfBody(body, length) << ", length="
+        VEX_LOG_ERROR(s_logger(), "Error creating a message: msgType=" << typeOfBody(body, length) << ", length="
                                     << length << ", size=" << in.byteCount() << ", data="
                                     << bodyDump(*m_factory, body, length) << " (frame skipped): " << e.what());
         return nullptr;
     }
     if (in.isFailed() || !message) {
-        VEX_LOG_ERROR(s_logger, "read: error in stream: msgType=" << typeOfBody(body, length) << ", length="
+        VEX_LOG_ERROR(s_logger(), "read: error in stream: msgType=" << typeOfBody(body, length) << ", length="
                                     << length << ", size=" << in.byteCount()
                                     << ", data=" << bodyDump(*m_factory, body, length) << " (frame skipped)");
         return nullptr;

@@ -22,7 +22,7 @@ using vex::base::CStringUtf8;
 
 namespace {
 
-vex::base::logging::CLogger s_logger("CDM.ServerCB");
+VEX_LOG_CATEGORY(s_logger, "CDM.ServerCB")
 
 CStringUtf8 addressText(const void* address)
 {
@@ -46,7 +46,7 @@ void setText(CMessage& message, const char* field, const CStringUtf8& value)
 CServerCB::CServerCB(IConnectionOwner& model, const CStringUtf8& tag)
     : m_model(model), m_tag(tag), m_lastReleased(vex::base::getTicks())
 {
-    VEX_LOG_INFO(s_logger, "ServerCB created this=" << addressText(this) << " tag=" << m_tag);
+    VEX_LOG_INFO(s_logger(), "ServerCB created this=" << addressText(this) << " tag=" << m_tag);
 }
 
 CServerCB::~CServerCB()
@@ -57,7 +57,7 @@ CServerCB::~CServerCB()
         m_heldMessages.clear();
         connection = std::move(m_connection);
     }
-    VEX_LOG_INFO(s_logger, "ServerCB destroyed this=" << addressText(this) << " tag=" << m_tag);
+    VEX_LOG_INFO(s_logger(), "ServerCB destroyed this=" << addressText(this) << " tag=" << m_tag);
 }
 
 void CServerCB::reconnect()
@@ -209,7 +209,7 @@ void CServerCB::send(std::shared_ptr<CMessage> message)
         return;
     }
     if (message)
-        VEX_LOG_WARN(s_logger, "Trying to send to not connected server: " << message->toShortString(677));
+        VEX_LOG_WARN(s_logger(), "Trying to send to not connected server: " << message->toShortString(677));
 }
 
 void CServerCB::flushPending()
@@ -250,7 +250,7 @@ void CServerCB::sendLogin(CDispatcher& dispatcher, const CStringUtf8& login, con
     if (oldAuth.empty() || mayCarryToken(endpoint)) {
         setText(*message, "oldAuth", oldAuth);
     } else {
-        VEX_LOG_WARN(s_logger, "Authentication token withheld from a plain connection to " << endpoint.toString(false));
+        VEX_LOG_WARN(s_logger(), "Authentication token withheld from a plain connection to " << endpoint.toString(false));
     }
     setText(*message, "tfaAuth", tfaAuth);
     message->fieldHolder<CVHolder<int>>("tfaType")->set(tfaType);

@@ -9,7 +9,7 @@
 namespace Poker::cdm {
 
 namespace {
-vex::base::logging::CLogger s_logger("CDM.WebSocketConnection");
+VEX_LOG_CATEGORY(s_logger, "CDM.WebSocketConnection")
 }
 
 CWebSocketConnection::CWebSocketConnection(IConnectionOwner& owner, const vex::base::CStringUtf8& name,
@@ -52,13 +52,13 @@ void CWebSocketConnection::onSocketDisconnected()
     auto* socket = dynamic_cast<CWebSocket*>(m_socket.get());
     if (!socket || socket->webSocket()->error() == QAbstractSocket::UnknownSocketError)
         return;
-    VEX_LOG_ERROR(s_logger, "Web Socket  sid=" << socket->handle() << " disconnected by error: "
+    VEX_LOG_ERROR(s_logger(), "Web Socket  sid=" << socket->handle() << " disconnected by error: "
                                                << socket->webSocket()->errorString().toStdString().c_str());
 }
 
 void CWebSocketConnection::onSocketErrorOccurred(QAbstractSocket::SocketError error)
 {
-    VEX_LOG_ERROR(s_logger, "Web Socket  sid=" << (m_socket ? m_socket->handle() : 0) << " error occurred: "
+    VEX_LOG_ERROR(s_logger(), "Web Socket  sid=" << (m_socket ? m_socket->handle() : 0) << " error occurred: "
                                                << static_cast<int>(error));
 }
 
@@ -73,7 +73,7 @@ void CWebSocketConnection::onSocketSslErrors(const QList<QSslError>& errors)
         joined += "'" + error.errorString() + "'";
     }
     if (!joined.isEmpty())
-        VEX_LOG_WARN(s_logger, "Web Socket  sid=" << (m_socket ? m_socket->handle() : 0)
+        VEX_LOG_WARN(s_logger(), "Web Socket  sid=" << (m_socket ? m_socket->handle() : 0)
                                                   << " SSL errors occurred: " << joined.toStdString().c_str());
 }
 

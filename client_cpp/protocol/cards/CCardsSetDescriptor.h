@@ -16,7 +16,7 @@ public:
     const char* typeName() const override { return "CCardsSet"; }
     std::unique_ptr<CHolder> createHolder() const override
     {
-        return std::make_unique<CSelfHolder<TCardsSet>>(m_removed, static_cast<std::uint32_t>(m_version));
+        return std::make_unique<CSelfHolder<TCardsSet>>(m_removed, m_version);
     }
 };
 

@@ -17,7 +17,7 @@ using vex::base::xml::CXmlElem;
 
 namespace {
 
-vex::base::logging::CLogger s_logger("Poker.CClientAddMoneyLimistConfig");
+VEX_LOG_CATEGORY(s_logger, "Poker.CClientAddMoneyLimistConfig")
 
 } // namespace
 
@@ -33,7 +33,7 @@ void CClientAddMoneyLimistConfig::configure(const CXmlElem& element)
         const CStringUtf8 key = child.attribute("money-type").value();
         item.moneyType = moneyTypeConverter().findByKey(key).value;
         if (item.moneyType == 0) {
-            VEX_LOG_WARN(s_logger, "Unknown money type " << key);
+            VEX_LOG_WARN(s_logger(), "Unknown money type " << key);
             continue;
         }
         item.amountFrom = CSectionConfig::attrToInt64(child.attribute("amount-from"));

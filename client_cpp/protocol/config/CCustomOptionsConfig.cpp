@@ -13,7 +13,7 @@ using vex::base::xml::CXmlElem;
 
 namespace {
 
-vex::base::logging::CLogger s_logger("Poker.CustomOptionsConfig");
+VEX_LOG_CATEGORY(s_logger, "Poker.CustomOptionsConfig")
 
 CCustomOptionsConfig::CustomOption readOption(const CXmlElem& element)
 {
@@ -59,7 +59,7 @@ void CCustomOptionsConfig::configure(const CXmlElem& element)
             skin.configure(child);
             copy.m_skins.emplace_back(skinName, std::move(skin));
         } else {
-            VEX_LOG_WARN(s_logger, "CCustomOptionsConfig::configure.Unknown node:" << tag);
+            VEX_LOG_WARN(s_logger(), "CCustomOptionsConfig::configure.Unknown node:" << tag);
         }
     }
     m_options = std::move(copy.m_options);

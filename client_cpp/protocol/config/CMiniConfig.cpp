@@ -19,7 +19,7 @@ using vex::base::xml::CXmlElem;
 
 namespace {
 
-vex::base::logging::CLogger s_logger("Poker.MiniConfig");
+VEX_LOG_CATEGORY(s_logger, "Poker.MiniConfig")
 
 const char* const kPlatform = "win";
 
@@ -69,6 +69,43 @@ CMiniConfig::StakeThresholds& fallbackThresholds()
 CMiniConfig::CMiniConfig(IMiniConfigOwner* owner) : m_owner(owner)
 {
     miniconfig::applyDefaults(*this);
+    m_insuranceOdds.setDefault();
+    m_insuranceSliderSteps.setDefault();
+    m_insurancePlayers.setDefault();
+}
+
+void CMiniConfig::setPrizeConfig(const CPrizeConfig& prize, std::int64_t version)
+{
+    CCriticalSectionLocker lock(m_lock);
+    if (prize.mode == 1) {
+        m_prizeConfig.mode = 1;
+        if (&prize != &m_prizeConfig)
+            m_prizeConfig.prizeTables = prize.prizeTables;
+    }
+    m_prizeConfigVersion = version;
+}
+
+void CMiniConfig::setLevelsConfig(const CLevelsConfig& levels, std::int64_t version)
+{
+    CCriticalSectionLocker lock(m_lock);
+    if (levels.mode == 1) {
+        m_levelsConfig.mode = 1;
+        if (&levels != &m_levelsConfig)
+            m_levelsConfig.levelTables = levels.levelTables;
+    }
+    m_levelsConfigVersion = version;
+}
+
+CPrizeConfig CMiniConfig::getPrizeConfig() const
+{
+    CCriticalSectionLocker lock(m_lock);
+    return m_prizeConfig;
+}
+
+CLevelsConfig CMiniConfig::getLevelsConfig() const
+{
+    CCriticalSectionLocker lock(m_lock);
+    return m_levelsConfig;
 }
 
 CStringUtf8 CMiniConfig::getCustomOptionString(const CStringUtf8& name) const
@@ -385,7 +422,7 @@ bool CMiniConfig::loadHttpEndpoints(const CXmlElem& root)
                     continue;
                 // Every entry goes through the endpoint rules: one that names no server is dropped.
                 if (CHttpEndpoint(entry.m_value, entry.m_ping).isEmpty()) {
-                    VEX_LOG_WARN(s_logger, "CMiniConfig::loadHttpEndpoints skipped " << entry.m_value);
+                    VEX_LOG_WARN(s_logger(), "CMiniConfig::loadHttpEndpoints skipped " << entry.m_value);
                     continue;
                 }
                 list.m_endpoints.push_back(std::move(entry));
@@ -394,7 +431,7 @@ bool CMiniConfig::loadHttpEndpoints(const CXmlElem& root)
                 (platform == kPlatform ? ownPlatform : anyPlatform)[list.m_type] = std::move(list);
         }
     } catch (const vex::base::xml::EXmlException& e) {
-        VEX_LOG_WARN(s_logger, "CMiniConfig::loadHttpEndpoints " << e.what());
+        VEX_LOG_WARN(s_logger(), "CMiniConfig::loadHttpEndpoints " << e.what());
         return false;
     }
     for (auto& [type, list] : ownPlatform)
@@ -425,7 +462,7 @@ void CMiniConfig::moveCurrentEndpointFirst(const CStringUtf8& type)
     }
     // The address joins the list only when the endpoint rules accept it as a server address.
     if (CHttpEndpoint(current, CStringUtf8()).isEmpty()) {
-        VEX_LOG_WARN(s_logger, "CMiniConfig::moveCurrentEndpointFirst ignored " << type << "=" << current);
+        VEX_LOG_WARN(s_logger(), "CMiniConfig::moveCurrentEndpointFirst ignored " << type << "=" << current);
         return;
     }
     CHttpEndpointEntry entry;

@@ -10,10 +10,14 @@
 #include "protocol/config/CCustomOptionsConfig.h"
 #include "protocol/config/CFixedRakeConfig.h"
 #include "protocol/config/CHttpEndpoint.h"
-#include "protocol/config/CInsuranceSections.h"
 #include "protocol/config/CMixedGamesConfig.h"
 #include "protocol/config/CRummyGameConfig.h"
 #include "protocol/config/CTableCashTableConfig.h"
+#include "protocol/records/CInsuranceOdds.h"
+#include "protocol/records/CInsurancePlayersConfig.h"
+#include "protocol/records/CInsuranceSliderStepsConfig.h"
+#include "protocol/records/CLevelsConfig.h"
+#include "protocol/records/CPrizeConfig.h"
 
 #include <cstdint>
 #include <map>
@@ -87,6 +91,14 @@ public:
     CCustomGamesConfig::Game getCustomGame(const CStringUtf8& name) const;
     CRummyGameConfig::PropertyValues getRummyProperties(const CTableInfo& table) const;
     bool matchMixedGame(const CStringUtf8& name, const std::set<int>& gameTypes, std::int32_t potType) const;
+
+    // --- rules configuration --------------------------------------------------------------------
+    // A record whose state value is 1 replaces the stored tables; any other only its version
+    // (the server had no new tables to send). The version is stored in every case.
+    void setPrizeConfig(const CPrizeConfig& prize, std::int64_t version);
+    void setLevelsConfig(const CLevelsConfig& levels, std::int64_t version);
+    CPrizeConfig getPrizeConfig() const;
+    CLevelsConfig getLevelsConfig() const;
 
     // The record as "key = value" lines, one per key and structured member, in table order.
     CStringUtf8 toText() const;
@@ -294,9 +306,9 @@ public:
     CClubTransferOptionsConfig m_clubTransferOptions;
     CClubTableAutoResumeConfig m_clubTableAutoResume;
     CFixedRakeConfig m_fixedRake;
-    CInsuranceOddsStandIn m_insuranceOdds;
-    CInsuranceSliderStepsStandIn m_insuranceSliderSteps;
-    CInsurancePlayersStandIn m_insurancePlayers;
+    CInsuranceOdds m_insuranceOdds;
+    CInsuranceSliderStepsConfig m_insuranceSliderSteps;
+    CInsurancePlayersConfig m_insurancePlayers;
 
     // --- structured members read by the loader itself ------------------------------------------
     std::vector<RateEntry> m_rateTable;
@@ -308,6 +320,11 @@ public:
     std::int64_t m_miniConfigVersion = 0;
 
     // Set by the data model itself; the loader neither reads nor replaces them.
+    // The prize and blind-level tables of tournaments, from the lobby's rules configuration.
+    CPrizeConfig m_prizeConfig{1};
+    CLevelsConfig m_levelsConfig{1};
+    std::int64_t m_prizeConfigVersion = 0;
+    std::int64_t m_levelsConfigVersion = 0;
     std::int64_t m_convertersVersion = 0;
     double m_serverTimeOffset = 0.0;
 

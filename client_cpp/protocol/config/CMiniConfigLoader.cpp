@@ -26,7 +26,7 @@ using namespace miniconfig;
 
 namespace {
 
-vex::base::logging::CLogger s_logger("Poker.MiniConfig");
+VEX_LOG_CATEGORY(s_logger, "Poker.MiniConfig")
 
 const char* const kPlatform = "win";
 
@@ -75,7 +75,7 @@ public:
     {
         CXmlElem element = m_index.property(kind, key);
         if (element.isNull())
-            VEX_LOG_WARN(s_logger, "CMiniConfig::" << reader << " " << m_index.missingText(kind, key));
+            VEX_LOG_WARN(s_logger(), "CMiniConfig::" << reader << " " << m_index.missingText(kind, key));
         return element;
     }
 
@@ -134,7 +134,7 @@ public:
         target.clear();
         const CXmlElem list = m_index.child(element);
         if (list.isNull()) {
-            VEX_LOG_WARN(s_logger, "CMiniConfig::loadVector CXmlElem: Child node " << element << " not found in "
+            VEX_LOG_WARN(s_logger(), "CMiniConfig::loadVector CXmlElem: Child node " << element << " not found in "
                                                                                   << m_index.container().elementPath());
             return false;
         }

@@ -20,7 +20,7 @@ using Game = CMixedGamesConfig::Game;
 
 namespace {
 
-vex::base::logging::CLogger s_logger("Poker.Config.MixedGames");
+VEX_LOG_CATEGORY(s_logger, "Poker.Config.MixedGames")
 
 const std::set<std::int32_t> kAllinOrFoldGames = {54, 71, 72, 79, 80, 88, 89, 90, 91, 93};
 const std::set<std::int32_t> kStraddleGames = {54, 66, 67, 68, 69, 71, 72, 74, 75, 79, 80, 81, 88, 89, 90, 91, 93, 94};
@@ -38,7 +38,7 @@ const char* const kExample =
 
 void warnReset(const char* message, const CXmlElem& element)
 {
-    VEX_LOG_WARN(s_logger, message << element.attribute("type").value() << ", pot="
+    VEX_LOG_WARN(s_logger(), message << element.attribute("type").value() << ", pot="
                                    << element.attribute("pot-type").value());
 }
 

@@ -18,7 +18,7 @@ using vex::base::xml::CXmlWriter;
 
 namespace {
 
-vex::base::logging::CLogger s_logger("Poker.SectionConfig");
+VEX_LOG_CATEGORY(s_logger, "Poker.SectionConfig")
 
 const CStringUtf8 kBool("property-bool");
 const CStringUtf8 kUInt("property-uint");
@@ -36,7 +36,7 @@ T readOr(const T& fallback, Read read)
     try {
         return read();
     } catch (const EException& e) {
-        VEX_LOG_WARN(s_logger, e.what());
+        VEX_LOG_WARN(s_logger(), e.what());
         return fallback;
     }
 }

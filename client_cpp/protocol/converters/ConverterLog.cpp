@@ -8,13 +8,13 @@ namespace Poker {
 namespace {
 
 // Constructed with the program, so that logging configuration binds it like every other category.
-vex::base::logging::CLogger s_logger("Poker.Config.CValueTextConverter");
+VEX_LOG_CATEGORY(s_logger, "Poker.Config.CValueTextConverter")
 
 } // namespace
 
 void logConverterError(const vex::base::CStringUtf8& text)
 {
-    VEX_LOG_ERROR(s_logger, text);
+    VEX_LOG_ERROR(s_logger(), text);
 }
 
 } // namespace Poker

@@ -11,14 +11,14 @@ namespace Poker {
 namespace {
 
 // Constructed with the program, so that logging configuration binds it like every other category.
-vex::base::logging::CLogger s_logger("Poker.Common.Logic.CGameParameters");
+VEX_LOG_CATEGORY(s_logger, "Poker.Common.Logic.CGameParameters")
 
 } // namespace
 
 void reportGameRulesError(const vex::base::CStringUtf8& logText, const vex::base::CStringUtf8& reportText,
                           const vex::base::CStringUtf8& errorText)
 {
-    VEX_LOG_ERROR(s_logger, logText);
+    VEX_LOG_ERROR(s_logger(), logText);
     {
         vex::base::system::CCrashReportMessage message(2);
         message << reportText;

@@ -52,28 +52,12 @@ std::uint64_t D::size(std::uint32_t pv) const { return rec::sizeFields<D>(kDetai
 
 CStringUtf8 D::toString(std::uint32_t) const
 {
-    CStringUtf8 out("BetTypeDetails(");
-    gs::appendRatesText(out, "kd=", m_kd, ", kv=", m_kv);
-    gs::appendBetAmountsText(out, *this);
-    out.append(", bets=[");
-    gs::appendBetsText(out, m_bets);
-    out.append("])");
-    return out;
+    return gs::betTypeDetailsText(*this, "kd=", m_kd, ", kv=", m_kv, "])");
 }
 
-void CBaccaratClientGameState::write(COutStream& out) const
+const CClientGameStateBase::OwnPart* CBaccaratClientGameState::ownPart() const
 {
-    writeWithOwnPart<S>(kFields, out);
-}
-
-void CBaccaratClientGameState::read(CInStream& in)
-{
-    readWithOwnPart<S>(kFields, in);
-}
-
-std::uint64_t CBaccaratClientGameState::size(std::uint32_t pv) const
-{
-    return sizeWithOwnPart<S>(kFields, pv);
+    return &gs::OwnPartOf<S, kFields>::kPart;
 }
 
 std::unique_ptr<CClientGameStateBase> CBaccaratClientGameState::clone() const

@@ -52,12 +52,11 @@ public:
     CBaccaratClientGameState& operator=(const CBaccaratClientGameState& other) { return *this = CBaccaratClientGameState(other); }
     CBaccaratClientGameState& operator=(CBaccaratClientGameState&&) = default;
 
-    using CCasinoClientGameState::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
     std::unique_ptr<CClientGameStateBase> clone() const override;
+
+protected:
+    const OwnPart* ownPart() const override;
 };
 
 } // namespace Poker

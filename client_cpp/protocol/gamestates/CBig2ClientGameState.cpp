@@ -75,32 +75,9 @@ constexpr rec::Field<B> kFields[] = {
 
 } // namespace
 
-void CBig2ClientGameState::write(COutStream& out) const
+const CClientGameStateBase::OwnPart* CBig2ClientGameState::ownPart() const
 {
-    writeWithOwnPart<B>(kFields, out);
-}
-
-void CBig2ClientGameState::readOwnPart(CInStream& in)
-{
-    rec::readFields<B>(kFields, *this, in);
-}
-
-void CBig2ClientGameState::read(CInStream& in)
-{
-    readWithOwnPart<B>(kFields, in);
-}
-
-void CBig2ClientGameState::read(CInStream& in, const CStringUtf8& mode)
-{
-    if (mode == "skipBase")
-        readOwnPart(in);
-    else
-        read(in);
-}
-
-std::uint64_t CBig2ClientGameState::size(std::uint32_t pv) const
-{
-    return sizeWithOwnPart<B>(kFields, pv);
+    return &gs::OwnPartOf<B, kFields>::kPart;
 }
 
 std::unique_ptr<CClientGameStateBase> CBig2ClientGameState::clone() const

@@ -28,15 +28,11 @@ public:
     CBig2ClientGameState& operator=(const CBig2ClientGameState& other) { return *this = CBig2ClientGameState(other); }
     CBig2ClientGameState& operator=(CBig2ClientGameState&&) = default;
 
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    void read(CInStream& in, const vex::base::CStringUtf8& mode) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
     std::unique_ptr<CClientGameStateBase> clone() const override;
 
-private:
-    void readOwnPart(CInStream& in);
+protected:
+    const OwnPart* ownPart() const override;
 };
 
 } // namespace Poker

@@ -20,7 +20,7 @@ public:
     const CClientSeat& clientSeatOrEmpty() const override { return m_clientSeat; }
     bool usesSeatList() const override { return false; }
     // The casino states know no modes: the base part is always read.
-    void read(CInStream& in) override = 0;
+    using CClientGameStateBase::read;
     void read(CInStream& in, const vex::base::CStringUtf8&) override { read(in); }
 
 protected:

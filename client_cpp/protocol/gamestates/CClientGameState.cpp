@@ -78,34 +78,16 @@ void appendMoneyList(CStringUtf8& out, const std::vector<Funds>& amounts)
 
 } // namespace
 
-void CClientGameState::write(COutStream& out) const
+const CClientGameStateBase::OwnPart* CClientGameState::ownPart() const
 {
-    writeWithOwnPart<P>(kFields, out);
-}
-
-void CClientGameState::readPokerPart(CInStream& in)
-{
-    rec::readFields<P>(kFields, *this, in);
-    stampReceiveTime();
-}
-
-void CClientGameState::read(CInStream& in)
-{
-    readBaseFields(in);
-    readPokerPart(in);
+    return &gs::OwnPartOf<P, kFields>::kPart;
 }
 
 void CClientGameState::read(CInStream& in, const CStringUtf8& mode)
 {
+    CClientGameStateBase::read(in, mode);
     if (mode == "skipBase")
-        readPokerPart(in);
-    else
-        read(in);
-}
-
-std::uint64_t CClientGameState::size(std::uint32_t pv) const
-{
-    return sizeWithOwnPart<P>(kFields, pv);
+        stampReceiveTime();
 }
 
 std::vector<std::uint32_t> CClientGameState::versionEdges()

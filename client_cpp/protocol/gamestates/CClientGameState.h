@@ -52,10 +52,9 @@ public:
     CClientGameState& operator=(const CClientGameState& other) { return *this = CClientGameState(other); }
     CClientGameState& operator=(CClientGameState&&) = default;
 
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
+    using CClientGameStateBase::read;
+    // Unlike the other states, "skipBase" stamps the receive time too.
     void read(CInStream& in, const vex::base::CStringUtf8& mode) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
     // Every version at which the base or the poker part changes.
     static std::vector<std::uint32_t> versionEdges();
@@ -81,8 +80,10 @@ public:
     void clearSeatBets();
     void addCollectedToPot();
 
+protected:
+    const OwnPart* ownPart() const override;
+
 private:
-    void readPokerPart(CInStream& in);
     void regroupFromTarget(std::uint64_t seat, const CClientGameState& target);
     void collectBets();
     void collectAntes();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace Poker {
 
@@ -21,14 +22,11 @@ using F = rec::FieldsOf<B>;
 // The seat list takes the count read; surviving seats read themselves in place, so that a
 // seat received as unchanged keeps what it held.
 struct SeatList : gs::ByteList<rec::Nested> {
-    static void read(CInStream& in, std::vector<CClientSeat>& seats)
+    static void read(CInStream& in, ClientSeatList& seats)
     {
         seats.resize(readCount(in));
-        for (auto& seat : seats) {
-            if (in.isFailed())
-                break;
-            seat.read(in);
-        }
+        for (std::size_t i = 0; i < seats.size() && !in.isFailed(); ++i)
+            seats.readSeat(i, in);
     }
 };
 
@@ -110,7 +108,12 @@ CClientGameStateBase& CClientGameStateBase::operator=(CClientGameStateBase&& oth
 
 void CClientGameStateBase::write(COutStream& out) const
 {
+    const OwnPart* own = ownPart();
+    if (own != nullptr)
+        own->check(*this, static_cast<std::uint32_t>(out.protocolVersion()));
     rec::writeFields<B>(kFields, *this, out);
+    if (own != nullptr)
+        own->write(*this, out);
 }
 
 void CClientGameStateBase::readBaseFields(CInStream& in)
@@ -134,17 +137,24 @@ void CClientGameStateBase::stampReceiveTime()
 void CClientGameStateBase::read(CInStream& in)
 {
     readBaseFields(in);
+    if (const OwnPart* own = ownPart())
+        own->read(*this, in);
     stampReceiveTime();
 }
 
-void CClientGameStateBase::read(CInStream& in, const CStringUtf8&)
+void CClientGameStateBase::read(CInStream& in, const CStringUtf8& mode)
 {
-    read(in);
+    const OwnPart* own = ownPart();
+    if (own != nullptr && mode == "skipBase")
+        own->read(*this, in);
+    else
+        read(in);
 }
 
 std::uint64_t CClientGameStateBase::size(std::uint32_t protocolVersion) const
 {
-    return rec::sizeFields<B>(kFields, *this, protocolVersion);
+    const OwnPart* own = ownPart();
+    return rec::sizeFields<B>(kFields, *this, protocolVersion) + (own != nullptr ? own->size(*this, protocolVersion) : 0);
 }
 
 std::vector<std::uint32_t> CClientGameStateBase::versionEdges()
@@ -161,6 +171,14 @@ const CClientSeat& CClientGameStateBase::clientSeatOrEmpty() const
 {
     static const CClientSeat empty;
     return m_clientIdx < m_seats.size() ? m_seats[static_cast<std::size_t>(m_clientIdx)] : empty;
+}
+
+void CClientGameStateBase::takeUnchangedSeatsFrom(const CClientGameStateBase& previous)
+{
+    const std::size_t common = std::min(m_seats.size(), previous.m_seats.size());
+    for (std::size_t i = 0; i < common; ++i)
+        if (std::as_const(m_seats)[i].m_playerId == CClientSeat::kUnchangedPlayerId)
+            m_seats.shareSeat(i, previous.m_seats, i);
 }
 
 void CClientGameStateBase::clearPot()

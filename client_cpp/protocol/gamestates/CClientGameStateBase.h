@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
-#include "protocol/gamestates/CClientSeat.h"
+#include "protocol/gamestates/ClientSeatList.h"
 #include "protocol/money/Funds.h"
 #include "protocol/records/CDesk.h"
 #include "protocol/serialization/ISerializable.h"
@@ -32,7 +32,7 @@ public:
     Funds m_SB = 0;
     Funds m_BB = 0;
     Funds m_ante = 0;
-    std::vector<CClientSeat> m_seats;
+    ClientSeatList m_seats;
     CDesk m_desk;
     std::set<std::int32_t> m_availableActions;
     std::uint64_t m_dealerIdx = kNoSeat;
@@ -76,10 +76,22 @@ public:
     CClientGameStateBase& operator=(CClientGameStateBase&& other) noexcept;
     ~CClientGameStateBase() override;
 
+    // What a derived state carries after the base part: its own field table, walked by these
+    // functions (gs::OwnPartOf builds them). The base itself has none.
+    struct OwnPart {
+        void (*check)(const CClientGameStateBase&, std::uint32_t protocolVersion);
+        void (*write)(const CClientGameStateBase&, COutStream&);
+        void (*read)(CClientGameStateBase&, CInStream&);
+        std::uint64_t (*size)(const CClientGameStateBase&, std::uint32_t protocolVersion);
+    };
+
     // --- ISerializable ------------------------------------------------------------------------
+    // The base part, then the own part; the own part's refusals (oversized lists) run before
+    // anything is written, and a read stamps the receive time once at the end.
     void write(COutStream& out) const override;
     void read(CInStream& in) override;
-    // The base has no modes; the derived states read only their own part with "skipBase".
+    // "skipBase" reads the own part alone and leaves the receive time; a state without an
+    // own part (the base itself) reads everything in every mode.
     void read(CInStream& in, const vex::base::CStringUtf8& mode) override;
     std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
@@ -97,6 +109,9 @@ public:
     virtual bool equals(const CClientGameStateBase& other) const;
     virtual bool checkSeatChange(std::int32_t& kind, std::uint64_t fromIdx, std::uint64_t toIdx,
                                  std::uint64_t playerId) const;
+    // Each seat received as unchanged becomes the previous state's seat at the same index
+    // (shared, not copied); seats beyond the previous state's stay as read.
+    void takeUnchangedSeatsFrom(const CClientGameStateBase& previous);
     // False for the casino states, which keep their client seat apart from the seat list.
     virtual bool usesSeatList() const { return true; }
 
@@ -150,15 +165,7 @@ protected:
     void appendPauseLine(vex::base::CStringUtf8& out, const char* sitOutTag, bool withSeatTimeBank) const;
     // "Flags=[" and the letters A and F (and J when asked).
     void appendFlags(vex::base::CStringUtf8& out, bool withJ) const;
-    // The base part followed by the own field table of the derived state S (defined with
-    // the field machinery in GameStateWire.h): S's list refusals run before the base part
-    // is written; a read stamps the receive time once at the end.
-    template <class S, class Fields>
-    void writeWithOwnPart(const Fields& fields, COutStream& out) const;
-    template <class S, class Fields>
-    void readWithOwnPart(const Fields& fields, CInStream& in);
-    template <class S, class Fields>
-    std::uint64_t sizeWithOwnPart(const Fields& fields, std::uint32_t protocolVersion) const;
+    virtual const OwnPart* ownPart() const { return nullptr; }
 
     // The base part alone, without the receive time: a derived state reads its own part
     // after it and stamps the time once at the end.

@@ -6,6 +6,7 @@
 #include "protocol/records/CAnimationEvent.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Poker {
 
@@ -51,10 +52,11 @@ void CClientGameState::regroupFromTarget(std::uint64_t seat, const CClientGameSt
 void CClientGameState::collectBets()
 {
     m_collectedBets = 0;
-    for (auto& s : m_seats)
-        if (s.m_betAmount != 0) {
-            m_collectedBets += s.m_betAmount;
-            s.clearBet();
+    // Only seats with a bet are touched (and so copied when shared).
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+        if (const Funds bet = std::as_const(m_seats)[i].m_betAmount; bet != 0) {
+            m_collectedBets += bet;
+            m_seats[i].clearBet();
         }
     m_maxBet = 0;
 }
@@ -62,10 +64,10 @@ void CClientGameState::collectBets()
 void CClientGameState::collectAntes()
 {
     m_collectedBets = 0;
-    for (auto& s : m_seats)
-        if (s.m_anteAmount != 0) {
-            m_collectedBets += s.m_anteAmount;
-            s.clearAnte();
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+        if (const Funds ante = std::as_const(m_seats)[i].m_anteAmount; ante != 0) {
+            m_collectedBets += ante;
+            m_seats[i].clearAnte();
         }
 }
 

@@ -30,21 +30,24 @@ constexpr rec::Field<C> flaggedText(const char* label, rec::Gate gate = rec::alw
 }
 
 // Entry `Row` of a lower-row text list, present when its bit is set.
-template <C::Texts C::*Member, int Row, std::uint32_t Bit>
+template <C::Texts C::LowerRowTexts::*Member, int Row, std::uint32_t Bit>
 struct RowText {
-    static void write(const C& c, COutStream& out) { rec::Text::write(out, (c.*Member)[Row]); }
-    static void read(C& c, CInStream& in) { rec::Text::read(in, (c.*Member)[Row]); }
-    static std::uint64_t size(const C& c, std::uint32_t pv) { return rec::Text::size((c.*Member)[Row], pv); }
+    static void write(const C& c, COutStream& out) { rec::Text::write(out, (c.lowerRowTexts().*Member)[Row]); }
+    static void read(C& c, CInStream& in) { rec::Text::read(in, (c.lowerRowTexts().*Member)[Row]); }
+    static std::uint64_t size(const C& c, std::uint32_t pv)
+    {
+        return rec::Text::size((c.lowerRowTexts().*Member)[Row], pv);
+    }
     static constexpr rec::Field<C> field(rec::Gate gate)
     {
         return F::custom("rowText", gate, &write, &read, &size).onlyIf(&hasBit<Bit>);
     }
 };
 using HN = C::Texts;
-constexpr auto kHighNames = &C::m_highCombinationNamesOfLowerRows;
-constexpr auto kLowNames = &C::m_lowCombinationNamesOfLowerRows;
-constexpr auto kHighMnemonics = &C::m_highCombinationMnemonicsOfLowerRows;
-constexpr auto kLowMnemonics = &C::m_lowCombinationMnemonicsOfLowerRows;
+constexpr auto kHighNames = &C::LowerRowTexts::highNames;
+constexpr auto kLowNames = &C::LowerRowTexts::lowNames;
+constexpr auto kHighMnemonics = &C::LowerRowTexts::highMnemonics;
+constexpr auto kLowMnemonics = &C::LowerRowTexts::lowMnemonics;
 
 // Entry `Row` of the lower-row chances; below 271 the first entry reads as -1.
 template <int Row>
@@ -137,13 +140,28 @@ void appendNamed(CStringUtf8& out, const char* tag, const CStringUtf8& text)
 
 } // namespace
 
+const CClientSeat::LowerRowTexts& CClientSeat::lowerRowTexts() const noexcept
+{
+    static const LowerRowTexts none;
+    return m_lowerRowTexts ? *m_lowerRowTexts : none;
+}
+
+CClientSeat::LowerRowTexts& CClientSeat::lowerRowTexts()
+{
+    if (!m_lowerRowTexts)
+        m_lowerRowTexts = std::make_shared<LowerRowTexts>();
+    else if (m_lowerRowTexts.use_count() > 1)
+        m_lowerRowTexts = std::make_shared<LowerRowTexts>(*m_lowerRowTexts);
+    return *m_lowerRowTexts;
+}
+
 void CClientSeat::setHighCombinationName(int row, const CStringUtf8& text)
 {
     if (row == 0) {
         m_highCombinationName = text;
         m_clientFlags |= cfHighName;
     } else if (row >= 1 && row <= kLowerRows) {
-        m_highCombinationNamesOfLowerRows[static_cast<std::size_t>(row - 1)] = text;
+        lowerRowTexts().highNames[static_cast<std::size_t>(row - 1)] = text;
         m_clientFlags |= kHighNameOfRow[row - 1];
     } else {
         return;
@@ -157,7 +175,7 @@ void CClientSeat::setLowCombinationName(int row, const CStringUtf8& text)
         m_lowCombinationName = text;
         m_clientFlags |= cfLowName;
     } else if (row >= 1 && row <= kLowerRows) {
-        m_lowCombinationNamesOfLowerRows[static_cast<std::size_t>(row - 1)] = text;
+        lowerRowTexts().lowNames[static_cast<std::size_t>(row - 1)] = text;
         m_clientFlags |= kLowNameOfRow[row - 1];
     } else {
         return;
@@ -167,13 +185,13 @@ void CClientSeat::setLowCombinationName(int row, const CStringUtf8& text)
 
 CStringUtf8 CClientSeat::highCombinationNameOfLowerRow(int row) const
 {
-    return row >= 1 && row <= kLowerRows ? m_highCombinationNamesOfLowerRows[static_cast<std::size_t>(row - 1)]
+    return row >= 1 && row <= kLowerRows ? lowerRowTexts().highNames[static_cast<std::size_t>(row - 1)]
                                          : CStringUtf8();
 }
 
 CStringUtf8 CClientSeat::lowCombinationNameOfLowerRow(int row) const
 {
-    return row >= 1 && row <= kLowerRows ? m_lowCombinationNamesOfLowerRows[static_cast<std::size_t>(row - 1)]
+    return row >= 1 && row <= kLowerRows ? lowerRowTexts().lowNames[static_cast<std::size_t>(row - 1)]
                                          : CStringUtf8();
 }
 
@@ -193,10 +211,7 @@ void CClientSeat::clearCombinations()
     m_lowCombinationName.clear();
     m_highCombinationMnemonic.clear();
     m_lowCombinationMnemonic.clear();
-    for (auto* texts : {&m_highCombinationNamesOfLowerRows, &m_lowCombinationNamesOfLowerRows,
-                        &m_highCombinationMnemonicsOfLowerRows, &m_lowCombinationMnemonicsOfLowerRows})
-        for (auto& t : *texts)
-            t.clear();
+    m_lowerRowTexts.reset();
     if (hadAny)
         markChanged();
 }
@@ -250,10 +265,7 @@ void CClientSeat::clearClientFields()
     m_lowCombinationName.clear();
     m_highCombinationMnemonic.clear();
     m_lowCombinationMnemonic.clear();
-    for (auto* texts : {&m_highCombinationNamesOfLowerRows, &m_lowCombinationNamesOfLowerRows,
-                        &m_highCombinationMnemonicsOfLowerRows, &m_lowCombinationMnemonicsOfLowerRows})
-        for (auto& t : *texts)
-            t.clear();
+    m_lowerRowTexts.reset();
 }
 
 void CClientSeat::write(COutStream& out) const
@@ -271,8 +283,18 @@ void CClientSeat::write(COutStream& out) const
 
 void CClientSeat::read(CInStream& in)
 {
+    readAfterStatus(readStatus(in), in);
+}
+
+std::uint8_t CClientSeat::readStatus(CInStream& in)
+{
     std::uint8_t status = 0;
     in.readByte(&status);
+    return status;
+}
+
+void CClientSeat::readAfterStatus(std::uint8_t status, CInStream& in)
+{
     if (status == kEmpty) {
         reset();
         clearClientFields();
@@ -321,8 +343,9 @@ CStringUtf8 CClientSeat::toString(std::uint32_t pv) const
         appendNamed(out, " hcnu='", m_highCombinationName);
     if (m_clientFlags & cfLowName)
         appendNamed(out, " lcnu='", m_lowCombinationName);
-    appendRowTexts(out, "hcnl", m_highCombinationNamesOfLowerRows, kHighNameOfRow, m_clientFlags);
-    appendRowTexts(out, "lcnl", m_lowCombinationNamesOfLowerRows, kLowNameOfRow, m_clientFlags);
+    const LowerRowTexts& rows = lowerRowTexts();
+    appendRowTexts(out, "hcnl", rows.highNames, kHighNameOfRow, m_clientFlags);
+    appendRowTexts(out, "lcnl", rows.lowNames, kLowNameOfRow, m_clientFlags);
     if (m_winChance >= 0) {
         out.append(" wc=");
         gs::appendDouble(out, m_winChance);
@@ -355,8 +378,8 @@ CStringUtf8 CClientSeat::toString(std::uint32_t pv) const
             appendNamed(out, " lcmu='", m_lowCombinationMnemonic);
     }
     if (pv > 627) {
-        appendRowTexts(out, "hcml", m_highCombinationMnemonicsOfLowerRows, kHighMnemonicOfRow, m_clientFlags);
-        appendRowTexts(out, "lcml", m_lowCombinationMnemonicsOfLowerRows, kLowMnemonicOfRow, m_clientFlags);
+        appendRowTexts(out, "hcml", rows.highMnemonics, kHighMnemonicOfRow, m_clientFlags);
+        appendRowTexts(out, "lcml", rows.lowMnemonics, kLowMnemonicOfRow, m_clientFlags);
     }
     out.append(" [").append(isRabbitHuntingPurchased() ? 'R' : '_').append(insuranceStatus()).append(']');
     if (!attributesEmpty())
@@ -377,10 +400,7 @@ bool CClientSeat::operator==(const CClientSeat& o) const
            m_lowCombinationMnemonic == o.m_lowCombinationMnemonic &&
            std::equal(m_winChancesOfLowerRows.begin(), m_winChancesOfLowerRows.end(),
                       o.m_winChancesOfLowerRows.begin(), sameChance) &&
-           m_highCombinationNamesOfLowerRows == o.m_highCombinationNamesOfLowerRows &&
-           m_lowCombinationNamesOfLowerRows == o.m_lowCombinationNamesOfLowerRows &&
-           m_highCombinationMnemonicsOfLowerRows == o.m_highCombinationMnemonicsOfLowerRows &&
-           m_lowCombinationMnemonicsOfLowerRows == o.m_lowCombinationMnemonicsOfLowerRows;
+           lowerRowTexts() == o.lowerRowTexts();
 }
 
 } // namespace Poker

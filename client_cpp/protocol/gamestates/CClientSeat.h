@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace Poker {
 
@@ -36,6 +37,15 @@ public:
     static constexpr std::uint64_t kUnchangedPlayerId = 1;
 
     using Texts = std::array<vex::base::CStringUtf8, kLowerRows>;
+    // The combination texts of the lower rows 1..3. Only games dealt on several boards have
+    // them, so they live apart from the seat and a seat stays small to copy and allocate.
+    struct LowerRowTexts {
+        Texts highNames;
+        Texts lowNames;
+        Texts highMnemonics;
+        Texts lowMnemonics;
+        friend bool operator==(const LowerRowTexts&, const LowerRowTexts&) = default;
+    };
 
     std::uint32_t m_clientFlags = 0;
     std::uint64_t m_playerId = 0;
@@ -53,14 +63,10 @@ public:
     bool m_ctf = false;
     vex::base::CStringUtf8 m_highCombinationName;
     vex::base::CStringUtf8 m_lowCombinationName;
-    Texts m_highCombinationNamesOfLowerRows;
-    Texts m_lowCombinationNamesOfLowerRows;
     float m_winChance = -1.0f;
     std::array<float, kLowerRows> m_winChancesOfLowerRows = {-1.0f, -1.0f, -1.0f};
     vex::base::CStringUtf8 m_highCombinationMnemonic;
     vex::base::CStringUtf8 m_lowCombinationMnemonic;
-    Texts m_highCombinationMnemonicsOfLowerRows;
-    Texts m_lowCombinationMnemonicsOfLowerRows;
 
     CClientSeat() = default;
     CClientSeat(const CClientSeat&) = default;
@@ -73,6 +79,11 @@ public:
     bool isRabbitHuntingPurchased() const noexcept { return (m_clientFlags & cfRabbitHuntingPurchased) != 0; }
     // 0 none, 1 deciding, 2 decided, 3 declined.
     std::uint32_t insuranceStatus() const noexcept { return (m_clientFlags & cfInsuranceStatusMask) >> 5; }
+
+    // All empty for a seat without them.
+    const LowerRowTexts& lowerRowTexts() const noexcept;
+    // Creates them when the seat has none; copies them first when another seat shares them.
+    LowerRowTexts& lowerRowTexts();
 
     // Row 0 is the main board; rows 1..3 the lower rows; any other row does nothing.
     void setHighCombinationName(int row, const vex::base::CStringUtf8& text);
@@ -89,6 +100,9 @@ public:
     using ISerializable::read;
     void write(COutStream& out) const override;
     void read(CInStream& in) override;
+    // The two steps of read: the status byte, then what follows it.
+    static std::uint8_t readStatus(CInStream& in);
+    void readAfterStatus(std::uint8_t status, CInStream& in);
     std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
     // The versions at which the complete form changes (its base part's included).
@@ -99,6 +113,9 @@ public:
 
 private:
     void clearClientFields();
+
+    // Shared between copies of the seat until one of them changes a text.
+    std::shared_ptr<LowerRowTexts> m_lowerRowTexts;
 };
 
 } // namespace Poker

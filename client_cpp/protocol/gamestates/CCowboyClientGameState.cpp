@@ -56,30 +56,12 @@ std::vector<std::uint32_t> D::versionEdges() { return rec::gateEdges<D>(kDetailF
 
 CStringUtf8 D::toString(std::uint32_t) const
 {
-    CStringUtf8 out("BetTypeDetails(");
-    gs::appendRatesText(out, "kd=", m_kd, ", kv=", m_kv);
-    gs::appendBetAmountsText(out, *this);
-    out.append(", lastOccurrencePos=").append(m_lastOccurrencePos).append(", recent=[");
-    gs::appendBits(out, m_recent);
-    out.append("], bets=[");
-    gs::appendBetsText(out, m_bets);
-    out.append(']');
-    return out;
+    return gs::betTypeDetailsText(*this, "kd=", m_kd, ", kv=", m_kv, "]");
 }
 
-void CCowboyClientGameState::write(COutStream& out) const
+const CClientGameStateBase::OwnPart* CCowboyClientGameState::ownPart() const
 {
-    writeWithOwnPart<S>(kFields, out);
-}
-
-void CCowboyClientGameState::read(CInStream& in)
-{
-    readWithOwnPart<S>(kFields, in);
-}
-
-std::uint64_t CCowboyClientGameState::size(std::uint32_t pv) const
-{
-    return sizeWithOwnPart<S>(kFields, pv);
+    return &gs::OwnPartOf<S, kFields>::kPart;
 }
 
 std::unique_ptr<CClientGameStateBase> CCowboyClientGameState::clone() const

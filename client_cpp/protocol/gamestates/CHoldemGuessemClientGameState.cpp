@@ -67,19 +67,9 @@ CStringUtf8 D::toString(std::uint32_t) const
     return out;
 }
 
-void CHoldemGuessemClientGameState::write(COutStream& out) const
+const CClientGameStateBase::OwnPart* CHoldemGuessemClientGameState::ownPart() const
 {
-    writeWithOwnPart<S>(kFields, out);
-}
-
-void CHoldemGuessemClientGameState::read(CInStream& in)
-{
-    readWithOwnPart<S>(kFields, in);
-}
-
-std::uint64_t CHoldemGuessemClientGameState::size(std::uint32_t pv) const
-{
-    return sizeWithOwnPart<S>(kFields, pv);
+    return &gs::OwnPartOf<S, kFields>::kPart;
 }
 
 std::unique_ptr<CClientGameStateBase> CHoldemGuessemClientGameState::clone() const

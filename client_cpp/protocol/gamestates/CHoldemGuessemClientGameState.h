@@ -50,12 +50,11 @@ public:
     CHoldemGuessemClientGameState& operator=(const CHoldemGuessemClientGameState& other) { return *this = CHoldemGuessemClientGameState(other); }
     CHoldemGuessemClientGameState& operator=(CHoldemGuessemClientGameState&&) = default;
 
-    using CCasinoClientGameState::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
     std::unique_ptr<CClientGameStateBase> clone() const override;
+
+protected:
+    const OwnPart* ownPart() const override;
 };
 
 } // namespace Poker

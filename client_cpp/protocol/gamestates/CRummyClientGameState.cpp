@@ -19,19 +19,7 @@ using R = CRummyClientGameState;
 using F = rec::FieldsOf<R>;
 
 // An open-deck entry: the card as a signed byte, the seat as a byte.
-struct OpenDeckEntryCodec {
-    static void write(COutStream& out, const R::OpenDeckEntry& e)
-    {
-        rec::I8::write(out, e.card);
-        rec::U8::write(out, e.seat);
-    }
-    static void read(CInStream& in, R::OpenDeckEntry& e)
-    {
-        rec::I8::read(in, e.card);
-        rec::U8::read(in, e.seat);
-    }
-    static std::uint64_t size(const R::OpenDeckEntry&, std::uint32_t) { return 2; }
-};
+using OpenDeckEntryCodec = gs::Members<gs::Member<&R::OpenDeckEntry::card, rec::I8>, gs::Member<&R::OpenDeckEntry::seat, rec::U8>>;
 
 constexpr rec::Field<R> kFields[] = {
     F::field<&R::m_rummyTableState, rec::I8>("rummyTableState"),
@@ -49,32 +37,9 @@ constexpr rec::Field<R> kFields[] = {
 
 } // namespace
 
-void CRummyClientGameState::write(COutStream& out) const
+const CClientGameStateBase::OwnPart* CRummyClientGameState::ownPart() const
 {
-    writeWithOwnPart<R>(kFields, out);
-}
-
-void CRummyClientGameState::readOwnPart(CInStream& in)
-{
-    rec::readFields<R>(kFields, *this, in);
-}
-
-void CRummyClientGameState::read(CInStream& in)
-{
-    readWithOwnPart<R>(kFields, in);
-}
-
-void CRummyClientGameState::read(CInStream& in, const CStringUtf8& mode)
-{
-    if (mode == "skipBase")
-        readOwnPart(in);
-    else
-        read(in);
-}
-
-std::uint64_t CRummyClientGameState::size(std::uint32_t pv) const
-{
-    return sizeWithOwnPart<R>(kFields, pv);
+    return &gs::OwnPartOf<R, kFields>::kPart;
 }
 
 std::vector<std::uint32_t> CRummyClientGameState::versionEdges()

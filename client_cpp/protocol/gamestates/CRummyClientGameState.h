@@ -41,10 +41,6 @@ public:
     CRummyClientGameState& operator=(const CRummyClientGameState& other) { return *this = CRummyClientGameState(other); }
     CRummyClientGameState& operator=(CRummyClientGameState&&) = default;
 
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    void read(CInStream& in, const vex::base::CStringUtf8& mode) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
     static std::vector<std::uint32_t> versionEdges();
     std::unique_ptr<CClientGameStateBase> clone() const override;
@@ -71,9 +67,11 @@ public:
                                        std::uint64_t cardAmountForSet, std::int32_t fullCountPoints);
 
 private:
-    void readOwnPart(CInStream& in);
     void takeCardsFromTarget(const CAnimationEvent& e, const CRummyClientGameState& target);
     void discardFinishSlot(const CRummyClientGameState& target);
+
+protected:
+    const OwnPart* ownPart() const override;
 };
 
 } // namespace Poker

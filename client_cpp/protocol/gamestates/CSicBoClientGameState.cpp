@@ -56,30 +56,12 @@ std::uint64_t D::size(std::uint32_t pv) const { return rec::sizeFields<D>(kDetai
 
 CStringUtf8 D::toString(std::uint32_t) const
 {
-    CStringUtf8 out("BetTypeDetails(");
-    gs::appendRatesText(out, "cd=", m_cd, ", cv=", m_cv);
-    gs::appendBetAmountsText(out, *this);
-    out.append(", lastOccurrencePos=").append(m_lastOccurrencePos).append(", recent=[");
-    gs::appendBits(out, m_recent);
-    out.append("], bets=[");
-    gs::appendBetsText(out, m_bets);
-    out.append(']');
-    return out;
+    return gs::betTypeDetailsText(*this, "cd=", m_cd, ", cv=", m_cv, "]");
 }
 
-void CSicBoClientGameState::write(COutStream& out) const
+const CClientGameStateBase::OwnPart* CSicBoClientGameState::ownPart() const
 {
-    writeWithOwnPart<S>(kFields, out);
-}
-
-void CSicBoClientGameState::read(CInStream& in)
-{
-    readWithOwnPart<S>(kFields, in);
-}
-
-std::uint64_t CSicBoClientGameState::size(std::uint32_t pv) const
-{
-    return sizeWithOwnPart<S>(kFields, pv);
+    return &gs::OwnPartOf<S, kFields>::kPart;
 }
 
 std::unique_ptr<CClientGameStateBase> CSicBoClientGameState::clone() const

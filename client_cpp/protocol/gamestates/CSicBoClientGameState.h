@@ -51,12 +51,11 @@ public:
     CSicBoClientGameState& operator=(const CSicBoClientGameState& other) { return *this = CSicBoClientGameState(other); }
     CSicBoClientGameState& operator=(CSicBoClientGameState&&) = default;
 
-    using CCasinoClientGameState::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
     std::unique_ptr<CClientGameStateBase> clone() const override;
+
+protected:
+    const OwnPart* ownPart() const override;
 };
 
 } // namespace Poker

@@ -9,50 +9,28 @@ using vex::base::CStringUtf8;
 
 namespace {
 
+using T = CTeenPattiClientGameState;
+using F = rec::FieldsOf<T>;
+
 // The action amounts travel from this version.
 constexpr std::uint32_t kActionAmountsVersion = 340;
 
+void writeAmounts(const T& t, COutStream& out) { t.writeActionAmounts(out, kActionAmountsVersion); }
+void readAmounts(T& t, CInStream& in) { t.readActionAmounts(in, kActionAmountsVersion); }
+std::uint64_t amountsSize(const T& t, std::uint32_t pv) { return pv >= kActionAmountsVersion ? t.actionAmountsSize() : 0; }
+
+constexpr rec::Field<T> kFields[] = {
+    F::field<&T::m_teenPattiTableState, rec::I8>("teenPattiTableState"),
+    F::field<&T::m_sideShowIdx, rec::VarU32>("sideShowIdx"),
+    F::field<&T::m_currentBet, rec::Packed>("currentBet"),
+    F::custom("actionAmounts", rec::always, &writeAmounts, &readAmounts, &amountsSize),
+};
+
 } // namespace
 
-void CTeenPattiClientGameState::write(COutStream& out) const
+const CClientGameStateBase::OwnPart* CTeenPattiClientGameState::ownPart() const
 {
-    CClientGameStateBase::write(out);
-    rec::I8::write(out, m_teenPattiTableState);
-    rec::VarU32::write(out, m_sideShowIdx);
-    rec::Packed::write(out, m_currentBet);
-    writeActionAmounts(out, kActionAmountsVersion);
-}
-
-void CTeenPattiClientGameState::readOwnPart(CInStream& in)
-{
-    rec::I8::read(in, m_teenPattiTableState);
-    rec::VarU32::read(in, m_sideShowIdx);
-    rec::Packed::read(in, m_currentBet);
-    readActionAmounts(in, kActionAmountsVersion);
-}
-
-void CTeenPattiClientGameState::read(CInStream& in)
-{
-    readBaseFields(in);
-    readOwnPart(in);
-    stampReceiveTime();
-}
-
-void CTeenPattiClientGameState::read(CInStream& in, const CStringUtf8& mode)
-{
-    if (mode == "skipBase")
-        readOwnPart(in);
-    else
-        read(in);
-}
-
-std::uint64_t CTeenPattiClientGameState::size(std::uint32_t pv) const
-{
-    std::uint64_t total = CClientGameStateBase::size(pv) + 1 + rec::VarU32::size(m_sideShowIdx, pv) +
-                          rec::Packed::size(m_currentBet, pv);
-    if (pv >= kActionAmountsVersion)
-        total += actionAmountsSize();
-    return total;
+    return &gs::OwnPartOf<T, kFields>::kPart;
 }
 
 std::unique_ptr<CClientGameStateBase> CTeenPattiClientGameState::clone() const

@@ -19,15 +19,11 @@ public:
     CTeenPattiClientGameState& operator=(const CTeenPattiClientGameState& other) { return *this = CTeenPattiClientGameState(other); }
     CTeenPattiClientGameState& operator=(CTeenPattiClientGameState&&) = default;
 
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    void read(CInStream& in, const vex::base::CStringUtf8& mode) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
     std::unique_ptr<CClientGameStateBase> clone() const override;
 
-private:
-    void readOwnPart(CInStream& in);
+protected:
+    const OwnPart* ownPart() const override;
 };
 
 } // namespace Poker

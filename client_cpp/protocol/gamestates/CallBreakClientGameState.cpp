@@ -16,36 +16,11 @@ using C = CallBreakClientGameState;
 using F = rec::FieldsOf<C>;
 
 // A trick entry: seat and card, one byte each (the card read back zero-extended).
-struct TrickCardCodec {
-    static void write(COutStream& out, const C::TrickCard& t)
-    {
-        rec::U8::write(out, t.seat);
-        rec::U8::write(out, t.card);
-    }
-    static void read(CInStream& in, C::TrickCard& t)
-    {
-        rec::U8::read(in, t.seat);
-        rec::U8::read(in, t.card);
-    }
-    static std::uint64_t size(const C::TrickCard&, std::uint32_t) { return 2; }
-};
+using TrickCardCodec = gs::Members<gs::Member<&C::TrickCard::seat, rec::U8>, gs::Member<&C::TrickCard::card, rec::U8>>;
 
 // A bid entry: seat and bid in one byte each, the third value in 4 bytes.
-struct SeatBidCodec {
-    static void write(COutStream& out, const C::SeatBid& b)
-    {
-        rec::U8::write(out, b.seat);
-        rec::U8::write(out, b.bid);
-        rec::Raw::write(out, b.value);
-    }
-    static void read(CInStream& in, C::SeatBid& b)
-    {
-        rec::U8::read(in, b.seat);
-        rec::U8::read(in, b.bid);
-        rec::Raw::read(in, b.value);
-    }
-    static std::uint64_t size(const C::SeatBid&, std::uint32_t) { return 6; }
-};
+using SeatBidCodec = gs::Members<gs::Member<&C::SeatBid::seat, rec::U8>, gs::Member<&C::SeatBid::bid, rec::U8>,
+                                 gs::Member<&C::SeatBid::value, rec::Raw>>;
 
 // The results record appends what it reads; the state holds exactly what the message says.
 void readResults(C& c, CInStream& in)
@@ -68,32 +43,9 @@ constexpr rec::Field<C> kFields[] = {
 
 } // namespace
 
-void CallBreakClientGameState::write(COutStream& out) const
+const CClientGameStateBase::OwnPart* CallBreakClientGameState::ownPart() const
 {
-    writeWithOwnPart<C>(kFields, out);
-}
-
-void CallBreakClientGameState::readOwnPart(CInStream& in)
-{
-    rec::readFields<C>(kFields, *this, in);
-}
-
-void CallBreakClientGameState::read(CInStream& in)
-{
-    readWithOwnPart<C>(kFields, in);
-}
-
-void CallBreakClientGameState::read(CInStream& in, const CStringUtf8& mode)
-{
-    if (mode == "skipBase")
-        readOwnPart(in);
-    else
-        read(in);
-}
-
-std::uint64_t CallBreakClientGameState::size(std::uint32_t pv) const
-{
-    return sizeWithOwnPart<C>(kFields, pv);
+    return &gs::OwnPartOf<C, kFields>::kPart;
 }
 
 std::unique_ptr<CClientGameStateBase> CallBreakClientGameState::clone() const

@@ -40,10 +40,6 @@ public:
     CallBreakClientGameState& operator=(const CallBreakClientGameState& other) { return *this = CallBreakClientGameState(other); }
     CallBreakClientGameState& operator=(CallBreakClientGameState&&) = default;
 
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    void read(CInStream& in, const vex::base::CStringUtf8& mode) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
     std::unique_ptr<CClientGameStateBase> clone() const override;
     void applyEventBegin(const Events& events, std::size_t index, const CClientGameStateBase& target, bool combined,
@@ -52,9 +48,11 @@ public:
                        bool immediate) override;
 
 private:
-    void readOwnPart(CInStream& in);
     // The checks that come before the base's event application.
     void checkEvent(const Events& events, std::size_t index, const CClientGameStateBase& target) const;
+
+protected:
+    const OwnPart* ownPart() const override;
 };
 
 } // namespace Poker

@@ -3,6 +3,7 @@
 // Wire pieces of the casino states and their road items. For their .cpp files only.
 
 #include "protocol/gamestates/CBaseSeat.h"
+#include "protocol/gamestates/GameStateText.h"
 #include "protocol/gamestates/GameStateWire.h"
 
 #include <vector>
@@ -106,6 +107,27 @@ inline void appendRatesText(vex::base::CStringUtf8& out, const char* first, doub
 {
     out.append(first).append(vex::base::CStringUtf8::fromDouble(d1)).append(second).append(
         vex::base::CStringUtf8::fromDouble(d2));
+}
+
+// The text of a bet type's details as Sic Bo, Cowboy and Baccarat print it: the two rates,
+// the amounts, the last occurrence and recent results where the details keep them, the
+// bets placed, then `close`.
+template <class D>
+vex::base::CStringUtf8 betTypeDetailsText(const D& d, const char* firstRate, double first, const char* secondRate,
+                                          double second, const char* close)
+{
+    vex::base::CStringUtf8 out("BetTypeDetails(");
+    appendRatesText(out, firstRate, first, secondRate, second);
+    appendBetAmountsText(out, d);
+    if constexpr (requires { d.m_recent; }) {
+        out.append(", lastOccurrencePos=").append(d.m_lastOccurrencePos).append(", recent=[");
+        appendBits(out, d.m_recent);
+        out.append(']');
+    }
+    out.append(", bets=[");
+    appendBetsText(out, d.m_bets);
+    out.append(close);
+    return out;
 }
 
 } // namespace Poker::gs

@@ -104,33 +104,44 @@ auto& at(V& v, std::uint64_t i)
     return v[static_cast<std::size_t>(i)];
 }
 
+// An entry carried as its members one after the other, each with its own codec:
+// Members<Member<&Entry::seat, rec::U8>, Member<&Entry::card, rec::U8>>.
+template <auto Ptr, class Codec>
+struct Member {
+    template <class E>
+    static void write(COutStream& out, const E& e) { Codec::write(out, e.*Ptr); }
+    template <class E>
+    static void read(CInStream& in, E& e) { Codec::read(in, e.*Ptr); }
+    template <class E>
+    static std::uint64_t size(const E& e, std::uint32_t pv) { return Codec::size(e.*Ptr, pv); }
+};
+template <class... Ms>
+struct Members {
+    template <class E>
+    static void write(COutStream& out, const E& e) { (Ms::write(out, e), ...); }
+    template <class E>
+    static void read(CInStream& in, E& e) { (Ms::read(in, e), ...); }
+    template <class E>
+    static std::uint64_t size(const E& e, std::uint32_t pv) { return (Ms::size(e, pv) + ... + 0); }
+};
+
+// The own part of the game state S: its field table `Fields`, walked for the base's wire form.
+template <class S, const auto& Fields>
+struct OwnPartOf {
+    static void check(const CClientGameStateBase& s, std::uint32_t pv)
+    {
+        rec::checkFields<S>(Fields, static_cast<const S&>(s), pv);
+    }
+    static void write(const CClientGameStateBase& s, COutStream& out)
+    {
+        rec::writeFieldsUnchecked<S>(Fields, static_cast<const S&>(s), out);
+    }
+    static void read(CClientGameStateBase& s, CInStream& in) { rec::readFields<S>(Fields, static_cast<S&>(s), in); }
+    static std::uint64_t size(const CClientGameStateBase& s, std::uint32_t pv)
+    {
+        return rec::sizeFields<S>(Fields, static_cast<const S&>(s), pv);
+    }
+    static constexpr CClientGameStateBase::OwnPart kPart{&check, &write, &read, &size};
+};
+
 } // namespace Poker::gs
-
-namespace Poker {
-
-template <class S, class Fields>
-void CClientGameStateBase::writeWithOwnPart(const Fields& fields, COutStream& out) const
-{
-    const S& self = static_cast<const S&>(*this);
-    // The own part's refusals (oversized lists) run first, so a refused state leaves no bytes.
-    rec::checkFields<S>(fields, self, static_cast<std::uint32_t>(out.protocolVersion()));
-    CClientGameStateBase::write(out);
-    rec::writeFields<S>(fields, self, out);
-}
-
-template <class S, class Fields>
-void CClientGameStateBase::readWithOwnPart(const Fields& fields, CInStream& in)
-{
-    readBaseFields(in);
-    rec::readFields<S>(fields, static_cast<S&>(*this), in);
-    stampReceiveTime();
-}
-
-template <class S, class Fields>
-std::uint64_t CClientGameStateBase::sizeWithOwnPart(const Fields& fields, std::uint32_t protocolVersion) const
-{
-    return CClientGameStateBase::size(protocolVersion) +
-           rec::sizeFields<S>(fields, static_cast<const S&>(*this), protocolVersion);
-}
-
-} // namespace Poker

@@ -129,7 +129,7 @@ void CMessage::readBody(CInStream& in)
             m_fields[i]->read(in);
         } catch (const std::exception& error) {
             vex::base::EException plain = asPlainException(error);
-            plain.appendMessage(vex::base::format("\nfor holder name=%1", m_type->descriptors()[i]->m_name));
+            plain.appendMessage(vex::base::format("\nfor holder name=%1", m_type->fieldName(i)));
             throw plain;
         }
     }
@@ -188,7 +188,7 @@ CStringUtf8 CMessage::toString(std::uint32_t protocolVersion) const
     text.append(" size=").append(sizeText(*this, protocolVersion)).append("]");
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         const CHolder& field = *m_fields[i];
-        text.append("\n  ").append(m_type->descriptors()[i]->m_name);
+        text.append("\n  ").append(m_type->fieldName(i));
         if (field.isRemoved() && !field.isDefault())
             text.append("[DELETED]");
         text.append("=");
@@ -226,6 +226,13 @@ std::shared_ptr<CMessage> CMessage::clone() const
     CInStream in(bytes.data() + 2, static_cast<int>(bytes.size() - 2), -1);
     copy->readBody(in);
     return copy;
+}
+
+void CMessage::throwWrongField(int typeId, std::size_t index) const
+{
+    throw vex::base::ELogicError(vex::base::format("CMessage: field %1 of type %2 asked of a message of type %3 (%4)",
+                                                   static_cast<std::uint64_t>(index), typeId, m_type->id(),
+                                                   m_type->name()));
 }
 
 void CMessage::throwWrongHolderType(const char* fieldName, const std::type_info& found,

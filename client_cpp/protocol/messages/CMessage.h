@@ -3,6 +3,7 @@
 #include "base/CStringUtf8.h"
 #include "protocol/messages/CAttributesInfo.h"
 #include "protocol/messages/CMessageTypeInfo.h"
+#include "protocol/messages/FieldRef.h"
 #include "protocol/serialization/CHolder.h"
 #include "protocol/serialization/ISerializable.h"
 
@@ -44,7 +45,7 @@ public:
     static bool isHandshakeType(int typeId) noexcept { return typeId == 6 || typeId == 68 || typeId == 669; }
     bool isHandshakeType() const noexcept { return isHandshakeType(m_type->id()); }
     // The version this message is coded at on a stream of `protocolVersion`.
-    int codingVersion(int protocolVersion) const noexcept
+    ProtocolVersion codingVersion(ProtocolVersion protocolVersion) const noexcept
     {
         return isHandshakeType() ? kHandshakeProtocolVersion : protocolVersion;
     }
@@ -56,27 +57,67 @@ public:
     void setId(uint64 id) noexcept { m_id = id; }
     const std::shared_ptr<IMessageOrigin>& origin() const noexcept { return m_origin; }
     void setOrigin(std::shared_ptr<IMessageOrigin> origin) noexcept { m_origin = std::move(origin); }
+    const vex::base::CStringUtf8& deadlineDate() const noexcept { return m_deadlineDate; }
+    void setDeadlineDate(const vex::base::CStringUtf8& date) { m_deadlineDate = date; }
+    const CAttributesInfo& metadata() const noexcept { return m_metadata; }
+    CAttributesInfo& metadata() noexcept { return m_metadata; }
 
     std::size_t fieldCount() const noexcept { return m_fields.size(); }
-    CHolder& holder(std::size_t index) const noexcept { return *m_fields[index]; }
+    // A read-only message gives read-only holders.
+    const CHolder& holder(std::size_t index) const noexcept { return *m_fields[index]; }
+    CHolder& holder(std::size_t index) noexcept { return *m_fields[index]; }
+    // Puts another holder in a field's place (the same kind of holder, for the field's type).
+    void replaceHolder(std::size_t index, std::unique_ptr<CHolder> holder) noexcept { m_fields[index] = std::move(holder); }
 
     // The holder of the named field as holder kind H (a derived kind passes). An unknown name
     // or another kind throws ELogicError.
     template <class H>
-    H* fieldHolder(const char* fieldName) const
+    const H* fieldHolder(const char* fieldName) const
     {
-        CHolder* holder = m_fields[static_cast<std::size_t>(m_type->fieldIndex(fieldName))].get();
-        if (H* typed = dynamic_cast<H*>(holder))
+        return typedHolder<H>(fieldName);
+    }
+    template <class H>
+    H* fieldHolder(const char* fieldName)
+    {
+        return const_cast<H*>(typedHolder<H>(fieldName));
+    }
+
+    // The field that `ref` names, without a look-up by name. A reference of another type or
+    // holder kind throws ELogicError.
+    template <class H>
+    const H& at(FieldRef<H> ref) const
+    {
+        return *typedHolder<H>(ref);
+    }
+    template <class H>
+    H& at(FieldRef<H> ref)
+    {
+        return const_cast<H&>(*typedHolder<H>(ref));
+    }
+
+private:
+    template <class H>
+    const H* typedHolder(FieldRef<H> ref) const
+    {
+        if (ref.typeId != m_type->id() || ref.index >= m_fields.size())
+            throwWrongField(ref.typeId, ref.index);
+        const CHolder* holder = m_fields[ref.index].get();
+        if (const H* typed = dynamic_cast<const H*>(holder))
+            return typed;
+        throwWrongHolderType(m_type->fieldName(ref.index), typeid(*holder), typeid(H));
+    }
+    template <class H>
+    const H* typedHolder(const char* fieldName) const
+    {
+        const CHolder* holder = m_fields[static_cast<std::size_t>(m_type->fieldIndex(fieldName))].get();
+        if (const H* typed = dynamic_cast<const H*>(holder))
             return typed;
         throwWrongHolderType(fieldName, typeid(*holder), typeid(H));
     }
 
-private:
     // The memory of the holders in m_fields (see CHolderPlacement). Declared before them so that
     // it is released after them, also when the constructor fails half-way.
     std::unique_ptr<std::byte[]> m_holderBlock;
-
-public:
     const CMessageTypeInfo* m_type;
     std::shared_ptr<IMessageOrigin> m_origin;
     uint64 m_id;
@@ -84,7 +125,7 @@ public:
     vex::base::CStringUtf8 m_deadlineDate;
     CAttributesInfo m_metadata;
 
-private:
+    [[noreturn]] void throwWrongField(int typeId, std::size_t index) const;
     [[noreturn]] void throwWrongHolderType(const char* fieldName, const std::type_info& found,
                                            const std::type_info& wanted) const;
     void createHolders();

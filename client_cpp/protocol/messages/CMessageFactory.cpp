@@ -4,7 +4,11 @@
 #include "base/Format.h"
 #include "protocol/messages/CMessage.h"
 #include "protocol/messages/CMessageSerializer.h"
+#include "protocol/serialization/CFieldDescriptor.h"
 #include "protocol/serialization/CInStream.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace Poker {
 
@@ -33,18 +37,43 @@ CMessageFactory::~CMessageFactory() = default;
 
 CMessageFactory& CMessageFactory::instance()
 {
+    // Built once, on first use, by whichever thread comes first (the others wait).
     static CMessageFactory* const shared = [] {
         auto* factory = new CMessageFactory(0); // lives until exit; messages may outlive statics
-        registerCatalogue(*factory);
+        fillOrExit(*factory, &registerCatalogue);
         return factory;
     }();
     return *shared;
 }
 
+void CMessageFactory::fillOrExit(CMessageFactory& factory, void (*registration)(CMessageFactory&)) noexcept
+{
+    // A partial catalogue would misread every message of a missing type: stop instead.
+    try {
+        registration(factory);
+        return;
+    } catch (const vex::base::EException& error) {
+        std::fprintf(stderr, "message catalogue: %s\n", error.message().c_str());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "message catalogue: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "message catalogue: unknown error\n");
+    }
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
 void CMessageFactory::registerMessageType(int id, const char* name, const std::vector<CFieldDescriptor*>& descriptors,
                                           const char* description)
 {
-    addMessageType(std::make_unique<CMessageTypeInfo>(id, name, descriptors, description));
+    // Owned from here on: whatever fails below frees them.
+    auto owned = CMessageTypeInfo::takeOwnership(descriptors);
+    addMessageType(std::make_unique<CMessageTypeInfo>(id, name, std::move(owned), description));
+}
+
+void CMessageFactory::registerMessageType(const MessageRow& row)
+{
+    addMessageType(std::make_unique<CMessageTypeInfo>(row));
 }
 
 void CMessageFactory::addMessageType(std::unique_ptr<CMessageTypeInfo> type)
@@ -56,7 +85,12 @@ void CMessageFactory::addMessageType(std::unique_ptr<CMessageTypeInfo> type)
     type->setFactory(this);
     const CMessageTypeInfo* record = type.get();
     m_messageTypesByName.emplace(record->name(), record);
-    m_messageTypesById.emplace(record->id(), std::move(type));
+    try {
+        m_messageTypesById.emplace(record->id(), std::move(type));
+    } catch (...) {
+        m_messageTypesByName.erase(record->name()); // no half entry
+        throw;
+    }
 }
 
 std::shared_ptr<CMessage> CMessageFactory::createInstance(int typeId, std::shared_ptr<IMessageOrigin> origin,
@@ -75,7 +109,7 @@ std::shared_ptr<CMessage> CMessageFactory::createInstance(int typeId, std::share
                           ? static_cast<uint64>(messageId)
                           : static_cast<uint64>(m_lastMessageId.fetch_add(1, std::memory_order_relaxed) + 1);
     if (parent)
-        return std::make_shared<CMessage>(type, std::move(origin), id, parent->m_deadlineDate, parent->m_metadata);
+        return std::make_shared<CMessage>(type, std::move(origin), id, parent->deadlineDate(), parent->metadata());
     return std::make_shared<CMessage>(type, std::move(origin), id, vex::base::CStringUtf8(), CAttributesInfo());
 }
 

@@ -3,6 +3,7 @@
 #include "base/CStringUtf8.h"
 #include "base/CStringUtf8Hash.h"
 #include "protocol/messages/CMessageTypeInfo.h"
+#include "protocol/messages/MessageRow.h"
 #include "protocol/serialization/SerializationTypes.h"
 
 #include <atomic>
@@ -31,11 +32,17 @@ public:
     // The process-wide factory, made on first use with counter 0 and filled with the
     // protocol's catalogue (registerCatalogue).
     static CMessageFactory& instance();
+    // Runs the registration; when it throws, reports the error (type and field) on standard
+    // error and ends the process with a failure status.
+    static void fillOrExit(CMessageFactory& factory, void (*registration)(CMessageFactory&)) noexcept;
 
-    // Takes ownership of the descriptors (also when the registration is refused).
+    // Takes ownership of the descriptors (also when the registration is refused or fails).
     void registerMessageType(int id, const char* name, const std::vector<CFieldDescriptor*>& descriptors,
                              const char* description = "");
-    // Refuses a second type of the same id or name with ELogicError; a refused type is freed.
+    // A type from a constant row; the row and its fields must outlive the factory.
+    void registerMessageType(const MessageRow& row);
+    // Refuses a second type of the same id or name with ELogicError; a refused type is freed
+    // and neither map holds any part of it.
     void addMessageType(std::unique_ptr<CMessageTypeInfo> type);
 
     // An empty message of the type. An unknown type throws EInvalidMessageType (ids up to

@@ -12,7 +12,7 @@ namespace {
 
 [[noreturn]] void throwNoMessage()
 {
-    throw vex::base::ELogicError("CMessageSerializer: no message to write");
+    throw vex::base::ELogicError("CMessageSerializer: the nested message field is empty; there is no message to write");
 }
 
 // Counts one level of nesting on the stream for as long as a message is being read.
@@ -107,7 +107,7 @@ std::uint64_t CMessageSerializer::size(const std::shared_ptr<CMessage>& message,
 vex::base::CStringUtf8 CMessageSerializer::toString(const std::shared_ptr<CMessage>& message,
                                                     std::uint32_t protocolVersion) const
 {
-    return message ? message->toString(protocolVersion) : vex::base::CStringUtf8("NULL");
+    return message ? message->toString(protocolVersion) : vex::base::CStringUtf8("none");
 }
 
 } // namespace Poker

@@ -3,36 +3,88 @@
 #include "base/Exceptions.h"
 #include "protocol/serialization/CFieldDescriptor.h"
 #include "protocol/serialization/CHolder.h"
+#include "protocol/serialization/CPasswordStringDescriptor.h"
 
 #include <cstring>
 
 namespace Poker {
 
+std::vector<std::unique_ptr<CFieldDescriptor>> CMessageTypeInfo::takeOwnership(
+    const std::vector<CFieldDescriptor*>& descriptors)
+{
+    std::vector<std::unique_ptr<CFieldDescriptor>> owned;
+    try {
+        owned.reserve(descriptors.size());
+    } catch (...) {
+        for (CFieldDescriptor* descriptor : descriptors)
+            delete descriptor;
+        throw;
+    }
+    for (CFieldDescriptor* descriptor : descriptors)
+        owned.emplace_back(descriptor); // cannot throw after the reserve
+    return owned;
+}
+
 CMessageTypeInfo::CMessageTypeInfo(int id, const char* name, const std::vector<CFieldDescriptor*>& descriptors,
                                    const char* description)
-    : m_id(id)
+    : CMessageTypeInfo(id, name, takeOwnership(descriptors), description)
 {
-    // Own the descriptors first, so that they are freed even if a text below is refused.
-    m_descriptors.reserve(descriptors.size());
-    for (CFieldDescriptor* descriptor : descriptors)
-        m_descriptors.emplace_back(descriptor);
-    m_name = vex::base::CStringUtf8(name ? name : "");
-    m_description = vex::base::CStringUtf8(description ? description : "");
+}
+
+CMessageTypeInfo::CMessageTypeInfo(int id, const char* name,
+                                   std::vector<std::unique_ptr<CFieldDescriptor>>&& descriptors,
+                                   const char* description)
+    : m_id(id)
+    , m_name(name ? name : "")
+    , m_descriptors(std::move(descriptors)) // if a text is refused, the caller's vector still frees them
+    , m_description(description ? description : "")
+{
+}
+
+CMessageTypeInfo::CMessageTypeInfo(const MessageRow& row)
+    : m_id(row.id)
+    , m_name(row.name ? row.name : "")
+    , m_rows(row.fields)
+    , m_description(row.description ? row.description : "")
+{
 }
 
 CMessageTypeInfo::~CMessageTypeInfo() = default;
 
 void CMessageTypeInfo::createHolders(std::vector<std::unique_ptr<CHolder>>& fields) const
 {
-    fields.reserve(fields.size() + m_descriptors.size());
+    fields.reserve(fields.size() + fieldCount());
+    if (!m_rows.empty()) {
+        for (const FieldRow& row : m_rows)
+            fields.push_back(makeHolder(row));
+        return;
+    }
     for (const auto& descriptor : m_descriptors)
         fields.push_back(descriptor->createHolder());
 }
 
+const char* CMessageTypeInfo::fieldName(std::size_t index) const noexcept
+{
+    return m_rows.empty() ? m_descriptors[index]->name() : m_rows[index].name;
+}
+
+const char* CMessageTypeInfo::fieldTypeName(std::size_t index) const
+{
+    return m_rows.empty() ? m_descriptors[index]->typeName() : typeName(m_rows[index]);
+}
+
+bool CMessageTypeInfo::isSecretField(std::size_t index) const noexcept
+{
+    if (m_rows.empty())
+        return dynamic_cast<const CPasswordStringDescriptor*>(m_descriptors[index].get()) != nullptr;
+    const FieldRow& row = m_rows[index];
+    return row.kind == FieldKind::Pwd || row.secret;
+}
+
 bool CMessageTypeInfo::hasField(const char* fieldName) const noexcept
 {
-    for (const auto& descriptor : m_descriptors) {
-        if (std::strcmp(descriptor->m_name, fieldName) == 0)
+    for (std::size_t i = 0; i < fieldCount(); ++i) {
+        if (std::strcmp(this->fieldName(i), fieldName) == 0)
             return true;
     }
     return false;
@@ -40,8 +92,8 @@ bool CMessageTypeInfo::hasField(const char* fieldName) const noexcept
 
 int CMessageTypeInfo::fieldIndex(const char* fieldName) const
 {
-    for (std::size_t i = 0; i < m_descriptors.size(); ++i) {
-        if (std::strcmp(m_descriptors[i]->m_name, fieldName) == 0)
+    for (std::size_t i = 0; i < fieldCount(); ++i) {
+        if (std::strcmp(this->fieldName(i), fieldName) == 0)
             return static_cast<int>(i);
     }
     vex::base::CStringUtf8 text("ERROR: unknown field: ");

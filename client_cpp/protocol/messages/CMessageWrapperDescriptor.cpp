@@ -6,7 +6,7 @@
 namespace Poker {
 
 CMessageWrapperDescriptor::CMessageWrapperDescriptor(const char* name, const char* description,
-                                                     std::shared_ptr<CMessage> defaultMessage, int version) noexcept
+                                                     std::shared_ptr<CMessage> defaultMessage, ProtocolVersion version) noexcept
     : CFieldDescriptor(name, description, version)
     , m_default(std::move(defaultMessage))
 {
@@ -21,7 +21,7 @@ const char* CMessageWrapperDescriptor::typeName() const
 
 std::unique_ptr<CHolder> CMessageWrapperDescriptor::createHolder() const
 {
-    return std::make_unique<CMessageHolder>(m_removed, static_cast<std::uint32_t>(m_version), m_default);
+    return std::make_unique<CMessageHolder>(m_removed, m_version, m_default);
 }
 
 } // namespace Poker

@@ -12,7 +12,7 @@ class CMessage;
 class CMessageWrapperDescriptor : public CFieldDescriptor {
 public:
     CMessageWrapperDescriptor(const char* name, const char* description, std::shared_ptr<CMessage> defaultMessage,
-                              int version) noexcept;
+                              ProtocolVersion version) noexcept;
     ~CMessageWrapperDescriptor() override;
 
     const char* typeName() const override;

@@ -18,7 +18,7 @@ struct MoneyTypeKey {
 };
 void appendRate(const R& r, CStringUtf8& out, std::uint32_t)
 {
-    out.append(formatMoney(r.er, r.mtf, true, true, false, kMoneyTypeNone));
+    out.append(formatMoney(r.er, r.mtf));
 }
 void appendPrecision(const R& r, CStringUtf8& out, std::uint32_t)
 {

@@ -2,9 +2,9 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "protocol/games/GameTypeText.h"
 #include "protocol/money/MoneyFormat.h"
 #include "protocol/serialization/RecordSchema.h"
-#include "protocol/records/RecordText.h"
 
 #include <string>
 
@@ -46,10 +46,14 @@ void appendFraction(std::string& out, std::uint64_t fraction, std::int32_t digit
 
 } // namespace
 
-CStringUtf8 CCurrencyInfo::formatAmount(Funds amount, bool applyFormat, bool showZeroInteger,
-                                        bool showZeroFraction, const CStringUtf8& shortTemplate,
-                                        std::int64_t shortThreshold, bool fullPrecision) const
+CStringUtf8 CCurrencyInfo::formatAmount(Funds amount, const MoneyFormatOptions& options) const
 {
+    const bool applyFormat = options.applyFormat;
+    const bool showZeroInteger = options.showZeroInteger;
+    const bool showZeroFraction = options.showZeroFraction;
+    const CStringUtf8& shortTemplate = options.shortTemplate;
+    const std::int64_t shortThreshold = options.shortThreshold;
+    const bool fullPrecision = options.fullPrecision;
     // The magnitude as unsigned, so that the most negative amount has one.
     const std::uint64_t magnitude = amount < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(amount)
                                                : static_cast<std::uint64_t>(amount);
@@ -158,19 +162,22 @@ constexpr FlagTag kTrailingFlags[] = {
     {", sys=", C::fSys},                           {", cont-play-money=", C::fContPlayMoney},
 };
 
+void appendBitOf(CStringUtf8& out, bool on) { out.append(on ? '1' : '0'); }
+
+// A one-letter code printed like a game type's character (odd bytes escaped).
+struct Letter {
+    static void text(CStringUtf8& out, std::int32_t code) { out.append(gameTypeCharText(code)); }
+};
+
 template <const auto& Tags>
 void appendFlags(const C& info, CStringUtf8& out, std::uint32_t)
 {
     for (const auto& t : Tags) {
         out.append(t.tag);
-        rec::appendBit(out, info.hasFlag(t.bit));
+        appendBitOf(out, info.hasFlag(t.bit));
     }
 }
 
-void appendBitOf(CStringUtf8& out, bool on)
-{
-    rec::appendBit(out, on);
-}
 void appendActive(const C& c, CStringUtf8& out, std::uint32_t) { appendBitOf(out, c.hasFlag(C::fIsActive)); }
 void appendDefault(const C& c, CStringUtf8& out, std::uint32_t) { appendBitOf(out, c.hasFlag(C::fUseAsDefault)); }
 void appendRealMoney(const C& c, CStringUtf8& out, std::uint32_t) { appendBitOf(out, c.isRealMoneyType()); }
@@ -221,7 +228,7 @@ struct RecordSchema<C> {
     static constexpr rec::Show<C> kText[] = {
         T::show<&C::id>("id="),
         T::show<&C::alias>(", alias="),
-        T::show<&C::moneyType, rec::Letter>(", mt="),
+        T::show<&C::moneyType, Letter>(", mt="),
         T::show<&C::name>(", name="),
         T::show<&C::fullName>(", fullName="),
         T::show<&C::isoCode>(", iso-code="),
@@ -240,7 +247,7 @@ struct RecordSchema<C> {
         T::piece<&C::flags>("", &appendFlags<kMoneyTypeFlags>),
         T::show<&C::decimalSeparator>(", decimal-sep="),
         T::show<&C::digitGroupSeparator>(", digit-group-sep="),
-        T::show<&C::digitGroupingType, rec::Letter>(", digit-group-type="),
+        T::show<&C::digitGroupingType, Letter>(", digit-group-type="),
         T::piece<&C::flags>("", &appendFlags<kTrailingFlags>),
         T::show<&C::type>(", type="),
     };

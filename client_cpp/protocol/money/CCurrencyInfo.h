@@ -2,6 +2,7 @@
 
 #include "base/CStringUtf8.h"
 #include "protocol/money/Funds.h"
+#include "protocol/money/MoneyFormatOptions.h"
 #include "protocol/serialization/Record.h"
 
 #include <cstdint>
@@ -81,13 +82,9 @@ public:
     // 10^precision; 1 for a precision outside 0..18 (a record read from the wire never has one).
     std::int64_t dividerByPrecision() const noexcept;
 
-    // The text of an amount of minor units of this currency. A non-empty
-    // `shortTemplate` ("%1K") shows amounts of at least `shortThreshold` major
-    // units in thousands with one decimal.
-    vex::base::CStringUtf8 formatAmount(Funds amount, bool applyFormat, bool showZeroInteger,
-                                        bool showZeroFraction,
-                                        const vex::base::CStringUtf8& shortTemplate,
-                                        std::int64_t shortThreshold, bool fullPrecision) const;
+    // The text of an amount of minor units of this currency (options.displayMoneyType
+    // is not used here).
+    vex::base::CStringUtf8 formatAmount(Funds amount, const MoneyFormatOptions& options = {}) const;
 };
 extern template struct RecordCodec<CCurrencyInfo>;
 

@@ -142,28 +142,22 @@ vex::base::CStringUtf8 digitGroupingApply(const vex::base::CStringUtf8& text,
     return money_detail::textOf(out);
 }
 
-vex::base::CStringUtf8 formatMoney(Funds amount, std::int32_t moneyType, bool applyFormat,
-                                   bool showZeroInteger, bool showZeroFraction,
-                                   std::int32_t displayMoneyType)
+vex::base::CStringUtf8 formatMoney(Funds amount, std::int32_t moneyType, const MoneyFormatOptions& options)
 {
-    std::int32_t shownType = displayMoneyType;
+    std::int32_t shownType = options.displayMoneyType;
     const Funds shown = convertToDisplayMoneyType(amount, moneyType, shownType, false);
-    static const vex::base::CStringUtf8 noTemplate;
     CCurrencyInfo info;
     if (!CCurrencyInfoSourceRef::getCurrencyInfo(info, shownType, TranslationContext::empty(), true, true))
-        return defaultCurrency().formatAmount(shown, applyFormat, showZeroInteger, showZeroFraction,
-                                              noTemplate, 1000, false);
-    return info.formatAmount(shown, applyFormat, showZeroInteger, showZeroFraction, noTemplate, 1000,
-                             false);
+        return defaultCurrency().formatAmount(shown, options);
+    return info.formatAmount(shown, options);
 }
 
 vex::base::CStringUtf8 formatMoneyPadded(Funds amount, std::int32_t moneyType, std::uint32_t width)
 {
-    static const vex::base::CStringUtf8 noTemplate;
     CCurrencyInfo info;
     if (!CCurrencyInfoSourceRef::getCurrencyInfo(info, moneyType, TranslationContext::empty(), true, true))
         info = defaultCurrency();
-    const vex::base::CStringUtf8 text = info.formatAmount(amount, true, true, false, noTemplate, 1000, false);
+    const vex::base::CStringUtf8 text = info.formatAmount(amount);
     const std::size_t length = text.length();
     if (length >= width)
         return text;

@@ -2,6 +2,7 @@
 
 #include "base/CStringUtf8.h"
 #include "protocol/money/Funds.h"
+#include "protocol/money/MoneyFormatOptions.h"
 
 #include <cstdint>
 #include <string>
@@ -27,11 +28,9 @@ vex::base::CStringUtf8 digitGroupingApply(const vex::base::CStringUtf8& text,
                                           const vex::base::CStringUtf8& separator, char letter);
 
 // The display text of an amount: converted to the display money type when one is set
-// (`displayMoneyType` '_' means none), formatted by the currency of the money type it
-// ends up in. An unknown money type prints as a plain integer.
-vex::base::CStringUtf8 formatMoney(Funds amount, std::int32_t moneyType, bool applyFormat,
-                                   bool showZeroInteger, bool showZeroFraction,
-                                   std::int32_t displayMoneyType);
+// (options.displayMoneyType, '_' means none), formatted by the currency of the money type
+// it ends up in. An unknown money type prints as a plain integer.
+vex::base::CStringUtf8 formatMoney(Funds amount, std::int32_t moneyType, const MoneyFormatOptions& options = {});
 
 // formatMoney without display conversion, padded with blanks in front to `width`
 // characters.

@@ -1,7 +1,7 @@
 #include "protocol/records/CCashInfo.h"
 
 #include "protocol/money/MoneyTables.h"
-#include "protocol/serialization/RecordFields.h"
+#include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
 
@@ -9,31 +9,30 @@ namespace {
 
 using R = CCashInfo;
 using F = rec::FieldsOf<R>;
+using T = rec::TextOf<R>;
 
-constexpr rec::Field<R> kFields[] = {
-    F::field<&R::mt, rec::I8>("mt"),
-    F::field<&R::ma, rec::Packed>("ma"),
-    F::field<&R::bma, rec::Packed, rec::zero>("bma", rec::from(331)),
+struct MoneyTypeKey {
+    static void text(vex::base::CStringUtf8& out, std::int32_t v) { out.append(moneyTypeKey(v)); }
 };
 
 } // namespace
 
-void CCashInfo::write(COutStream& out) const { rec::writeFields<R>(kFields, *this, out); }
-
-void CCashInfo::read(CInStream& in) { rec::readFields<R>(kFields, *this, in); }
-
-std::uint64_t CCashInfo::size(std::uint32_t protocolVersion) const { return rec::sizeFields<R>(kFields, *this, protocolVersion); }
-
-std::vector<std::uint32_t> CCashInfo::versionEdges() { return rec::gateEdges<R>(kFields); }
-
-vex::base::CStringUtf8 CCashInfo::toString(std::uint32_t protocolVersion) const
-{
-    vex::base::CStringUtf8 out("cashInfo( mt=");
-    out.append(moneyTypeKey(mt)).append(", ma=").append(ma);
-    if (protocolVersion > 330)
-        out.append(" bma=").append(bma);
-    out.append(" )");
-    return out;
-}
+template <>
+struct RecordSchema<R> {
+    static constexpr const char* kListName = "CCashInfo";
+    static constexpr rec::Field<R> kFields[] = {
+        F::field<&R::mt, rec::I8>("mt"),
+        F::field<&R::ma, rec::Packed>("ma"),
+        F::field<&R::bma, rec::Packed, rec::zero>("bma", rec::from(331)),
+    };
+    static constexpr const char* kTextOpen = "cashInfo( ";
+    static constexpr rec::Show<R> kText[] = {
+        T::show<&R::mt, MoneyTypeKey>("mt="),
+        T::show<&R::ma>(", ma="),
+        T::show<&R::bma>(" bma="),
+    };
+    static constexpr const char* kTextClose = " )";
+};
+template struct RecordCodec<R>;
 
 } // namespace Poker

@@ -2,7 +2,7 @@
 
 #include "base/CStringUtf8.h"
 #include "protocol/money/Funds.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,7 +11,7 @@ namespace Poker {
 
 // One round a player played in an outside casino game ("CasinoBetNotification",
 // "LastCasinoBets", "MyGamesMyBets").
-class CCasinoBetNotification : public ISerializable {
+class CCasinoBetNotification : public Record<CCasinoBetNotification> {
 public:
     vex::base::CStringUtf8 playerName;
     vex::base::CStringUtf8 email;
@@ -27,12 +27,8 @@ public:
     Funds sumBet = 0;
     Funds sumWon = 0;
 
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-    static std::vector<std::uint32_t> versionEdges();
 };
+extern template struct RecordCodec<CCasinoBetNotification>;
 
 } // namespace Poker

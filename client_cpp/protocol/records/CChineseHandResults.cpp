@@ -1,6 +1,7 @@
 #include "protocol/records/CChineseHandResults.h"
 
-#include "protocol/serialization/RecordFields.h"
+#include "protocol/records/RowCodec.h"
+#include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
 
@@ -13,25 +14,23 @@ constexpr rec::Field<P> kEntryFields[] = {
     FP::field<&P::points, rec::As<std::int16_t>>("points"),
 };
 
-struct EntryCodec {
-    static void write(COutStream& out, const P& p) { rec::writeFields<P>(kEntryFields, p, out); }
-    static void read(CInStream& in, P& p) { rec::readFields<P>(kEntryFields, p, in); }
-    static std::uint64_t size(const P& p, std::uint32_t pv) { return rec::sizeFields<P>(kEntryFields, p, pv); }
-};
+using EntryCodec = rec::RowCodec<P, kEntryFields>;
 
 using R = CChineseHandResults;
 using F = rec::FieldsOf<R>;
-constexpr rec::Field<R> kFields[] = {
-    F::field<&R::handNumber, rec::U8>("handNumber"),
-    F::field<&R::playerPoints, rec::List<EntryCodec, rec::CountU8>>("playerPoints"),
-};
 
 } // namespace
 
-void R::write(COutStream& out) const { rec::writeFields<R>(kFields, *this, out); }
-void R::read(CInStream& in) { rec::readFields<R>(kFields, *this, in); }
-std::uint64_t R::size(std::uint32_t protocolVersion) const { return rec::sizeFields<R>(kFields, *this, protocolVersion); }
+template <>
+struct RecordSchema<R> {
+    static constexpr rec::Field<R> kFields[] = {
+        F::field<&R::handNumber, rec::U8>("handNumber"),
+        F::field<&R::playerPoints, rec::List<EntryCodec, rec::CountU8>>("playerPoints"),
+    };
+};
+template struct RecordCodec<R>;
 
+// One line per player under the hand number.
 vex::base::CStringUtf8 R::toString(std::uint32_t) const
 {
     vex::base::CStringUtf8 out("CChineseHandResults( handNumber=");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 
 #include <cstdint>
 #include <vector>
@@ -9,7 +9,7 @@
 namespace Poker {
 
 // Each player's total for one Chinese poker hand.
-class CChineseHandResults : public ISerializable {
+class CChineseHandResults : public Record<CChineseHandResults> {
 public:
     struct PlayerPoints {
         std::uint64_t playerId = 0;
@@ -22,15 +22,12 @@ public:
 
     explicit CChineseHandResults(std::int32_t hand = -1) : handNumber(hand) {}
 
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
     friend bool operator==(const CChineseHandResults& a, const CChineseHandResults& b)
     {
         return a.handNumber == b.handNumber && a.playerPoints == b.playerPoints;
     }
 };
+extern template struct RecordCodec<CChineseHandResults>;
 
 } // namespace Poker

@@ -1,31 +1,22 @@
 #include "protocol/records/CChineseP2PResult.h"
 
-#include "protocol/serialization/RecordFields.h"
+#include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
 
-namespace {
-
 using R = CChineseP2PResult;
 using F = rec::FieldsOf<R>;
-constexpr rec::Field<R> kFields[] = {
-    F::field<&R::playerId, rec::Id>("playerId"),
-    F::field<&R::opponentId, rec::Id>("opponentId"),
-    F::field<&R::points, rec::As<std::int16_t>>("points"),
+
+template <>
+struct RecordSchema<R> {
+    static constexpr rec::Field<R> kFields[] = {
+        F::field<&R::playerId, rec::Id>("playerId"),
+        F::field<&R::opponentId, rec::Id>("opponentId"),
+        F::field<&R::points, rec::As<std::int16_t>>("points"),
+    };
+    static constexpr const char* kTextOpen = "CChineseP2PResult( ";
+    static constexpr const char* kTextClose = " )";
 };
-
-} // namespace
-
-void R::write(COutStream& out) const { rec::writeFields<R>(kFields, *this, out); }
-void R::read(CInStream& in) { rec::readFields<R>(kFields, *this, in); }
-std::uint64_t R::size(std::uint32_t protocolVersion) const { return rec::sizeFields<R>(kFields, *this, protocolVersion); }
-
-vex::base::CStringUtf8 R::toString(std::uint32_t protocolVersion) const
-{
-    vex::base::CStringUtf8 out("CChineseP2PResult( ");
-    rec::appendFieldsText<R>(kFields, *this, out, protocolVersion);
-    out.append(" )");
-    return out;
-}
+template struct RecordCodec<R>;
 
 } // namespace Poker

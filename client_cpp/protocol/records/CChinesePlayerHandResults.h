@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 
 #include <cstdint>
 #include <vector>
@@ -9,7 +9,7 @@
 namespace Poker {
 
 // The points of one row of a Chinese poker hand.
-class CChinesePlayerHandResult : public ISerializable {
+class CChinesePlayerHandResult : public Record<CChinesePlayerHandResult> {
 public:
     std::int32_t handType = -1; // ChineseHandTypeConverter: -1 none, 0 front, 1 middle, 2 back
     std::int32_t points = 0;
@@ -21,19 +21,15 @@ public:
     {
     }
 
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
-    vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
     friend bool operator==(const CChinesePlayerHandResult& a, const CChinesePlayerHandResult& b)
     {
         return a.handType == b.handType && a.points == b.points && a.bonusPoints == b.bonusPoints;
     }
 };
+extern template struct RecordCodec<CChinesePlayerHandResult>;
 
 // One player's row results and extra points in a Chinese poker hand.
-class CChinesePlayerHandResults : public ISerializable {
+class CChinesePlayerHandResults : public Record<CChinesePlayerHandResults> {
 public:
     std::uint64_t playerId = 0;
     std::vector<CChinesePlayerHandResult> handResults; // at most 255 on the wire
@@ -42,15 +38,12 @@ public:
     // The three rows front, middle and back with no points.
     explicit CChinesePlayerHandResults(std::uint64_t player = 0);
 
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
     friend bool operator==(const CChinesePlayerHandResults& a, const CChinesePlayerHandResults& b)
     {
         return a.playerId == b.playerId && a.extraPoints == b.extraPoints && a.handResults == b.handResults;
     }
 };
+extern template struct RecordCodec<CChinesePlayerHandResults>;
 
 } // namespace Poker

@@ -10,28 +10,24 @@ using R = CCompleteTournamentInfoEx;
 using E = CTournamentInfoEx;
 using F = rec::FieldsOf<R>;
 using T = rec::TextOf<R>;
-
-namespace {
-bool isFull(const R& r) { return !r.isUnchanged(); }
-} // namespace
+using rec::tour::fullOnly;
 
 template <>
 struct RecordSchema<R> {
     static constexpr const char* kName = "CCompleteTournamentInfoEx";
     static constexpr rec::Field<R> kFields[] = {
         F::base<E>(),
-        F::field<&E::sharedPrizeCalculatedOnCompleteAfterAddonPauseByTD, rec::Bool8, rec::zero>(
-            "sharedPrizeCalculatedOnCompleteAfterAddonPauseByTD", rec::from(456)).onlyIf(&isFull),
-        F::field<&E::switchToSharePrizeDistribution, rec::Bool8, rec::zero>("switchToSharePrizeDistribution", rec::from(456))
-            .onlyIf(&isFull),
-        F::field<&E::usedSharedPrizeType, rec::tour::Code, '_'>("usedSharedPrizeType", rec::from(456)).onlyIf(&isFull),
+        fullOnly(F::field<&E::sharedPrizeCalculatedOnCompleteAfterAddonPauseByTD, rec::Bool8, rec::zero>(
+            "sharedPrizeCalculatedOnCompleteAfterAddonPauseByTD", rec::from(456))),
+        fullOnly(F::field<&E::switchToSharePrizeDistribution, rec::Bool8, rec::zero>("switchToSharePrizeDistribution", rec::from(456))),
+        fullOnly(F::field<&E::usedSharedPrizeType, rec::tour::Code, '_'>("usedSharedPrizeType", rec::from(456))),
     };
     static constexpr const char* kTextOpen = "CCompleteTournamentInfoEx( ";
     static constexpr rec::Show<R> kText[] = {
         T::part<E>(),
-        T::showAlways<&E::sharedPrizeCalculatedOnCompleteAfterAddonPauseByTD>(" spcocaapbtd=").onlyIf(&isFull),
-        T::showAlways<&E::switchToSharePrizeDistribution>(" stspd=").onlyIf(&isFull),
-        T::showAlways<&E::usedSharedPrizeType, rec::Letter>(" uspt=").onlyIf(&isFull),
+        fullOnly(T::showAlways<&E::sharedPrizeCalculatedOnCompleteAfterAddonPauseByTD>(" spcocaapbtd=")),
+        fullOnly(T::showAlways<&E::switchToSharePrizeDistribution>(" stspd=")),
+        fullOnly(T::showAlways<&E::usedSharedPrizeType, rec::Letter>(" uspt=")),
     };
     static constexpr const char* kTextClose = " )";
 };

@@ -2,7 +2,7 @@
 
 #include "base/CStringUtf8.h"
 #include "protocol/money/Funds.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 
 #include <cstdint>
 #include <vector>
@@ -10,18 +10,12 @@
 namespace Poker {
 
 // A connected player with the network address of the connection ("PlayersOnline").
-class CConnectedPlayerInfo : public ISerializable {
+class CConnectedPlayerInfo : public Record<CConnectedPlayerInfo> {
 public:
     std::uint64_t id = 0;
     vex::base::CStringUtf8 nick;
     vex::base::CStringUtf8 ip;
-
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
-    vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-    static std::vector<std::uint32_t> versionEdges();
 };
+extern template struct RecordCodec<CConnectedPlayerInfo>;
 
 } // namespace Poker

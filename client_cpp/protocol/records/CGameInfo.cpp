@@ -4,7 +4,7 @@
 #include "protocol/converters/GameEnumTables.h"
 #include "protocol/converters/GameTypeTables.h"
 #include "protocol/money/MoneyFormat.h"
-#include "protocol/serialization/RecordFields.h"
+#include "protocol/serialization/RecordSchema.h"
 
 #include <tuple>
 
@@ -46,32 +46,6 @@ struct LowerRows {
     }
 };
 
-constexpr rec::Field<R> kFields[] = {
-    F::field<&R::gameId, rec::Id>("id"),
-    F::field<&R::tableId, rec::Id>("tabId"),
-    F::field<&R::fastFoldRealTableId, rec::Id>("ffRealTabId"),
-    F::field<&R::start, rec::Text>("start"),
-    F::field<&R::end, rec::Text>("end"),
-    F::field<&R::rake, rec::Packed>("rake"),
-    F::field<&R::tableCards, CardList>("tableCards"),
-    F::field<&R::lowerRowsCards, LowerRows<1>>("lowerRowsCards", rec::below(472)),
-    F::field<&R::lowerRowsCards, LowerRows<3>>("lowerRowsCards", rec::from(472)),
-    F::field<&R::restTableCards, CardList>("restTableCards"),
-    F::field<&R::gameType, rec::I8>("gameType"),
-    F::field<&R::potType, rec::I8>("potType"),
-    F::field<&R::gameRatio, rec::F64>("gameRatio"),
-    F::field<&R::gameAmount, rec::Packed>("gameAmount"),
-    F::field<&R::numOnFlop, rec::VarU32, rec::zero>("numOnFlop", rec::from(285)),
-    F::field<&R::numOnTurn, rec::VarU32, rec::zero>("numOnTurn", rec::from(285)),
-    F::field<&R::numOnRiver, rec::VarU32, rec::zero>("numOnRiver", rec::from(285)),
-    F::field<&R::numOnShowdown, rec::VarU32, rec::zero>("numOnShowdown", rec::from(285)),
-    F::field<&R::moneyType, rec::I8, '_'>("moneyType", rec::from(291)),
-    F::field<&R::smallBlind, rec::Packed, rec::zero>("smallBlind", rec::from(291)),
-    F::field<&R::bigBlind, rec::Packed, rec::zero>("bigBlind", rec::from(291)),
-    F::field<&R::ante, rec::Packed, rec::zero>("ante", rec::from(291)),
-    F::field<&R::cashDropAmount, rec::Packed, rec::zero>("cashDropAmount", rec::from(610)),
-};
-
 auto tied(const CGameInfo& g)
 {
     return std::tie(g.gameId, g.tableId, g.fastFoldRealTableId, g.start, g.end, g.rake, g.jackpotPotAmountX100,
@@ -82,18 +56,39 @@ auto tied(const CGameInfo& g)
 
 } // namespace
 
+template <>
+struct RecordSchema<R> {
+    static constexpr const char* kName = "CGameInfo";
+    static constexpr const char* kListName = "CGameInfoList";
+    static constexpr rec::Field<R> kFields[] = {
+        F::field<&R::gameId, rec::Id>("id"),
+        F::field<&R::tableId, rec::Id>("tabId"),
+        F::field<&R::fastFoldRealTableId, rec::Id>("ffRealTabId"),
+        F::field<&R::start, rec::Text>("start"),
+        F::field<&R::end, rec::Text>("end"),
+        F::field<&R::rake, rec::Packed>("rake"),
+        F::field<&R::tableCards, CardList>("tableCards"),
+        F::field<&R::lowerRowsCards, LowerRows<1>>("lowerRowsCards", rec::below(472)),
+        F::field<&R::lowerRowsCards, LowerRows<3>>("lowerRowsCards", rec::from(472)),
+        F::field<&R::restTableCards, CardList>("restTableCards"),
+        F::field<&R::gameType, rec::I8>("gameType"),
+        F::field<&R::potType, rec::I8>("potType"),
+        F::field<&R::gameRatio, rec::F64>("gameRatio"),
+        F::field<&R::gameAmount, rec::Packed>("gameAmount"),
+        F::field<&R::numOnFlop, rec::VarU32, rec::zero>("numOnFlop", rec::from(285)),
+        F::field<&R::numOnTurn, rec::VarU32, rec::zero>("numOnTurn", rec::from(285)),
+        F::field<&R::numOnRiver, rec::VarU32, rec::zero>("numOnRiver", rec::from(285)),
+        F::field<&R::numOnShowdown, rec::VarU32, rec::zero>("numOnShowdown", rec::from(285)),
+        F::field<&R::moneyType, rec::I8, '_'>("moneyType", rec::from(291)),
+        F::field<&R::smallBlind, rec::Packed, rec::zero>("smallBlind", rec::from(291)),
+        F::field<&R::bigBlind, rec::Packed, rec::zero>("bigBlind", rec::from(291)),
+        F::field<&R::ante, rec::Packed, rec::zero>("ante", rec::from(291)),
+        F::field<&R::cashDropAmount, rec::Packed, rec::zero>("cashDropAmount", rec::from(610)),
+    };
+};
+template struct RecordCodec<R>;
+
 bool operator==(const CGameInfo& a, const CGameInfo& b) { return tied(a) == tied(b); }
-
-void CGameInfo::write(COutStream& out) const { rec::writeFields<R>(kFields, *this, out); }
-
-void CGameInfo::read(CInStream& in) { rec::readFields<R>(kFields, *this, in); }
-
-std::uint64_t CGameInfo::size(std::uint32_t protocolVersion) const
-{
-    return rec::sizeFields<R>(kFields, *this, protocolVersion);
-}
-
-std::vector<std::uint32_t> CGameInfo::versionEdges() { return rec::gateEdges<R>(kFields); }
 
 vex::base::CStringUtf8 CGameInfo::toString(std::uint32_t) const
 {
@@ -103,7 +98,7 @@ vex::base::CStringUtf8 CGameInfo::toString(std::uint32_t) const
     out.append(", ffRealTabId=").append(fastFoldRealTableId);
     out.append(", gameType=").append(gameTypeConverter().findByValue(gameType).key);
     out.append(", potType=").append(potTypeConverter().findByValue(potType).key);
-    out.append(", rake=").append(formatMoney(rake, -1, true, true, false, '_'));
+    out.append(", rake=").append(formatMoney(rake, -1));
     out.append(", numOnFlop=").append(numOnFlop);
     out.append(", numOnTurn=").append(numOnTurn);
     out.append(", numOnRiver=").append(numOnRiver);

@@ -2,7 +2,7 @@
 
 #include "base/CStringUtf8.h"
 #include "protocol/money/Funds.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +13,7 @@ namespace Poker {
 // One played hand: ids, start and end, rake, the board (with up to three extra rows when
 // the rest was dealt more than once), game, pot and money type, blinds and street counts
 // ("GameDone" and the history lists). The game model of the user interface is this record.
-class CGameInfo : public ISerializable {
+class CGameInfo : public Record<CGameInfo> {
 public:
     using Cards = std::vector<std::int32_t>; // card codes; at most 255 per list on the wire
 
@@ -42,15 +42,11 @@ public:
     Funds bigBlind = 0;
     Funds ante = 0;
 
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-    static std::vector<std::uint32_t> versionEdges();
 
     // Every field, the client's own included; a NaN ratio never compares equal.
     friend bool operator==(const CGameInfo& a, const CGameInfo& b);
 };
+extern template struct RecordCodec<CGameInfo>;
 
 } // namespace Poker

@@ -1,6 +1,7 @@
 #include "protocol/records/CInsuranceOffer.h"
 
 #include "protocol/records/OfferWire.h"
+#include "protocol/serialization/RecordSchema.h"
 #include "protocol/serialization/CInStream.h"
 #include "protocol/serialization/COutStream.h"
 
@@ -19,43 +20,45 @@ constexpr std::uint32_t kTypedFrom = 354; // from here a type byte leads and pic
 constexpr std::uint32_t kOutsAndOdds = 1;
 constexpr std::uint32_t kCashOut = 2;
 
-constexpr rec::Field<R> kTypeField[] = {
-    F::field<&R::type, rec::U8, rec::zero>("type", rec::from(kTypedFrom)),
-};
+// From kTypedFrom a type byte leads and picks the form: the outs-and-odds form (all fields,
+// also the only form of the untyped versions) or the cash-out form (seat, pot and time-out
+// only); an unknown type carries nothing more.
+bool fullForm(const R& r) { return r.type == kOutsAndOdds; }
+bool fullOrCashOut(const R& r) { return r.type == kOutsAndOdds || r.type == kCashOut; }
 
-// The cash-out form: seat, pot and time-out only.
-constexpr rec::Field<R> kCashOutForm[] = {
-    F::field<&R::favSeatIdx, rec::U8>("favSeatIdx"),
-    F::field<&R::pot, rec::Packed>("pot"),
-    F::field<&R::timeout, rec::VarU32>("timeout"),
-};
-
-// The outs-and-odds form, also the only form of the untyped versions.
-constexpr rec::Field<R> kFullForm[] = {
-    F::field<&R::favSeatIdx, rec::U8>("favSeatIdx"),
-    F::field<&R::potIdx, rec::U8>("potIdx"),
-    F::field<&R::pot, rec::Packed>("pot"),
-    F::field<&R::timeout, rec::VarU32>("timeout"),
-    F::field<&R::turn, rec::Packed>("turn"),
-    F::field<&R::bet, rec::Packed>("bet"),
-    F::field<&R::maxPotPart, rec::F64>("maxPotPart"),
-    F::field<&R::outs, offer::Cards>("outs"),
-    F::field<&R::seats, offer::Seats>("seats"),
-};
-
-// The fields that follow the type byte; an unknown type carries nothing more.
-std::span<const rec::Field<R>> formOf(const R& r, std::uint32_t protocolVersion)
-{
-    if (protocolVersion < kTypedFrom || r.type == kOutsAndOdds)
-        return kFullForm;
-    if (r.type == kCashOut)
-        return kCashOutForm;
-    return {};
-}
+constexpr rec::Gate kUntyped = rec::below(kTypedFrom);
+constexpr rec::Gate kTyped = rec::from(kTypedFrom);
 
 bool hasOdds(double odds) { return odds > 0.0 && std::isfinite(odds); }
 
 } // namespace
+
+template <>
+struct RecordSchema<R> {
+    static constexpr const char* kName = "CInsuranceOffer";
+    static constexpr rec::Field<R> kFields[] = {
+        F::field<&R::type, rec::U8, rec::zero>("type", kTyped),
+        F::field<&R::favSeatIdx, rec::U8>("favSeatIdx", kUntyped),
+        F::field<&R::favSeatIdx, rec::U8>("favSeatIdx", kTyped).onlyIf(&fullOrCashOut),
+        F::field<&R::potIdx, rec::U8>("potIdx", kUntyped),
+        F::field<&R::potIdx, rec::U8>("potIdx", kTyped).onlyIf(&fullForm),
+        F::field<&R::pot, rec::Packed>("pot", kUntyped),
+        F::field<&R::pot, rec::Packed>("pot", kTyped).onlyIf(&fullOrCashOut),
+        F::field<&R::timeout, rec::VarU32>("timeout", kUntyped),
+        F::field<&R::timeout, rec::VarU32>("timeout", kTyped).onlyIf(&fullOrCashOut),
+        F::field<&R::turn, rec::Packed>("turn", kUntyped),
+        F::field<&R::turn, rec::Packed>("turn", kTyped).onlyIf(&fullForm),
+        F::field<&R::bet, rec::Packed>("bet", kUntyped),
+        F::field<&R::bet, rec::Packed>("bet", kTyped).onlyIf(&fullForm),
+        F::field<&R::maxPotPart, rec::F64>("maxPotPart", kUntyped),
+        F::field<&R::maxPotPart, rec::F64>("maxPotPart", kTyped).onlyIf(&fullForm),
+        F::field<&R::outs, offer::Cards>("outs", kUntyped),
+        F::field<&R::outs, offer::Cards>("outs", kTyped).onlyIf(&fullForm),
+        F::field<&R::seats, offer::Seats>("seats", kUntyped),
+        F::field<&R::seats, offer::Seats>("seats", kTyped).onlyIf(&fullForm),
+    };
+};
+template struct RecordCodec<R>;
 
 Funds roundInsuranceAmount(double value, bool roundUp)
 {
@@ -73,29 +76,6 @@ Funds roundInsuranceAmount(double value, bool roundUp)
         ++amount;
     return amount;
 }
-
-void CInsuranceOffer::write(COutStream& out) const
-{
-    const auto pv = static_cast<std::uint32_t>(out.protocolVersion());
-    const auto form = formOf(*this, pv);
-    rec::checkFields<R>(form, *this, pv); // refuse an oversized list before the type byte goes out
-    rec::writeFields<R>(kTypeField, *this, out);
-    rec::writeFields<R>(form, *this, out);
-}
-
-void CInsuranceOffer::read(CInStream& in)
-{
-    rec::readFields<R>(kTypeField, *this, in);
-    rec::readFields<R>(formOf(*this, static_cast<std::uint32_t>(in.protocolVersion())), *this, in);
-}
-
-std::uint64_t CInsuranceOffer::size(std::uint32_t protocolVersion) const
-{
-    return rec::sizeFields<R>(kTypeField, *this, protocolVersion) +
-           rec::sizeFields<R>(formOf(*this, protocolVersion), *this, protocolVersion);
-}
-
-std::vector<std::uint32_t> CInsuranceOffer::versionEdges() { return {kTypedFrom}; }
 
 vex::base::CStringUtf8 CInsuranceOffer::toString(std::uint32_t) const
 {

@@ -3,7 +3,7 @@
 #include "base/CStringUtf8.h"
 #include "protocol/money/Funds.h"
 #include "protocol/records/COfferSeat.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,7 +18,7 @@ Funds roundInsuranceAmount(double value, bool roundUp);
 // An all-in insurance offered to the favourite of a pot ("InsuranceOffer"). Type 1 offers
 // insurance by outs and odds, type 2 a single cash-out; the dialog prices it with the
 // amount operations below.
-class CInsuranceOffer : public ISerializable {
+class CInsuranceOffer : public Record<CInsuranceOffer> {
 public:
     std::uint32_t type = 0; // InsuranceTypeConverter value
     std::uint64_t favSeatIdx = 255;
@@ -31,12 +31,7 @@ public:
     std::vector<std::int32_t> outs; // card codes
     std::vector<COfferSeat> seats;
 
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-    static std::vector<std::uint32_t> versionEdges();
 
     // Amounts of the dialog, rounded up by roundInsuranceAmount. Odds (and rest odds where
     // outs are left unselected) of 0 or below mean no odds: the amount is 0 rather than a
@@ -46,5 +41,6 @@ public:
     Funds secureAmount(double odds) const;
     Funds subAmount(bool allOutsSelected, Funds amount, double restOdds) const;
 };
+extern template struct RecordCodec<CInsuranceOffer>;
 
 } // namespace Poker

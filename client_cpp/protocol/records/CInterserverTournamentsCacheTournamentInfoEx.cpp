@@ -1,5 +1,6 @@
 #include "protocol/records/CInterserverTournamentsCacheTournamentInfoEx.h"
 
+#include "protocol/records/TournamentRecordPieces.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -7,28 +8,25 @@ namespace Poker {
 using R = CInterserverTournamentsCacheTournamentInfoEx;
 using F = rec::FieldsOf<R>;
 using T = rec::TextOf<R>;
-
-namespace {
-bool isFull(const R& r) { return !r.isUnchanged(); }
-} // namespace
+using rec::tour::fullOnly;
 
 template <>
 struct RecordSchema<R> {
     static constexpr const char* kName = "CInterserverTournamentsCacheTournamentInfoEx";
     static constexpr rec::Field<R> kFields[] = {
         F::base<CTournamentInfoEx>(),
-        F::field<&R::originalStartDate, rec::Text>("originalStartDate").onlyIf(&isFull),
-        F::field<&R::originalCreatedStamp, rec::Text>("originalCreatedStamp").onlyIf(&isFull),
-        F::field<&R::originalStartedStamp, rec::Text>("originalStartedStamp").onlyIf(&isFull),
-        F::field<&R::originalEndedStamp, rec::Text>("originalEndedStamp").onlyIf(&isFull),
+        fullOnly(F::field<&R::originalStartDate, rec::Text>("originalStartDate")),
+        fullOnly(F::field<&R::originalCreatedStamp, rec::Text>("originalCreatedStamp")),
+        fullOnly(F::field<&R::originalStartedStamp, rec::Text>("originalStartedStamp")),
+        fullOnly(F::field<&R::originalEndedStamp, rec::Text>("originalEndedStamp")),
     };
     static constexpr const char* kTextOpen = "CInterserverTournamentsCacheTournamentInfoEx( ";
     static constexpr rec::Show<R> kText[] = {
         T::part<CTournamentInfoEx>(),
-        T::showAlways<&R::originalStartDate>(" originalStartDate =").onlyIf(&isFull),
-        T::showAlways<&R::originalCreatedStamp>(" originalCreatedStamp =").onlyIf(&isFull),
-        T::showAlways<&R::originalStartedStamp>(" originalStartedStamp =").onlyIf(&isFull),
-        T::showAlways<&R::originalEndedStamp>(" originalEndedStamp =").onlyIf(&isFull),
+        fullOnly(T::showAlways<&R::originalStartDate>(" originalStartDate =")),
+        fullOnly(T::showAlways<&R::originalCreatedStamp>(" originalCreatedStamp =")),
+        fullOnly(T::showAlways<&R::originalStartedStamp>(" originalStartedStamp =")),
+        fullOnly(T::showAlways<&R::originalEndedStamp>(" originalEndedStamp =")),
     };
     static constexpr const char* kTextClose = " )";
 };

@@ -2,7 +2,7 @@
 
 #include "base/CStringUtf8.h"
 #include "protocol/money/Funds.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,31 +11,20 @@ namespace Poker {
 
 // One part of a jackpot's rules: for a game type and a big-blind range, how a payout is
 // shared, which combinations win it, the smallest bad-beat combination and the conditions.
-class CJackpotPart : public ISerializable {
+class CJackpotPart : public Record<CJackpotPart> {
 public:
-    class Distribution : public ISerializable {
+    class Distribution : public Record<Distribution> {
     public:
         vex::base::CStringUtf8 text; // who receives the share
         double part = 0.0;
-
-        using ISerializable::read;
-        void write(COutStream& out) const override;
-        void read(CInStream& in) override;
-        std::uint64_t size(std::uint32_t protocolVersion) const override;
-        vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
     };
 
-    class WinningCombination : public ISerializable {
+    class WinningCombination : public Record<WinningCombination> {
     public:
         vex::base::CStringUtf8 name;
         vex::base::CStringUtf8 mnemocode; // the combination in its mnemonic form
         double part = 0.0;
 
-        using ISerializable::read;
-        void write(COutStream& out) const override;
-        void read(CInStream& in) override;
-        std::uint64_t size(std::uint32_t protocolVersion) const override;
-        vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
         // A NaN share never compares equal.
         friend bool operator==(const WinningCombination& a, const WinningCombination& b)
         {
@@ -50,13 +39,12 @@ public:
     std::vector<WinningCombination> winWinningCombination;
     WinningCombination minBadBeatCombination;
     std::vector<vex::base::CStringUtf8> jackpotConditions;
+    // (A read replaces every list.)
 
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    // Replaces every list.
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
 };
+extern template struct RecordCodec<CJackpotPart::Distribution>;
+extern template struct RecordCodec<CJackpotPart::WinningCombination>;
+extern template struct RecordCodec<CJackpotPart>;
 
 } // namespace Poker

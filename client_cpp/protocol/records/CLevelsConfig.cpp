@@ -1,7 +1,8 @@
 #include "protocol/records/CLevelsConfig.h"
 
 #include "base/Exceptions.h"
-#include "protocol/serialization/RecordFields.h"
+#include "protocol/records/RowCodec.h"
+#include "protocol/serialization/RecordSchema.h"
 
 #include <algorithm>
 #include <limits>
@@ -30,11 +31,7 @@ constexpr rec::Field<L> kLevelFields[] = {
     FL::field<&L::ante, rec::Packed>("ante"),
 };
 
-struct LevelCodec {
-    static void write(COutStream& out, const L& l) { rec::writeFields<L>(kLevelFields, l, out); }
-    static void read(CInStream& in, L& l) { rec::readFields<L>(kLevelFields, l, in); }
-    static std::uint64_t size(const L& l, std::uint32_t pv) { return rec::sizeFields<L>(kLevelFields, l, pv); }
-};
+using LevelCodec = rec::RowCodec<L, kLevelFields>;
 
 using T = CLevelsConfig::LevelTable;
 using FT = rec::FieldsOf<T>;
@@ -62,17 +59,22 @@ struct Tables : rec::List<TableCodec, rec::CountU32> {
 
 bool carriesTables(const R& r) { return r.mode != 2; }
 
-constexpr rec::Field<R> kFields[] = {
-    F::field<&R::mode, rec::I8, 1>("mode", rec::from(256)),
-    // Without a mode byte on the wire a reader always expects the tables, so they are
-    // written whatever the mode.
-    F::field<&R::levelTables, Tables>("levelTables", rec::below(256)),
-    F::field<&R::levelTables, Tables>("levelTables", rec::from(256)).onlyIf(&carriesTables),
-};
-
 constexpr Funds kFundsMax = std::numeric_limits<Funds>::max();
 
 } // namespace
+
+template <>
+struct RecordSchema<R> {
+    static constexpr const char* kName = "LevelsConfig";
+    static constexpr rec::Field<R> kFields[] = {
+        F::field<&R::mode, rec::I8, 1>("mode", rec::from(256)),
+        // Without a mode byte on the wire a reader always expects the tables, so they are
+        // written whatever the mode.
+        F::field<&R::levelTables, Tables>("levelTables", rec::below(256)),
+        F::field<&R::levelTables, Tables>("levelTables", rec::from(256)).onlyIf(&carriesTables),
+    };
+};
+template struct RecordCodec<R>;
 
 CLevelsConfig::CLevelsConfig(std::int32_t modeIn) : mode(modeIn) { setDefaultTables(); }
 
@@ -81,17 +83,6 @@ void CLevelsConfig::setDefaultTables()
     levelTables.clear();
     levelTables.push_back({"Default", {std::begin(kDefaultLevels), std::end(kDefaultLevels)}});
 }
-
-void CLevelsConfig::write(COutStream& out) const { rec::writeFields<R>(kFields, *this, out); }
-
-void CLevelsConfig::read(CInStream& in) { rec::readFields<R>(kFields, *this, in); }
-
-std::uint64_t CLevelsConfig::size(std::uint32_t protocolVersion) const
-{
-    return rec::sizeFields<R>(kFields, *this, protocolVersion);
-}
-
-std::vector<std::uint32_t> CLevelsConfig::versionEdges() { return rec::gateEdges<R>(kFields); }
 
 vex::base::CStringUtf8 CLevelsConfig::toString(std::uint32_t) const
 {

@@ -2,7 +2,7 @@
 
 #include "base/CStringUtf8.h"
 #include "protocol/money/Funds.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 
 #include <cstdint>
 #include <vector>
@@ -21,7 +21,7 @@ struct TournamentBlindStructure {
 };
 
 // The blind-level tables of tournaments ("RulesConfig", field "levelsConfig").
-class CLevelsConfig : public ISerializable {
+class CLevelsConfig : public Record<CLevelsConfig> {
 public:
     // baseStake is the small blind (the big blind is twice it); -1 in either means all in.
     struct Level {
@@ -43,12 +43,7 @@ public:
     explicit CLevelsConfig(std::int32_t mode = 1);
     void setDefaultTables();
 
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-    static std::vector<std::uint32_t> versionEdges();
 
     // The levels of the first table of that name, else of the first "Default" table, else none.
     std::vector<Level> findLevels(const vex::base::CStringUtf8& tableName) const;
@@ -60,6 +55,7 @@ public:
     Level tournamentLevelStakes(std::uint32_t index, const TournamentBlindStructure& tournament,
                                 bool allInAsAmount) const;
 };
+extern template struct RecordCodec<CLevelsConfig>;
 
 // The number of geometric blind levels: the last level is the first whose blind reaches
 // `totalChips`. 0 when the start is not positive, the coefficient not above 1 or the start

@@ -3,7 +3,7 @@
 #include "base/CStringUtf8.h"
 #include "protocol/money/Funds.h"
 #include "protocol/records/JackpotInfo.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,7 +11,7 @@
 namespace Poker {
 
 // The server's summary of the whole lobby ("LobbyState", field "lobbyState").
-class CLobbyStateInfo : public ISerializable {
+class CLobbyStateInfo : public Record<CLobbyStateInfo> {
 public:
     bool chatDisabled = false;
     bool softPaused = false;
@@ -28,13 +28,8 @@ public:
     std::vector<JackpotInfo> jackpots;
     std::int32_t nonSeatedPlayers = 0;
 
-    using ISerializable::read;
-    void write(COutStream& out) const override;
     // Replaces the jackpot list.
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-    static std::vector<std::uint32_t> versionEdges();
 
     void addJackpot(std::int32_t moneyType, std::int32_t jackpotType, Funds amount);
     // The first matching jackpot's amount, or 0.
@@ -43,5 +38,6 @@ public:
     // Every field but the up time, so that the passing of time alone is no change.
     friend bool operator==(const CLobbyStateInfo& a, const CLobbyStateInfo& b);
 };
+extern template struct RecordCodec<CLobbyStateInfo>;
 
 } // namespace Poker

@@ -3,6 +3,7 @@
 #include "protocol/cards/CardText.h"
 #include "protocol/records/RecordText.h"
 #include "protocol/records/SignedVarCodec.h"
+#include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
 
@@ -43,56 +44,6 @@ constexpr rec::Field<R> legacyStatBits(rec::Gate gate, bool clearWhenAbsent)
 
 using CallBreakList = rec::List<rec::Nested, rec::CountVarU32>;
 
-// The legacy stat entries come before the 32-bit form, so from 397 the word read last wins.
-constexpr rec::Field<R> kFields[] = {
-    F::field<&R::plId, rec::Id>("plId"),
-    F::field<&R::plEntryIdx, rec::U8>("plEntryIdx"),
-    F::field<&R::bet, rec::Packed>("bet"),
-    F::field<&R::pot, rec::Packed>("pot"),
-    F::field<&R::isOut, rec::Bool8>("isOut"),
-    F::field<&R::isWin, rec::Bool8>("isWin"),
-    F::field<&R::rummyResult, rec::Raw, 7>("rummyResult", rec::from(662)),
-    F::field<&R::outRnd, rec::U8>("outRnd"),
-    F::field<&R::rake, rec::Packed>("rake"),
-    F::field<&R::ratePoints, rec::Packed>("ratePoints"),
-    F::field<&R::jackpotPotAmountX100, rec::VarU64, rec::zero>("jackpotPotAmountX100", rec::from(255)),
-    F::field<&R::jackpotRakeAmountX100, rec::VarU64, rec::zero>("jackpotRakeAmountX100", rec::from(255)),
-    F::field<&R::cards, rec::Nested>("cards"),
-    F::field<&R::lastCashAmount, rec::Packed>("lastCashAmount"),
-    F::field<&R::lastCashValid, rec::Bool8>("lastCashValid"),
-    F::field<&R::firstCashAmount, rec::Packed>("firstCashAmount"),
-    F::field<&R::cardsShown, rec::Bool8>("cardsShown"),
-    F::field<&R::isAway, rec::Bool8>("isAway"),
-    F::field<&R::isSB, rec::Bool8>("isSB"),
-    F::field<&R::isBB, rec::Bool8>("isBB"),
-    F::field<&R::isStraddle, rec::Bool8, rec::zero>("isStraddle", rec::from(311)),
-    F::field<&R::scorePoints, rec::VarS32>("scorePoints"),
-    F::field<&R::wonPoints, rec::VarS32>("wonPoints"),
-    F::field<&R::totalPoints, rec::VarS32>("totalPoints"),
-    F::field<&R::loginSessionId, rec::Id>("loginSessionId"),
-    F::field<&R::extras, rec::Packed>("extras"),
-    F::field<&R::jackpotFeeFromWinningAmount, rec::Packed, rec::zero>("jackpotFeeFromWinningAmount", rec::from(189)),
-    F::field<&R::governmentFee, rec::Packed, rec::zero>("governmentFee", rec::from(200)),
-    F::field<&R::betOnPreflop, rec::Packed, rec::zero>("betOnPreflop", rec::from(285)),
-    F::field<&R::betOnFlop, rec::Packed, rec::zero>("betOnFlop", rec::from(285)),
-    F::field<&R::betOnTurn, rec::Packed, rec::zero>("betOnTurn", rec::from(285)),
-    F::field<&R::betOnRiver, rec::Packed, rec::zero>("betOnRiver", rec::from(285)),
-    F::field<&R::insuranceFee, rec::Packed, rec::zero>("insuranceFee", rec::from(311)),
-    F::field<&R::insuranceClaim, rec::Packed, rec::zero>("insuranceClaim", rec::from(311)),
-    F::field<&R::rank, rec::VarS32, rec::zero>("rank", rec::from(375)),
-    F::field<&R::potId, rec::Id, rec::zero>("potId", rec::from(405)),
-    F::field<&R::pitId, rec::Id, rec::zero>("pitId", rec::from(474)),
-    legacyStatBits<0, 14>(rec::below(397), false),
-    legacyStatBits<14, 2>(rec::between(323, 396), true),
-    legacyStatBits<16, 2>(rec::between(374, 396), true),
-    F::field<&R::statFlags, rec::Raw>("statFlags", rec::from(397)),
-    F::field<&R::callbreak, CallBreakList>("callbreak"),
-    F::field<&R::delayInfo, rec::Nested>("delayInfo", rec::from(646)),
-    F::field<&R::highComb, rec::Text, rec::zero>("highComb", rec::from(430)),
-    F::field<&R::lowComb, rec::Text, rec::zero>("lowComb", rec::from(430)),
-    F::field<&R::isRabbitHuntingPerformed, rec::Bool8, rec::zero>("isRabbitHuntingPerformed", rec::from(479)),
-};
-
 void appendFlag(vex::base::CStringUtf8& out, const char* label, bool value)
 {
     out.append(label);
@@ -123,16 +74,60 @@ void appendStatFlags(vex::base::CStringUtf8& out, std::uint32_t flags)
 
 } // namespace
 
-void CParticipationInfo::write(COutStream& out) const { rec::writeFields<R>(kFields, *this, out); }
-
-void CParticipationInfo::read(CInStream& in) { rec::readFields<R>(kFields, *this, in); }
-
-std::uint64_t CParticipationInfo::size(std::uint32_t protocolVersion) const
-{
-    return rec::sizeFields<R>(kFields, *this, protocolVersion);
-}
-
-std::vector<std::uint32_t> CParticipationInfo::versionEdges() { return rec::gateEdges<R>(kFields); }
+template <>
+struct RecordSchema<R> {
+    static constexpr const char* kListName = "CParticipationInfo";
+    // The legacy stat entries come before the 32-bit form, so from 397 the word read last wins.
+    static constexpr rec::Field<R> kFields[] = {
+        F::field<&R::plId, rec::Id>("plId"),
+        F::field<&R::plEntryIdx, rec::U8>("plEntryIdx"),
+        F::field<&R::bet, rec::Packed>("bet"),
+        F::field<&R::pot, rec::Packed>("pot"),
+        F::field<&R::isOut, rec::Bool8>("isOut"),
+        F::field<&R::isWin, rec::Bool8>("isWin"),
+        F::field<&R::rummyResult, rec::Raw, 7>("rummyResult", rec::from(662)),
+        F::field<&R::outRnd, rec::U8>("outRnd"),
+        F::field<&R::rake, rec::Packed>("rake"),
+        F::field<&R::ratePoints, rec::Packed>("ratePoints"),
+        F::field<&R::jackpotPotAmountX100, rec::VarU64, rec::zero>("jackpotPotAmountX100", rec::from(255)),
+        F::field<&R::jackpotRakeAmountX100, rec::VarU64, rec::zero>("jackpotRakeAmountX100", rec::from(255)),
+        F::field<&R::cards, rec::Nested>("cards"),
+        F::field<&R::lastCashAmount, rec::Packed>("lastCashAmount"),
+        F::field<&R::lastCashValid, rec::Bool8>("lastCashValid"),
+        F::field<&R::firstCashAmount, rec::Packed>("firstCashAmount"),
+        F::field<&R::cardsShown, rec::Bool8>("cardsShown"),
+        F::field<&R::isAway, rec::Bool8>("isAway"),
+        F::field<&R::isSB, rec::Bool8>("isSB"),
+        F::field<&R::isBB, rec::Bool8>("isBB"),
+        F::field<&R::isStraddle, rec::Bool8, rec::zero>("isStraddle", rec::from(311)),
+        F::field<&R::scorePoints, rec::VarS32>("scorePoints"),
+        F::field<&R::wonPoints, rec::VarS32>("wonPoints"),
+        F::field<&R::totalPoints, rec::VarS32>("totalPoints"),
+        F::field<&R::loginSessionId, rec::Id>("loginSessionId"),
+        F::field<&R::extras, rec::Packed>("extras"),
+        F::field<&R::jackpotFeeFromWinningAmount, rec::Packed, rec::zero>("jackpotFeeFromWinningAmount", rec::from(189)),
+        F::field<&R::governmentFee, rec::Packed, rec::zero>("governmentFee", rec::from(200)),
+        F::field<&R::betOnPreflop, rec::Packed, rec::zero>("betOnPreflop", rec::from(285)),
+        F::field<&R::betOnFlop, rec::Packed, rec::zero>("betOnFlop", rec::from(285)),
+        F::field<&R::betOnTurn, rec::Packed, rec::zero>("betOnTurn", rec::from(285)),
+        F::field<&R::betOnRiver, rec::Packed, rec::zero>("betOnRiver", rec::from(285)),
+        F::field<&R::insuranceFee, rec::Packed, rec::zero>("insuranceFee", rec::from(311)),
+        F::field<&R::insuranceClaim, rec::Packed, rec::zero>("insuranceClaim", rec::from(311)),
+        F::field<&R::rank, rec::VarS32, rec::zero>("rank", rec::from(375)),
+        F::field<&R::potId, rec::Id, rec::zero>("potId", rec::from(405)),
+        F::field<&R::pitId, rec::Id, rec::zero>("pitId", rec::from(474)),
+        legacyStatBits<0, 14>(rec::below(397), false),
+        legacyStatBits<14, 2>(rec::between(323, 396), true),
+        legacyStatBits<16, 2>(rec::between(374, 396), true),
+        F::field<&R::statFlags, rec::Raw>("statFlags", rec::from(397)),
+        F::field<&R::callbreak, CallBreakList>("callbreak"),
+        F::field<&R::delayInfo, rec::Nested>("delayInfo", rec::from(646)),
+        F::field<&R::highComb, rec::Text, rec::zero>("highComb", rec::from(430)),
+        F::field<&R::lowComb, rec::Text, rec::zero>("lowComb", rec::from(430)),
+        F::field<&R::isRabbitHuntingPerformed, rec::Bool8, rec::zero>("isRabbitHuntingPerformed", rec::from(479)),
+    };
+};
+template struct RecordCodec<R>;
 
 vex::base::CStringUtf8 CParticipationInfo::toString(std::uint32_t protocolVersion) const
 {

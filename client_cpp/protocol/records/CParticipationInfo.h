@@ -5,7 +5,7 @@
 #include "protocol/money/Funds.h"
 #include "protocol/records/CPlayerActionDelayInfo.h"
 #include "protocol/records/CallBreakGameResults.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,7 +15,7 @@ namespace Poker {
 // One player's share in a played hand: bets, pot, result flags, cards, money before and
 // after, fees, points, the hand's statistic flags, call-break results and action delays
 // ("GameDone", field "participations").
-class CParticipationInfo : public ISerializable {
+class CParticipationInfo : public Record<CParticipationInfo> {
 public:
     // Bits of statFlags: 0 vpip, 1 pre-flop raise, then pairs for 3-bet, fold to 3-bet,
     // aggression, continuation bet, went to showdown, won at showdown, won when saw the
@@ -66,12 +66,8 @@ public:
     std::uint64_t pitId = 0;
     bool isRabbitHuntingPerformed = false;
 
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-    static std::vector<std::uint32_t> versionEdges();
 };
+extern template struct RecordCodec<CParticipationInfo>;
 
 } // namespace Poker

@@ -2,7 +2,7 @@
 
 #include "base/CStringUtf8.h"
 #include "protocol/money/Funds.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,7 +11,7 @@ namespace Poker {
 
 // The player's part in one hand as the history keeps it ("MyGamesCashHands",
 // "HandsListForReplay" and the other history lists).
-class CParticipationInfoDataBase : public ISerializable {
+class CParticipationInfoDataBase : public Record<CParticipationInfoDataBase> {
 public:
     std::uint64_t participationId = 0;
     std::uint64_t gameId = 0;
@@ -38,12 +38,8 @@ public:
     std::uint64_t playerInTournamentId = 0;
     bool isRabbitHuntingPerformed = false;
 
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-    static std::vector<std::uint32_t> versionEdges();
 };
+extern template struct RecordCodec<CParticipationInfoDataBase>;
 
 } // namespace Poker

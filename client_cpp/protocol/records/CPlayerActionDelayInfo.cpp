@@ -1,6 +1,7 @@
 #include "protocol/records/CPlayerActionDelayInfo.h"
 
-#include "protocol/serialization/RecordFields.h"
+#include "protocol/records/RowCodec.h"
+#include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
 
@@ -16,27 +17,19 @@ constexpr rec::Field<E> kEntryFields[] = {
     FE::field<&E::delayInMs, rec::Raw>("delayInMs"),
 };
 
-struct EntryCodec {
-    static void write(COutStream& out, const E& e) { rec::writeFields<E>(kEntryFields, e, out); }
-    static void read(CInStream& in, E& e) { rec::readFields<E>(kEntryFields, e, in); }
-    static std::uint64_t size(const E&, std::uint32_t) noexcept { return 12; }
-};
+using EntryCodec = rec::RowCodec<E, kEntryFields>;
 
 using F = rec::FieldsOf<R>;
-constexpr rec::Field<R> kFields[] = {
-    F::field<&R::delays, rec::List<EntryCodec, rec::CountU8>>("delays"),
-};
 
 } // namespace
 
-void CPlayerActionDelayInfo::write(COutStream& out) const { rec::writeFields<R>(kFields, *this, out); }
-
-void CPlayerActionDelayInfo::read(CInStream& in) { rec::readFields<R>(kFields, *this, in); }
-
-std::uint64_t CPlayerActionDelayInfo::size(std::uint32_t protocolVersion) const
-{
-    return rec::sizeFields<R>(kFields, *this, protocolVersion);
-}
+template <>
+struct RecordSchema<R> {
+    static constexpr rec::Field<R> kFields[] = {
+        F::field<&R::delays, rec::List<EntryCodec, rec::CountU8>>("delays"),
+    };
+};
+template struct RecordCodec<R>;
 
 vex::base::CStringUtf8 CPlayerActionDelayInfo::toString(std::uint32_t protocolVersion) const
 {

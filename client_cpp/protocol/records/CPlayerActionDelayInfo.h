@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 
 #include <cstdint>
 #include <vector>
@@ -9,7 +9,7 @@
 namespace Poker {
 
 // How long a player took for each action of a game (inside a participation record).
-class CPlayerActionDelayInfo : public ISerializable {
+class CPlayerActionDelayInfo : public Record<CPlayerActionDelayInfo> {
 public:
     struct ActionDelayEntry {
         std::uint32_t round = 0;
@@ -22,12 +22,9 @@ public:
     // before anything is written.
     std::vector<ActionDelayEntry> delays;
 
-    using ISerializable::read;
-    void write(COutStream& out) const override;
     // Replaces the entries held before.
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
 };
+extern template struct RecordCodec<CPlayerActionDelayInfo>;
 
 } // namespace Poker

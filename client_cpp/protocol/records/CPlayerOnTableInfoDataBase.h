@@ -2,7 +2,7 @@
 
 #include "base/CStringUtf8.h"
 #include "protocol/money/Funds.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 
 #include <cstdint>
 #include <vector>
@@ -10,7 +10,7 @@
 namespace Poker {
 
 // One stay of the player at one table, from sitting down to leaving ("MyGamesMyResults").
-class CPlayerOnTableInfoDataBase : public ISerializable {
+class CPlayerOnTableInfoDataBase : public Record<CPlayerOnTableInfoDataBase> {
 public:
     std::uint64_t playerOnTableId = 0;
     std::uint64_t playerId = 0;
@@ -33,12 +33,7 @@ public:
     Funds sumUseStackForPurchase = 0;
     std::int64_t sumJackpotPotAmountX100 = 0;
     std::int64_t sumJackpotRakeAmountX100 = 0;
-
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
-    vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
 };
+extern template struct RecordCodec<CPlayerOnTableInfoDataBase>;
 
 } // namespace Poker

@@ -1,6 +1,6 @@
 #include "protocol/records/CPrizeConfig.h"
 
-#include "protocol/serialization/RecordFields.h"
+#include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
 
@@ -87,14 +87,6 @@ struct Tables : rec::Counted<rec::CountU32> {
 
 bool carriesTables(const R& r) { return r.mode != 2; }
 
-constexpr rec::Field<R> kFields[] = {
-    F::field<&R::mode, rec::I8, 1>("mode", rec::from(256)),
-    // Without a mode byte on the wire a reader always expects the tables, so they are
-    // written whatever the mode.
-    F::field<&R::prizeTables, Tables>("prizeTables", rec::below(256)),
-    F::field<&R::prizeTables, Tables>("prizeTables", rec::from(256)).onlyIf(&carriesTables),
-};
-
 // The built-in "Default" table.
 constexpr CPrizeConfig::Range kDefaultPlaces[] = {
     {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 14},
@@ -129,6 +121,19 @@ const std::vector<double> kDefaultShares[] = {
 
 } // namespace
 
+template <>
+struct RecordSchema<R> {
+    static constexpr const char* kName = "PrizeConfig";
+    static constexpr rec::Field<R> kFields[] = {
+        F::field<&R::mode, rec::I8, 1>("mode", rec::from(256)),
+        // Without a mode byte on the wire a reader always expects the tables, so they are
+        // written whatever the mode.
+        F::field<&R::prizeTables, Tables>("prizeTables", rec::below(256)),
+        F::field<&R::prizeTables, Tables>("prizeTables", rec::from(256)).onlyIf(&carriesTables),
+    };
+};
+template struct RecordCodec<R>;
+
 CPrizeConfig::CPrizeConfig(std::int32_t modeIn) : mode(modeIn) { setDefaultTables(); }
 
 void CPrizeConfig::setDefaultTables()
@@ -143,17 +148,6 @@ void CPrizeConfig::setDefaultTables()
     }
     prizeTables.emplace("Default", std::move(table));
 }
-
-void CPrizeConfig::write(COutStream& out) const { rec::writeFields<R>(kFields, *this, out); }
-
-void CPrizeConfig::read(CInStream& in) { rec::readFields<R>(kFields, *this, in); }
-
-std::uint64_t CPrizeConfig::size(std::uint32_t protocolVersion) const
-{
-    return rec::sizeFields<R>(kFields, *this, protocolVersion);
-}
-
-std::vector<std::uint32_t> CPrizeConfig::versionEdges() { return rec::gateEdges<R>(kFields); }
 
 vex::base::CStringUtf8 CPrizeConfig::toString(std::uint32_t) const
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 
 #include <cstdint>
 #include <map>
@@ -11,7 +11,7 @@
 namespace Poker {
 
 // The prize tables of tournaments ("RulesConfig", field "prizeConfig").
-class CPrizeConfig : public ISerializable {
+class CPrizeConfig : public Record<CPrizeConfig> {
 public:
     using Range = std::pair<std::int32_t, std::int32_t>; // both ends inclusive; -1: open-ended
 
@@ -30,13 +30,9 @@ public:
     explicit CPrizeConfig(std::int32_t mode = 1);
     void setDefaultTables();
 
-    using ISerializable::read;
-    void write(COutStream& out) const override;
     // A table whose name was already read is dropped: the first of a name wins.
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-    static std::vector<std::uint32_t> versionEdges();
 };
+extern template struct RecordCodec<CPrizeConfig>;
 
 } // namespace Poker

@@ -1,7 +1,8 @@
 #include "protocol/records/CRummyHandResults.h"
 
 #include "protocol/cards/CardText.h"
-#include "protocol/serialization/RecordFields.h"
+#include "protocol/records/RowCodec.h"
+#include "protocol/serialization/RecordSchema.h"
 
 #include <algorithm>
 
@@ -29,11 +30,7 @@ constexpr rec::Field<S> kSeatFields[] = {
     FS::field<&S::countryId, rec::VarU64, rec::zero>("countryId", rec::from(464)),
 };
 
-struct SeatCodec {
-    static void write(COutStream& out, const S& s) { rec::writeFields<S>(kSeatFields, s, out); }
-    static void read(CInStream& in, S& s) { rec::readFields<S>(kSeatFields, s, in); }
-    static std::uint64_t size(const S& s, std::uint32_t pv) { return rec::sizeFields<S>(kSeatFields, s, pv); }
-};
+using SeatCodec = rec::RowCodec<S, kSeatFields>;
 
 using Seats = rec::PairMap<rec::U8, SeatCodec, rec::CountU8>;
 
@@ -41,13 +38,6 @@ using R = CRummyHandResults;
 using F = rec::FieldsOf<R>;
 
 bool carriesSeats(const R& r) { return r.chs == 1; }
-
-constexpr rec::Field<R> kFields[] = {
-    F::field<&R::handNumber, rec::U8>("handNumber"),
-    F::field<&R::chs, rec::I8, 1>("chs", rec::from(kSeatDetailsFrom)),
-    F::field<&R::wildJoker, rec::I8, -1>("wildJoker", rec::from(368)).onlyIf(&carriesSeats),
-    F::field<&R::seatResults, Seats>("seatResults").onlyIf(&carriesSeats),
-};
 
 // Before the carry flag existed a reader always takes the joker and the seats (its chs
 // reads as 1), so an older stream gets them whatever chs holds.
@@ -65,25 +55,34 @@ R carrying(const R& r)
 
 } // namespace
 
+template <>
+struct RecordSchema<R> {
+    static constexpr rec::Field<R> kFields[] = {
+        F::field<&R::handNumber, rec::U8>("handNumber"),
+        F::field<&R::chs, rec::I8, 1>("chs", rec::from(kSeatDetailsFrom)),
+        F::field<&R::wildJoker, rec::I8, -1>("wildJoker", rec::from(368)).onlyIf(&carriesSeats),
+        F::field<&R::seatResults, Seats>("seatResults").onlyIf(&carriesSeats),
+    };
+};
+template struct RecordCodec<R>;
+
 void R::write(COutStream& out) const
 {
     if (needsCarryFlag(*this, static_cast<std::uint32_t>(out.protocolVersion())))
         return carrying(*this).write(out);
-    rec::writeFields<R>(kFields, *this, out);
+    RecordCodec<R>::write(*this, out);
 }
-
-void R::read(CInStream& in) { rec::readFields<R>(kFields, *this, in); }
 
 std::uint64_t R::size(std::uint32_t protocolVersion) const
 {
     if (needsCarryFlag(*this, protocolVersion))
         return carrying(*this).size(protocolVersion);
-    return rec::sizeFields<R>(kFields, *this, protocolVersion);
+    return RecordCodec<R>::size(*this, protocolVersion);
 }
 
 std::vector<std::uint32_t> R::versionEdges()
 {
-    auto edges = rec::gateEdges<R>(kFields);
+    auto edges = RecordCodec<R>::edges();
     for (auto e : rec::gateEdges<S>(kSeatFields))
         edges.push_back(e);
     std::sort(edges.begin(), edges.end());

@@ -3,7 +3,7 @@
 #include "base/CStringUtf8.h"
 #include "protocol/cards/CCardsSet.h"
 #include "protocol/money/Funds.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 
 #include <cstdint>
 #include <map>
@@ -12,7 +12,7 @@
 namespace Poker {
 
 // The outcome of one rummy hand for every seat ("RummyGameState").
-class CRummyHandResults : public ISerializable {
+class CRummyHandResults : public Record<CRummyHandResults> {
 public:
     struct SeatResult {
         std::int32_t score = 0;
@@ -40,12 +40,13 @@ public:
 
     CRummyHandResults(std::int32_t hand = -1, std::int32_t joker = -1) : handNumber(hand), wildJoker(joker) {}
 
-    using ISerializable::read;
-    void write(COutStream& out) const override;
     // Seats read replace those of the same index; others stay.
-    void read(CInStream& in) override;
+    // Below the version that carries chs a reader always expects the joker and the seats,
+    // so they are written there whatever chs holds.
+    void write(COutStream& out) const override;
     std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
+    // With the seat results' edges.
     static std::vector<std::uint32_t> versionEdges();
 
     // The seat's result, or a default one (type 7) for a seat without result.
@@ -57,5 +58,6 @@ public:
                a.seatResults == b.seatResults;
     }
 };
+extern template struct RecordCodec<CRummyHandResults>;
 
 } // namespace Poker

@@ -1,6 +1,7 @@
 #include "protocol/records/CRunItTwiceOffer.h"
 
 #include "protocol/records/OfferWire.h"
+#include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
 
@@ -9,27 +10,21 @@ namespace {
 using R = CRunItTwiceOffer;
 using F = rec::FieldsOf<R>;
 
-constexpr rec::Field<R> kFields[] = {
-    F::field<&R::favSeatIdx, rec::U8>("favSeatIdx"),
-    F::field<&R::pot, rec::Packed>("pot"),
-    F::field<&R::timeout, rec::VarU32>("timeout"),
-    F::field<&R::outs, offer::Cards>("outs"),
-    F::field<&R::seats, offer::Seats>("seats"),
-    F::field<&R::lowerRowsNumber, rec::U8, 1>("lowerRowsNumber", rec::from(628)),
-};
-
 } // namespace
 
-void CRunItTwiceOffer::write(COutStream& out) const { rec::writeFields<R>(kFields, *this, out); }
-
-void CRunItTwiceOffer::read(CInStream& in) { rec::readFields<R>(kFields, *this, in); }
-
-std::uint64_t CRunItTwiceOffer::size(std::uint32_t protocolVersion) const
-{
-    return rec::sizeFields<R>(kFields, *this, protocolVersion);
-}
-
-std::vector<std::uint32_t> CRunItTwiceOffer::versionEdges() { return rec::gateEdges<R>(kFields); }
+template <>
+struct RecordSchema<R> {
+    static constexpr const char* kName = "CRunItTwiceOffer";
+    static constexpr rec::Field<R> kFields[] = {
+        F::field<&R::favSeatIdx, rec::U8>("favSeatIdx"),
+        F::field<&R::pot, rec::Packed>("pot"),
+        F::field<&R::timeout, rec::VarU32>("timeout"),
+        F::field<&R::outs, offer::Cards>("outs"),
+        F::field<&R::seats, offer::Seats>("seats"),
+        F::field<&R::lowerRowsNumber, rec::U8, 1>("lowerRowsNumber", rec::from(628)),
+    };
+};
+template struct RecordCodec<R>;
 
 vex::base::CStringUtf8 CRunItTwiceOffer::toString(std::uint32_t) const
 {

@@ -3,7 +3,7 @@
 #include "base/CStringUtf8.h"
 #include "protocol/money/Funds.h"
 #include "protocol/records/COfferSeat.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,7 +11,7 @@
 namespace Poker {
 
 // The offer to deal the rest of the board more than once ("RunItTwiceOffer").
-class CRunItTwiceOffer : public ISerializable {
+class CRunItTwiceOffer : public Record<CRunItTwiceOffer> {
 public:
     std::uint64_t favSeatIdx = 255;
     Funds pot = 0;
@@ -20,12 +20,8 @@ public:
     std::vector<COfferSeat> seats;
     std::uint64_t lowerRowsNumber = 1; // extra board rows; 1: the rest is dealt twice
 
-    using ISerializable::read;
-    void write(COutStream& out) const override;
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-    static std::vector<std::uint32_t> versionEdges();
 };
+extern template struct RecordCodec<CRunItTwiceOffer>;
 
 } // namespace Poker

@@ -113,8 +113,8 @@ void appendMoneyType(const P& p, CStringUtf8& out, std::uint32_t)
 }
 void appendBlinds(const P& p, CStringUtf8& out, std::uint32_t)
 {
-    out.append(formatMoney(p.smallBlind, p.moneyType, true, true, false, kMoneyTypeNone));
-    out.append("/").append(formatMoney(p.bigBlind, p.moneyType, true, true, false, kMoneyTypeNone));
+    out.append(formatMoney(p.smallBlind, p.moneyType));
+    out.append("/").append(formatMoney(p.bigBlind, p.moneyType));
 }
 void appendSpeed(const P& p, CStringUtf8& out, std::uint32_t)
 {

@@ -1,6 +1,7 @@
 #include "protocol/records/CallBreakGameResults.h"
 
 #include "protocol/records/SignedVarCodec.h"
+#include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
 
@@ -8,14 +9,7 @@ namespace {
 
 using S = CallBreakGameResults::SeatResult;
 using FS = rec::FieldsOf<S>;
-
-constexpr rec::Field<S> kSeatFields[] = {
-    FS::field<&S::pointsX10, rec::Raw>("pointsX10"),
-    FS::field<&S::numDeclaredTricks, rec::Raw>("numDeclaredTricks"),
-    FS::field<&S::numTakenTricks, rec::Raw>("numTakenTricks"),
-    FS::field<&S::winAmount, rec::Packed>("winAmount"),
-    FS::field<&S::rank, rec::VarS32, rec::zero>("rank", rec::from(281)),
-};
+using TS = rec::TextOf<S>;
 
 // One hand: seat (the low byte) and result, in seat order; a seat read twice keeps the later result.
 using Hand = rec::PairMap<rec::U8, rec::Nested, rec::CountU8>;
@@ -52,44 +46,40 @@ struct Hands : rec::Counted<rec::CountU8> {
 
 using R = CallBreakGameResults;
 using F = rec::FieldsOf<R>;
-constexpr rec::Field<R> kFields[] = {
-    F::field<&R::results, Hands>("results"),
-    F::field<&R::aa, rec::Bool8>("aa"),
-};
 
 } // namespace
 
-void S::write(COutStream& out) const { rec::writeFields<S>(kSeatFields, *this, out); }
-
-void S::read(CInStream& in) { rec::readFields<S>(kSeatFields, *this, in); }
-
-std::uint64_t S::size(std::uint32_t protocolVersion) const
-{
-    return rec::sizeFields<S>(kSeatFields, *this, protocolVersion);
-}
-
-std::vector<std::uint32_t> S::versionEdges() { return rec::gateEdges<S>(kSeatFields); }
-
-vex::base::CStringUtf8 S::toString(std::uint32_t) const
-{
+template <>
+struct RecordSchema<S> {
+    static constexpr rec::Field<S> kFields[] = {
+        FS::field<&S::pointsX10, rec::Raw>("pointsX10"),
+        FS::field<&S::numDeclaredTricks, rec::Raw>("numDeclaredTricks"),
+        FS::field<&S::numTakenTricks, rec::Raw>("numTakenTricks"),
+        FS::field<&S::winAmount, rec::Packed>("winAmount"),
+        FS::field<&S::rank, rec::VarS32, rec::zero>("rank", rec::from(281)),
+    };
     // Every field whatever the version, blank-separated.
-    vex::base::CStringUtf8 out("CallBreakSeatResult(");
-    for (const auto& f : kSeatFields) {
-        out.append(' ').append(f.label).append('=');
-        f.text(*this, out, 0xFFFFFFFFu);
-    }
-    out.append(")");
-    return out;
-}
+    static constexpr const char* kTextOpen = "CallBreakSeatResult( ";
+    static constexpr rec::Show<S> kText[] = {
+        TS::showAlways<&S::pointsX10>("pointsX10="),
+        TS::showAlways<&S::numDeclaredTricks>(" numDeclaredTricks="),
+        TS::showAlways<&S::numTakenTricks>(" numTakenTricks="),
+        TS::showAlways<&S::winAmount>(" winAmount="),
+        TS::showAlways<&S::rank>(" rank="),
+    };
+    static constexpr const char* kTextClose = ")";
+};
+template struct RecordCodec<S>;
 
-void CallBreakGameResults::write(COutStream& out) const { rec::writeFields<R>(kFields, *this, out); }
-
-void CallBreakGameResults::read(CInStream& in) { rec::readFields<R>(kFields, *this, in); }
-
-std::uint64_t CallBreakGameResults::size(std::uint32_t protocolVersion) const
-{
-    return rec::sizeFields<R>(kFields, *this, protocolVersion);
-}
+template <>
+struct RecordSchema<R> {
+    static constexpr const char* kName = "CallBreakGameResults";
+    static constexpr rec::Field<R> kFields[] = {
+        F::field<&R::results, Hands>("results"),
+        F::field<&R::aa, rec::Bool8>("aa"),
+    };
+};
+template struct RecordCodec<R>;
 
 std::vector<std::uint32_t> CallBreakGameResults::versionEdges() { return S::versionEdges(); }
 

@@ -2,7 +2,7 @@
 
 #include "base/CStringUtf8.h"
 #include "protocol/money/Funds.h"
-#include "protocol/serialization/ISerializable.h"
+#include "protocol/serialization/Record.h"
 
 #include <cstdint>
 #include <map>
@@ -12,9 +12,9 @@ namespace Poker {
 
 // The results of a call-break game: one map per hand from seat to the seat's result
 // ("CallBreakGameResultResponse", the call-break game state).
-class CallBreakGameResults : public ISerializable {
+class CallBreakGameResults : public Record<CallBreakGameResults> {
 public:
-    class SeatResult : public ISerializable {
+    class SeatResult : public Record<SeatResult> {
     public:
         std::int32_t pointsX10 = 0; // points times ten
         std::int32_t numDeclaredTricks = 0;
@@ -22,12 +22,6 @@ public:
         Funds winAmount = 0;
         std::int32_t rank = 0;
 
-        using ISerializable::read;
-        void write(COutStream& out) const override;
-        void read(CInStream& in) override;
-        std::uint64_t size(std::uint32_t protocolVersion) const override;
-        vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-        static std::vector<std::uint32_t> versionEdges();
         friend bool operator==(const SeatResult& a, const SeatResult& b)
         {
             return a.pointsX10 == b.pointsX10 && a.numDeclaredTricks == b.numDeclaredTricks &&
@@ -39,12 +33,9 @@ public:
     std::vector<HandResults> results;
     bool aa = false;
 
-    using ISerializable::read;
-    void write(COutStream& out) const override;
     // Appends the hands read to those already held.
-    void read(CInStream& in) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
+    // The seat results' edges: the hands themselves never change with the version.
     static std::vector<std::uint32_t> versionEdges();
 
     bool isEmpty() const noexcept { return results.empty(); }
@@ -53,5 +44,7 @@ public:
         return a.aa == b.aa && a.results == b.results;
     }
 };
+extern template struct RecordCodec<CallBreakGameResults::SeatResult>;
+extern template struct RecordCodec<CallBreakGameResults>;
 
 } // namespace Poker

@@ -2,7 +2,7 @@
 
 // Field codecs whose text differs from the plain number (for the records' .cpp files only).
 
-#include "protocol/serialization/RecordFields.h"
+#include "protocol/serialization/FieldCodecs.h"
 #include "protocol/records/RecordText.h"
 
 namespace Poker::rec {

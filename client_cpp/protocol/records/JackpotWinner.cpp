@@ -1,32 +1,31 @@
 #include "protocol/records/JackpotWinner.h"
 
-#include "protocol/serialization/RecordFields.h"
+#include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
 
-namespace {
-
 using R = JackpotWinner;
 using F = rec::FieldsOf<R>;
-constexpr rec::Field<R> kFields[] = {
-    F::field<&R::d, rec::Text>("d"),
-    F::field<&R::n, rec::Text>("n"),
-    F::field<&R::av, rec::Id>("av"),
-    F::field<&R::a, rec::Packed>("a"),
-};
+using T = rec::TextOf<R>;
 
-} // namespace
-
-void R::write(COutStream& out) const { rec::writeFields<R>(kFields, *this, out); }
-void R::read(CInStream& in) { rec::readFields<R>(kFields, *this, in); }
-std::uint64_t R::size(std::uint32_t pv) const { return rec::sizeFields<R>(kFields, *this, pv); }
-
-vex::base::CStringUtf8 R::toString(std::uint32_t) const
-{
+template <>
+struct RecordSchema<R> {
+    static constexpr rec::Field<R> kFields[] = {
+        F::field<&R::d, rec::Text>("d"),
+        F::field<&R::n, rec::Text>("n"),
+        F::field<&R::av, rec::Id>("av"),
+        F::field<&R::a, rec::Packed>("a"),
+    };
     // The nick is introduced by "( n=": the server's text holds two opening parentheses.
-    vex::base::CStringUtf8 out("( d=");
-    out.append(d).append("( n=").append(n).append(", av=").append(av).append(", a=").append(a).append(")");
-    return out;
-}
+    static constexpr const char* kTextOpen = "( ";
+    static constexpr rec::Show<R> kText[] = {
+        T::show<&R::d>("d="),
+        T::show<&R::n>("( n="),
+        T::show<&R::av>(", av="),
+        T::show<&R::a>(", a="),
+    };
+    static constexpr const char* kTextClose = ")";
+};
+template struct RecordCodec<R>;
 
 } // namespace Poker

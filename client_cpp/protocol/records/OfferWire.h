@@ -3,7 +3,7 @@
 // Wire pieces shared by the insurance and run-it-twice offers (for their .cpp files only).
 
 #include "protocol/records/COfferSeat.h"
-#include "protocol/serialization/RecordFields.h"
+#include "protocol/serialization/FieldCodecs.h"
 
 #include <vector>
 

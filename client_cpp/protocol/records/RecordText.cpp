@@ -17,7 +17,7 @@ void appendBoolWord(vex::base::CStringUtf8& out, bool value)
 
 vex::base::CStringUtf8 plainMoney(Funds amount)
 {
-    return formatMoney(amount, -1, true, true, false, kMoneyTypeNone);
+    return formatMoney(amount, -1);
 }
 
 } // namespace Poker::rec

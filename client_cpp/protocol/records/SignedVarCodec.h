@@ -3,7 +3,7 @@
 // The zigzag var-int of a signed 32-bit member, in the shape of the record field codecs
 // (for the records' .cpp files only).
 
-#include "protocol/serialization/RecordFields.h"
+#include "protocol/serialization/FieldCodecs.h"
 
 namespace Poker::rec {
 

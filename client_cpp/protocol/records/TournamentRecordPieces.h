@@ -5,10 +5,35 @@
 #include "protocol/serialization/CInStream.h"
 #include "protocol/serialization/COutStream.h"
 #include "protocol/serialization/FieldCodecs.h"
+#include "protocol/serialization/RecordFields.h"
 
 #include <cstdint>
 
 namespace Poker::rec::tour {
+
+// The tournament records, their player entries and shoot-out rounds travel in a short form
+// (changeMode 2: "unchanged since the last list") that stops after the key. These mark the
+// schema entries and text pieces of the full form.
+template <class R>
+bool isFull(const R& r)
+{
+    return !r.isUnchanged();
+}
+template <class R>
+bool isUnchanged(const R& r)
+{
+    return r.isUnchanged();
+}
+template <class R>
+constexpr Field<R> fullOnly(Field<R> f)
+{
+    return f.onlyIf(&isFull<R>);
+}
+template <class R>
+constexpr Show<R> fullOnly(Show<R> s)
+{
+    return s.onlyIf(&isFull<R>);
+}
 
 // A one-letter code held in an int32 and carried as one byte. The byte reads back
 // unsigned: a code above 127 keeps its number instead of turning negative.

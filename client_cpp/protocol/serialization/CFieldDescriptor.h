@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "protocol/serialization/SerializationTypes.h"
+
 namespace Poker {
 
 class CHolder;
@@ -13,7 +15,7 @@ class CHolder;
 class CFieldDescriptor {
 public:
     // `name` and `description` must outlive the descriptor (the catalogue passes literals).
-    CFieldDescriptor(const char* name, const char* description, int version) noexcept
+    CFieldDescriptor(const char* name, const char* description, ProtocolVersion version) noexcept
         : m_name(name)
         , m_description(description ? description : "")
         , m_version(version)
@@ -31,7 +33,7 @@ public:
     virtual std::unique_ptr<CHolder> createHolder() const = 0;
 
     // The field left the protocol at `version`: it is on the wire only below it.
-    CFieldDescriptor* markRemoved(int version) noexcept
+    CFieldDescriptor* markRemoved(ProtocolVersion version) noexcept
     {
         m_version = version;
         m_removed = true;
@@ -40,12 +42,12 @@ public:
 
     const char* name() const noexcept { return m_name; }
     const char* description() const noexcept { return m_description; }
-    int version() const noexcept { return m_version; }
+    ProtocolVersion version() const noexcept { return m_version; }
     bool isRemoved() const noexcept { return m_removed; }
 
     const char* m_name;
     const char* m_description;
-    int m_version;
+    ProtocolVersion m_version;
     bool m_removed = false;
 };
 

@@ -8,7 +8,7 @@ namespace Poker {
 // An object-id field with its default id.
 class CIdDescriptor : public CFieldDescriptor {
 public:
-    CIdDescriptor(const char* name, const char* description, uint64 defaultId, int version) noexcept
+    CIdDescriptor(const char* name, const char* description, uint64 defaultId, ProtocolVersion version) noexcept
         : CFieldDescriptor(name, description, version)
         , m_default(defaultId)
     {

@@ -4,7 +4,7 @@
 
 namespace Poker {
 
-CInStream::CInStream(const void* data, int size, int protocolVersion) noexcept
+CInStream::CInStream(const void* data, int size, ProtocolVersion protocolVersion) noexcept
     : m_begin(static_cast<const std::uint8_t*>(data))
     , m_cur(m_begin)
     , m_end(m_begin + (size > 0 ? size : 0))
@@ -14,7 +14,7 @@ CInStream::CInStream(const void* data, int size, int protocolVersion) noexcept
         m_begin = m_cur = m_end = nullptr;
 }
 
-CInStream::CInStream(std::istream* stream, int protocolVersion) noexcept
+CInStream::CInStream(std::istream* stream, ProtocolVersion protocolVersion) noexcept
     : m_stream(stream)
     , m_protocolVersion(protocolVersion)
 {

@@ -22,15 +22,15 @@ class CMessageFactory;
 // the destination as it was and marks the stream failed; afterwards nothing is read.
 class CInStream {
 public:
-    CInStream(const void* data, int size, int protocolVersion) noexcept;
-    CInStream(std::istream* stream, int protocolVersion) noexcept;
+    CInStream(const void* data, int size, ProtocolVersion protocolVersion) noexcept;
+    CInStream(std::istream* stream, ProtocolVersion protocolVersion) noexcept;
     ~CInStream();
 
     CInStream(const CInStream&) = delete;
     CInStream& operator=(const CInStream&) = delete;
 
-    int protocolVersion() const noexcept { return m_protocolVersion; }
-    void setProtocolVersion(int protocolVersion) noexcept { m_protocolVersion = protocolVersion; }
+    ProtocolVersion protocolVersion() const noexcept { return m_protocolVersion; }
+    void setProtocolVersion(ProtocolVersion protocolVersion) noexcept { m_protocolVersion = protocolVersion; }
     // Unsigned comparison: at version -1 every field is on the wire.
     bool atLeast(std::uint32_t version) const noexcept { return versionAtLeast(m_protocolVersion, version); }
 
@@ -72,7 +72,7 @@ private:
     std::istream* m_stream = nullptr;
     const CMessageFactory* m_factory = nullptr;
     std::uint64_t m_wrappedCount = 0;
-    int m_protocolVersion;
+    ProtocolVersion m_protocolVersion;
     int m_nestingDepth = 0;
     bool m_failed = false;
 };

@@ -6,7 +6,7 @@
 
 namespace Poker {
 
-COutStream::COutStream(void* data, int capacity, int protocolVersion) noexcept
+COutStream::COutStream(void* data, int capacity, ProtocolVersion protocolVersion) noexcept
     : m_begin(static_cast<std::uint8_t*>(data))
     , m_cur(m_begin)
     , m_capEnd(m_begin + (capacity > 0 ? capacity : 0))
@@ -16,13 +16,13 @@ COutStream::COutStream(void* data, int capacity, int protocolVersion) noexcept
         m_begin = m_cur = m_capEnd = nullptr;
 }
 
-COutStream::COutStream(std::ostream* stream, int protocolVersion) noexcept
+COutStream::COutStream(std::ostream* stream, ProtocolVersion protocolVersion) noexcept
     : m_stream(stream)
     , m_protocolVersion(protocolVersion)
 {
 }
 
-COutStream::COutStream(int protocolVersion) noexcept
+COutStream::COutStream(ProtocolVersion protocolVersion) noexcept
     : m_protocolVersion(protocolVersion)
     , m_owned(true)
 {

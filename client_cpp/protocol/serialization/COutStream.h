@@ -21,17 +21,17 @@ namespace Poker {
 // stream failed; afterwards nothing is stored.
 class COutStream {
 public:
-    COutStream(void* data, int capacity, int protocolVersion) noexcept;
-    COutStream(std::ostream* stream, int protocolVersion) noexcept;
+    COutStream(void* data, int capacity, ProtocolVersion protocolVersion) noexcept;
+    COutStream(std::ostream* stream, ProtocolVersion protocolVersion) noexcept;
     // A stream that grows its own buffer as needed; `bytes` gives what was written.
-    explicit COutStream(int protocolVersion) noexcept;
+    explicit COutStream(ProtocolVersion protocolVersion) noexcept;
     ~COutStream();
 
     COutStream(const COutStream&) = delete;
     COutStream& operator=(const COutStream&) = delete;
 
-    int protocolVersion() const noexcept { return m_protocolVersion; }
-    void setProtocolVersion(int protocolVersion) noexcept { m_protocolVersion = protocolVersion; }
+    ProtocolVersion protocolVersion() const noexcept { return m_protocolVersion; }
+    void setProtocolVersion(ProtocolVersion protocolVersion) noexcept { m_protocolVersion = protocolVersion; }
     // Unsigned comparison: at version -1 every field is on the wire.
     bool atLeast(std::uint32_t version) const noexcept { return versionAtLeast(m_protocolVersion, version); }
 
@@ -84,7 +84,7 @@ private:
     std::uint8_t* m_capEnd = nullptr;
     std::ostream* m_stream = nullptr;
     std::uint64_t m_wrappedCount = 0;
-    int m_protocolVersion;
+    ProtocolVersion m_protocolVersion;
     bool m_owned = false;
     bool m_failed = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/serialization/SerializationTypes.h"
+
 namespace Poker {
 
 // Switches a stream to another protocol version for a scope and restores the previous one on
@@ -7,7 +9,7 @@ namespace Poker {
 template <class Stream>
 class CProtocolVersionScope {
 public:
-    CProtocolVersionScope(Stream& stream, int protocolVersion) noexcept
+    CProtocolVersionScope(Stream& stream, ProtocolVersion protocolVersion) noexcept
         : m_stream(stream)
         , m_saved(stream.protocolVersion())
     {
@@ -20,7 +22,7 @@ public:
 
 private:
     Stream& m_stream;
-    int m_saved;
+    ProtocolVersion m_saved;
 };
 
 } // namespace Poker

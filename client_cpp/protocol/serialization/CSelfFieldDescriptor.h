@@ -19,6 +19,17 @@ consteval int initialArgumentOf()
 }
 } // namespace detail
 
+// A new holder of one default record T (or one built with T's descriptor argument).
+template <class T>
+std::unique_ptr<CHolder> makeSelfHolder(bool removed, ProtocolVersion version)
+{
+    constexpr int argument = detail::initialArgumentOf<T>();
+    if constexpr (argument >= 0)
+        return std::make_unique<CSelfHolder<T>>(removed, version, argument);
+    else
+        return std::make_unique<CSelfHolder<T>>(removed, version);
+}
+
 // A field carrying one record T; its holder starts with a new record. Its type name is the
 // record's own (kName of its schema).
 template <class T>
@@ -36,12 +47,7 @@ public:
     }
     std::unique_ptr<CHolder> createHolder() const override
     {
-        constexpr int argument = detail::initialArgumentOf<T>();
-        const auto version = static_cast<std::uint32_t>(m_version);
-        if constexpr (argument >= 0)
-            return std::make_unique<CSelfHolder<T>>(m_removed, version, argument);
-        else
-            return std::make_unique<CSelfHolder<T>>(m_removed, version);
+        return makeSelfHolder<T>(m_removed, m_version);
     }
 };
 

@@ -24,7 +24,7 @@ public:
     const char* typeName() const override { return detail::SimpleListTypeName<T>::value; }
     std::unique_ptr<CHolder> createHolder() const override
     {
-        return std::make_unique<CVecHolder<T, S>>(m_removed, static_cast<std::uint32_t>(m_version));
+        return std::make_unique<CVecHolder<T, S>>(m_removed, m_version);
     }
 };
 

@@ -9,7 +9,7 @@ namespace Poker {
 template <class T, class W>
 class CValueAsFieldDescriptor : public CFieldDescriptor {
 public:
-    CValueAsFieldDescriptor(const char* name, const char* description, const T& defaultValue, int version)
+    CValueAsFieldDescriptor(const char* name, const char* description, const T& defaultValue, ProtocolVersion version)
         : CFieldDescriptor(name, description, version)
         , m_default(defaultValue)
     {
@@ -18,7 +18,7 @@ public:
     const char* typeName() const override { return std::is_same_v<T, bool> ? "bool" : "int"; }
     std::unique_ptr<CHolder> createHolder() const override
     {
-        return std::make_unique<CAsHolder<T, W>>(m_removed, static_cast<std::uint32_t>(m_version), m_default);
+        return std::make_unique<CAsHolder<T, W>>(m_removed, m_version, m_default);
     }
 
     T m_default;

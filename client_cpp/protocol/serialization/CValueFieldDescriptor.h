@@ -18,7 +18,7 @@ template <> struct ValueTypeName<vex::base::CStringUtf8> { static constexpr cons
 template <class T>
 class CValueFieldDescriptor : public CFieldDescriptor {
 public:
-    CValueFieldDescriptor(const char* name, const char* description, const T& defaultValue, int version)
+    CValueFieldDescriptor(const char* name, const char* description, const T& defaultValue, ProtocolVersion version)
         : CFieldDescriptor(name, description, version)
         , m_default(defaultValue)
     {
@@ -27,7 +27,7 @@ public:
     const char* typeName() const override { return detail::ValueTypeName<T>::value; }
     std::unique_ptr<CHolder> createHolder() const override
     {
-        return std::make_unique<CVHolder<T>>(m_removed, static_cast<std::uint32_t>(m_version), m_default);
+        return std::make_unique<CVHolder<T>>(m_removed, m_version, m_default);
     }
 
     T m_default;

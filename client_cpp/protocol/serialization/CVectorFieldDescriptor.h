@@ -17,7 +17,7 @@ public:
     std::unique_ptr<CHolder> createHolder() const override
     {
         return std::make_unique<CVecHolder<T, CSerializer<ISerializable>>>(m_removed,
-                                                                         static_cast<std::uint32_t>(m_version));
+                                                                         m_version);
     }
 };
 

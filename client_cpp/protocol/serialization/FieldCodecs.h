@@ -236,7 +236,8 @@ struct List : Counted<Count> {
     {
         v.clear();
         const std::uint32_t n = List::readCount(in);
-        // Room for no more elements than bytes are left: the count is the sender's word.
+        // Room for at most as many elements as bytes are left: a count off the wire never
+        // makes an allocation larger than the message (appending still grows past it).
         v.reserve(std::min<std::size_t>(n, in.available()));
         for (std::uint32_t i = 0; i < n && !in.isFailed(); ++i)
             Elem::read(in, v.emplace_back());

@@ -300,7 +300,7 @@ void checkFields(std::span<const Field<R>> fields, const R& r, std::uint32_t pv)
 template <class R>
 void writeFieldsUnchecked(std::span<const Field<R>> fields, const R& r, COutStream& out)
 {
-    const auto pv = static_cast<std::uint32_t>(out.protocolVersion());
+    const auto pv = out.protocolVersion();
     for (const auto& f : fields)
         if (rec::isPresent<R>(f, r, pv))
             f.write(r, out);
@@ -309,14 +309,14 @@ void writeFieldsUnchecked(std::span<const Field<R>> fields, const R& r, COutStre
 template <class R>
 void writeFields(std::span<const Field<R>> fields, const R& r, COutStream& out)
 {
-    rec::checkFields<R>(fields, r, static_cast<std::uint32_t>(out.protocolVersion()));
+    rec::checkFields<R>(fields, r, out.protocolVersion());
     rec::writeFieldsUnchecked<R>(fields, r, out);
 }
 
 template <class R>
 void readFields(std::span<const Field<R>> fields, R& r, CInStream& in)
 {
-    const auto pv = static_cast<std::uint32_t>(in.protocolVersion());
+    const auto pv = in.protocolVersion();
     for (const auto& f : fields) {
         if (f.present != nullptr && !f.present(r))
             continue;

@@ -14,7 +14,7 @@ const char* CIdDescriptor::typeName() const
 
 std::unique_ptr<CHolder> CIdDescriptor::createHolder() const
 {
-    return std::make_unique<CIdHolder>(m_removed, static_cast<std::uint32_t>(m_version), m_default);
+    return std::make_unique<CIdHolder>(m_removed, m_version, m_default);
 }
 
 const char* CIdListDescriptor::typeName() const
@@ -24,7 +24,7 @@ const char* CIdListDescriptor::typeName() const
 
 std::unique_ptr<CHolder> CIdListDescriptor::createHolder() const
 {
-    return std::make_unique<CIdListHolder>(m_removed, static_cast<std::uint32_t>(m_version));
+    return std::make_unique<CIdListHolder>(m_removed, m_version);
 }
 
 const char* CPasswordStringDescriptor::typeName() const
@@ -34,7 +34,7 @@ const char* CPasswordStringDescriptor::typeName() const
 
 std::unique_ptr<CHolder> CPasswordStringDescriptor::createHolder() const
 {
-    return std::make_unique<CPasswordStringHolder>(m_removed, static_cast<std::uint32_t>(m_version));
+    return std::make_unique<CPasswordStringHolder>(m_removed, m_version);
 }
 
 } // namespace Poker

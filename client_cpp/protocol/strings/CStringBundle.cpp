@@ -16,7 +16,7 @@ using vex::base::CStringUtf8;
 
 namespace {
 
-vex::base::logging::CLogger s_logger("Poker.Config.CStringBundle");
+VEX_LOG_CATEGORY(s_logger, "Poker.Config.CStringBundle")
 
 constexpr std::string_view kAssign = ":=";
 constexpr std::string_view kQualifier1 = "::";
@@ -73,7 +73,7 @@ CStringBundle::~CStringBundle() = default;
 
 void CStringBundle::load(const CStringUtf8& path, bool qualifiedSyntax)
 {
-    VEX_LOG_INFO(s_logger, "Loading strings bundle from: " << path);
+    VEX_LOG_INFO(s_logger(), "Loading strings bundle from: " << path);
     clear();
     std::vector<CStringUtf8> lines;
     {
@@ -84,7 +84,7 @@ void CStringBundle::load(const CStringUtf8& path, bool qualifiedSyntax)
         lines.front() = textOf(lines.front().view().substr(kUtf8Bom.size()));
     if (!lines.empty())
         parseLines(lines, qualifiedSyntax);
-    VEX_LOG_INFO(s_logger, "Loaded strings bundle from: " << path);
+    VEX_LOG_INFO(s_logger(), "Loaded strings bundle from: " << path);
 }
 
 void CStringBundle::parseLines(const std::vector<CStringUtf8>& lines, bool qualifiedSyntax)
@@ -96,7 +96,7 @@ void CStringBundle::parseLines(const std::vector<CStringUtf8>& lines, bool quali
         try {
             parseLine(lines[index], qualifiedSyntax);
         } catch (const vex::base::EEncodingException&) {
-            VEX_LOG_ERROR(s_logger, "Encoding error at line " << index << ": \"" << lines[index] << "\"");
+            VEX_LOG_ERROR(s_logger(), "Encoding error at line " << index << ": \"" << lines[index] << "\"");
             vex::base::system::CCrashReportMessage report(2);
             report << "Encoding error";
             report.addExtra("line", CStringUtf8::fromUInt64(index));
@@ -161,7 +161,7 @@ void CStringBundle::parseLine(const CStringUtf8& line, bool qualifiedSyntax)
     }
 
     if (m_entries.count(entryKey) != 0) {
-        VEX_LOG_WARN(s_logger, "Duplicate key in Strings bundle found; ignored: "
+        VEX_LOG_WARN(s_logger(), "Duplicate key in Strings bundle found; ignored: "
                                    << entryKey.key << "." << entryKey.qualifier1 << "." << entryKey.qualifier2);
         return;
     }

@@ -1,6 +1,7 @@
 // How long creating the UI theme takes at start. Two measures: the six style sets of one idiom (what
 // the running idiom reads), and the whole PokerTheme1 with all 27 sets, as a root window creates it.
-// Usage: velmora-theme-timing [--idiom phone|tablet|desktop] [--runs N]
+// Usage: velmora-theme-timing [--idiom phone|tablet|desktop] [--runs N] [--set KIND]
+// --set Text|Color|Effect|Size|Image|Setting times that one set of the idiom alone.
 // Run it with QT_QPA_PLATFORM=offscreen where there is no display.
 #include "models/CPokerGlobalsModelStandIn.h"
 
@@ -14,6 +15,7 @@
 #include <QQmlEngine>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -27,23 +29,34 @@ double elapsedMs(const QElapsedTimer& timer)
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
+// CPU time of the whole process (the QML type loader works in a thread of its own). On a shared,
+// busy machine the wall-clock figures swing with the load; this one does not.
+double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // One fresh engine: the first creation pays for loading the types, as the start of the program does.
 void report(const char* what, const QString& idiom, double loadMs, double firstMs, std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
-    std::printf("%s, idiom %s: component load %.1f ms, first creation %.1f ms, then median %.1f ms, min %.1f ms "
-                "(%zu runs)\n",
-                what, qPrintable(idiom), loadMs, firstMs, times[times.size() / 2], times.front(), times.size());
+    std::printf("%s, idiom %s: component load %.1f ms, first creation %.1f ms (start cost %.1f ms), then median "
+                "%.1f ms, min %.1f ms (%zu runs)\n",
+                what, qPrintable(idiom), loadMs, firstMs, loadMs + firstMs, times[times.size() / 2], times.front(),
+                times.size());
 }
 
 // The six sets of one idiom, each of its own theme1 type.
-QByteArray idiomSetsQml(const QString& idiom)
+QByteArray idiomSetsQml(const QString& idiom, const QString& onlyKind)
 {
     QString name = idiom == QLatin1String("phone") ? QStringLiteral("Phone")
                  : idiom == QLatin1String("tablet") ? QStringLiteral("Tablet") : QStringLiteral("Desktop");
     QString text = QStringLiteral("import QtQuick\nimport \"qrc:/qml/common/themes/theme1\"\nQtObject {\n");
     for (const char* kind : {"Text", "Color", "Effect", "Size", "Image", "Setting"})
-        text += QStringLiteral("    property QtObject m%1: %1Styles%2 {}\n").arg(QLatin1String(kind), name);
+        if (onlyKind.isEmpty() || onlyKind == QLatin1String(kind))
+            text += QStringLiteral("    property QtObject m%1: %1Styles%2 {}\n").arg(QLatin1String(kind), name);
     text += QStringLiteral("}\n");
     return text.toUtf8();
 }
@@ -69,13 +82,17 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     parser.addOption({"idiom", "phone, tablet or desktop", "idiom", "phone"});
     parser.addOption({"runs", "repeated creations after the first", "runs", "20"});
+    parser.addOption({"set", "time only this set of the idiom (Text, Color, Effect, Size, Image, Setting)", "kind"});
     parser.process(app);
     const QString idiomName = parser.value("idiom");
     const int runs = std::max(1, parser.value("runs").toInt());
+    const QString onlyKind = parser.value("set");
 
     Poker::models::CPokerGlobalsModelStandIn globals(Poker::models::CPokerGlobalsModelStandIn::idiomFromName(idiomName));
 
     // Each measure in its own engine, so that its first creation pays for loading its types.
+    // The engine itself and the QtQuick import are paid by every start, theme or not: they are
+    // timed apart ("engine start") and the theme's figures begin after them.
     auto measure = [&](const char* what, auto setUp) {
         QElapsedTimer total;
         total.start();
@@ -83,6 +100,14 @@ int main(int argc, char** argv)
         engine.addImportPath(QStringLiteral("qrc:/"));
         engine.addImportPath(QStringLiteral("qrc:/base_qml/common/themes"));
         engine.rootContext()->setContextProperty(QStringLiteral("pokerGlobalsModel"), &globals);
+        {
+            QQmlComponent warmUp(&engine);
+            warmUp.setData("import QtQuick\nQtObject {}\n", QUrl(QStringLiteral("qrc:/EngineStart.qml")));
+            std::unique_ptr<QObject> object(warmUp.create());
+        }
+        std::printf("%s, idiom %s: engine start %.1f ms\n", what, qPrintable(idiomName), elapsedMs(total));
+        total.restart();
+        const double cpuBefore = processCpuMs();
         QQmlComponent component(&engine);
         setUp(component);
         const double loadMs = elapsedMs(total);
@@ -92,6 +117,8 @@ int main(int argc, char** argv)
         }
         bool ok = true;
         const double firstMs = createOnce(engine, component, ok);
+        std::printf("%s, idiom %s: CPU time of load and first creation %.1f ms\n", what, qPrintable(idiomName),
+                    processCpuMs() - cpuBefore);
         std::vector<double> times;
         for (int i = 0; ok && i < runs; ++i)
             times.push_back(createOnce(engine, component, ok));
@@ -100,8 +127,10 @@ int main(int argc, char** argv)
         return ok;
     };
     const bool idiomOk = measure("six sets of one idiom", [&](QQmlComponent& c) {
-        c.setData(idiomSetsQml(idiomName), QUrl(QStringLiteral("qrc:/IdiomSets.qml")));
+        c.setData(idiomSetsQml(idiomName, onlyKind), QUrl(QStringLiteral("qrc:/IdiomSets.qml")));
     });
+    if (!onlyKind.isEmpty())
+        return idiomOk ? 0 : 1;
     const bool themeOk = measure("PokerTheme1, all 27 sets", [&](QQmlComponent& c) {
         c.loadUrl(QUrl(QStringLiteral("qrc:/qml/common/themes/PokerTheme1.qml")));
     });

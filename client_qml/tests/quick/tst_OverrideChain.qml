@@ -60,6 +60,13 @@ TestCase {
             { tag: "fullscreen radius follows dialog", set: "size", name: "fullscreenDialogBackgroundRadius", kind: "value", phone: 0, tablet: 4, desktop: 4 },
             { tag: "pin pad circle", set: "size", name: "numPadDigitButtonBackgroundRadius", kind: "value", phone: 33, tablet: 33, desktop: 33 },
             { tag: "item delegate spacing", set: "size", name: "itemDelegateSpacing", kind: "value", phone: 6, tablet: 10, desktop: 10 },
+            { tag: "run-it-twice spacing, second", set: "size", name: "handsListForReplayItemDelegateParticipantCardsRITWidthUseTheSecondSpacing", kind: "value", phone: -11, tablet: -11, desktop: -11 },
+            { tag: "squid header text offset", set: "size", name: "squidResultsFormHeaderTextVerticalOffset", kind: "value", phone: -10.5, tablet: -9.5, desktop: -9.5 },
+            { tag: "restriction field width", set: "size", name: "responsibleGamingTournamentsCustomRestrictionTextFieldWidth", kind: "value", phone: 195, tablet: 140, desktop: 140 },
+            { tag: "registration block padding", set: "size", name: "tournamentRegistrationInfoDelegateSubItemsBlockLayoutLeftPadding", kind: "value", phone: 8, tablet: 24, desktop: 24 },
+            { tag: "fast messages pane", set: "size", name: "fastMessagesPaneMaxHeight", kind: "value", phone: 152, tablet: 152, desktop: 152 },
+            { tag: "popover grip", set: "size", name: "popoverHeaderBackgroundTopRectangleWidth", kind: "value", phone: 40, tablet: 40, desktop: 40 },
+            { tag: "popover divider margin", set: "size", name: "popoverHeaderBackgroundBottomRectangleLeftMargin", kind: "value", phone: 0, tablet: 16, desktop: 16 },
             // settings
             { tag: "settings header", set: "setting", name: "settingsPageContainerVisibleHeader", kind: "value", phone: false, tablet: true, desktop: true },
             { tag: "bound header", set: "setting", name: "chatSettingsPageVisibleHeader", kind: "value", phone: false, tablet: true, desktop: true },

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects as GE
 
 // Drop shadow of an item, sized and placed over its source. A stand-in on the compatibility effects
 // until the client's own shader effects land; the properties are the ones the themes bind.
@@ -21,16 +20,11 @@ Item {
     width: source ? source.width : 0
     height: source ? source.height : 0
 
-    GE.DropShadow {
+    // The compatibility effects module is large; it is loaded with the first effect drawn, not
+    // with the theme that declares the effect components.
+    Loader {
+        id: implementation
         anchors.fill: parent
-        source: root.source
-        visible: root.source !== null
-        transparentBorder: root.transparentBorder
-        color: root.color
-        radius: root.radius
-        spread: root.spread
-        horizontalOffset: root.horizontalOffset
-        verticalOffset: root.verticalOffset
-        samples: root.samples
+        Component.onCompleted: setSource("SEDropShadowEffectImpl.qml", { owner: root })
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects as GE
 
 // Radial gradient over an item. A stand-in on the compatibility effects until the client's own
 // shader effects land; the properties are the ones the themes bind.
@@ -14,14 +13,11 @@ Item {
     property real angle: 0.0
     property Gradient gradient: null
 
-    GE.RadialGradient {
+    // The compatibility effects module is large; it is loaded with the first effect drawn, not
+    // with the theme that declares the effect components.
+    Loader {
+        id: implementation
         anchors.fill: parent
-        source: root.source
-        horizontalOffset: root.horizontalOffset
-        verticalOffset: root.verticalOffset
-        horizontalRadius: root.horizontalRadius
-        verticalRadius: root.verticalRadius
-        angle: root.angle
-        gradient: root.gradient
+        Component.onCompleted: setSource("SEFiveColorRadialGradientImpl.qml", { owner: root })
     }
 }

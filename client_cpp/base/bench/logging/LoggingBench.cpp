@@ -13,7 +13,7 @@
 
 namespace {
 
-vex::base::logging::CLogger benchLogger("Bench.Logging");
+VEX_LOG_CATEGORY(benchLogger, "Bench.Logging")
 
 void configureFileLogging()
 {
@@ -36,7 +36,7 @@ void BM_LogLineToFile(benchmark::State& state)
     configureFileLogging();
     std::int64_t n = 0;
     for (auto _ : state) {
-        VEX_LOG_INFO(benchLogger, "table " << n << " seat 3 raised to " << 1250 << " in hand #" << 987654321);
+        VEX_LOG_INFO(benchLogger(), "table " << n << " seat 3 raised to " << 1250 << " in hand #" << 987654321);
         ++n;
     }
     state.SetItemsProcessed(state.iterations());
@@ -46,7 +46,7 @@ void BM_SuppressedLine(benchmark::State& state)
 {
     configureFileLogging();
     for (auto _ : state)
-        VEX_LOG_DEBUG(benchLogger, "never built " << 42);
+        VEX_LOG_DEBUG(benchLogger(), "never built " << 42);
     state.SetItemsProcessed(state.iterations());
 }
 

@@ -162,6 +162,38 @@ TEST_F(LoggerTest, LongestBytePrefixSelectsTheEntry)
     EXPECT_EQ(textsOf("r").size(), 1u);
 }
 
+// Categories are created on first use, usually after the configuration was loaded: they
+// take their entry's level and appenders at once instead of writing into the buffer. After a
+// failed configuration they stay on the buffer like every other logger.
+TEST_F(LoggerTest, LoggerCreatedAfterConfigurationIsBoundAtOnce)
+{
+    configureFrom(manager, R"(<logging appenders="r" level="warn">
+        <appender name="r" type="capture"/><appender name="c" type="capture"/>
+        <logger prefix="CDM" appenders="c" level="debug"/>
+        <logger prefix="Gone" appenders="missing" level="debug"/></logging>)");
+    CLogger late("CDM.Tables", manager);
+    CLogger rootLate("Vex.Config", manager);
+    CLogger unbound("Gone.Away", manager);
+    EXPECT_EQ(late.level(), LevelDebug);
+    EXPECT_EQ(rootLate.level(), LevelWarn);
+    late.write(LevelDebug, "late line");
+    rootLate.write(LevelWarn, "root line");
+    unbound.write(LevelWarn, "unbound line");
+    ASSERT_EQ(textsOf("c").size(), 1u);
+    EXPECT_THAT(textsOf("c")[0], HasSubstr("late line"));
+    ASSERT_EQ(textsOf("r").size(), 1u);
+    EXPECT_THAT(textsOf("r")[0], HasSubstr("root line"));
+    EXPECT_THAT(manager.bufferedText().toStdString(), HasSubstr("unbound line"));
+
+    EXPECT_THROW(configureFrom(manager, R"(<logging appenders="a" level="info"><appender name="a" type="nope"/></logging>)"),
+                 ELoggingException);
+    CaptureAppender::received().clear();
+    CLogger afterFailure("CDM.Other", manager);
+    afterFailure.write(LevelWarn, "after failure");
+    EXPECT_TRUE(CaptureAppender::received().empty());
+    EXPECT_THAT(manager.bufferedText().toStdString(), HasSubstr("after failure"));
+}
+
 TEST_F(LoggerTest, ConfigurationErrorsHaveTheirTextsAndLeaveLoggersOnTheBuffer)
 {
     CLogger logger("A", manager);

@@ -20,7 +20,7 @@ namespace Poker::cc {
 
 namespace {
 
-vex::base::logging::CLogger logger("CC.SingleInstanceGuard");
+VEX_LOG_CATEGORY(logger, "CC.SingleInstanceGuard")
 
 // Activation message: magic, 32-bit big-endian payload length, payload. The running client
 // answers one byte once it has handled it.
@@ -80,7 +80,7 @@ void CSingleInstanceGuard::open()
     m_lockFd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (m_lockFd < 0) {
         // Without a lock file the client starts anyway, as when the guard is not available.
-        VEX_LOG_WARN(logger, "Cannot open the instance lock " << path.constData() << ": " << std::strerror(errno));
+        VEX_LOG_WARN(logger(), "Cannot open the instance lock " << path.constData() << ": " << std::strerror(errno));
         return;
     }
     if (::flock(m_lockFd, LOCK_EX | LOCK_NB) == 0) {
@@ -93,7 +93,7 @@ void CSingleInstanceGuard::open()
     if (error == EWOULDBLOCK)
         m_alreadyRunning = true;
     else
-        VEX_LOG_WARN(logger, "Cannot lock " << path.constData() << ": " << std::strerror(error));
+        VEX_LOG_WARN(logger(), "Cannot lock " << path.constData() << ": " << std::strerror(error));
 }
 
 void CSingleInstanceGuard::close()
@@ -114,7 +114,7 @@ void CSingleInstanceGuard::listen()
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     QObject::connect(m_server.get(), &QLocalServer::newConnection, m_server.get(), [this] { accept(); });
     if (!m_server->listen(socketPath())) {
-        VEX_LOG_WARN(logger, "Cannot listen for other starts: " << m_server->errorString().toUtf8().constData());
+        VEX_LOG_WARN(logger(), "Cannot listen for other starts: " << m_server->errorString().toUtf8().constData());
         m_server.reset();
     }
 }
@@ -124,7 +124,7 @@ void CSingleInstanceGuard::accept()
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         if (!peerIsSameUser(socket->socketDescriptor())) {
-            VEX_LOG_WARN(logger, "Activation request from another user refused");
+            VEX_LOG_WARN(logger(), "Activation request from another user refused");
             socket->abort();
             continue;
         }
@@ -176,12 +176,12 @@ bool CSingleInstanceGuard::activateRunningInstance(const QByteArray& payload)
     QLocalSocket socket;
     socket.connectToServer(socketPath());
     if (!socket.waitForConnected(kTimeoutMs)) {
-        VEX_LOG_WARN(logger, "The running client does not answer: " << socket.errorString().toUtf8().constData());
+        VEX_LOG_WARN(logger(), "The running client does not answer: " << socket.errorString().toUtf8().constData());
         return false;
     }
     socket.write(frame(payload));
     if (!socket.waitForBytesWritten(kTimeoutMs) || !socket.waitForReadyRead(kTimeoutMs)) {
-        VEX_LOG_WARN(logger, "The running client did not confirm the activation");
+        VEX_LOG_WARN(logger(), "The running client did not confirm the activation");
         return false;
     }
     return socket.read(1) == QByteArray("\x01", 1);

@@ -12,7 +12,7 @@ namespace Poker::cc {
 
 namespace {
 
-vex::base::logging::CLogger logger("CC.NotificationSinkBase");
+VEX_LOG_CATEGORY(logger, "CC.NotificationSinkBase")
 
 using namespace standin; // notification and message type numbers
 using Sink = IQueuedNotificationSink;
@@ -115,7 +115,7 @@ bool CNotificationSinkBase::handleOneNotification()
     if (!isLiveSink(this))
         return false;
     if (!m_subscribed) {
-        VEX_LOG_WARN(logger, "CNotificationSinkBase::handleCdmNotification() called with detached sink, ignored.");
+        VEX_LOG_WARN(logger(), "CNotificationSinkBase::handleCdmNotification() called with detached sink, ignored.");
         return false;
     }
     const std::shared_ptr<const CNotification> notification = m_pump ? m_pump->takePendingFor(this) : nullptr;
@@ -133,7 +133,7 @@ bool CNotificationSinkBase::handleOneNotification()
         else
             classify(n);
     } catch (...) {
-        VEX_LOG_ERROR(logger, "CNotificationSinkBase::handleCdmNotification(): notification "
+        VEX_LOG_ERROR(logger(), "CNotificationSinkBase::handleCdmNotification(): notification "
                                   << n->type() << vex::base::system::currentExceptionText());
     }
 
@@ -141,7 +141,7 @@ bool CNotificationSinkBase::handleOneNotification()
         try {
             m_receiver->handleNotification(n);
         } catch (...) {
-            VEX_LOG_ERROR(logger, "CNotificationSinkBase: handleNotification of notification "
+            VEX_LOG_ERROR(logger(), "CNotificationSinkBase: handleNotification of notification "
                                       << n->type() << vex::base::system::currentExceptionText());
         }
     }
@@ -320,7 +320,7 @@ void CNotificationSinkBase::showNotificationText(Ntf n)
     m_pendingError = n->m_response->textField("text");
     IAppManagerLink* app = IAppManagerLink::instance();
     const std::string caption = app ? app->translate("common-string.server") : "common-string.server";
-    VEX_LOG_ERROR(logger, caption.c_str() << ": " << m_pendingError.c_str());
+    VEX_LOG_ERROR(logger(), caption.c_str() << ": " << m_pendingError.c_str());
     if (isOneOf(typeOf(n->m_request),
                 {mtSitDown, mtGetTableState, mtPlayerCommand, mtGetClubTablesList, mtGetClubTournamentsList}))
         return;

@@ -9,7 +9,7 @@
 namespace Poker::cc::standin {
 
 namespace {
-vex::base::logging::CLogger logger("CDM.StandIn");
+VEX_LOG_CATEGORY(logger, "CDM.StandIn")
 }
 
 std::atomic<IAppManagerLink*> IAppManagerLink::s_instance{nullptr};
@@ -78,7 +78,7 @@ void CClientDataModel::runExternalWorker()
     try {
         m_externalWorker->pumpOnce();
     } catch (...) {
-        VEX_LOG_ERROR(logger, vex::base::system::currentExceptionText());
+        VEX_LOG_ERROR(logger(), vex::base::system::currentExceptionText());
     }
 }
 

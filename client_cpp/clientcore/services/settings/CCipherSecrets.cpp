@@ -15,7 +15,7 @@ namespace Poker::cc {
 
 namespace {
 
-vex::base::logging::CLogger logger("CC.CipherSecrets");
+VEX_LOG_CATEGORY(logger, "CC.CipherSecrets")
 
 struct Secrets {
     std::mutex lock;
@@ -76,7 +76,7 @@ CryptByteArray valueOf(CryptByteArray Secrets::*member)
         s.triedBuildFile = true;
         QString error;
         if (!readFile(CCipherSecrets::buildFilePath(), s, &error))
-            VEX_LOG_ERROR(logger, "Enciphered settings are unavailable: " << error.toUtf8().constData());
+            VEX_LOG_ERROR(logger(), "Enciphered settings are unavailable: " << error.toUtf8().constData());
     }
     return (s.*member).copy();
 }

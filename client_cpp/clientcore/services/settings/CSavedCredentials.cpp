@@ -12,7 +12,7 @@ using vex::base::CStringUtf8;
 
 namespace {
 
-vex::base::logging::CLogger logger("CC.SavedCredentials");
+VEX_LOG_CATEGORY(logger, "CC.SavedCredentials")
 
 // A text field that is written when its flag is set and removed otherwise.
 struct FlaggedText {
@@ -33,7 +33,7 @@ CryptByteArray credentialsSalt()
 {
     CryptByteArray salt = CCipherSecrets::credentialsSalt();
     if (salt.empty())
-        VEX_LOG_ERROR(logger, "No credentials salt configured: saved passwords are neither read nor written");
+        VEX_LOG_ERROR(logger(), "No credentials salt configured: saved passwords are neither read nor written");
     return salt;
 }
 
@@ -90,7 +90,7 @@ void CSavedCredentials::load(const CryptByteArray* pincodeKey)
             try {
                 m_loginToken = CStringUtf8(token.chars());
             } catch (const vex::base::EException&) {
-                VEX_LOG_WARN(logger, "The saved login token is not valid text; ignored");
+                VEX_LOG_WARN(logger(), "The saved login token is not valid text; ignored");
             }
         }
     } else if (store.contains(kPincodeKey)) {
@@ -138,9 +138,9 @@ void CSavedCredentials::save(const CryptByteArray* pincodeKey) const
         if (!token.empty())
             store.setByteArray("UserLoginToken", token.data(), static_cast<qsizetype>(token.size()));
         else
-            VEX_LOG_ERROR(logger, "The login token could not be enciphered under the PIN key; not saved");
+            VEX_LOG_ERROR(logger(), "The login token could not be enciphered under the PIN key; not saved");
     } else if (!store.setEncryptedString("UserLoginToken", m_loginToken)) {
-        VEX_LOG_ERROR(logger, "The login token could not be enciphered; not saved");
+        VEX_LOG_ERROR(logger(), "The login token could not be enciphered; not saved");
     }
 }
 

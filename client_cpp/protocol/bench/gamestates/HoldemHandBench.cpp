@@ -21,9 +21,7 @@ void BM_DecodeAndReplayHoldemHand(benchmark::State& state)
             CClientGameStateBase::Events list;
             test::readHandMessage(message, target, list);
             // A seat sent as unchanged is the stored state's seat.
-            for (std::size_t i = 0; i < target.m_seats.size() && i < stored.m_seats.size(); ++i)
-                if (target.m_seats[i].m_playerId == CClientSeat::kUnchangedPlayerId)
-                    target.m_seats[i] = stored.m_seats[i];
+            target.takeUnchangedSeatsFrom(stored);
             CClientGameState replay = stored;
             for (std::size_t i = 0; i < list.size(); ++i) {
                 replay.applyEventBegin(list, i, target, false, false);

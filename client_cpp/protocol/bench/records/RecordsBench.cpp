@@ -148,7 +148,7 @@ void BM_FormatMoney(benchmark::State& state)
     CCurrencyInfoSourceRef::setSource(&source);
     Funds amount = 123456789;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(formatMoney(amount, 'R', true, true, false, '_'));
+        benchmark::DoNotOptimize(formatMoney(amount, 'R'));
         amount += 7;
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));

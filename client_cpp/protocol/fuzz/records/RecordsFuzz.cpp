@@ -20,6 +20,7 @@
 #include "protocol/records/CPairUIntInfo.h"
 #include "protocol/records/CPlayerFeatureInfo.h"
 #include "protocol/records/CPlayerGroupAssignment.h"
+#include "protocol/records/CPlayerInTournamentInfo.h"
 #include "protocol/records/CPlayerInfo.h"
 #include "protocol/records/CPlayerLevelInfo.h"
 #include "protocol/records/CPlayerLimitsInfo.h"
@@ -31,6 +32,9 @@
 #include "protocol/records/CTablePlayerInfo.h"
 #include "protocol/records/CTableSpectatorInfo.h"
 #include "protocol/records/CTermsOfUseInfo.h"
+#include "protocol/records/CTournamentInfoEx.h"
+#include "protocol/records/CTournamentPrizeDistribution.h"
+#include "protocol/records/CTournamentShootoutRoundInfo.h"
 #include "protocol/serialization/CInStream.h"
 #include "protocol/serialization/COutStream.h"
 
@@ -63,6 +67,8 @@ const std::vector<Maker>& kinds()
         maker<CPlayerStatisticBaseInfo>(), maker<CPlayerStatisticInfo>(), maker<CFinancialLimitsInfo>(),
         maker<CTermsOfUseInfo>(), maker<CPlayerNotificationInfo>(), maker<CIPGeoManualInfo>(),
         maker<CPlayerGroupAssignment>(), maker<CPairUIntInfo>(), maker<CServerInfo>(), maker<CPlayerInfo>(),
+        maker<CTournamentInfo>(), maker<CTournamentInfoEx>(), maker<CPlayerInTournamentInfo>(),
+        maker<CTournamentPrizeDistribution>(), maker<CTournamentShootoutRoundInfo>(),
     };
     return all;
 }

@@ -112,7 +112,29 @@ TEST_F(FullDocument, StructuredMembersAndSectionsLoad)
     EXPECT_EQ(config.m_clubTableAutoResume.m_resumeNumPlayers.size(), 2u);
     EXPECT_EQ(config.m_rummyOptions.m_options.size(), 3u);
     EXPECT_DOUBLE_EQ(config.m_fixedRake.m_defaultCapPartMax, 3.0);
-    EXPECT_TRUE(config.m_insuranceOdds.configured());
+    // Insurance: odds of the largest configured outs count not above the asked one.
+    EXPECT_DOUBLE_EQ(config.m_insuranceOdds.oddsFor('H', 5, false), 7.5);
+    EXPECT_DOUBLE_EQ(config.m_insuranceOdds.oddsFor('H', 9, true), 25.0);
+    EXPECT_DOUBLE_EQ(config.m_insuranceOdds.oddsFor('O', 5, false), -1.0);
+    const std::vector<CInsurancePlayersConfig::Entry> players = {{2, 12, 2}, {3, 8, 1}};
+    EXPECT_EQ(config.m_insurancePlayers.entries(), players);
+    EXPECT_EQ(config.m_insuranceSliderSteps.stepFor(500), 100);
+    EXPECT_EQ(config.m_insuranceSliderSteps.stepFor(20000), 1000);
+    EXPECT_EQ(config.m_insuranceSliderSteps.stepFor(2000000), 0);
+}
+
+// The insurance sections are whole values of the record: a second document replaces them,
+// and a section the document leaves out comes back to its built-in content.
+TEST_F(FullDocument, InsuranceSectionsAreReplacedByTheNextDocument)
+{
+    ASSERT_EQ(load(config, minimalDocument(R"(
+        <insurance-slider-steps><item min="0" max="10" step="1"/></insurance-slider-steps>)"), 8),
+              "");
+    EXPECT_EQ(config.m_insuranceSliderSteps.entries().size(), 1u);
+    EXPECT_EQ(config.m_insuranceSliderSteps.stepFor(5), 1);
+    EXPECT_DOUBLE_EQ(config.m_insuranceOdds.oddsFor('H', 5, false), -1.0);
+    const std::vector<CInsurancePlayersConfig::Entry> builtIn = {{2, 14, 1}, {3, 14, 1}};
+    EXPECT_EQ(config.m_insurancePlayers.entries(), builtIn);
 }
 
 TEST_F(FullDocument, SecondDocumentResetsScalarsAndFollowsListCommitRules)
@@ -159,6 +181,9 @@ TEST_F(FullDocument, BrokenDocumentLeavesLiveRecordUnchanged)
         {"<players from=\"2\"", "<players from=\"1\"", "From value must be greater or equal than 2"},
         {"num-deals=\" 2, 6 \"", "num-deals=\"2,,6\"", "has bad format"},
         {"club-creation-amount=\"9000\"", "club-creation-amount=\"-1\"", "conversion to uint32: '-1' has bad format"},
+        // Not an XML error: the whole load fails rather than the section alone.
+        {"game-type=\"gt.holdem\" allin-or-fold", "game-type=\"gt.nowhere\" allin-or-fold",
+         "Unknown game type 'gt.nowhere' in odds"},
     };
     for (const auto& c : cases) {
         CMiniConfig live;
@@ -246,6 +271,52 @@ TEST(MiniConfigLoad, HardcodedCaptionIgnoresTheDocumentTitle)
     local.useHardcodedAppCaption = false;
     EXPECT_EQ(error, "");
     EXPECT_EQ(config.m_clientTitle, "Velmora");
+}
+
+// Rules configuration: tables arrive with state value 1; any other value only moves the
+// version. The configuration document never touches them.
+TEST(MiniConfigRules, PrizeAndLevelTablesFollowTheStateValue)
+{
+    CMiniConfig config;
+    EXPECT_EQ(config.getPrizeConfig().mode, 1);
+    EXPECT_EQ(config.getLevelsConfig().mode, 1);
+    const auto builtInLevels = config.getLevelsConfig().levelTables.size();
+    ASSERT_GT(builtInLevels, 0u);
+
+    CLevelsConfig levels(1);
+    levels.levelTables = {{"Turbo", {{10, 0}, {20, 5}}}};
+    CPrizeConfig prizes(1);
+    prizes.prizeTables.clear();
+    prizes.prizeTables["Top3"].shares = {{0.5, 0.3, 0.2}};
+    config.setPrizeConfig(prizes, 41);
+    config.setLevelsConfig(levels, 42);
+    EXPECT_EQ(config.m_prizeConfigVersion, 41);
+    EXPECT_EQ(config.m_levelsConfigVersion, 42);
+    ASSERT_EQ(config.getPrizeConfig().prizeTables.size(), 1u);
+    EXPECT_EQ(config.getPrizeConfig().prizeTables.begin()->first, "Top3");
+    ASSERT_EQ(config.getLevelsConfig().levelTables.size(), 1u);
+    EXPECT_EQ(config.getLevelsConfig().findLevels("Turbo").size(), 2u);
+
+    // State value 2: the server had nothing new; the tables stay, the version moves.
+    CLevelsConfig noTables(2);
+    noTables.levelTables.clear();
+    CPrizeConfig noPrizes(2);
+    noPrizes.prizeTables.clear();
+    config.setPrizeConfig(noPrizes, 50);
+    config.setLevelsConfig(noTables, 51);
+    EXPECT_EQ(config.m_prizeConfigVersion, 50);
+    EXPECT_EQ(config.m_levelsConfigVersion, 51);
+    EXPECT_EQ(config.getPrizeConfig().prizeTables.size(), 1u);
+    EXPECT_EQ(config.getLevelsConfig().levelTables.size(), 1u);
+
+    // The record's own tables handed back keep their content.
+    config.setLevelsConfig(config.m_levelsConfig, 52);
+    EXPECT_EQ(config.getLevelsConfig().findLevels("Turbo").size(), 2u);
+
+    ASSERT_EQ(load(config, fullDocumentText(), 9), "");
+    EXPECT_EQ(config.m_levelsConfigVersion, 52);
+    EXPECT_EQ(config.getLevelsConfig().levelTables.size(), 1u);
+    EXPECT_EQ(config.getPrizeConfig().prizeTables.size(), 1u);
 }
 
 } // namespace

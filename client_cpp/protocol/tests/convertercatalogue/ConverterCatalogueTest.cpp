@@ -1,4 +1,4 @@
-#include "protocol/converters/ConverterCatalogue.h"
+#include "protocol/convertercatalogue/ConverterCatalogue.h"
 
 #include "base/Exceptions.h"
 #include "base/xml/CXmlElem.h"

@@ -1,6 +1,6 @@
 #include "protocol/converters/AccountTables.h"
 #include "protocol/converters/ClubAndConfigTables.h"
-#include "protocol/converters/ConverterCatalogue.h"
+#include "protocol/convertercatalogue/ConverterCatalogue.h"
 #include "protocol/converters/GameTypeTables.h"
 #include "protocol/converters/PermissionTable.h"
 #include "protocol/converters/PlayerActionTables.h"

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 using namespace Poker;
 using test::bytesOf;
@@ -102,6 +103,36 @@ TEST(BaseState, CopyAssignmentKeepsTheActionAmounts)
     into = from;
     EXPECT_EQ(into.m_callFunds, 100);
     EXPECT_TRUE(into.equals(from));
+}
+
+// A copy of a state shares its seats; a change through either state stays in that state.
+TEST(BaseState, CopiesShareSeatsUntilOneChangesThem)
+{
+    CClientGameState stored = test::midHandPokerState();
+    stored.m_seats[1].setHighCombinationName(2, "a flush");
+    const CClientGameState before = stored;
+
+    CClientGameState replay = stored;
+    EXPECT_EQ(&std::as_const(replay.m_seats)[0], &std::as_const(stored.m_seats)[0]);
+    replay.m_seats[0].moveCashToBet(100);
+    replay.m_seats[1].setHighCombinationName(2, "a straight");
+    for (auto& seat : replay.m_seats)
+        seat.setFlag(CBaseSeat::fAway, true);
+    EXPECT_TRUE(stored.equals(before));
+    EXPECT_EQ(std::as_const(stored.m_seats)[1].highCombinationNameOfLowerRow(2), "a flush");
+    EXPECT_EQ(std::as_const(replay.m_seats)[1].highCombinationNameOfLowerRow(2), "a straight");
+    EXPECT_EQ(std::as_const(replay.m_seats)[0].m_cashAmount, std::as_const(stored.m_seats)[0].m_cashAmount - 100);
+    EXPECT_FALSE(replay.equals(stored));
+
+    // A state read afresh takes the seats sent as unchanged from the stored state.
+    CClientGameState next = stored;
+    next.m_seats[0].m_flags &= ~std::uint32_t{CBaseSeat::fChanged};
+    next.m_seats[1].addCash(5);
+    CClientGameState received = readBack<CClientGameState>(bytesOf(next, 676), 676);
+    EXPECT_EQ(std::as_const(received.m_seats)[0].m_playerId, CClientSeat::kUnchangedPlayerId);
+    received.takeUnchangedSeatsFrom(stored);
+    EXPECT_TRUE(std::as_const(received.m_seats)[0] == std::as_const(stored.m_seats)[0]);
+    EXPECT_EQ(std::as_const(received.m_seats)[1].m_cashAmount, std::as_const(stored.m_seats)[1].m_cashAmount + 5);
 }
 
 TEST(BaseState, TimersBelow432AreWholeSeconds)

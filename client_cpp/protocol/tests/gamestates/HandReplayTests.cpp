@@ -18,9 +18,8 @@ TEST(HandReplay, EveryStepReachesTheStateItCarries)
         CClientGameState target;
         test::Events events;
         test::readHandMessage(hand[m], target, events);
-        for (std::size_t i = 0; i < target.m_seats.size() && i < stored.m_seats.size(); ++i)
-            if (target.m_seats[i].m_playerId == CClientSeat::kUnchangedPlayerId)
-                target.m_seats[i] = stored.m_seats[i];
+        // A seat sent as unchanged is the stored state's seat.
+        target.takeUnchangedSeatsFrom(stored);
         if (m == 0) {
             stored = target;
             continue;

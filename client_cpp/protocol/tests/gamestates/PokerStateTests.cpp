@@ -88,8 +88,8 @@ TEST(PokerState, RoundTripsAtEveryVersionEdge)
     g.m_seats[0].m_la = -4;
     g.m_seats[1].m_highCombinationMnemonic = "H.AcAd";
     g.m_seats[1].m_clientFlags |= CClientSeat::cfHighMnemonic | 0x4 | 0x100 | 0x8000;
-    g.m_seats[1].m_highCombinationNamesOfLowerRows = {"two pair", "a flush", ""};
-    g.m_seats[1].m_lowCombinationMnemonicsOfLowerRows = {"L.1", "", ""};
+    g.m_seats[1].lowerRowTexts().highNames = {"two pair", "a flush", ""};
+    g.m_seats[1].lowerRowTexts().lowMnemonics = {"L.1", "", ""};
     test::expectRoundTripAtEveryEdge(g, CClientGameState::versionEdges());
     test::expectRoundTripAtEveryEdge(CClientGameState(9), CClientGameState::versionEdges());
     EXPECT_TRUE(readBack<CClientGameState>(bytesOf(g, 0xFFFFFFFFu), 0xFFFFFFFFu).equals(g));

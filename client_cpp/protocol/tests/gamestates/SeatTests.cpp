@@ -49,7 +49,7 @@ CClientSeat fullSeat()
     s.m_winChance = 0.5f;
     s.m_winChancesOfLowerRows = {0.25f, -1.0f, 1.0f};
     s.m_highCombinationMnemonic = "H.5h6h7h8h9h";
-    s.m_lowCombinationMnemonicsOfLowerRows[1] = "L.8";
+    s.lowerRowTexts().lowMnemonics[1] = "L.8";
     s.m_clientFlags |= CClientSeat::cfHighMnemonic | CClientSeat::kLowMnemonicOfRow[1];
     return s;
 }
@@ -210,7 +210,7 @@ TEST(Seat, Equality)
     CClientSeat b = a;
     b.m_auxNumber = 1; // not compared
     EXPECT_EQ(a, b);
-    b.m_lowCombinationMnemonicsOfLowerRows[1] = "L.9";
+    b.lowerRowTexts().lowMnemonics[1] = "L.9";
     EXPECT_FALSE(a == b);
     a.m_winChance = std::nanf("");
     EXPECT_FALSE(a == a);

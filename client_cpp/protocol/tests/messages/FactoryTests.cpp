@@ -126,14 +126,14 @@ TEST_F(Factory, TypedFieldAccess)
 TEST_F(Factory, ParentGivesDeadlineAndMetadataButNotItsId)
 {
     auto parent = factory.createInstance(kSampleEmpty, nullptr, 40);
-    parent->m_deadlineDate = CStringUtf8("2030-01-01 00:00:00");
-    parent->m_metadata.setAttribute(CStringUtf8("trace"), CStringUtf8("abc"));
+    parent->setDeadlineDate(CStringUtf8("2030-01-01 00:00:00"));
+    parent->metadata().setAttribute(CStringUtf8("trace"), CStringUtf8("abc"));
     auto child = factory.createInstance(kSampleAllKinds, nullptr, 0, parent);
-    EXPECT_EQ(child->m_deadlineDate, parent->m_deadlineDate);
-    EXPECT_EQ(child->m_metadata.attributeValue(CStringUtf8("TRACE"), CStringUtf8()), CStringUtf8("abc"));
+    EXPECT_EQ(child->deadlineDate(), parent->deadlineDate());
+    EXPECT_EQ(child->metadata().attributeValue(CStringUtf8("TRACE"), CStringUtf8()), CStringUtf8("abc"));
     EXPECT_EQ(child->id(), 1u);
-    parent->m_metadata.setAttribute(CStringUtf8("trace"), CStringUtf8("changed"));
-    EXPECT_EQ(child->m_metadata.attributeValue(CStringUtf8("trace"), CStringUtf8()), CStringUtf8("abc"));
+    parent->metadata().setAttribute(CStringUtf8("trace"), CStringUtf8("changed"));
+    EXPECT_EQ(child->metadata().attributeValue(CStringUtf8("trace"), CStringUtf8()), CStringUtf8("abc"));
 }
 
 TEST(ProcessWideFactory, IsOneInstance)

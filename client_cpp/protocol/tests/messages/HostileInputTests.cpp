@@ -124,7 +124,7 @@ TEST(HostileRecords, CurrencyPrecisionsOutsideTheirRangeAreRefused)
     // Extreme precisions set in memory format without overflow: no scaling applies.
     c.precision = std::numeric_limits<std::int32_t>::min();
     c.precisionForShow = std::numeric_limits<std::int32_t>::max();
-    EXPECT_EQ(c.formatAmount(1234, false, true, false, {}, 0, false).toStdString().rfind("1234", 0), 0u);
+    EXPECT_EQ(c.formatAmount(1234, {.applyFormat = false, .shortThreshold = 0}).toStdString().rfind("1234", 0), 0u);
 }
 
 } // namespace

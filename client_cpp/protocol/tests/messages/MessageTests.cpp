@@ -61,8 +61,8 @@ protected:
     std::shared_ptr<CMessage> filledAllKinds()
     {
         auto m = factory.createInstance(kSampleAllKinds, nullptr, 0x1'2345'6789);
-        m->m_deadlineDate = CStringUtf8("2031-02-03 04:05:06");
-        m->m_metadata.setAttribute(CStringUtf8("route"), CStringUtf8("eu"));
+        m->setDeadlineDate(CStringUtf8("2031-02-03 04:05:06"));
+        m->metadata().setAttribute(CStringUtf8("route"), CStringUtf8("eu"));
         m->fieldHolder<CVHolder<int>>("intField")->set(-5);
         m->fieldHolder<CVHolder<unsigned>>("uintField")->set(0xFFFFFFFF);
         m->fieldHolder<CVHolder<int64>>("fundsField")->set(-137438953472);
@@ -113,8 +113,8 @@ TEST_F(Messages, HeaderBytesAtEveryEdge)
     for (const auto& c : plain)
         EXPECT_EQ(hex(written(*message, c.version)), hex(bytes(c.wire))) << c.version;
 
-    message->m_deadlineDate = CStringUtf8("d");
-    message->m_metadata.setAttribute(CStringUtf8("k"), CStringUtf8("v"));
+    message->setDeadlineDate(CStringUtf8("d"));
+    message->metadata().setAttribute(CStringUtf8("k"), CStringUtf8("v"));
     EXPECT_EQ(hex(written(*message, 572)), "DD 05 AC 02 01 00 64");
     EXPECT_EQ(hex(written(*message, 657)), "DD 05 AC 02 01 00 64 01 01 00 6B 01 00 76 00");
 
@@ -131,7 +131,7 @@ TEST_F(Messages, HandshakeTypesAreCodedAt458)
         EXPECT_FALSE(CMessage::isHandshakeType(type)) << type;
 
     auto message = factory.createInstance(kSampleHandshake, nullptr, 300);
-    message->m_deadlineDate = CStringUtf8("ignored");
+    message->setDeadlineDate(CStringUtf8("ignored"));
     message->fieldHolder<CIdHolder>("sessionId")->set(300);
     for (int version : {0, 458, 459, 677, -1})
         EXPECT_EQ(hex(written(*message, version)), "06 00 2C 01 00 00 00 00 00 00 00 00 2C 01 00 00") << version;
@@ -187,18 +187,18 @@ TEST_F(Messages, VersionGatedAndRemovedFieldsInTheBody)
 TEST_F(Messages, DeadlineIsClearedBelow572ExceptForHandshakes)
 {
     auto message = factory.createInstance(kSampleEmpty, nullptr, 3);
-    message->m_deadlineDate = CStringUtf8("old");
+    message->setDeadlineDate(CStringUtf8("old"));
     const std::string wire = bytes("03 00 00 00");
     CInStream in(wire.data(), 4, 571);
     message->read(in);
-    EXPECT_TRUE(message->m_deadlineDate.empty());
+    EXPECT_TRUE(message->deadlineDate().empty());
 
     auto handshake = factory.createInstance(kSampleHandshake);
-    handshake->m_deadlineDate = CStringUtf8("kept");
+    handshake->setDeadlineDate(CStringUtf8("kept"));
     const std::string body = bytes("03 00 00 00 00 00 00 00 00 00 00 00 00 00");
     CInStream hin(body.data(), static_cast<int>(body.size()), 677);
     handshake->read(hin);
-    EXPECT_EQ(handshake->m_deadlineDate, CStringUtf8("kept"));
+    EXPECT_EQ(handshake->deadlineDate(), CStringUtf8("kept"));
     EXPECT_EQ(hin.protocolVersion(), 677);
 }
 
@@ -209,7 +209,7 @@ TEST_F(Messages, NestedMessages)
     COutStream out(677);
     EXPECT_THROW(outer->write(out), vex::base::ELogicError);
     EXPECT_THROW(outer->size(677), vex::base::ELogicError);
-    EXPECT_TRUE(contains(outer->toString(-1), "payload=NULL"));
+    EXPECT_TRUE(contains(outer->toString(-1), "payload=none"));
 
     auto inner = factory.createInstance(kSampleHandshake, nullptr, 300);
     inner->fieldHolder<CIdHolder>("sessionId")->set(uint64{1} << 33);
@@ -339,8 +339,8 @@ TEST_F(Messages, TextForms)
     auto message = factory.createInstance(kSampleEmpty, std::make_shared<Origin>(), 5);
     EXPECT_EQ(message->toString(-1), CStringUtf8("MESSAGE SampleEmpty[id=5 sid=12 srid=34 size=6]"));
     EXPECT_EQ(message->toShortString(677), CStringUtf8("MSG[t=1501;id=5;size=6;sid=12]"));
-    message->m_deadlineDate = CStringUtf8("D");
-    message->m_metadata.setAttribute(CStringUtf8("k"), CStringUtf8("v"));
+    message->setDeadlineDate(CStringUtf8("D"));
+    message->metadata().setAttribute(CStringUtf8("k"), CStringUtf8("v"));
     EXPECT_EQ(message->toString(-1),
               CStringUtf8("MESSAGE SampleEmpty[id=5 sid=12 srid=34 deadlineDate=D metadata=[{\"k\":\"v\"},] size=14]"));
 
@@ -362,8 +362,8 @@ TEST_F(Messages, CloneKeepsEverythingButRemovedFields)
     auto copy = source->clone();
     EXPECT_EQ(copy->id(), source->id());
     EXPECT_EQ(copy->origin(), source->origin());
-    EXPECT_EQ(copy->m_deadlineDate, source->m_deadlineDate);
-    EXPECT_TRUE(copy->m_metadata.attributesEqual(source->m_metadata));
+    EXPECT_EQ(copy->deadlineDate(), source->deadlineDate());
+    EXPECT_TRUE(copy->metadata().attributesEqual(source->metadata()));
     EXPECT_EQ(hex(written(*copy, -1)), hex(written(*source, -1)));
     EXPECT_EQ(copy->fieldHolder<CVHolder<int>>("removedAt657")->m_value, 4);
     copy->fieldHolder<CVHolder<int>>("intField")->set(1);
@@ -374,14 +374,14 @@ TEST_F(Messages, CloneOfHandshakeKeepsTheWholeIdAndEveryField)
 {
     // Handshakes travel at 458, where ids have 32 bits; a copy in memory must not lose anything.
     auto source = factory.createInstance(kSampleHandshake, nullptr, uint64{1} << 40);
-    source->m_deadlineDate = CStringUtf8("d");
+    source->setDeadlineDate(CStringUtf8("d"));
     source->fieldHolder<CIdHolder>("sessionId")->set((uint64{1} << 33) + 5);
     source->fieldHolder<CVHolder<CStringUtf8>>("clientVersion")->set(CStringUtf8("9.1"));
     auto copy = source->clone();
     EXPECT_EQ(copy->id(), uint64{1} << 40);
     EXPECT_EQ(copy->fieldHolder<CIdHolder>("sessionId")->m_value, (uint64{1} << 33) + 5);
     EXPECT_EQ(copy->fieldHolder<CVHolder<CStringUtf8>>("clientVersion")->m_value, CStringUtf8("9.1"));
-    EXPECT_EQ(copy->m_deadlineDate, CStringUtf8("d"));
+    EXPECT_EQ(copy->deadlineDate(), CStringUtf8("d"));
     EXPECT_EQ(hex(written(*copy, 677)), hex(written(*source, 677)));
 }
 
@@ -391,8 +391,8 @@ TEST_F(Messages, HoldersCanBeReplacedAndOutliveNothing)
     // their place later and the ones it replaces are freed correctly (checked under ASan).
     for (int round = 0; round < 3; ++round) {
         auto message = factory.createInstance(kSampleWide);
-        message->m_fields[1] = std::make_unique<CVHolder<int>>(false, 0, round);
-        message->m_fields[3] = factory.messageType(kSampleWide)->descriptors()[3]->createHolder();
+        message->replaceHolder(1, std::make_unique<CVHolder<int>>(false, 0, round));
+        message->replaceHolder(3, factory.messageType(kSampleWide)->descriptors()[3]->createHolder());
         EXPECT_EQ(message->fieldHolder<CVHolder<int>>("w01")->m_value, round);
     }
 }

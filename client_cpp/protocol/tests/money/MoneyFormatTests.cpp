@@ -74,8 +74,11 @@ TEST_P(AmountTextTest, FormatsLikeTheCurrencySays)
     CCurrencyInfo info = test::dollars();
     info.precision = c.precision;
     info.precisionForShow = c.precisionForShow;
-    EXPECT_EQ(str(info.formatAmount(c.amount, c.applyFormat, c.showZeroInteger, c.showZeroFraction,
-                                    CStringUtf8(c.shortTemplate), 1000, c.fullPrecision)),
+    EXPECT_EQ(str(info.formatAmount(c.amount, {.applyFormat = c.applyFormat,
+                                                .showZeroInteger = c.showZeroInteger,
+                                                .showZeroFraction = c.showZeroFraction,
+                                                .shortTemplate = CStringUtf8(c.shortTemplate),
+                                                .fullPrecision = c.fullPrecision})),
               c.expected);
 }
 
@@ -84,10 +87,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, AmountTextTest, ::testing::ValuesIn(kAmountCases
 TEST(AmountText, MostNegativeAmountPrintsItsFullMagnitude)
 {
     CCurrencyInfo plain;
-    EXPECT_EQ(str(plain.formatAmount(std::numeric_limits<Funds>::min(), true, true, false, {}, 1000, false)),
+    EXPECT_EQ(str(plain.formatAmount(std::numeric_limits<Funds>::min())),
               "-9223372036854775808");
     CCurrencyInfo cents = test::dollars();
-    EXPECT_EQ(str(cents.formatAmount(std::numeric_limits<Funds>::min(), false, true, false, {}, 1000, false)),
+    EXPECT_EQ(str(cents.formatAmount(std::numeric_limits<Funds>::min(), {.applyFormat = false})),
               "-92,233,720,368,547,758.08");
 }
 
@@ -111,9 +114,9 @@ TEST(AmountText, FormatMoneyUsesTheRegisteredCurrency)
 {
     test::FakeCurrencySource source;
     source.add(test::dollars('R'));
-    EXPECT_EQ(str(formatMoney(123456, 'R', true, true, false, '_')), "$1,234.56");
+    EXPECT_EQ(str(formatMoney(123456, 'R')), "$1,234.56");
     // Money type -1 has no currency: a plain integer.
-    EXPECT_EQ(str(formatMoney(-123456, -1, true, true, false, '_')), "-123456");
+    EXPECT_EQ(str(formatMoney(-123456, -1)), "-123456");
     EXPECT_EQ(str(formatMoneyPadded(5, 'Z', 4)), "   5");
     EXPECT_EQ(str(formatMoneyPadded(123456, 'R', 4)), "$1,234.56");
 }
@@ -126,9 +129,9 @@ TEST(AmountText, FormatMoneyConvertsToTheDisplayMoneyType)
     euros.format = "%1 EUR";
     source.add(euros);
     source.addRate('R', 'E', 50000, 5); // 1 R = 0.5 E
-    EXPECT_EQ(str(formatMoney(1000, 'R', true, true, false, 'E')), "5 EUR");
+    EXPECT_EQ(str(formatMoney(1000, 'R', {.displayMoneyType = 'E'})), "5 EUR");
     // No rate the other way: the amount stays in its own currency.
-    EXPECT_EQ(str(formatMoney(1000, 'E', true, true, false, 'R')), "10 EUR");
+    EXPECT_EQ(str(formatMoney(1000, 'E', {.displayMoneyType = 'R'})), "10 EUR");
 }
 
 TEST(NumberText, PlainNumbers)

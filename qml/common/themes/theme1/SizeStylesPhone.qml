@@ -671,26 +671,26 @@ SizeStyles {
     compactHeaderDialogLayoutRowBottomPadding: 0
     compactHeaderDialogLayoutRowLeftPadding: 16
     compactHeaderDialogLayoutRowRightPadding: 0
-    compactHeaderDialogLayoutRowSpacing: 0
+    compactHeaderDialogLayoutRowSpacing: 8
     compactHeaderDialogTitleLineHeight: 1.0
     compactHeaderDialogTitleMinimumPixelSize: -1
-    compactHeaderDialogCloseButtonImplicitWidth: 0
-    compactHeaderDialogCloseButtonImplicitHeight: 0
+    compactHeaderDialogCloseButtonImplicitWidth: 32
+    compactHeaderDialogCloseButtonImplicitHeight: 32
     compactHeaderDialogBackgroundRectangleImplicitHeight: 32
-    compactHeaderDialogBackgroundRectangleRadius: 0
-    compactHeaderDialogBackgroundRectangleBorderWidth: 0
+    compactHeaderDialogBackgroundRectangleRadius: 4
+    compactHeaderDialogBackgroundRectangleBorderWidth: 1
 
     // PopoverHeader
     popoverHeaderTitleTopPadding: 12
     popoverHeaderTitleBottomPadding: 10
-    popoverHeaderTitleLeftMargin: 0
+    popoverHeaderTitleLeftMargin: 16
     popoverHeaderBackgroundImplicitHeight: 40
     popoverHeaderBackgroundPaddedRectangleRadius: 4
-    popoverHeaderBackgroundTopRectangleTopMargin: 0
-    popoverHeaderBackgroundTopRectangleWidth: 0
-    popoverHeaderBackgroundTopRectangleHeight: 0
-    popoverHeaderBackgroundTopRectangleRadius: 0
-    popoverHeaderBackgroundBottomRectangleHeight: 0
+    popoverHeaderBackgroundTopRectangleTopMargin: 6
+    popoverHeaderBackgroundTopRectangleWidth: 40
+    popoverHeaderBackgroundTopRectangleHeight: 2
+    popoverHeaderBackgroundTopRectangleRadius: 2
+    popoverHeaderBackgroundBottomRectangleHeight: 1
     popoverHeaderBackgroundBottomRectangleLeftMargin: 0
     popoverHeaderBackgroundBottomRectangleRightMargin: 0
 
@@ -784,20 +784,20 @@ SizeStyles {
     textFieldWithButtonRowLayoutSpacing: 0
 
     // TextFieldWithButtonBackground
-    textFieldWithButtonBackgroundTopPadding: 0
-    textFieldWithButtonBackgroundBottomPadding: 0
-    textFieldWithButtonBackgroundLeftPadding: 0
+    textFieldWithButtonBackgroundTopPadding: 2
+    textFieldWithButtonBackgroundBottomPadding: 2
+    textFieldWithButtonBackgroundLeftPadding: 8
     textFieldWithButtonBackgroundRightPadding: 0
-    textFieldWithButtonBackgroundBackgroundRadius: 0
-    textFieldWithButtonBackgroundBackgroundBorderWidth: 0
+    textFieldWithButtonBackgroundBackgroundRadius: 4
+    textFieldWithButtonBackgroundBackgroundBorderWidth: 1
 
     // TextFieldWithButtonTextField
     textFieldWithButtonTextFieldLeftPadding: 0
     textFieldWithButtonTextFieldRightPadding: 0
 
     // TextFieldWithButtonButton
-    textFieldWithButtonButtonBackgroundImplicitWidth: 0
-    textFieldWithButtonButtonBackgroundImplicitHeight: 0
+    textFieldWithButtonButtonBackgroundImplicitWidth: 32
+    textFieldWithButtonButtonBackgroundImplicitHeight: 32
 
     // ChatButton
     chatButtonBackgroundImplicitWidth: 24
@@ -1197,12 +1197,12 @@ SizeStyles {
     tournamentRegistrationInfoDelegateBaseInfoRowLeftPadding: 0
     tournamentRegistrationInfoDelegateBaseInfoRowRightPadding: 0
     tournamentRegistrationInfoDelegateBaseInfoRowBottomPadding: 0
-    tournamentRegistrationInfoDelegateSubItemsBlockLayoutTopPadding: 0
-    tournamentRegistrationInfoDelegateSubItemsBlockLayoutLeftPadding: 0
-    tournamentRegistrationInfoDelegateSubItemsBlockLayoutRightPadding: 0
-    tournamentRegistrationInfoDelegateSubItemsBlockLayoutBottomPadding: 0
-    tournamentRegistrationInfoDelegateSubItemsBlockLayoutSpacing: 0
-    tournamentRegistrationInfoDelegateInfoDelegateSpacing: 0
+    tournamentRegistrationInfoDelegateSubItemsBlockLayoutTopPadding: 8
+    tournamentRegistrationInfoDelegateSubItemsBlockLayoutLeftPadding: 8
+    tournamentRegistrationInfoDelegateSubItemsBlockLayoutRightPadding: 8
+    tournamentRegistrationInfoDelegateSubItemsBlockLayoutBottomPadding: 8
+    tournamentRegistrationInfoDelegateSubItemsBlockLayoutSpacing: 16
+    tournamentRegistrationInfoDelegateInfoDelegateSpacing: 16
 
     // TournamentRegistrationInfoDelegateDataRow
     tournamentRegistrationInfoDelegateDataRowInfoNameWidthPart: 0.5
@@ -1213,13 +1213,13 @@ SizeStyles {
     tournamentRegistrationRadioButtonSpacing: 8
     costInfoRowRightMargin: 0
     costInfoRowLeftMargin: 0
-    tournamentRegistrationColumnRightMargin: 0
-    tournamentRegistrationColumnLeftMargin: 0
-    tournamentRegistrationRadioButtonsColumnRightMargin: 0
-    tournamentRegistrationRadioButtonsColumnLeftMargin: 0
-    tournamentRegistrationBaseColumnSpacing: 0
-    tournamentRegistrationRadioButtonsGridSpacing: 0
-    tournamentRegistrationCostInfoRowSpacing: 0
+    tournamentRegistrationColumnRightMargin: 16
+    tournamentRegistrationColumnLeftMargin: 16
+    tournamentRegistrationRadioButtonsColumnRightMargin: 16
+    tournamentRegistrationRadioButtonsColumnLeftMargin: 16
+    tournamentRegistrationBaseColumnSpacing: 16
+    tournamentRegistrationRadioButtonsGridSpacing: 16
+    tournamentRegistrationCostInfoRowSpacing: 8
 
     // TournamentRegistrationDialog
 
@@ -1257,25 +1257,25 @@ SizeStyles {
     myResultsParticipantCardsRITWidthUseTheFourthSpacing: 0
 
     // HandsListForReplayDelegate
-    handsListForReplayDelegateTableCardWidth: 0
-    handsListForReplayDelegateTableCardHeight: 0
-    handsListForReplayDelegatePlayerCardWidth: 0
-    handsListForReplayDelegatePlayerCardHeight: 0
+    handsListForReplayDelegateTableCardWidth: 32
+    handsListForReplayDelegateTableCardHeight: 44
+    handsListForReplayDelegatePlayerCardWidth: 32
+    handsListForReplayDelegatePlayerCardHeight: 44
 
     // HandsListForReplayItemDelegate
-    handsListForReplayItemDelegateParticipantCardsTableCardRowsRepeaterColumnSpacing: 0
-    handsListForReplayItemDelegateParticipantCardsTableCardRowsRepeaterRowSpacing: 0
-    handsListForReplayItemDelegateTableRunItTwiceCardsMainRowSpacing: 0
-    handsListForReplayItemDelegateTableRunItTwiceCardsCommonRowSpacing: 0
-    handsListForReplayItemDelegateCardsRITLayoutReducedSpacing: 0
-    handsListForReplayItemDelegateParticipantCardsRITWidthUseTheFirstSpacing: 0
-    handsListForReplayItemDelegateParticipantCardsRITWidthUseTheSecondSpacing: 0
-    handsListForReplayItemDelegateParticipantCardsRITWidthUseTheThirdSpacing: 0
-    handsListForReplayItemDelegateParticipantCardsRITWidthUseTheFourthSpacing: 0
-    handsListForReplayItemDelegateCardsRITLayoutSpacing: 0
-    handsListForReplayItemDelegateCardsLayoutSpacing: 0
-    handsListForReplayItemDelegateTableCardsSpacing: 0
-    handsListForReplayItemDelegatePlayerCardsSpacing: 0
+    handsListForReplayItemDelegateParticipantCardsTableCardRowsRepeaterColumnSpacing: -8
+    handsListForReplayItemDelegateParticipantCardsTableCardRowsRepeaterRowSpacing: -8
+    handsListForReplayItemDelegateTableRunItTwiceCardsMainRowSpacing: -16
+    handsListForReplayItemDelegateTableRunItTwiceCardsCommonRowSpacing: -16
+    handsListForReplayItemDelegateCardsRITLayoutReducedSpacing: -16
+    handsListForReplayItemDelegateParticipantCardsRITWidthUseTheFirstSpacing: -16
+    handsListForReplayItemDelegateParticipantCardsRITWidthUseTheSecondSpacing: -11
+    handsListForReplayItemDelegateParticipantCardsRITWidthUseTheThirdSpacing: -3
+    handsListForReplayItemDelegateParticipantCardsRITWidthUseTheFourthSpacing: 2
+    handsListForReplayItemDelegateCardsRITLayoutSpacing: -16
+    handsListForReplayItemDelegateCardsLayoutSpacing: -16
+    handsListForReplayItemDelegateTableCardsSpacing: -16
+    handsListForReplayItemDelegatePlayerCardsSpacing: -16
 
     // TableAnnouncements
     tableAnnouncementsMessageTextTopPadding: 8
@@ -1295,17 +1295,17 @@ SizeStyles {
     tournamentTableInfoExtendedDrawerRightPadding: 16
 
     // TournamentTableInfoExtendedForm
-    tournamentTableInfoExtendedFormTopRowSpacing: 0
-    tournamentTableInfoExtendedFormTopRowTopPadding: 0
-    tournamentTableInfoExtendedFormTopRowBottomPadding: 0
-    tournamentTableInfoExtendedFormSecondRowSpacing: 0
-    tournamentTableInfoExtendedFormSecondRowTopPadding: 0
-    tournamentTableInfoExtendedFormSecondRowBottomPadding: 0
-    tournamentTableInfoExtendedFormLevelDetailsPaneTopPadding: 0
-    tournamentTableInfoExtendedFormLevelDetailsPaneBottomPadding: 0
-    tournamentTableInfoExtendedFormNextBreakRowSpacing: 0
-    tournamentTableInfoExtendedFormNextBreakRowTopPadding: 0
-    tournamentTableInfoExtendedFormNextBreakRowBottomPadding: 0
+    tournamentTableInfoExtendedFormTopRowSpacing: 4
+    tournamentTableInfoExtendedFormTopRowTopPadding: 8
+    tournamentTableInfoExtendedFormTopRowBottomPadding: 8
+    tournamentTableInfoExtendedFormSecondRowSpacing: 8
+    tournamentTableInfoExtendedFormSecondRowTopPadding: 4
+    tournamentTableInfoExtendedFormSecondRowBottomPadding: 5
+    tournamentTableInfoExtendedFormLevelDetailsPaneTopPadding: 8
+    tournamentTableInfoExtendedFormLevelDetailsPaneBottomPadding: 8
+    tournamentTableInfoExtendedFormNextBreakRowSpacing: 4
+    tournamentTableInfoExtendedFormNextBreakRowTopPadding: 8
+    tournamentTableInfoExtendedFormNextBreakRowBottomPadding: 16
     tournamentTableInfoExtendedFormSideColumnWidth: 64
     tournamentTableInfoExtendedPrizeInfoColumnSpacing: 4
 
@@ -1315,11 +1315,11 @@ SizeStyles {
     cardRadioButtonRightPadding: 0
     cardRadioButtonTopPadding: 0
     cardRadioButtonBottomPadding: 0
-    cardRadioButtonContentItemIndicatorRadius: 0
-    cardRadioButtonContentItemIndicatorVertSpacing: 0
-    cardRadioButtonContentItemIndicatorHorzSpacing: 0
-    cardRadioButtonContentItemRectangleImplicitWidth: 0
-    cardRadioButtonContentItemRectangleImplicitHeight: 0
+    cardRadioButtonContentItemIndicatorRadius: 6
+    cardRadioButtonContentItemIndicatorVertSpacing: 6
+    cardRadioButtonContentItemIndicatorHorzSpacing: 6
+    cardRadioButtonContentItemRectangleImplicitWidth: 39
+    cardRadioButtonContentItemRectangleImplicitHeight: 57
 
     // TournamentRegistrationViewDefaultHeader
     tournamentRegistrationDefaultHeaderPrizeImageLeftMargin: 0
@@ -1399,21 +1399,21 @@ SizeStyles {
     messagesListViewDelegateBalloonColumnSpacing: 10
 
     // FastMessages
-    fastMessagesPaneMaxHeight: 0
-    fastMessagesGridLeftMargin: 0
-    fastMessagesGridRightMargin: 0
-    fastMessagesGridTopPadding: 0
-    fastMessagesGridBottomPadding: 0
-    fastMessagesGridSpacing: 0
+    fastMessagesPaneMaxHeight: 152
+    fastMessagesGridLeftMargin: 8
+    fastMessagesGridRightMargin: 8
+    fastMessagesGridTopPadding: 8
+    fastMessagesGridBottomPadding: 8
+    fastMessagesGridSpacing: 8
     fastMessagesButtonHeight: 28
-    fastMessagesButtonBackgroundRadius: 0
+    fastMessagesButtonBackgroundRadius: 16
 
     // InfoBar
     infoBarTopPadding: 0
     infoBarBottomPadding: 0
     infoBarLeftPadding: 2
     infoBarRightPadding: 2
-    infoBarContentLoaderHeight: 0
+    infoBarContentLoaderHeight: 44
 
     // BaseFilterBarPane
     baseFilterBarPaneContentItemImlicitHeight: 0
@@ -1430,25 +1430,25 @@ SizeStyles {
     rangeSliderBottomPadding: 6
     rangeSliderLeftPadding: 0
     rangeSliderRightPadding: 0
-    rangeSliderBackgroundImplicitWidth: 0
-    rangeSliderBackgroundImplicitHeight: 0
-    rangeSliderBackgroundRectangleHeight: 0
-    rangeSliderBackgroundRectangleRadius: 0
-    rangeSliderBackgroundRangeRectangleHeight: 0
-    rangeSliderBackgroundRangeRectangleRadius: 0
+    rangeSliderBackgroundImplicitWidth: 200
+    rangeSliderBackgroundImplicitHeight: 44
+    rangeSliderBackgroundRectangleHeight: 4
+    rangeSliderBackgroundRectangleRadius: 2
+    rangeSliderBackgroundRangeRectangleHeight: 4
+    rangeSliderBackgroundRangeRectangleRadius: 2
 
     // NavigationBar
-    navigationBarLayoutLeftMargin: 0
-    navigationBarLayoutLeftMarginWithButtons: 0
+    navigationBarLayoutLeftMargin: 16
+    navigationBarLayoutLeftMarginWithButtons: 2
     navigationBarLayoutRightMargin: 2
     navigationBarLayoutSpacing: 2
     navigationBarLayoutTitleLeftPadding: 0
 
     // PCollapsingItem
-    collapsingItemTitleLeftMargin: 0
-    collapsingItemRotationIndicatorWidth: 0
-    collapsingItemRotationIndicatorHeight: 0
-    collapsingItemRotationIndicatorRightMargin: 0
+    collapsingItemTitleLeftMargin: 16
+    collapsingItemRotationIndicatorWidth: 24
+    collapsingItemRotationIndicatorHeight: 24
+    collapsingItemRotationIndicatorRightMargin: 20
 
     // MenuDelegate
     menuDelegateRotationIndicatorRightMargin: 0
@@ -1456,26 +1456,26 @@ SizeStyles {
     // ResponsibleGamingCurrenciesComboBox
     responsibleGamingCurrenciesComboBoxPopupHeight: 128
     responsibleGamingCurrenciesComboBoxPopupWidth: 120
-    responsibleGamingCurrenciesComboBoxContentItemLeftPadding: 0
-    responsibleGamingCurrenciesComboBoxContentItemRightPadding: 0
+    responsibleGamingCurrenciesComboBoxContentItemLeftPadding: 8
+    responsibleGamingCurrenciesComboBoxContentItemRightPadding: 4
     responsibleGamingCurrenciesComboBoxBackgroundImplicitWidth: 0
     responsibleGamingCurrenciesComboBoxBackgroundBorderWidth: 0
 
     // ResponsibleGamingTournamentsCustomRestriction
-    responsibleGamingTournamentsCustomRestrictionColumnSpacing: 0
-    responsibleGamingTournamentsCustomRestrictionRowSpacing: 0
-    responsibleGamingTournamentsCustomRestrictionTextFieldWidth: 0
+    responsibleGamingTournamentsCustomRestrictionColumnSpacing: 12
+    responsibleGamingTournamentsCustomRestrictionRowSpacing: 14
+    responsibleGamingTournamentsCustomRestrictionTextFieldWidth: 195
 
     // ResponsibleGamingTournamentsButtons
-    responsibleGamingTournamentsButtonsContentLeftMargin: 0
-    responsibleGamingTournamentsButtonsContentRightMargin: 0
+    responsibleGamingTournamentsButtonsContentLeftMargin: 16
+    responsibleGamingTournamentsButtonsContentRightMargin: 16
 
     // ResponsibleGamingTournamentsRadioDelegate
-    responsibleGamingTournamentsRadioDelegateLeftPadding: 0
-    responsibleGamingTournamentsRadioDelegateRightPadding: 0
-    responsibleGamingTournamentsRadioDelegateTopPadding: 0
-    responsibleGamingTournamentsRadioDelegateBottomPadding: 0
-    responsibleGamingTournamentsRadioDelegateBackgroundImplicitHeight: 0
+    responsibleGamingTournamentsRadioDelegateLeftPadding: 16
+    responsibleGamingTournamentsRadioDelegateRightPadding: 16
+    responsibleGamingTournamentsRadioDelegateTopPadding: 8
+    responsibleGamingTournamentsRadioDelegateBottomPadding: 8
+    responsibleGamingTournamentsRadioDelegateBackgroundImplicitHeight: 44
 
     // ResponsibleGamingLabel
     responsibleGamingLabelColumnSpacing: 24
@@ -1485,12 +1485,12 @@ SizeStyles {
     responsibleGamingLabelColumnRightPadding: 0
 
     // ResponsibleGaming
-    responsibleGamingLabelItemLeftMargin: 0
-    responsibleGamingLabelItemRightMargin: 0
-    responsibleGamingContentItemLeftPadding: 0
-    responsibleGamingContentItemRightPadding: 0
-    responsibleGamingContentLayoutTopPadding: 0
-    responsibleGamingContentLayoutSpacing: 0
+    responsibleGamingLabelItemLeftMargin: 16
+    responsibleGamingLabelItemRightMargin: 16
+    responsibleGamingContentItemLeftPadding: 16
+    responsibleGamingContentItemRightPadding: 16
+    responsibleGamingContentLayoutTopPadding: 24
+    responsibleGamingContentLayoutSpacing: 24
 
     // BaseListWithInfoBarPane
     baseListWithInfoBarPaneContainerSpacing: 0
@@ -1519,14 +1519,14 @@ SizeStyles {
 
     // SquidResultsFormLayout
     squidResultsFormTopPadding: 0
-    squidResultsFormHeaderTopPadding: 0
+    squidResultsFormHeaderTopPadding: 16
     squidResultsFormHeaderBottomPadding: 0
-    squidResultsFormHeaderTextVerticalOffset: 0
-    squidResultsFormListViewSpacing: 0
-    squidResultsFormListViewDelegateLeftMargin: 0
-    squidResultsFormListViewDelegateRightMargin: 0
-    squidResultsFormButtonBoxLeftPadding: 0
-    squidResultsFormButtonBoxRightPadding: 0
+    squidResultsFormHeaderTextVerticalOffset: -10.5
+    squidResultsFormListViewSpacing: 4
+    squidResultsFormListViewDelegateLeftMargin: 16
+    squidResultsFormListViewDelegateRightMargin: 16
+    squidResultsFormButtonBoxLeftPadding: 16
+    squidResultsFormButtonBoxRightPadding: 16
 
     // LanguageSelectionForm
     languageSelectionFormLeftPadding: 4
@@ -1547,15 +1547,15 @@ SizeStyles {
 
     // TournamentLobbyPrizePoolMQTItem
     tournamentLobbyPrizeMQTItemRootSpacing: 16
-    tournamentLobbyPrizeMQTItemTopColumnSpacing: 0
-    tournamentLobbyPrizeMQTItemTopColumnTopPadding: 0
+    tournamentLobbyPrizeMQTItemTopColumnSpacing: 16
+    tournamentLobbyPrizeMQTItemTopColumnTopPadding: 8
     tournamentLobbyPrizeMQTItemTopColumnBottomPadding: 0
     tournamentLobbyPrizeMQTItemPrizePoolTextColumnSpacing: 17
-    tournamentLobbyPrizeMQTItemSeparatorLeftMargin: 0
-    tournamentLobbyPrizeMQTItemSeparatorRightMargin: 0
+    tournamentLobbyPrizeMQTItemSeparatorLeftMargin: 16
+    tournamentLobbyPrizeMQTItemSeparatorRightMargin: 16
     tournamentLobbyPrizeMQTItemTargetEventRowSpacing: 8
-    tournamentLobbyPrizeMQTItemLeftMargin: 0
-    tournamentLobbyPrizeMQTItemRightMargin: 0
+    tournamentLobbyPrizeMQTItemLeftMargin: 16
+    tournamentLobbyPrizeMQTItemRightMargin: 16
 
     // TournamentSharePrizeDecisionForm
     tournamentSharePrizeDecisionFormTopPadding: 26

@@ -304,4 +304,54 @@ SizeStylesPhone {
     tournamentSharePrizeDecisionFormContentRightMargin: 0
     tournamentSharePrizeDecisionFormContentSpacing: 24
     tournamentSharePrizeDecisionFormPrizesTableMaxHeight: 166.
+
+    // Tablet values of the registration, table information, responsible-gaming, squid result and
+    // prize pool forms
+    popoverHeaderBackgroundBottomRectangleLeftMargin: 16
+    popoverHeaderBackgroundBottomRectangleRightMargin: 16
+    tournamentRegistrationInfoDelegateBaseInfoRowLeftPadding: 24
+    tournamentRegistrationInfoDelegateBaseInfoRowRightPadding: 24
+    tournamentRegistrationInfoDelegateSubItemsBlockLayoutLeftPadding: 24
+    tournamentRegistrationInfoDelegateSubItemsBlockLayoutRightPadding: 24
+    tournamentRegistrationInfoDelegateSubItemsBlockLayoutSpacing: 8
+    tournamentRegistrationInfoDelegateInfoDelegateSpacing: 8
+    costInfoRowRightMargin: 24
+    costInfoRowLeftMargin: 24
+    tournamentRegistrationColumnRightMargin: 0
+    tournamentRegistrationColumnLeftMargin: 0
+    tournamentRegistrationRadioButtonsColumnRightMargin: 0
+    tournamentRegistrationRadioButtonsColumnLeftMargin: 0
+    tournamentTableInfoExtendedFormTopRowTopPadding: 16
+    tournamentTableInfoExtendedFormSecondRowTopPadding: 12
+    tournamentTableInfoExtendedFormSecondRowBottomPadding: 8
+    tournamentTableInfoExtendedFormLevelDetailsPaneTopPadding: 4
+    tournamentTableInfoExtendedFormLevelDetailsPaneBottomPadding: 4
+    tournamentTableInfoExtendedFormNextBreakRowBottomPadding: 12
+    cardRadioButtonContentItemIndicatorRadius: 8
+    cardRadioButtonContentItemIndicatorVertSpacing: 8
+    cardRadioButtonContentItemIndicatorHorzSpacing: 8
+    responsibleGamingTournamentsCustomRestrictionColumnSpacing: 24
+    responsibleGamingTournamentsCustomRestrictionRowSpacing: 8
+    responsibleGamingTournamentsCustomRestrictionTextFieldWidth: 140
+    responsibleGamingTournamentsButtonsContentLeftMargin: 0
+    responsibleGamingTournamentsButtonsContentRightMargin: 0
+    responsibleGamingTournamentsRadioDelegateLeftPadding: 0
+    responsibleGamingTournamentsRadioDelegateRightPadding: 0
+    responsibleGamingTournamentsRadioDelegateTopPadding: 0
+    responsibleGamingTournamentsRadioDelegateBottomPadding: 0
+    responsibleGamingTournamentsRadioDelegateBackgroundImplicitHeight: 24
+    squidResultsFormTopPadding: 8
+    squidResultsFormHeaderTopPadding: 32
+    squidResultsFormHeaderTextVerticalOffset: -9.5
+    squidResultsFormListViewSpacing: 8
+    squidResultsFormListViewDelegateLeftMargin: 24
+    squidResultsFormListViewDelegateRightMargin: 24
+    squidResultsFormButtonBoxLeftPadding: 82
+    squidResultsFormButtonBoxRightPadding: 82
+    tournamentLobbyPrizeMQTItemTopColumnTopPadding: 16
+    tournamentLobbyPrizeMQTItemTopColumnBottomPadding: 7
+    tournamentLobbyPrizeMQTItemSeparatorLeftMargin: 6
+    tournamentLobbyPrizeMQTItemSeparatorRightMargin: 6
+    tournamentLobbyPrizeMQTItemLeftMargin: 8
+    tournamentLobbyPrizeMQTItemRightMargin: 8
 }

@@ -1,0 +1,64 @@
+#include "protocol/records/CClubMembershipRequestInfo.h"
+
+#include "protocol/serialization/RecordSchema.h"
+
+namespace Poker {
+
+using R = CClubMembershipRequestInfo;
+using F = rec::FieldsOf<R>;
+using T = rec::TextOf<R>;
+
+template <>
+struct RecordSchema<R> {
+    static constexpr const char* kName = "CClubMembershipRequestInfo";
+    static constexpr const char* kListName = "CClubMembershipRequestInfo";
+    static constexpr rec::Field<R> kFields[] = {
+        F::field<&R::id, rec::Id>("id"),
+        F::field<&R::clubId, rec::Id>("clubId"),
+        F::field<&R::playerId, rec::Id>("playerId"),
+        F::field<&R::reviewed, rec::Bool8>("reviewed"),
+        F::field<&R::accepted, rec::Bool8>("accepted"),
+        F::field<&R::requestTimestamp, rec::Text>("requestTimestamp"),
+        F::field<&R::decisionTimestamp, rec::Text>("decisionTimestamp"),
+        F::field<&R::comment, rec::Text>("comment"),
+        F::field<&R::requestText, rec::Text>("requestText"),
+        F::field<&R::agentPlayerId, rec::Id>("agentPlayerId"),
+        F::field<&R::decisionPlayerId, rec::Id, rec::zero>("decisionPlayerId", rec::from(510)),
+        F::field<&R::playerNick, rec::Text>("playerNick"),
+        F::field<&R::playerAvatarId, rec::Id>("playerAvatarId"),
+        F::field<&R::agentNick, rec::Text>("agentNick"),
+        F::field<&R::agentAvatarId, rec::Id>("agentAvatarId"),
+        F::field<&R::decisionPlayerNick, rec::Text, rec::zero>("decisionPlayerNick", rec::from(510)),
+        F::field<&R::decisionPlayerAvatarId, rec::Id, rec::zero>("decisionPlayerAvatarId", rec::from(510)),
+        F::field<&R::playerDisplayName, rec::Text, rec::zero>("playerDisplayName", rec::from(548)),
+        F::field<&R::agentDisplayName, rec::Text, rec::zero>("agentDisplayName", rec::from(548)),
+        F::field<&R::decisionPlayerDisplayName, rec::Text, rec::zero>("decisionPlayerDisplayName", rec::from(548)),
+    };
+    static constexpr const char* kTextOpen = "ClubMembershipRequestInfo( ";
+    static constexpr rec::Show<R> kText[] = {
+        T::show<&R::id>("id="),
+        T::show<&R::clubId>(",clubId="),
+        T::show<&R::playerId>(",playerId="),
+        T::show<&R::reviewed>(",reviewed="),
+        T::show<&R::accepted>(",accepted="),
+        T::show<&R::requestTimestamp>(",requestTimestamp="),
+        T::show<&R::decisionTimestamp>(",decisionTimestamp="),
+        T::show<&R::comment>(",comment="),
+        T::show<&R::requestText>(",requestText="),
+        T::show<&R::agentPlayerId>(",agentPlayerId="),
+        T::show<&R::decisionPlayerId>(",decisionPlayerId="),
+        T::show<&R::playerNick>(",playerNick="),
+        T::show<&R::playerAvatarId>(",playerAvatarId="),
+        T::show<&R::agentNick>(",agentNick="),
+        T::show<&R::agentAvatarId>(",agentAvatarId="),
+        T::show<&R::decisionPlayerNick>(",decisionPlayerNick="),
+        T::show<&R::decisionPlayerAvatarId>(",decisionPlayerAvatarId="),
+        T::show<&R::playerDisplayName>(",playerDisplayName="),
+        T::show<&R::agentDisplayName>(",agentDisplayName="),
+        T::show<&R::decisionPlayerDisplayName>(",decisionPlayerDisplayName="),
+    };
+    static constexpr const char* kTextClose = " )";
+};
+template struct RecordCodec<R>;
+
+} // namespace Poker

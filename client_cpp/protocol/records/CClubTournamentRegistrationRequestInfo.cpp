@@ -1,0 +1,45 @@
+#include "protocol/records/CClubTournamentRegistrationRequestInfo.h"
+
+#include "protocol/serialization/RecordSchema.h"
+
+namespace Poker {
+
+using R = CClubTournamentRegistrationRequestInfo;
+using F = rec::FieldsOf<R>;
+using T = rec::TextOf<R>;
+
+template <>
+struct RecordSchema<R> {
+    static constexpr const char* kName = "CClubTournamentRegistrationRequestInfo";
+    static constexpr const char* kListName = "CClubTournamentRegistrationRequestInfo";
+    static constexpr rec::Field<R> kFields[] = {
+        F::field<&R::id, rec::Id>("id"),
+        F::field<&R::clubId, rec::Id>("clubId"),
+        F::field<&R::tournamentId, rec::Id>("tournamentId"),
+        F::field<&R::playerId, rec::Id>("playerId"),
+        F::field<&R::playerEntryIdx, rec::U8>("playerEntryIdx"),
+        F::field<&R::reviewed, rec::Bool8>("reviewed"),
+        F::field<&R::accepted, rec::Bool8>("accepted"),
+        F::field<&R::requestTimestamp, rec::Text>("requestTimestamp"),
+        F::field<&R::decisionTimestamp, rec::Text>("decisionTimestamp"),
+        F::field<&R::playerNick, rec::Text>("playerNick"),
+        F::field<&R::playerAvatarId, rec::Id>("playerAvatarId"),
+    };
+    static constexpr const char* kTextOpen = "ClubTournamentRegistrationRequestInfo( ";
+    static constexpr rec::Show<R> kText[] = {
+        T::show<&R::id>("id="),
+        T::show<&R::clubId>(",clubId="),
+        T::show<&R::playerId>(",playerId="),
+        T::show<&R::playerEntryIdx>(",playerEntryIdx="),
+        T::show<&R::reviewed>(",reviewed="),
+        T::show<&R::accepted>(",accepted="),
+        T::show<&R::requestTimestamp>(",requestTimestamp="),
+        T::show<&R::decisionTimestamp>(",decisionTimestamp="),
+        T::show<&R::playerNick>(",playerNick="),
+        T::show<&R::playerAvatarId>(",playerAvatarId="),
+    };
+    static constexpr const char* kTextClose = " )";
+};
+template struct RecordCodec<R>;
+
+} // namespace Poker
