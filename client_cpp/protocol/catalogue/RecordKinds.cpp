@@ -30,7 +30,7 @@
 #include "protocol/records/CFastMessageInfo.h"
 #include "protocol/records/CGameDoneCallback.h"
 #include "protocol/records/CGameInfo.h"
-#include "protocol/records/CGameReplayInfo.h"
+#include "protocol/gamestates/CGameReplayInfo.h"
 #include "protocol/records/CHistoryPlayerInTournamentRec.h"
 #include "protocol/records/CInsuranceHistoryInfo.h"
 #include "protocol/records/CInsuranceOffer.h"

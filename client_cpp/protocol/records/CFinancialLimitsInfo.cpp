@@ -24,7 +24,7 @@ template <Funds R::*Limit>
 void appendLimit(const R& r, CStringUtf8& out, std::uint32_t)
 {
     try {
-        out.append(formatMoney(r.*Limit, r.mt, true, true, false, kMoneyTypeNone));
+        out.append(formatMoney(r.*Limit, r.mt));
     } catch (const vex::base::EException&) {
         out.appendInt64(r.*Limit);
     }

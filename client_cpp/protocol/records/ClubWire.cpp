@@ -15,7 +15,7 @@ void BalanceList::text(vex::base::CStringUtf8& out, const BalanceMap& m)
     for (const auto& [moneyType, amount] : m) {
         out.append('[').appendUInt64(i++).append("] (");
         out.append(moneyTypeConverter().findByValue(moneyType).key).append(", ");
-        out.append(formatMoney(amount, moneyType, true, true, false, kMoneyTypeNone)).append(")\n");
+        out.append(formatMoney(amount, moneyType)).append(")\n");
     }
 }
 

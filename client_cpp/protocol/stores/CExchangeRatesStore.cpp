@@ -2,6 +2,7 @@
 
 #include "base/CDateTime.h"
 #include "protocol/money/CCurrencyInfo.h"
+#include "protocol/money/MoneyFormatOptions.h"
 
 namespace Poker {
 
@@ -69,8 +70,9 @@ vex::base::CStringUtf8 formatAmountWithPrecision(const CCurrencyExchangeRateInfo
     CCurrencyInfo plain; // "." as the point, no grouping
     plain.precision = rate.prec;
     plain.precisionForShow = rate.prec;
-    static const vex::base::CStringUtf8 noTemplate;
-    return plain.formatAmount(rate.er, false, true, false, noTemplate, 1000, false);
+    MoneyFormatOptions options; // the integer part always, a fraction only when not 0
+    options.applyFormat = false;
+    return plain.formatAmount(rate.er, options);
 }
 
 } // namespace Poker
