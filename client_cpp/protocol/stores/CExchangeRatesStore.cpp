@@ -2,6 +2,7 @@
 
 #include "base/CDateTime.h"
 #include "protocol/money/CCurrencyInfo.h"
+#include "protocol/money/MoneyFormatOptions.h"
 
 namespace Poker {
 
@@ -69,7 +70,7 @@ vex::base::CStringUtf8 formatAmountWithPrecision(const CCurrencyExchangeRateInfo
     CCurrencyInfo plain; // "." as the point, no grouping
     plain.precision = rate.prec;
     plain.precisionForShow = rate.prec;
-    MoneyFormatOptions options;
+    MoneyFormatOptions options; // the integer part always, a fraction only when not 0
     options.applyFormat = false;
     return plain.formatAmount(rate.er, options);
 }

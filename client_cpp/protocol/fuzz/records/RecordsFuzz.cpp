@@ -9,12 +9,29 @@
 #include "protocol/money/CCurrencyExchangeRateInfo.h"
 #include "protocol/money/CCurrencyInfo.h"
 #include "protocol/records/CAnimationEvent.h"
+#include "protocol/records/CCountryInfo.h"
+#include "protocol/records/CCurrencyAcceptedExchangeRateInfo.h"
+#include "protocol/records/CCurrencyAmountInfo.h"
+#include "protocol/records/CCurrencyExchangeProbeInfo.h"
 #include "protocol/records/CDesk.h"
+#include "protocol/records/CFinancialLimitsInfo.h"
+#include "protocol/records/CGrantTicketInfo.h"
+#include "protocol/records/CIPGeoManualInfo.h"
+#include "protocol/records/CPairUIntInfo.h"
+#include "protocol/records/CPlayerFeatureInfo.h"
+#include "protocol/records/CPlayerGroupAssignment.h"
+#include "protocol/records/CPlayerInTournamentInfo.h"
+#include "protocol/records/CPlayerInfo.h"
+#include "protocol/records/CPlayerLevelInfo.h"
 #include "protocol/records/CPlayerLimitsInfo.h"
+#include "protocol/records/CPlayerNotificationInfo.h"
+#include "protocol/records/CPlayerStatisticBaseInfo.h"
+#include "protocol/records/CPlayerStatisticInfo.h"
+#include "protocol/records/CServerInfo.h"
 #include "protocol/records/CTableInfo.h"
 #include "protocol/records/CTablePlayerInfo.h"
 #include "protocol/records/CTableSpectatorInfo.h"
-#include "protocol/records/CPlayerInTournamentInfo.h"
+#include "protocol/records/CTermsOfUseInfo.h"
 #include "protocol/records/CTournamentInfoEx.h"
 #include "protocol/records/CTournamentPrizeDistribution.h"
 #include "protocol/records/CTournamentShootoutRoundInfo.h"
@@ -44,6 +61,12 @@ const std::vector<Maker>& kinds()
         maker<CTablePlayerInfoEx>(), maker<CTableSpectatorInfo>(), maker<CDesk>(),
         maker<CAnimationEvent>(), maker<CCurrencyInfo>(),       maker<CCurrencyExchangeRateInfo>(),
         maker<CPlayerLimitsInfo>(), maker<CAttributesInfo>(),
+        // account, currency exchange and statistics records
+        maker<CCurrencyAcceptedExchangeRateInfo>(), maker<CCurrencyAmountInfo>(), maker<CCurrencyExchangeProbeInfo>(),
+        maker<CGrantTicketInfo>(), maker<CPlayerFeatureInfo>(), maker<CPlayerLevelInfo>(), maker<CCountryInfo>(),
+        maker<CPlayerStatisticBaseInfo>(), maker<CPlayerStatisticInfo>(), maker<CFinancialLimitsInfo>(),
+        maker<CTermsOfUseInfo>(), maker<CPlayerNotificationInfo>(), maker<CIPGeoManualInfo>(),
+        maker<CPlayerGroupAssignment>(), maker<CPairUIntInfo>(), maker<CServerInfo>(), maker<CPlayerInfo>(),
         maker<CTournamentInfo>(), maker<CTournamentInfoEx>(), maker<CPlayerInTournamentInfo>(),
         maker<CTournamentPrizeDistribution>(), maker<CTournamentShootoutRoundInfo>(),
     };
