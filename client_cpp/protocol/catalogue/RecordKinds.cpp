@@ -73,6 +73,7 @@
 #include "protocol/records/CJackpotGameInfo.h"
 #include "protocol/records/CJackpotRule.h"
 #include "protocol/records/CLevelsConfig.h"
+#include "protocol/records/CLobbyStatDetail.h"
 #include "protocol/records/CListenerInfo.h"
 #include "protocol/records/CLobbyStateInfo.h"
 #include "protocol/records/CMisteryBountyStatInfo.h"
@@ -209,7 +210,7 @@ constexpr RecordBinding kRecordKinds[kRecordKindCount] = {
     bindList<CJackpotRule>("CJackpotRule"),
     bindOne<CLevelsConfig>("CLevelsConfig"),
     bindList<CListenerInfo>("CListenerInfo"),
-    pending("CLobbyStatDetail"),
+    bindList<CLobbyStatDetail>("CLobbyStatDetail"),
     bindOne<CLobbyStateInfo>("CLobbyStateInfo"),
     bindList<CMisteryBountyStatInfo>("CMisteryBountyStatInfo"),
     bindList<CNameTranslation>("CNameTranslation"),

@@ -233,7 +233,8 @@ TEST(CatalogueWire, EveryTypeRoundTrips)
             list.append(" ").append(name);
         std::printf("[ info ] version %u: %zu types round-trip, %zu wait for a record:%s\n", version, checked,
                     pending.size(), list.c_str());
-        EXPECT_EQ(checked + pending.size(), 946u);
+        // Every record kind is bound: every type must round-trip.
+        EXPECT_EQ(checked, 946u) << "waiting for a record:" << list;
     }
 }
 
