@@ -1,6 +1,6 @@
 #include "protocol/records/CCashInfo.h"
 
-#include "protocol/money/MoneyTables.h"
+#include "protocol/records/ConverterKeyText.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -10,10 +10,6 @@ namespace {
 using R = CCashInfo;
 using F = rec::FieldsOf<R>;
 using T = rec::TextOf<R>;
-
-struct MoneyTypeKey {
-    static void text(vex::base::CStringUtf8& out, std::int32_t v) { out.append(moneyTypeKey(v)); }
-};
 
 } // namespace
 
@@ -27,7 +23,7 @@ struct RecordSchema<R> {
     };
     static constexpr const char* kTextOpen = "cashInfo( ";
     static constexpr rec::Show<R> kText[] = {
-        T::show<&R::mt, MoneyTypeKey>("mt="),
+        T::show<&R::mt, rec::MoneyTypeKey>("mt="),
         T::show<&R::ma>(", ma="),
         T::show<&R::bma>(" bma="),
     };

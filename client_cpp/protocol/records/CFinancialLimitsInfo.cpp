@@ -2,7 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "protocol/money/MoneyFormat.h"
-#include "protocol/money/MoneyTables.h"
+#include "protocol/records/ConverterKeyText.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -13,10 +13,6 @@ using F = rec::FieldsOf<R>;
 using T = rec::TextOf<R>;
 
 namespace {
-
-struct MoneyTypeKey {
-    static void text(CStringUtf8& out, std::int32_t moneyType) { out.append(moneyTypeKey(moneyType)); }
-};
 
 // The limit as its currency shows it; should the currency fail to format it, the log still
 // gets the number of minor units.
@@ -49,7 +45,7 @@ struct RecordSchema<R> {
     };
     static constexpr const char* kTextOpen = "finLimInfo( ";
     static constexpr rec::Show<R> kText[] = {
-        T::show<&R::mt, MoneyTypeKey>("mt="),
+        T::show<&R::mt, rec::MoneyTypeKey>("mt="),
         T::piece(", lcsh=", &appendLimit<&R::lcsh>),
         T::piece(", lsng=", &appendLimit<&R::lsng>),
         T::piece(", lmtt=", &appendLimit<&R::lmtt>),

@@ -1,5 +1,6 @@
 #include "protocol/records/CTableSeat.h"
 
+#include "protocol/records/ConverterKeyText.h"
 #include "protocol/records/SideRecordCodecs.h"
 #include "protocol/serialization/RecordSchema.h"
 

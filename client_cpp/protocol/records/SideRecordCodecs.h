@@ -88,11 +88,6 @@ struct ConverterKeys {
     }
 };
 
-// The money type's key, from the "MoneyType" vocabulary when the catalogue has one.
-struct MoneyTypeKey {
-    static void text(vex::base::CStringUtf8& out, std::int32_t v);
-};
-
 } // namespace Poker::rec
 
 namespace Poker::rec {
