@@ -3,11 +3,14 @@
 #include "FieldValues.h"
 
 #include "base/CDateTime.h"
+#include "base/Clock.h"
 #include "cdm/info/ClientInfo.h"
 #include "protocol/messages/CMessage.h"
 #include "protocol/messages/CMessageFactory.h"
 #include "protocol/records/CCashInfo.h"
+#include "protocol/records/CLobbyStateInfo.h"
 #include "protocol/serialization/CIdHolder.h"
+#include "protocol/serialization/CSelfHolder.h"
 #include "protocol/serialization/CVHolder.h"
 #include "protocol/serialization/CVecHolder.h"
 
@@ -127,6 +130,21 @@ CSessionService::CSessionService(std::shared_ptr<const CSessionOptions> options,
     : m_options(std::move(options)), m_directory(std::move(directory)), m_factory(factory),
       m_maxProtocolVersion(maxProtocolVersion), m_hooks(std::move(hooks))
 {
+    if (m_directory->startedMs == 0)
+        m_directory->startedMs = vex::base::getTicks();
+    ++m_directory->sessions;
+}
+
+CSessionService::~CSessionService()
+{
+    setAccount(nullptr);
+    --m_directory->sessions;
+}
+
+void CSessionService::setAccount(const CTestAccount* account)
+{
+    m_directory->loggedInSessions += (account != nullptr) - (m_account != nullptr);
+    m_account = account;
 }
 
 std::shared_ptr<CMessage> CSessionService::make(const char* typeName) const
@@ -154,7 +172,7 @@ bool CSessionService::onMessage(const CMessage& message)
     else if (type == "Login")
         answerLogin(message);
     else if (type == "Logout") {
-        m_account = nullptr;
+        setAccount(nullptr);
         answerResult(message, 0);
     } else if (type == "ClientPing")
         answerResult(message, 0);
@@ -166,6 +184,8 @@ bool CSessionService::onMessage(const CMessage& message)
         m_account ? sendUserDetails(&message) : answerResult(message, kRefused, "not logged in");
     else if (type == "GetPlayerBalanceWithTableStacks")
         answerBalance(message);
+    else if (type == "GetLobbyState")
+        answerLobbyState(message);
     else
         return false;
     return true;
@@ -249,7 +269,7 @@ void CSessionService::answerLoginResult(const CMessage& login, int code, const Q
 // session's AuthState, then the account data (UserDetails).
 void CSessionService::acceptLogin(const CMessage& login, const CTestAccount& account)
 {
-    m_account = &account;
+    setAccount(&account);
     const QString token = randomHex(16);
     m_directory->loginByToken[token] = account.login;
     std::shared_ptr<CMessage> result = answer("LoginResult", login);
@@ -331,6 +351,24 @@ void CSessionService::answerBalance(const CMessage& request)
         }
     setField(*balance, "tableStacks", static_cast<qint64>(0));
     m_hooks.send(*balance);
+}
+
+// The record from protocol 370 on, the separate fields below it; each is written only at the
+// versions that carry it.
+void CSessionService::answerLobbyState(const CMessage& request)
+{
+    Poker::CLobbyStateInfo state;
+    state.upTime = static_cast<std::int32_t>((vex::base::getTicks() - m_directory->startedMs) / 1000);
+    state.numSessions = m_directory->sessions;
+    state.loggedInSessions = m_directory->loggedInSessions;
+    state.activePlayers = m_directory->loggedInSessions;
+    std::shared_ptr<CMessage> lobby = answer("LobbyState", request);
+    lobby->fieldHolder<Poker::CSelfHolder<Poker::CLobbyStateInfo>>("lobbyState")->set(state);
+    setField(*lobby, "upTime", state.upTime);
+    setField(*lobby, "sessions", state.numSessions);
+    setField(*lobby, "loggedInSessions", state.loggedInSessions);
+    setField(*lobby, "activePlayers", state.activePlayers);
+    m_hooks.send(*lobby);
 }
 
 void CSessionService::notify(int resultCode, const QString& text)

@@ -44,11 +44,15 @@ struct CSessionOptions {
 // Login tokens the server issued, shared by every connection of one server (its thread only).
 struct CSessionDirectory {
     std::map<QString, QString> loginByToken;
+    std::int64_t startedMs = 0; // monotonic, for the lobby's up time
+    int sessions = 0;           // open connections with the session road
+    int loggedInSessions = 0;
 };
 
 // The server side of the session road on one connection: the handshake, login with the
 // accounts (right and wrong password, the two-factor prompt and answer, saved tokens),
-// the client configuration, the countries, the account data and keep-alive answers.
+// the client configuration, the countries, the account data, the lobby statistics and
+// keep-alive answers.
 // The device label's "cpu_v" is checked against the ServerVersion this connection sent.
 class CSessionService {
 public:
@@ -63,6 +67,9 @@ public:
 
     CSessionService(std::shared_ptr<const CSessionOptions> options, std::shared_ptr<CSessionDirectory> directory,
                     const Poker::CMessageFactory& factory, unsigned maxProtocolVersion, Hooks hooks);
+    ~CSessionService();
+    CSessionService(const CSessionService&) = delete;
+    CSessionService& operator=(const CSessionService&) = delete;
 
     // Answers what the road knows; false for anything else (the script may handle it).
     bool onMessage(const Poker::CMessage& message);
@@ -85,6 +92,8 @@ private:
     void answerConfiguration(const Poker::CMessage& request);
     void answerCountries(const Poker::CMessage& request);
     void answerBalance(const Poker::CMessage& request);
+    void answerLobbyState(const Poker::CMessage& request);
+    void setAccount(const CTestAccount* account);
 
     std::shared_ptr<const CSessionOptions> m_options;
     std::shared_ptr<CSessionDirectory> m_directory;

@@ -80,7 +80,8 @@ struct CRecordedFrame {
 // With a "session" object (see CSessionOptions) the session road answers, on every
 // connection and before the steps see the message: ClientVersion (the handshake; a
 // "handshake" step is then only waited for), Login, Logout, ClientPing, GetClientConfig,
-// GetCountries, GetUserDetails, GetPlayerBalanceWithTableStacks, and checks SetDeviceLabel.
+// GetCountries, GetUserDetails, GetPlayerBalanceWithTableStacks, GetLobbyState, and checks
+// SetDeviceLabel.
 class CTestServer {
 public:
     explicit CTestServer(const Poker::CMessageFactory* factory = nullptr);

@@ -15,6 +15,8 @@
 #include "protocol/messages/CMessage.h"
 #include "protocol/messages/CMessageFactory.h"
 #include "protocol/records/CCashInfo.h"
+#include "protocol/records/CLobbyStateInfo.h"
+#include "protocol/serialization/CSelfHolder.h"
 #include "protocol/serialization/CVHolder.h"
 #include "protocol/serialization/CVecHolder.h"
 
@@ -155,6 +157,13 @@ TEST(SessionRoad, HandshakeLoginAndAccountData)
         account.setBalance(cash.mt, cash.ma, cash.bma);
     EXPECT_EQ(account.getBalance('R'), 150000);
     EXPECT_EQ(account.getBalance('P'), 1000000);
+
+    client.send("GetLobbyState");
+    const auto lobby = client.waitFor("LobbyState");
+    ASSERT_NE(lobby, nullptr);
+    const auto& state = lobby->fieldHolder<Poker::CSelfHolder<Poker::CLobbyStateInfo>>("lobbyState")->value();
+    EXPECT_EQ(state.numSessions, 1);
+    EXPECT_EQ(state.loggedInSessions, 1);
     EXPECT_TRUE(server.failures().isEmpty()) << server.failures().join("; ").toStdString();
 }
 
