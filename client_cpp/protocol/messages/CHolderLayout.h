@@ -37,9 +37,9 @@ public:
     // returns its slots. When a holder fails, those built are released before the error goes on.
     CHolder** build(std::byte* block, std::size_t blockBytes, Maker makeOther, const void* context) const;
     // Releases the holders whose slots are not null.
-    void release(CHolder** slots) const noexcept;
+    void release(CHolder** fieldSlots) const noexcept;
     // Releases one holder built by `build` (the field's holder is then replaced).
-    void releaseOne(CHolder** slots, std::size_t field) const noexcept;
+    void releaseOne(CHolder** fieldSlots, std::size_t field) const noexcept;
 
 private:
     struct Group {
