@@ -11,45 +11,14 @@ namespace vex::base {
 
 namespace {
 
-// Length of the valid sequence at `q`, of which at most `left` bytes may be read;
-// EUtf8EncodingException when the bytes there do not form one. A NUL is never a
-// continuation byte, so a sequence cut by the terminator is refused before reading past it.
-inline unsigned checkedSequence(const char* q, std::size_t left)
-{
-    const unsigned n = detail::leadLength(*q);
-    if (n == 0 || left < n) throw EUtf8EncodingException();
-    for (unsigned i = 1; i < n; ++i)
-        if (!detail::isContinuation(q[i])) throw EUtf8EncodingException();
-    return n;
-}
-
 constexpr std::size_t kUnbounded = static_cast<std::size_t>(-1);
 
 // Length of the valid UTF-8 text that starts at `p` and ends at the first NUL.
 std::size_t validatedCStringLength(const char* p)
 {
-    const char* q = p;
-    while (*q != 0)
-        q += checkedSequence(q, kUnbounded);
-    return static_cast<std::size_t>(q - p);
-}
-
-// Length of the valid UTF-8 prefix of [first, last) up to a NUL; a sequence
-// that would cross `last` is an error and no byte at or after `last` is read.
-std::size_t validatedRangeLength(const char* first, const char* last)
-{
-    const char* q = first;
-    while (q < last && *q != 0)
-        q += checkedSequence(q, static_cast<std::size_t>(last - q));
-    return static_cast<std::size_t>(q - first);
-}
-
-void validateExact(const char* data, std::size_t length)
-{
-    const char* q = data;
-    const char* last = data + length;
-    while (q < last)
-        q += checkedSequence(q, static_cast<std::size_t>(last - q));
+    const std::size_t length = std::strlen(p);
+    detail::validateUtf8(p, length);
+    return length;
 }
 
 bool isHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
@@ -110,7 +79,7 @@ CStringUtf8::CStringUtf8(const char* text)
 CStringUtf8::CStringUtf8(const char* data, std::size_t length)
 {
     resetToInline();
-    validateExact(data, length);
+    detail::validateUtf8(data, length);
     assignBytes(data, length);
 }
 
@@ -191,7 +160,7 @@ CStringUtf8& CStringUtf8::operator=(const char16_t* text)
 void CStringUtf8::initFromUTF8Range(const char* first, const char* last)
 {
     if (first > last) throw EInvalidArgument("CStringUtf8::initFromUTF8Range: startUtf8>endUtf8");
-    assignBytes(first, validatedRangeLength(first, last));
+    assignBytes(first, detail::validUtf8Prefix(first, last));
 }
 
 void CStringUtf8::clear() noexcept
@@ -337,7 +306,7 @@ CStringUtf8& CStringUtf8::appendCodePoint(std::uint32_t codePoint)
 
 CStringUtf8& CStringUtf8::appendChar(const char* position)
 {
-    appendBytes(position, checkedSequence(position, kUnbounded));
+    appendBytes(position, detail::checkedUtf8Sequence(position, kUnbounded));
     return *this;
 }
 

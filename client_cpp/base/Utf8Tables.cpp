@@ -1,5 +1,10 @@
 #include "base/Utf8Tables.h"
 
+#include "base/Exceptions.h"
+
+#include <bit>
+#include <cstring>
+
 namespace vex::base::detail {
 
 namespace {
@@ -28,5 +33,77 @@ constexpr CharTables makeTables()
 } // namespace
 
 constinit const CharTables kCharTables = makeTables();
+
+namespace {
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+constexpr std::uint64_t kLowBits = 0x0101010101010101ull;
+
+std::uint64_t loadBlock(const char* p) noexcept
+{
+    std::uint64_t block;
+    std::memcpy(&block, p, sizeof block);
+    return block;
+}
+
+// Index of the first byte (in memory order) whose marker bit is set in `marks`.
+unsigned firstMarkedByte(std::uint64_t marks) noexcept
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return static_cast<unsigned>(std::countr_zero(marks)) / 8;
+    else
+        return static_cast<unsigned>(std::countl_zero(marks)) / 8;
+}
+
+// The top bit of every zero byte (the lowest marked byte is exact; bytes above a zero may
+// be marked falsely, which the callers never look at).
+std::uint64_t zeroBytes(std::uint64_t block) noexcept
+{
+    return (block - kLowBits) & ~block & kHighBits;
+}
+
+// Walks [q, last): whole blocks of ASCII are passed at once; a block holding a byte that
+// needs a look (a lead or stray continuation byte, or a NUL when `stopAtNul`) is passed up
+// to that byte, which then goes through the byte-at-a-time check. Returns where it stopped.
+template <bool stopAtNul>
+const char* validateRun(const char* q, const char* last)
+{
+    while (q < last) {
+        if (last - q >= 8) {
+            const std::uint64_t block = loadBlock(q);
+            std::uint64_t marks = block & kHighBits;
+            if constexpr (stopAtNul)
+                marks |= zeroBytes(block);
+            if (marks == 0) {
+                q += 8;
+                continue;
+            }
+            q += firstMarkedByte(marks);
+        }
+        if constexpr (stopAtNul) {
+            if (*q == 0)
+                return q;
+        }
+        q += checkedUtf8Sequence(q, static_cast<std::size_t>(last - q));
+    }
+    return q;
+}
+
+} // namespace
+
+void throwUtf8Error()
+{
+    throw EUtf8EncodingException();
+}
+
+void validateUtf8(const char* data, std::size_t length)
+{
+    validateRun<false>(data, data + length);
+}
+
+std::size_t validUtf8Prefix(const char* first, const char* last)
+{
+    return static_cast<std::size_t>(validateRun<true>(first, last) - first);
+}
 
 } // namespace vex::base::detail

@@ -34,6 +34,10 @@ public:
     bool hasCombinationOrder() const noexcept { return m_hasCombinationOrder; }
     // Standard high poker: the best five cards can be found without trying every selection.
     bool isStandardHigh() const noexcept { return m_standardHigh; }
+    // The high hand (of a high-only or a high-low game) ranks as in standard high poker.
+    bool hasStandardHighRanking() const noexcept { return m_standardHighRanking; }
+    // The low half is the ace-to-five low of high-low games: five cards, eight or better.
+    bool hasEightOrBetterLow() const noexcept { return m_eightOrBetterLow; }
 
     // The rank a card plays with: an ace played low counts -2, a Big 2 deuce 14, no card -1.
     int playingRank(int code, bool isLowHandEval) const noexcept;
@@ -63,6 +67,8 @@ private:
     std::array<bool, 4> m_suitKnown;
     bool m_hasCombinationOrder;
     bool m_standardHigh;
+    bool m_standardHighRanking;
+    bool m_eightOrBetterLow;
 };
 
 } // namespace Poker

@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "protocol/cards/CardCodes.h"
+#include "protocol/evaluator/HandTables.h"
 #include "protocol/evaluator/StandardHighEvaluator.h"
 
 #include <algorithm>
@@ -22,8 +23,16 @@ CHandEvaluator::CHandEvaluator(const CGameParameters& gameParameters, std::span<
 CHandEvaluator::CHandEvaluator(std::shared_ptr<const CCombinationRules> rules, std::span<const int> handCards,
                                std::span<const int> tableCards, std::uint64_t maxHandCards,
                                std::uint64_t maxTableCards)
-    : m_rules(std::move(rules)),
-      m_isThreeCardCombination(m_rules->isThreeCardCombination()),
+    : CHandEvaluator(*rules, handCards, tableCards, maxHandCards, maxTableCards)
+{
+    m_owner = std::move(rules);
+}
+
+CHandEvaluator::CHandEvaluator(const CCombinationRules& rules, std::span<const int> handCards,
+                               std::span<const int> tableCards, std::uint64_t maxHandCards,
+                               std::uint64_t maxTableCards)
+    : m_rules(&rules),
+      m_isThreeCardCombination(rules.isThreeCardCombination()),
       m_cardsCount(handCards.size() + tableCards.size()),
       m_maxHandCards(maxHandCards),
       m_maxTableCards(maxTableCards),
@@ -32,13 +41,8 @@ CHandEvaluator::CHandEvaluator(std::shared_ptr<const CCombinationRules> rules, s
 {
     if (m_cardsCount > kMaxCards)
         throw vex::base::EInvalidArgument("Invalid cards sets for evaluate.");
-    std::size_t n = 0;
-    for (int card : handCards)
-        m_slots[n++] = {card, kHand};
-    for (int card : tableCards)
-        m_slots[n++] = {card, kTable};
-    for (; n < kMaxCards; ++n)
-        m_slots[n] = {-1, kEmpty};
+    std::copy(handCards.begin(), handCards.end(), m_cards.begin());
+    std::copy(tableCards.begin(), tableCards.end(), m_cards.begin() + static_cast<std::ptrdiff_t>(handCards.size()));
 }
 
 void CHandEvaluator::sortSlots()
@@ -55,6 +59,8 @@ void CHandEvaluator::sortSlots()
         return a.source < b.source;
     };
     const std::size_t n = static_cast<std::size_t>(m_cardsCount);
+    for (std::size_t i = 0; i < n; ++i)
+        m_slots[i] = {m_cards[i], i < m_handCardsCount ? kHand : kTable};
     for (std::size_t i = 1; i < n; ++i) {
         const Slot x = m_slots[i];
         std::size_t j = i;
@@ -90,35 +96,101 @@ void CHandEvaluator::search(OnCandidate& onCandidate, int completeSize)
     step(step, 0, 0, 0, 0);
 }
 
-CCombination CHandEvaluator::evaluate(const CCombination& cap) { return searchHigh(&cap, true); }
+CCombination CHandEvaluator::evaluate(const CCombination& cap) { return combination(searchHigh(&cap, Route::kTables)); }
 
-CCombination CHandEvaluator::evaluate() { return searchHigh(nullptr, true); }
+CCombination CHandEvaluator::evaluate() { return combination(searchHigh(nullptr, Route::kTables)); }
 
-CCombination CHandEvaluator::evaluateExhaustive(const CCombination& cap) { return searchHigh(&cap, false); }
+CCombination CHandEvaluator::evaluateExhaustive(const CCombination& cap)
+{
+    return combination(searchHigh(&cap, Route::kSearch));
+}
 
-bool CHandEvaluator::tryStandardHigh(detail::CombinationData& best) const
+CCombination CHandEvaluator::evaluateReference() { return combination(searchHigh(nullptr, Route::kReference)); }
+
+CCombination CHandEvaluator::evaluateLow() { return combination(searchLow(Route::kTables)); }
+
+CCombination CHandEvaluator::evaluateLowReference() { return combination(searchLow(Route::kSearch)); }
+
+CHandValue CHandEvaluator::bestHigh(const CCombinationRules& rules, std::span<const int> handCards,
+                                    std::span<const int> tableCards, std::uint64_t maxHandCards,
+                                    std::uint64_t maxTableCards)
+{
+    CHandEvaluator evaluator(rules, handCards, tableCards, maxHandCards, maxTableCards);
+    return value(evaluator.searchHigh(nullptr, Route::kTables));
+}
+
+CHandValue CHandEvaluator::bestLow(const CCombinationRules& rules, std::span<const int> handCards,
+                                   std::span<const int> tableCards, std::uint64_t maxHandCards,
+                                   std::uint64_t maxTableCards)
+{
+    CHandEvaluator evaluator(rules, handCards, tableCards, maxHandCards, maxTableCards);
+    return value(evaluator.searchLow(Route::kTables));
+}
+
+CCombination CHandEvaluator::combination(const CombinationData& data) const
+{
+    return CCombination::fromData(data, m_owner, m_owner);
+}
+
+CHandValue CHandEvaluator::value(const CombinationData& data) { return {data.kind, data.cards, data.isLowHandEval}; }
+
+bool CHandEvaluator::everySelectionOfFive() const noexcept
+{
+    // The limits bind no selection of five: the best of all of them is the answer.
+    return m_cardsCount >= 5 && std::min<std::uint64_t>(m_handCardsCount, 5) <= m_maxHandCards &&
+           std::min<std::uint64_t>(m_tableCardsCount, 5) <= m_maxTableCards;
+}
+
+bool CHandEvaluator::tryTablesHigh(CombinationData& best) const
+{
+    if (!m_rules->hasStandardHighRanking())
+        return false;
+    const auto& tables = detail::HandTables::instance();
+    detail::TableHand hand;
+    const bool found = everySelectionOfFive() && m_cardsCount <= 7
+                           ? tables.bestHigh({m_cards.data(), m_cardsCount}, hand)
+                           : tables.bestHighOfSelections(handCards(), tableCards(), m_maxHandCards, m_maxTableCards, hand);
+    if (!found)
+        return false;
+    best.kind = hand.kind;
+    detail::HandTables::emitHigh(hand.chosen, best.cards);
+    return true;
+}
+
+bool CHandEvaluator::tryTablesLow(CombinationData& best) const
+{
+    detail::TableHand hand;
+    if (!m_rules->hasEightOrBetterLow() ||
+        !detail::HandTables::instance().bestLowOfSelections(handCards(), tableCards(), m_maxHandCards, m_maxTableCards,
+                                                            hand))
+        return false;
+    best.kind = hand.kind;
+    best.isLowHandEval = true;
+    detail::HandTables::emitLow(hand.chosen, best.cards);
+    return true;
+}
+
+bool CHandEvaluator::tryStandardHigh(CombinationData& best) const
 {
     // Standard high poker where every selection of five is allowed: the best five cards follow
     // from the ranks and suits without trying the selections (and without sorting).
     if (!m_rules->isStandardHigh() || m_cardsCount < 5 || m_handCardsCount > m_maxHandCards ||
         m_tableCardsCount > m_maxTableCards)
         return false;
-    int cards[kMaxCards];
-    for (std::size_t i = 0; i < m_cardsCount; ++i)
-        cards[i] = m_slots[i].card;
-    return detail::evaluateStandardHigh(cards, static_cast<std::size_t>(m_cardsCount), best);
+    return detail::evaluateStandardHigh(m_cards.data(), static_cast<std::size_t>(m_cardsCount), best);
 }
 
-CCombination CHandEvaluator::searchHigh(const CCombination* cap, bool allowShortcut)
+CombinationData CHandEvaluator::searchHigh(const CCombination* cap, Route route)
 {
     const CCombinationRules& rules = *m_rules;
     CombinationData best;
     best.evaluation = best.game = &rules;
     const bool capped = cap && cap->kind() != 0;
 
-    if (allowShortcut && !capped && tryStandardHigh(best)) {
+    if (!capped && ((route == Route::kTables && tryTablesHigh(best)) ||
+                    (route != Route::kSearch && tryStandardHigh(best)))) {
         m_isFirstCandidate = false;
-        return CCombination::fromData(best, m_rules, m_rules);
+        return best;
     }
 
     sortSlots();
@@ -136,17 +208,21 @@ CCombination CHandEvaluator::searchHigh(const CCombination* cap, bool allowShort
         m_isFirstCandidate = false;
     };
     search(onCandidate, rules.maxCardsInHighCombination());
-    return CCombination::fromData(best, m_rules, m_rules);
+    return best;
 }
 
-CCombination CHandEvaluator::evaluateLow()
+CombinationData CHandEvaluator::searchLow(Route route)
 {
-    sortSlots();
-    m_isFirstCandidate = true;
     const CCombinationRules& rules = *m_rules;
-
     CombinationData best;
     best.evaluation = best.game = &rules;
+    if (route == Route::kTables && tryTablesLow(best)) {
+        m_isFirstCandidate = false;
+        return best;
+    }
+
+    sortSlots();
+    m_isFirstCandidate = true;
     auto onCandidate = [&](const CardArray& cards) {
         CombinationData copy;
         copy.evaluation = copy.game = &rules;
@@ -159,7 +235,7 @@ CCombination CHandEvaluator::evaluateLow()
         m_isFirstCandidate = false;
     };
     search(onCandidate, rules.maxCardsInLowCombination());
-    return CCombination::fromData(best, m_rules, m_rules);
+    return best;
 }
 
 // --- jokers -------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/evaluator/CCombination.h"
+#include "protocol/evaluator/CHandValue.h"
 
 #include <array>
 #include <cstdint>
@@ -11,6 +12,8 @@ namespace Poker {
 
 // Searches every allowed selection of a hand's cards and the board's cards for the best high
 // or low combination under a game's rules. At most 18 cards; no allocation per candidate.
+// Standard high hands and eight-or-better lows are found through lookup tables (HandTables)
+// instead of comparing every selection; the results are the same.
 class CHandEvaluator {
 public:
     static constexpr std::size_t kMaxCards = 18;
@@ -28,23 +31,49 @@ public:
     // Best low-half combination; an empty low combination when the game has no low half.
     CCombination evaluateLow();
 
-    // The same search without the shortcut for standard high games (for checking it).
+    // The same search without any shortcut (for checking them).
     CCombination evaluateExhaustive(const CCombination& cap);
+    // The evaluator as it was before the lookup tables: the exhaustive search, with a direct
+    // pick of the best five for standard high games. Kept to check and to time the tables against.
+    CCombination evaluateReference();
+    CCombination evaluateLowReference();
+
+    // evaluate() and evaluateLow() as plain values, for loops over many hands: the rules are
+    // only borrowed for the call, so nothing is reference counted or allocated per hand.
+    static CHandValue bestHigh(const CCombinationRules& rules, std::span<const int> handCards,
+                               std::span<const int> tableCards, std::uint64_t maxHandCards,
+                               std::uint64_t maxTableCards);
+    static CHandValue bestLow(const CCombinationRules& rules, std::span<const int> handCards,
+                              std::span<const int> tableCards, std::uint64_t maxHandCards,
+                              std::uint64_t maxTableCards);
 
 private:
     enum Source : std::int32_t { kEmpty = 0, kHand = 1, kTable = 2 };
+    enum class Route { kTables, kReference, kSearch };
     struct Slot {
         int card;
         std::int32_t source;
     };
 
+    CHandEvaluator(const CCombinationRules& rules, std::span<const int> handCards, std::span<const int> tableCards,
+                   std::uint64_t maxHandCards, std::uint64_t maxTableCards);
+
     void sortSlots();
     template <class OnCandidate>
     void search(OnCandidate& onCandidate, int completeSize);
-    CCombination searchHigh(const CCombination* cap, bool allowShortcut);
+    detail::CombinationData searchHigh(const CCombination* cap, Route route);
+    detail::CombinationData searchLow(Route route);
+    bool tryTablesHigh(detail::CombinationData& best) const;
+    bool tryTablesLow(detail::CombinationData& best) const;
     bool tryStandardHigh(detail::CombinationData& best) const;
+    bool everySelectionOfFive() const noexcept;
+    std::span<const int> handCards() const noexcept { return {m_cards.data(), m_handCardsCount}; }
+    std::span<const int> tableCards() const noexcept { return {m_cards.data() + m_handCardsCount, m_tableCardsCount}; }
+    CCombination combination(const detail::CombinationData& data) const;
+    static CHandValue value(const detail::CombinationData& data);
 
-    std::shared_ptr<const CCombinationRules> m_rules;
+    std::shared_ptr<const CCombinationRules> m_owner; // empty while the rules are only borrowed
+    const CCombinationRules* m_rules;
     bool m_isThreeCardCombination;
     std::uint64_t m_cardsCount;
     std::uint64_t m_maxHandCards;
@@ -52,7 +81,8 @@ private:
     std::uint64_t m_handCardsCount;
     std::uint64_t m_tableCardsCount;
     bool m_isFirstCandidate = true;
-    std::array<Slot, kMaxCards> m_slots;
+    std::array<int, kMaxCards> m_cards;  // the hand's cards, then the table's
+    std::array<Slot, kMaxCards> m_slots; // the cards in search order, see sortSlots()
 };
 
 // Best high combination when each joker (52..55) among the hand cards stands for any card not in

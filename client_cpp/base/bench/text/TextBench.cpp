@@ -3,6 +3,7 @@
 #include "base/CStringUtf8.h"
 #include "base/CStringUtf8Hash.h"
 #include "base/Format.h"
+#include "base/Utf8Tables.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +32,40 @@ void BM_ConstructValidated(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
 BENCHMARK(BM_ConstructValidated)->Arg(16)->Arg(256)->Arg(64 * 1024);
+
+std::string asciiText(std::size_t bytes)
+{
+    std::string text;
+    while (text.size() < bytes) text += "Player name 42 raised to 1250; ";
+    text.resize(bytes);
+    return text;
+}
+
+// The byte-at-a-time validation that the block-wise one replaced; kept here only as the
+// baseline of the comparison below.
+void byteAtATimeValidate(const char* data, std::size_t length)
+{
+    const char* q = data;
+    const char* last = data + length;
+    while (q < last) q += vex::base::detail::checkedUtf8Sequence(q, static_cast<std::size_t>(last - q));
+}
+
+// Validation alone: arg 0 is the size, arg 1 picks ASCII (1) or mixed text (0).
+template <void (*Validate)(const char*, std::size_t)>
+void validation(benchmark::State& state)
+{
+    const auto size = static_cast<std::size_t>(state.range(0));
+    const std::string source = state.range(1) ? asciiText(size) : mixedText(size);
+    for (auto _ : state) {
+        Validate(source.data(), source.size());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+void BM_Validate_Blocks(benchmark::State& state) { validation<vex::base::detail::validateUtf8>(state); }
+void BM_Validate_ByteAtATime(benchmark::State& state) { validation<byteAtATimeValidate>(state); }
+BENCHMARK(BM_Validate_Blocks)->ArgsProduct({{16, 256, 64 * 1024}, {1, 0}});
+BENCHMARK(BM_Validate_ByteAtATime)->ArgsProduct({{16, 256, 64 * 1024}, {1, 0}});
 
 void BM_AppendGrowth(benchmark::State& state)
 {

@@ -12,23 +12,35 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace Poker {
+class CHttpEndpoint;
+}
 
 namespace Poker::cc::standin {
 
 // Notification type numbers used by the services.
 enum NotificationType : int {
+    ntConnected = 2,
     ntDisconnected = 3,
+    ntClientConfigured = 6,
     ntResponse = 10,
     ntRequestStarted = 11,
     ntRequestFinished = 12,
     ntLoginStateChanged = 15,
     ntAccountChanged = 16,
+    ntInternalProductsReceived = 129,
+    ntInternalPurchaseFinished = 130,
+    ntCountryDetected = 131,
     ntProxySettingsChanged = 132,
 };
 
@@ -121,7 +133,45 @@ public:
     bool m_useGoogleAnalytics = false;
     bool m_useWebengage = false;
 
+    // The lobby connection as the connection manager drives it: the real data model connects on
+    // its worker thread and reports ntConnecting/ntConnected/ntDisconnected; here the calls go to
+    // whatever the owner installed (tests record them).
+    void connectToLobby(const Poker::CHttpEndpoint& endpoint)
+    {
+        if (m_onConnectToLobby)
+            m_onConnectToLobby(endpoint);
+    }
+    void resetLobbyEndpoint()
+    {
+        if (m_onResetLobbyEndpoint)
+            m_onResetLobbyEndpoint();
+    }
+    std::function<void(const Poker::CHttpEndpoint&)> m_onConnectToLobby;
+    std::function<void()> m_onResetLobbyEndpoint;
+    std::atomic<int> m_keepAliveIntervalSecs{15};
+    std::atomic<bool> m_isConnected{false}; // the lobby reported itself connected at least once
+
+    // The parts of the server's client configuration the connection manager reads, under its lock.
+    struct ClientConfiguration {
+        using Pairs = std::vector<std::pair<std::string, std::string>>;
+        Pairs updateUrls;                          // "UpdateURL": URL and ping path
+        std::map<std::string, Pairs> endpointGroups; // "update", "frontendUrl": URL and second text
+        std::vector<std::string> endpoints;        // the plain endpoint list
+    };
+    ClientConfiguration clientConfiguration() const
+    {
+        std::lock_guard guard(m_configurationLock);
+        return m_clientConfiguration;
+    }
+    void setClientConfiguration(ClientConfiguration configuration)
+    {
+        std::lock_guard guard(m_configurationLock);
+        m_clientConfiguration = std::move(configuration);
+    }
+
 private:
+    mutable std::mutex m_configurationLock;
+    ClientConfiguration m_clientConfiguration;
     CNotificationQueue m_queue;
     std::mutex m_workerLock;
     IExternalWorker* m_externalWorker = nullptr;

@@ -1,10 +1,16 @@
-// Evaluations per second of the hand evaluator under the rules of several games.
+// Evaluations per second of the hand evaluator under the rules of several games. Each game is
+// timed three ways in the same run, so that the figures compare on one machine state:
+//   <game>/reference  the evaluator before the lookup tables (CHandEvaluator::evaluateReference)
+//   <game>/evaluate   CHandEvaluator::evaluate(), a CCombination per hand
+//   <game>/value      CHandEvaluator::bestHigh(), a plain value per hand (no reference counting)
+// Games with a low half time both halves in each way.
 #include "protocol/evaluator/CHandEvaluator.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -27,84 +33,57 @@ std::vector<std::vector<int>> deals(std::size_t count, std::size_t cards, int lo
     return out;
 }
 
-struct Setup {
-    std::shared_ptr<const CCombinationRules> rules;
-    std::vector<std::vector<int>> hands;
+struct Game {
+    const char* name;
+    std::int32_t gameType;
     std::size_t handCards;
+    std::size_t tableCards;
+    bool withLow;
 };
 
-Setup setup(std::int32_t gameType, std::size_t handCards, std::size_t tableCards, int lowestCard = 0)
-{
-    return {CCombinationRules::create(CGameParameters(gameType, 'U', 10)), deals(4096, handCards + tableCards, lowestCard),
-            handCards};
-}
+constexpr Game kGames[] = {
+    {"HoldemFiveCards", 'H', 2, 3, false},  {"HoldemSixCards", 'H', 2, 4, false},
+    {"HoldemSevenCards", 'H', 2, 5, false}, {"OmahaFourHigh", 'O', 4, 5, false},
+    {"OmahaFiveHigh", 'O', 5, 5, false},    {"OmahaSixHigh", 'O', 6, 5, false},
+    {"OmahaFourHiLo", 'P', 4, 5, true},     {"StudSevenCards", 'S', 7, 0, false},
+    {"RazzSevenCards", 'R', 7, 0, false},   {"Big2ThirteenCards", 'c', 13, 0, false},
+};
 
-template <class Evaluate>
-void run(benchmark::State& state, const Setup& s, Evaluate&& evaluate)
+enum class Way { kReference, kEvaluate, kValue };
+
+void runGame(benchmark::State& state, const Game& game, Way way)
 {
-    const CGameParameters& p = s.rules->parameters();
+    const auto rules = CCombinationRules::create(CGameParameters(game.gameType, 'U', 10));
+    const auto hands = deals(4096, game.handCards + game.tableCards);
+    const CGameParameters& p = rules->parameters();
+    const auto maxHand = p.cardsFromHandInCombination;
+    const auto maxTable = p.cardsFromTableInCombination;
     std::size_t i = 0;
     std::int64_t checksum = 0;
     for (auto _ : state) {
-        const auto& deal = s.hands[i++ & 4095];
-        const std::span<const int> all(deal);
-        CHandEvaluator evaluator(s.rules, all.first(s.handCards), all.subspan(s.handCards),
-                                 p.cardsFromHandInCombination, p.cardsFromTableInCombination);
-        checksum += evaluate(evaluator);
+        const std::span<const int> all(hands[i++ & 4095]);
+        const auto hand = all.first(game.handCards);
+        const auto table = all.subspan(game.handCards);
+        if (way == Way::kValue) {
+            checksum += CHandEvaluator::bestHigh(*rules, hand, table, maxHand, maxTable).cards[4];
+            if (game.withLow)
+                checksum += CHandEvaluator::bestLow(*rules, hand, table, maxHand, maxTable).cards[4];
+            continue;
+        }
+        CHandEvaluator evaluator(rules, hand, table, maxHand, maxTable);
+        if (way == Way::kReference) {
+            checksum += evaluator.evaluateReference().cards()[4];
+            if (game.withLow)
+                checksum += evaluator.evaluateLowReference().cards()[4];
+        } else {
+            checksum += evaluator.evaluate().cards()[4];
+            if (game.withLow)
+                checksum += evaluator.evaluateLow().cards()[4];
+        }
     }
     benchmark::DoNotOptimize(checksum);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
-
-void BM_HoldemSevenCardsHigh(benchmark::State& state)
-{
-    const Setup s = setup('H', 2, 5);
-    run(state, s, [](CHandEvaluator& e) { return e.evaluate().kind(); });
-}
-BENCHMARK(BM_HoldemSevenCardsHigh);
-
-void BM_HoldemSevenCardsHighExhaustive(benchmark::State& state)
-{
-    const Setup s = setup('H', 2, 5);
-    const CCombination noCap(s.rules);
-    run(state, s, [&noCap](CHandEvaluator& e) { return e.evaluateExhaustive(noCap).kind(); });
-}
-BENCHMARK(BM_HoldemSevenCardsHighExhaustive);
-
-void BM_OmahaFourHigh(benchmark::State& state)
-{
-    const Setup s = setup('O', 4, 5);
-    run(state, s, [](CHandEvaluator& e) { return e.evaluate().kind(); });
-}
-BENCHMARK(BM_OmahaFourHigh);
-
-void BM_OmahaHiLoBothHalves(benchmark::State& state)
-{
-    const Setup s = setup('P', 4, 5);
-    run(state, s, [](CHandEvaluator& e) { return e.evaluate().kind() + e.evaluateLow().kind(); });
-}
-BENCHMARK(BM_OmahaHiLoBothHalves);
-
-void BM_StudSevenCards(benchmark::State& state)
-{
-    const Setup s = setup('S', 7, 0);
-    run(state, s, [](CHandEvaluator& e) { return e.evaluate().kind(); });
-}
-BENCHMARK(BM_StudSevenCards);
-
-void BM_RazzSevenCards(benchmark::State& state)
-{
-    const Setup s = setup('R', 7, 0);
-    run(state, s, [](CHandEvaluator& e) { return e.evaluate().kind(); });
-}
-BENCHMARK(BM_RazzSevenCards);
-
-void BM_Big2ThirteenCards(benchmark::State& state)
-{
-    const Setup s = setup('c', 13, 0);
-    run(state, s, [](CHandEvaluator& e) { return e.evaluate().kind(); });
-}
-BENCHMARK(BM_Big2ThirteenCards);
 
 void BM_JokerRow(benchmark::State& state)
 {
@@ -128,6 +107,37 @@ void BM_JokerRow(benchmark::State& state)
 }
 BENCHMARK(BM_JokerRow)->Arg(1)->Arg(2);
 
+void BM_HoldemSevenCardsExhaustive(benchmark::State& state)
+{
+    const auto rules = CCombinationRules::create(CGameParameters('H', 'U', 10));
+    const auto hands = deals(4096, 7);
+    const CCombination noCap(rules);
+    std::size_t i = 0;
+    std::int64_t checksum = 0;
+    for (auto _ : state) {
+        const std::span<const int> all(hands[i++ & 4095]);
+        CHandEvaluator evaluator(rules, all.first(2), all.subspan(2), 2, 5);
+        checksum += evaluator.evaluateExhaustive(noCap).kind();
+    }
+    benchmark::DoNotOptimize(checksum);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_HoldemSevenCardsExhaustive);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    const std::pair<const char*, Way> ways[] = {
+        {"reference", Way::kReference}, {"evaluate", Way::kEvaluate}, {"value", Way::kValue}};
+    for (const Game& game : kGames)
+        for (const auto& [wayName, way] : ways)
+            benchmark::RegisterBenchmark((std::string("BM_") + game.name + "/" + wayName).c_str(),
+                                         [&game, way = way](benchmark::State& state) { runGame(state, game, way); });
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

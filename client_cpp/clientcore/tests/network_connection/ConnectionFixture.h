@@ -1,0 +1,123 @@
+#pragma once
+
+#include "../network/TestHttpServer.h"
+#include "../services_events/EventLoop.h"
+
+#include "base/system/CCrashReportMessage.h"
+#include "base/tests/TempFolder.h"
+#include "clientcore/app/CCoreSimpleAppManager.h"
+#include "clientcore/network/CCoreAppConnectionManager.h"
+#include "clientcore/network/CCoreAppProxyFactory.h"
+#include "clientcore/services/settings/CSettingsStore.h"
+#include "clientcore/services/timers/CTimerRecord.h"
+#include "clientcore/network/CNetworkClient.h"
+#include "clientcore/services/notifications/CNotificationPumpBase.h"
+#include "clientcore/services/settings/CCipherSecrets.h"
+#include "protocol/config/CLocalConnectionSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
+#include <QSettings>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Poker::cc::test {
+
+// A connection manager over a paused pump, a recording stand-in data model, a fresh per-user
+// store and a content folder whose "Client.ini" each test writes. The loopback server doubles as
+// the HTTP proxy that carries the pings to made-up lobby hosts.
+class ConnectionFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QCoreApplication::setOrganizationName("VelmoraTest");
+        QCoreApplication::setApplicationName("ConnectionTest");
+        const QString root = QString::fromStdString(m_folder.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root);
+        QString error;
+        ASSERT_TRUE(CCipherSecrets::loadFile(VEX_TEST_DATA_DIR "/cipher.ini", &error)) << error.toStdString();
+        const std::string base = m_folder.path() + "/";
+        CCoreSimpleAppManager::setFolders({(base + "app/").c_str(), (base + "data/").c_str(), (base + "logs/").c_str()});
+        std::filesystem::create_directories(base + "data/content");
+        CLocalConnectionSettings::instance().enableSimpleSocket = true; // pings over http through the proxy
+        vex::base::system::CCrashReportSink::setEnabled(true);
+        vex::base::system::CCrashReportSink::clear();
+        client.setReachabilitySource([] { return int(CNetworkClient::Online); });
+        model.m_onConnectToLobby = [this](const CHttpEndpoint& endpoint) { connects.push_back(endpoint); };
+        model.m_onResetLobbyEndpoint = [this] { ++resets; };
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        QNetworkProxyFactory::setUseSystemConfiguration(false);
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        CLocalConnectionSettings::instance().enableSimpleSocket = false;
+        CCipherSecrets::reset();
+    }
+
+    void writeClientIni(const std::string& text)
+    {
+        std::ofstream(m_folder.path() + "/data/content/Client.ini") << "[Connection]\n" << text;
+    }
+    void useServerAsProxy() { QNetworkProxy::setApplicationProxy(serverProxy()); }
+    QNetworkProxy serverProxy() const
+    {
+        return QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", quint16(QUrl(server.url("/")).port()));
+    }
+    CCoreAppConnectionManager& make(CConnectionConfig config = {})
+    {
+        manager = std::make_unique<CCoreAppConnectionManager>(&model, &pump, &client, std::move(config));
+        return *manager;
+    }
+    // Makes `host` the endpoint the next start restores (as a previous run would have saved it).
+    void rememberCurrent(const std::vector<CHttpEndpoint>& endpoints, std::size_t index)
+    {
+        CCoreAppServerFrontendAddressesManager saved;
+        saved.setAddresses(endpoints);
+        saved.setCurrentAddress(endpoints[index]);
+        saved.saveCurrentAddress("InfoData2");
+    }
+    void notify(int type, const std::string& address, std::int64_t firstDisconnect = 0)
+    {
+        CNotification n(type);
+        n.setTag("lobby");
+        n.setParam("address", address);
+        n.setParamInt("firstDisconnect", firstDisconnect);
+        manager->handleNotification(&n);
+    }
+    std::vector<std::string> posted()
+    {
+        std::vector<std::string> out;
+        while (auto n = model.notificationQueue().takeFront())
+            out.push_back(std::to_string(n->type()) + ":" + n->tag());
+        return out;
+    }
+    static bool reported(const std::string& text)
+    {
+        for (const auto& event : vex::base::system::CCrashReportSink::events())
+            for (const auto& [key, value] : event.extras)
+                if (key == "text" && value == text.c_str())
+                    return true;
+        return false;
+    }
+    bool waitForConnects(std::size_t n) { return runEventsUntil([&] { return connects.size() >= n; }, 10000); }
+
+    vex::base::test::TempFolder m_folder{"vexconnection"};
+    TestHttpServer server;
+    CClientDataModel model;
+    CNotificationPumpBase pump{&model, false};
+    CNetworkClient client;
+    std::vector<CHttpEndpoint> connects;
+    int resets = 0;
+    std::unique_ptr<CCoreAppConnectionManager> manager;
+};
+
+} // namespace Poker::cc::test
