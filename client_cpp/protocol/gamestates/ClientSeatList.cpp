@@ -38,17 +38,11 @@ void ClientSeatList::resize(std::size_t count)
     m_slots.resize(count, uncounted(emptySeat()));
 }
 
-CClientSeat& ClientSeatList::own(Slot& slot)
+CClientSeat& ClientSeatList::copyForWrite(Slot& slot)
 {
-    // Shared with another list, or one of the uncounted shared instances: copy it first.
-    if (slot.use_count() != 1)
-        slot = slot.get() == emptySeat() ? std::make_shared<CClientSeat>() : std::make_shared<CClientSeat>(*slot);
+    // Shared with another list, or one of the uncounted shared instances.
+    slot = slot.get() == emptySeat() ? std::make_shared<CClientSeat>() : std::make_shared<CClientSeat>(*slot);
     return *slot;
-}
-
-void ClientSeatList::shareSeat(std::size_t index, const ClientSeatList& from, std::size_t fromIndex)
-{
-    m_slots[index] = from.m_slots[fromIndex];
 }
 
 void ClientSeatList::readSeat(std::size_t index, CInStream& in)

@@ -81,7 +81,10 @@ public:
     iterator end() { return iterator(m_slots.end()); }
 
     // Seat `index` becomes seat `fromIndex` of `from`, shared until either changes it.
-    void shareSeat(std::size_t index, const ClientSeatList& from, std::size_t fromIndex);
+    void shareSeat(std::size_t index, const ClientSeatList& from, std::size_t fromIndex)
+    {
+        m_slots[index] = from.m_slots[fromIndex];
+    }
     // Reads seat `index` from the wire in place (see CClientSeat::read); an empty or
     // unchanged seat read onto an empty one copies nothing.
     void readSeat(std::size_t index, CInStream& in);
@@ -89,8 +92,10 @@ public:
     friend bool operator==(const ClientSeatList& a, const ClientSeatList& b);
 
 private:
-    // The seat behind a slot, copied first when another list shares it.
-    static CClientSeat& own(Slot& slot);
+    // The seat behind a slot, copied first when another list shares it. A seat the list
+    // already owns alone (the common case while a hand is replayed) costs one test.
+    static CClientSeat& own(Slot& slot) { return slot.use_count() == 1 ? *slot : copyForWrite(slot); }
+    static CClientSeat& copyForWrite(Slot& slot);
 
     Slots m_slots;
 };
