@@ -16,7 +16,7 @@ namespace velmora::cli {
 namespace {
 constexpr Command kCommands[] = {
     {"version", "version", "print the client and protocol versions", cmdVersion},
-    {"eval", "eval [hands] [seed]", "evaluate random 7-card hold'em hands; print the rate and a checksum", cmdEval},
+    {"eval", "eval [hands] [seed] [--check]", "evaluate random 7-card hold'em hands; print the rate and a checksum (--check: against the reference)", cmdEval},
     {"decode", "decode <protocol-version> <hex>", "print the text of a message read from hex bytes", cmdDecode},
     {"catalogue", "catalogue", "list every message type and its fields (kind, default, presence), tab-separated", cmdCatalogue},
     {"tls", "tls HOST:PORT [--ca FILE]", "open a TLS connection, show the server certificate and its check", cmdTls},

@@ -12,20 +12,18 @@ const std::shared_ptr<const CCombinationRules>& holdemRules()
 
 } // namespace
 
-CCombination::CCombination() : m_game(holdemRules()), m_evaluation(holdemRules()) {}
+CCombination::CCombination() : m_evaluation(holdemRules()) {}
 
 CCombination::CCombination(const CGameParameters& gameParameters)
     : CCombination(CCombinationRules::create(gameParameters))
 {
 }
 
-CCombination::CCombination(std::shared_ptr<const CCombinationRules> rules) : m_game(rules), m_evaluation(std::move(rules))
-{
-}
+CCombination::CCombination(std::shared_ptr<const CCombinationRules> rules) : m_evaluation(std::move(rules)) {}
 
 CCombination::CCombination(const std::shared_ptr<const CCombinationRules>& evaluation,
                            const std::shared_ptr<const CCombinationRules>& game)
-    : m_game(game), m_evaluation(evaluation)
+    : m_game(game == evaluation ? nullptr : game), m_evaluation(evaluation)
 {
 }
 
@@ -39,7 +37,7 @@ detail::CombinationData CCombination::data() const
 {
     detail::CombinationData d;
     d.evaluation = m_evaluation.get();
-    d.game = m_game.get();
+    d.game = &gameRules();
     d.kind = m_kind;
     d.cards = m_cards;
     d.isLowHandEval = m_isLowHandEval;
@@ -77,7 +75,7 @@ void CCombination::evaluateForLow()
     auto d = data();
     detail::classifyLow(d);
     if (d.game == m_evaluation.get())
-        m_game = m_evaluation;
+        m_game.reset();
     m_kind = d.kind;
     m_cards = d.cards;
     m_isLowHandEval = d.isLowHandEval;

@@ -13,7 +13,8 @@ namespace Poker {
 
 // One evaluated combination: the rules it belongs to, its kind and its five cards (in
 // combination order, -1 where there is no card), and whether it is the low half of a hand.
-// The rules are shared immutable snapshots, so a copy is cheap.
+// The rules are shared immutable snapshots, so a copy is cheap; the game's rules are kept apart
+// only where they differ from the rules of the evaluation (one reference count per copy).
 class CCombination {
 public:
     CCombination();
@@ -25,7 +26,7 @@ public:
     CCombination(CCombination&&) noexcept = default;
     CCombination& operator=(CCombination&&) noexcept = default;
 
-    const CGameParameters& gameParameters() const noexcept { return m_game->parameters(); }
+    const CGameParameters& gameParameters() const noexcept { return gameRules().parameters(); }
     const CGameParameters& evaluationParameters() const noexcept { return m_evaluation->parameters(); }
     const CCombinationRules& rules() const noexcept { return *m_evaluation; }
     std::int32_t kind() const noexcept { return m_kind; }
@@ -63,7 +64,9 @@ private:
     CCombination(const std::shared_ptr<const CCombinationRules>& evaluation,
                  const std::shared_ptr<const CCombinationRules>& game);
 
-    std::shared_ptr<const CCombinationRules> m_game;
+    const CCombinationRules& gameRules() const noexcept { return m_game ? *m_game : *m_evaluation; }
+
+    std::shared_ptr<const CCombinationRules> m_game; // empty: the same as m_evaluation
     std::shared_ptr<const CCombinationRules> m_evaluation;
     std::int32_t m_kind = 0;
     std::array<int, 5> m_cards = {-1, -1, -1, -1, -1};

@@ -25,7 +25,8 @@ CCombinationRules::CCombinationRules(const CGameParameters& p)
       m_hasCombinationOrder(!p.combinationOrder.empty()),
       m_standardHigh(false),
       m_standardHighRanking(false),
-      m_eightOrBetterLow(false)
+      m_eightOrBetterLow(false),
+      m_aceToFiveLowball(false)
 {
     for (int suit = 0; suit < 4; ++suit) {
         auto it = p.suitOrder.find(suit);
@@ -34,13 +35,15 @@ CCombinationRules::CCombinationRules(const CGameParameters& p)
             m_suitKnown[static_cast<std::size_t>(suit)] = true;
         }
     }
-    const bool plainDeckAndOrders = !m_hasCombinationOrder && !m_hasSuitOrder && m_lowerRank == 0 && !m_big2 &&
-                                    !m_threeCard && m_gameType != '7' && m_gameType != 'R' && m_gameType != 'B';
+    const bool plainRules = !m_hasCombinationOrder && !m_hasSuitOrder && m_lowerRank == 0 && !m_big2 && !m_threeCard;
+    const bool plainDeckAndOrders = plainRules && m_gameType != '7' && m_gameType != 'R' && m_gameType != 'B';
     m_standardHighRanking = !m_lowball && plainDeckAndOrders && m_maxHigh == 5 && !m_aceAlwaysHigh[0] &&
                             !m_aceAlwaysLow[0] && m_combinationGameType[0] == m_gameType;
     m_standardHigh = m_standardHighRanking && !p.isHighLowGame();
     m_eightOrBetterLow = m_standardHighRanking && p.isHighLowGame() && m_maxLow == 5 && m_aceAlwaysLow[1] &&
                          !m_aceAlwaysHigh[1];
+    m_aceToFiveLowball = m_lowball && plainRules && m_gameType != 'E' && m_combinationGameType[0] == 'R' &&
+                         m_maxHigh == 5 && m_aceAlwaysLow[0] && !m_aceAlwaysHigh[0];
 }
 
 std::shared_ptr<const CCombinationRules> CCombinationRules::create(const CGameParameters& parameters)

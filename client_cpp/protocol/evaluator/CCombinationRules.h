@@ -38,6 +38,8 @@ public:
     bool hasStandardHighRanking() const noexcept { return m_standardHighRanking; }
     // The low half is the ace-to-five low of high-low games: five cards, eight or better.
     bool hasEightOrBetterLow() const noexcept { return m_eightOrBetterLow; }
+    // Ace-to-five lowball of five cards (razz): straights and flushes do not count.
+    bool isAceToFiveLowball() const noexcept { return m_aceToFiveLowball; }
 
     // The rank a card plays with: an ace played low counts -2, a Big 2 deuce 14, no card -1.
     int playingRank(int code, bool isLowHandEval) const noexcept;
@@ -69,6 +71,7 @@ private:
     bool m_standardHigh;
     bool m_standardHighRanking;
     bool m_eightOrBetterLow;
+    bool m_aceToFiveLowball;
 };
 
 } // namespace Poker

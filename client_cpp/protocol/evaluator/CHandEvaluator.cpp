@@ -115,6 +115,16 @@ CHandValue CHandEvaluator::bestHigh(const CCombinationRules& rules, std::span<co
                                     std::span<const int> tableCards, std::uint64_t maxHandCards,
                                     std::uint64_t maxTableCards)
 {
+    // The common case straight to the tables, without an evaluator.
+    detail::TableHand hand;
+    if (rules.hasStandardHighRanking() &&
+        everySelectionOfFive(handCards.size(), tableCards.size(), maxHandCards, maxTableCards) &&
+        detail::HandTables::instance().bestHigh(handCards, tableCards, hand)) {
+        CHandValue v;
+        v.kind = hand.kind;
+        detail::HandTables::emitFive(hand.chosen, v.cards);
+        return v;
+    }
     CHandEvaluator evaluator(rules, handCards, tableCards, maxHandCards, maxTableCards);
     return value(evaluator.searchHigh(nullptr, Route::kTables));
 }
@@ -134,26 +144,35 @@ CCombination CHandEvaluator::combination(const CombinationData& data) const
 
 CHandValue CHandEvaluator::value(const CombinationData& data) { return {data.kind, data.cards, data.isLowHandEval}; }
 
-bool CHandEvaluator::everySelectionOfFive() const noexcept
+bool CHandEvaluator::everySelectionOfFive(std::uint64_t handCards, std::uint64_t tableCards, std::uint64_t maxHandCards,
+                                          std::uint64_t maxTableCards) noexcept
 {
     // The limits bind no selection of five: the best of all of them is the answer.
-    return m_cardsCount >= 5 && std::min<std::uint64_t>(m_handCardsCount, 5) <= m_maxHandCards &&
-           std::min<std::uint64_t>(m_tableCardsCount, 5) <= m_maxTableCards;
+    return handCards + tableCards >= 5 && std::min<std::uint64_t>(handCards, 5) <= maxHandCards &&
+           std::min<std::uint64_t>(tableCards, 5) <= maxTableCards;
 }
 
 bool CHandEvaluator::tryTablesHigh(CombinationData& best) const
 {
-    if (!m_rules->hasStandardHighRanking())
-        return false;
     const auto& tables = detail::HandTables::instance();
     detail::TableHand hand;
-    const bool found = everySelectionOfFive() && m_cardsCount <= 7
-                           ? tables.bestHigh({m_cards.data(), m_cardsCount}, hand)
+    if (m_rules->isAceToFiveLowball()) {
+        if (!tables.bestAceToFiveOfSelections(handCards(), tableCards(), m_maxHandCards, m_maxTableCards, hand))
+            return false;
+        best.kind = hand.kind;
+        detail::HandTables::emitLow(hand.chosen, best.cards);
+        return true;
+    }
+    if (!m_rules->hasStandardHighRanking())
+        return false;
+    const bool found = everySelectionOfFive(m_handCardsCount, m_tableCardsCount, m_maxHandCards, m_maxTableCards) &&
+                               m_cardsCount <= 7
+                           ? tables.bestHigh(handCards(), tableCards(), hand)
                            : tables.bestHighOfSelections(handCards(), tableCards(), m_maxHandCards, m_maxTableCards, hand);
     if (!found)
         return false;
     best.kind = hand.kind;
-    detail::HandTables::emitHigh(hand.chosen, best.cards);
+    detail::HandTables::emitFive(hand.chosen, best.cards);
     return true;
 }
 

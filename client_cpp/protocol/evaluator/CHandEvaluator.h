@@ -66,7 +66,8 @@ private:
     bool tryTablesHigh(detail::CombinationData& best) const;
     bool tryTablesLow(detail::CombinationData& best) const;
     bool tryStandardHigh(detail::CombinationData& best) const;
-    bool everySelectionOfFive() const noexcept;
+    static bool everySelectionOfFive(std::uint64_t handCards, std::uint64_t tableCards, std::uint64_t maxHandCards,
+                                     std::uint64_t maxTableCards) noexcept;
     std::span<const int> handCards() const noexcept { return {m_cards.data(), m_handCardsCount}; }
     std::span<const int> tableCards() const noexcept { return {m_cards.data() + m_handCardsCount, m_tableCardsCount}; }
     CCombination combination(const detail::CombinationData& data) const;

@@ -1,5 +1,7 @@
 #include "protocol/evaluator/HandTables.h"
 
+#include "protocol/evaluator/StandardHighEvaluator.h"
+
 #include <algorithm>
 #include <bit>
 #include <functional>
@@ -66,16 +68,6 @@ struct EntryBuilder {
     std::uint64_t entry() const { return (static_cast<std::uint64_t>(kind) << 20) | ranks | masks; }
 };
 
-// Top rank of the best straight in a rank mask; 3 for the wheel; -1 for none.
-int straightTop(std::uint32_t ranks)
-{
-    for (int top = 12; top >= 4; --top)
-        if (((ranks >> (top - 4)) & 0x1Fu) == 0x1Fu)
-            return top;
-    constexpr std::uint32_t kWheel = (1u << 12) | 0xFu;
-    return (ranks & kWheel) == kWheel ? 3 : -1;
-}
-
 int highestRank(const Counts& counts, int minCount, std::uint32_t exclude)
 {
     for (int r = 12; r >= 0; --r)
@@ -130,7 +122,7 @@ std::uint64_t rankCountEntry(const Counts& counts)
         e.take(counts, pairForTrips, 2);
         return e.entry();
     }
-    const int top = straightTop(present);
+    const int top = straightTopRank(present);
     if (top >= 0)
         return straightEntry(4, top, counts);
     if (trips >= 0) {
@@ -160,7 +152,7 @@ std::uint64_t flushEntry(std::uint32_t ranks)
     Counts counts{};
     for (int r = 0; r < 13; ++r)
         counts[static_cast<std::size_t>(r)] = (ranks >> r) & 1;
-    const int top = straightTop(ranks);
+    const int top = straightTopRank(ranks);
     if (top >= 0)
         return straightEntry(top == 12 ? 9 : 8, top, counts);
     EntryBuilder e{5};
@@ -168,26 +160,72 @@ std::uint64_t flushEntry(std::uint32_t ranks)
     return e.entry();
 }
 
-// Eight-or-better low of five cards: the cards ordered as the low half shows them (by rank, aces
-// last), no pair and an eight or lower on top to qualify. The key compares the kind (-4 for a
-// five-high low up to -1 for an eight-high one, 0 for none) and then each card's value, where
-// only an ace in the last place counts as the lowest card.
-std::uint32_t lowKey(const Counts& counts)
+// Eight-or-better low of five cards: no pair and an eight or lower on top to qualify. The key
+// compares the kind (-4 for a five-high low up to -1 for an eight-high one, 0 for none) and then
+// the card values.
+// The ranks of five cards as a low shows them: highest first, aces last.
+std::array<int, 5> lowOrder(const Counts& counts)
 {
     std::array<int, 5> order{};
     std::size_t n = 0;
     for (int r : {11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 12})
         for (int k = 0; k < counts[static_cast<std::size_t>(r)]; ++k)
             order[n++] = r;
+    return order;
+}
+
+// Adds each card's value as the low cards compare them: only an ace in the last place counts
+// as the lowest card.
+std::uint32_t withLowValues(std::uint32_t key, const std::array<int, 5>& order)
+{
+    for (std::size_t i = 0; i < 5; ++i)
+        key = key * 16 + static_cast<std::uint32_t>(order[i] == 12 && i == 4 ? 0 : order[i] + 1);
+    return key;
+}
+
+std::uint32_t lowKey(const Counts& counts)
+{
+    const std::array<int, 5> order = lowOrder(counts);
     bool paired = false;
     for (std::size_t i = 0; i + 1 < 5; ++i)
         paired = paired || order[i] == order[i + 1];
     const int top = order[0] == 12 ? order[1] : order[0];
     const int kind = !paired && top >= 3 && top <= 6 ? top - 7 : 0;
-    std::uint32_t key = static_cast<std::uint32_t>(kind + 4);
-    for (std::size_t i = 0; i < 5; ++i)
-        key = key * 16 + static_cast<std::uint32_t>(order[i] == 12 && i == 4 ? 0 : order[i] + 1);
-    return key;
+    return withLowValues(static_cast<std::uint32_t>(kind + 4), order);
+}
+
+// Ace-to-five lowball (razz) of five cards, where straights and flushes do not count: the kind
+// first (the wheel, no pair, then pair up to four of a kind), then the ranks that decide between
+// hands of one kind (aces lowest), then the card values.
+constexpr int kRazzKinds[] = {-79, 0, 1, 2, 3, 6, 7};
+
+std::uint32_t razzKey(const Counts& counts)
+{
+    const std::array<int, 5> order = lowOrder(counts);
+    const auto playing = [](int rank) { return rank == 12 ? 0u : static_cast<std::uint32_t>(rank + 1); };
+    // Ranks of the groups, larger groups first, then in card order.
+    std::array<int, 5> groups{};
+    std::size_t groupCount = 0;
+    for (int size = 4; size >= 2; --size)
+        for (std::size_t i = 0; i < 5; ++i)
+            if (counts[static_cast<std::size_t>(order[i])] == size && (i == 0 || order[i - 1] != order[i]))
+                groups[groupCount++] = order[i];
+    int kind = 0;
+    const int largest = groupCount ? counts[static_cast<std::size_t>(groups[0])] : 1;
+    if (largest == 4)
+        kind = 7;
+    else if (largest == 3)
+        kind = groupCount == 2 ? 6 : 3;
+    else if (largest == 2)
+        kind = groupCount == 2 ? 2 : 1;
+    else if (order[0] == 3)
+        kind = -79;
+    std::uint32_t key = 0;
+    while (kRazzKinds[key] != kind)
+        ++key;
+    for (std::size_t g = 0; g < 2; ++g)
+        key = key * 16 + (g < groupCount ? playing(groups[g]) : 0u);
+    return withLowValues(key, order);
 }
 
 // Every rank count vector of `cards` cards (at most four of a rank).
@@ -213,20 +251,31 @@ std::uint32_t rankKeyOf(const Counts& counts)
     return key;
 }
 
-// Picks the cards an entry names from the hand's card mask.
+// Picks the cards an entry names from the hand's card mask. Most hands take whole ranks; taking
+// part of a rank (a straight or a kicker from a pair, two of three for a full house) is rarer.
 inline std::uint64_t pickCards(std::uint64_t cards, std::uint64_t entry) noexcept
 {
-    const auto rankMask = [entry](int shift) { return static_cast<std::uint32_t>(entry >> shift) & 0x1FFF; };
-    std::uint64_t chosen = cards & (spread(rankMask(kAllShift)) * 15);
-    if (const std::uint32_t one = rankMask(kOneShift))
-        chosen |= highestOfEachRank(cards & (spread(one) * 15));
-    if (const std::uint32_t two = rankMask(kTwoShift)) {
-        const std::uint64_t pool = cards & (spread(two) * 15);
-        const std::uint64_t first = highestOfEachRank(pool);
-        chosen |= first | highestOfEachRank(pool & ~first);
+    const auto pool = [cards, entry](int shift) {
+        return cards & (spread(static_cast<std::uint32_t>(entry >> shift) & 0x1FFF) * 15);
+    };
+    std::uint64_t chosen = pool(kAllShift);
+    if (entry >> kOneShift) {
+        chosen |= highestOfEachRank(pool(kOneShift));
+        const std::uint64_t two = pool(kTwoShift);
+        const std::uint64_t first = highestOfEachRank(two);
+        chosen |= first | highestOfEachRank(two & ~first);
     }
     return chosen;
 }
+
+// Per card code: its rank's base-5 digit in the low 32 bits and one count for its suit's 4-bit
+// counter above, so that one addition per card sums both; codes 52..63 add nothing.
+constexpr std::array<std::uint64_t, 64> kCardSums = [] {
+    std::array<std::uint64_t, 64> t{};
+    for (std::size_t code = 0; code < 52; ++code)
+        t[code] = kPow5[code >> 2] | (1ull << (32 + 4 * (code & 3)));
+    return t;
+}();
 
 // The 13 rank bits of one suit of a card mask.
 inline std::uint32_t ranksOfSuit(std::uint64_t cards, int suit) noexcept
@@ -240,15 +289,6 @@ inline std::uint32_t ranksOfSuit(std::uint64_t cards, int suit) noexcept
 
 // A suit with five or more cards among at most seven: each 4-bit counter plus 3 reaches 8.
 inline std::uint64_t flushSuits(std::uint64_t suitCounters) noexcept { return (suitCounters + 0x3333) & 0x8888; }
-
-void emitDescending(std::uint64_t cards, int*& out, int* end) noexcept
-{
-    while (cards && out != end) {
-        const int code = 63 - std::countl_zero(cards);
-        *out++ = code;
-        cards ^= 1ull << code;
-    }
-}
 
 } // namespace
 
@@ -318,22 +358,29 @@ HandTables::HandTables()
         std::vector<std::uint32_t> keys;
         std::vector<std::uint64_t> entries;
         std::vector<std::uint32_t> lows;
+        std::vector<std::uint32_t> razz;
         Counts counts{};
         forEachRankCount(cards, counts, 0, [&](const Counts& c) {
             keys.push_back(rankKeyOf(c));
             entries.push_back(rankCountEntry(c));
-            if (cards == 5)
+            if (cards == 5) {
                 lows.push_back(lowKey(c));
+                razz.push_back(razzKey(c));
+            }
         });
         SizeTable table{RankCountHash(keys), {}};
         table.entries.assign(table.hash.size(), 0);
-        if (cards == 5)
+        if (cards == 5) {
             m_lowKeys.assign(table.hash.size(), 0);
+            m_razzKeys.assign(table.hash.size(), 0);
+        }
         for (std::size_t i = 0; i < keys.size(); ++i) {
             const std::uint32_t slot = table.hash.slot(keys[i]);
             table.entries[slot] = entries[i];
-            if (cards == 5)
+            if (cards == 5) {
                 m_lowKeys[slot] = lows[i];
+                m_razzKeys[slot] = razz[i];
+            }
         }
         m_sizes.push_back(std::move(table));
     }
@@ -343,27 +390,34 @@ HandTables::HandTables()
             m_flush[ranks] = flushEntry(ranks);
 }
 
-const HandTables& HandTables::instance()
+bool HandTables::bestHigh(std::span<const int> hand, std::span<const int> table, TableHand& out) const noexcept
 {
-    static const HandTables tables;
-    return tables;
-}
-
-bool HandTables::bestHigh(std::span<const int> cards, TableHand& out) const noexcept
-{
-    if (cards.size() < 5 || cards.size() > 7)
+    const std::size_t count = hand.size() + table.size();
+    if (count < 5 || count > 7)
         return false;
+    // Checked once at the end: a code outside 0..63 (bits above the sixth in their union), a
+    // code from 52 to 63 (its bit in the mask), or a card twice (then the sum of the card bits
+    // differs from their union).
     std::uint64_t all = 0;
-    std::uint64_t suitCounters = 0;
-    std::uint32_t rankKey = 0;
-    for (int code : cards) {
-        const std::uint64_t bit = 1ull << (code & 63);
-        if (static_cast<unsigned>(code) > 51 || (all & bit))
-            return false;
-        all |= bit;
-        suitCounters += 1ull << (4 * (code & 3));
-        rankKey += kPow5[static_cast<std::size_t>(code >> 2)];
-    }
+    std::uint64_t bitSum = 0;
+    std::uint64_t sums = 0;
+    unsigned codes = 0;
+    const auto add = [&](std::span<const int> part) {
+        for (int code : part) {
+            const auto c = static_cast<unsigned>(code);
+            codes |= c;
+            const std::uint64_t bit = 1ull << (c & 63);
+            all |= bit;
+            bitSum += bit;
+            sums += kCardSums[c & 63];
+        }
+    };
+    add(hand);
+    add(table);
+    if ((codes >> 6) != 0 || (all >> 52) != 0 || bitSum != all)
+        return false;
+    const auto rankKey = static_cast<std::uint32_t>(sums);
+    const std::uint64_t suitCounters = sums >> 32;
     std::uint64_t entry;
     if (const std::uint64_t flush = flushSuits(suitCounters)) {
         // At most seven cards: a flush rules out four of a kind and a full house.
@@ -371,7 +425,7 @@ bool HandTables::bestHigh(std::span<const int> cards, TableHand& out) const noex
         entry = m_flush[ranksOfSuit(all, suit)];
         out.chosen = spread(static_cast<std::uint32_t>(entry >> kAllShift) & 0x1FFF) << suit;
     } else {
-        entry = nonFlushEntry(cards.size(), rankKey);
+        entry = nonFlushEntry(count, rankKey);
         out.chosen = pickCards(all, entry);
     }
     out.strength = static_cast<std::uint32_t>(entry & kStrengthMask);
@@ -383,9 +437,18 @@ namespace {
 
 constexpr std::size_t kMaxParts = 256;
 
+// Card masks compared in the order the search meets the cards: by code, or with aces lowest.
+std::uint64_t codeOrder(std::uint64_t cards) noexcept { return cards; }
+std::uint64_t aceLowOrder(std::uint64_t cards) noexcept
+{
+    constexpr std::uint64_t kAces = 0xFull << 48;
+    return ((cards & ~kAces) << 4) | (cards >> 48);
+}
+
 template <class Part, class Better>
 bool bestSelection(std::span<const int> hand, std::span<const int> table, std::uint64_t maxHand,
-                   std::uint64_t maxTable, TableHand& out, std::uint32_t worst, const auto& strengthOf, Better better)
+                   std::uint64_t maxTable, TableHand& out, std::uint32_t worst, const auto& strengthOf, Better better,
+                   std::uint64_t (*order)(std::uint64_t) = codeOrder)
 {
     // Every selection of five with at most `maxHand` hand cards and `maxTable` table cards;
     // when fewer than five can be taken the search compares shorter hands, which is not ours.
@@ -406,7 +469,7 @@ bool bestSelection(std::span<const int> hand, std::span<const int> table, std::u
                 const Part& b = tableParts[t];
                 const std::uint32_t s = strengthOf(a, b);
                 const std::uint64_t cards = a.cards | b.cards;
-                if (better(s, best) || (s == best && cards > bestCards)) {
+                if (better(s, best) || (s == best && order(cards) > order(bestCards))) {
                     best = s;
                     bestCards = cards;
                 }
@@ -447,20 +510,18 @@ bool HandTables::bestLowOfSelections(std::span<const int> hand, std::span<const 
     return true;
 }
 
-void HandTables::emitHigh(std::uint64_t chosen, CardArray& out) noexcept
+bool HandTables::bestAceToFiveOfSelections(std::span<const int> hand, std::span<const int> table,
+                                           std::uint64_t maxHand, std::uint64_t maxTable,
+                                           TableHand& out) const noexcept
 {
-    out.fill(-1);
-    int* next = out.data();
-    emitDescending(chosen, next, out.data() + out.size());
-}
-
-void HandTables::emitLow(std::uint64_t chosen, CardArray& out) noexcept
-{
-    constexpr std::uint64_t kAces = 0xFull << 48;
-    out.fill(-1);
-    int* next = out.data();
-    emitDescending(chosen & ~kAces, next, out.data() + out.size());
-    emitDescending(chosen & kAces, next, out.data() + out.size());
+    const SizeTable& five = m_sizes[0];
+    const auto keyOf = [this, &five](const Part& a, const Part& b) {
+        return m_razzKeys[five.hash.slot(a.rankKey + b.rankKey)];
+    };
+    if (!bestSelection<Part>(hand, table, maxHand, maxTable, out, 0xFFFFFFFFu, keyOf, std::less<>(), aceLowOrder))
+        return false;
+    out.kind = kRazzKinds[out.strength >> 28];
+    return true;
 }
 
 } // namespace Poker::detail

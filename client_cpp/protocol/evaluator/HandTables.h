@@ -4,6 +4,7 @@
 #include "protocol/evaluator/RankCountHash.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -34,10 +35,15 @@ struct TableHand {
 // the first it meets, which is the one whose card mask is the largest number.
 class HandTables {
 public:
-    static const HandTables& instance();
+    static const HandTables& instance()
+    {
+        static const HandTables tables;
+        return tables;
+    }
 
-    // Best high five of 5..7 cards; false unless the cards are distinct standard cards.
-    bool bestHigh(std::span<const int> cards, TableHand& out) const noexcept;
+    // Best high five of the 5..7 cards of `hand` and `table` together; false unless the cards
+    // are distinct standard cards.
+    bool bestHigh(std::span<const int> hand, std::span<const int> table, TableHand& out) const noexcept;
     // Best high five among the selections the search tries: five cards with at most `maxHand`
     // hand cards and `maxTable` table cards. False when the cards are not distinct standard
     // cards, fewer than five can be taken, or the selections are too many for the tables.
@@ -48,10 +54,28 @@ public:
     bool bestLowOfSelections(std::span<const int> hand, std::span<const int> table, std::uint64_t maxHand,
                              std::uint64_t maxTable, TableHand& out) const noexcept;
 
-    // Chosen cards in the order of a high combination (highest code first), -1 filled.
-    static void emitHigh(std::uint64_t chosen, CardArray& out) noexcept;
-    // Chosen cards in the order of a low combination (aces last).
-    static void emitLow(std::uint64_t chosen, CardArray& out) noexcept;
+    // Best ace-to-five lowball hand (razz: straights and flushes do not count) among the same
+    // selections; `out.strength` is its key, smaller is better.
+    bool bestAceToFiveOfSelections(std::span<const int> hand, std::span<const int> table, std::uint64_t maxHand,
+                                   std::uint64_t maxTable, TableHand& out) const noexcept;
+
+    // Five chosen cards (as every high lookup gives) in the order of a high combination:
+    // the highest code first.
+    static void emitFive(std::uint64_t chosen, CardArray& out) noexcept
+    {
+        // Lowest first into the last place: finding and clearing the lowest bit is cheaper.
+        for (auto slot = out.rbegin(); slot != out.rend(); ++slot) {
+            *slot = std::countr_zero(chosen);
+            chosen &= chosen - 1;
+        }
+    }
+    // Chosen cards in the order of a low combination or a lowball hand (aces last).
+    static void emitLow(std::uint64_t chosen, CardArray& out) noexcept
+    {
+        constexpr std::uint64_t kAces = 0xFull << 48;
+        out.fill(-1);
+        emitDescending(chosen & kAces, out, emitDescending(chosen & ~kAces, out, 0));
+    }
 
     HandTables(const HandTables&) = delete;
     HandTables& operator=(const HandTables&) = delete;
@@ -65,6 +89,16 @@ private:
     };
     struct Part;
 
+    static std::size_t emitDescending(std::uint64_t cards, CardArray& out, std::size_t next) noexcept
+    {
+        for (; cards && next < out.size(); ++next) {
+            const int code = 63 - std::countl_zero(cards);
+            out[next] = code;
+            cards ^= 1ull << code;
+        }
+        return next;
+    }
+
     std::uint64_t nonFlushEntry(std::size_t cards, std::uint32_t rankKey) const noexcept
     {
         const SizeTable& t = m_sizes[cards - 5];
@@ -73,7 +107,8 @@ private:
 
     std::vector<SizeTable> m_sizes;      // five, six and seven cards
     std::vector<std::uint64_t> m_flush;  // by the 13 rank bits of the flush suit
-    std::vector<std::uint32_t> m_lowKeys; // five cards, by the slot of the five-card hash
+    std::vector<std::uint32_t> m_lowKeys;  // five cards, by the slot of the five-card hash
+    std::vector<std::uint32_t> m_razzKeys; // the same for ace-to-five lowball
 };
 
 } // namespace Poker::detail

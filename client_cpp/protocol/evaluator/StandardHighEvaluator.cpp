@@ -7,16 +7,6 @@ namespace Poker::detail {
 
 namespace {
 
-// Top rank of the best straight in a 13-bit rank mask; 3 for the wheel; -1 for none.
-int straightTop(std::uint32_t ranks) noexcept
-{
-    for (int top = 12; top >= 4; --top)
-        if (((ranks >> (top - 4)) & 0x1Fu) == 0x1Fu)
-            return top;
-    constexpr std::uint32_t kWheel = (1u << 12) | 0xFu;
-    return (ranks & kWheel) == kWheel ? 3 : -1;
-}
-
 // The five highest ranks of a rank mask.
 std::uint32_t topFive(std::uint32_t ranks) noexcept
 {
@@ -102,7 +92,7 @@ int pickBestFive(Picker& pick, const std::uint32_t* suitRanks, const int* counts
             continue;
         if (flushSuit < 0 || topFive(suitRanks[s]) > topFive(suitRanks[flushSuit]))
             flushSuit = s;
-        const int top = straightTop(suitRanks[s]);
+        const int top = straightTopRank(suitRanks[s]);
         if (top > straightFlushTop) {
             straightFlushTop = top;
             straightFlushSuit = s;
@@ -141,7 +131,7 @@ int pickBestFive(Picker& pick, const std::uint32_t* suitRanks, const int* counts
     }
 
     const std::uint32_t ranks = suitRanks[0] | suitRanks[1] | suitRanks[2] | suitRanks[3];
-    const int top = straightTop(ranks);
+    const int top = straightTopRank(ranks);
     if (top >= 0) {
         for (int k = 0; k < 5; ++k)
             pick.takeRank((top - k + 13) % 13, 1);
@@ -172,6 +162,15 @@ int pickBestFive(Picker& pick, const std::uint32_t* suitRanks, const int* counts
 }
 
 } // namespace
+
+int straightTopRank(std::uint32_t ranks) noexcept
+{
+    for (int top = 12; top >= 4; --top)
+        if (((ranks >> (top - 4)) & 0x1Fu) == 0x1Fu)
+            return top;
+    constexpr std::uint32_t kWheel = (1u << 12) | 0xFu;
+    return (ranks & kWheel) == kWheel ? 3 : -1;
+}
 
 bool evaluateStandardHigh(const int* cards, std::size_t count, CombinationData& out) noexcept
 {

@@ -3,6 +3,7 @@
 #include "protocol/evaluator/CombinationCore.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace Poker::detail {
 
@@ -11,5 +12,8 @@ namespace Poker::detail {
 // the same cards in the same order (ties resolved towards the higher card codes). Returns false
 // when the cards are not distinct standard cards; `out.kind` and `out.cards` are set otherwise.
 bool evaluateStandardHigh(const int* cards, std::size_t count, CombinationData& out) noexcept;
+
+// Top rank of the best straight in a 13-bit rank mask; 3 for the wheel; -1 for none.
+int straightTopRank(std::uint32_t ranks) noexcept;
 
 } // namespace Poker::detail

@@ -123,9 +123,10 @@ TEST(TableEvaluator, SixCardAndStudHandsMatchTheReference)
     compareRandomDeals('S', 7, 0, 300000, false, 7);
 }
 
-TEST(TableEvaluator, SelectionLimitedGamesMatchTheSearch)
+TEST(TableEvaluator, SelectionGamesMatchTheSearch)
 {
-    // Omaha with four, five and six hand cards, high and high-low; boards from the flop on.
+    // Omaha with four, five and six hand cards, high and high-low, boards from the flop on;
+    // razz from five cards to seven.
     const struct {
         std::int32_t gameType;
         std::size_t handCards, tableCards;
@@ -133,6 +134,7 @@ TEST(TableEvaluator, SelectionLimitedGamesMatchTheSearch)
     } cases[] = {
         {'O', 4, 5, false}, {'O', 4, 3, false}, {'O', 5, 5, false}, {'O', 6, 5, false},
         {'P', 4, 5, true},  {'P', 4, 4, true},  {'P', 5, 5, true},  {'P', 6, 5, true},
+        {'R', 7, 0, false}, {'R', 6, 0, false}, {'R', 5, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<char>(c.gameType) << ' ' << c.handCards << '+' << c.tableCards);
@@ -161,6 +163,8 @@ TEST(TableEvaluator, TiesTakeTheHighestSuitsLikeTheSearch)
         {'O', "Ac Ad Ah As", "Kc Kd 2h 3h 4h", 2, "As Ah Kd Kc 4h", false}, // four aces, only two count
         {'P', "Ac 2d Kc Kd", "3h 4s 8c 8d Qh", -1, "8d 4s 3h 2d Ac", true}, // eight-four low
         {'P', "Kc Kd Qc Qd", "3h 4s 5c 6d 7h", 0, "Qd Qc 5c 4s 3h", true}, // no low: the lowest cards, card by card
+        {'R', "Ah Ad 2c 3d 4s 5h 5c", "", -79, "5h 4s 3d 2c Ah", false}, // the wheel, aces listed last
+        {'R', "Kc Kd Ks Kh Qc Qd 2c", "", 2, "Ks Kh Qd Qc 2c", false},  // two pair is the lowest they make
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.hand) + " / " + c.table);
