@@ -47,41 +47,41 @@ CHolderLayout::CHolderLayout(const std::vector<PlacedHolder>& placements)
 
 CHolder** CHolderLayout::build(std::byte* block, std::size_t blockBytes, Maker makeOther, const void* context) const
 {
-    auto** slots = reinterpret_cast<CHolder**>(block);
-    std::memset(slots, 0, sizeof(CHolder*) * m_fieldCount);
+    auto** holders = reinterpret_cast<CHolder**>(block);
+    std::memset(holders, 0, sizeof(CHolder*) * m_fieldCount);
     try {
         for (const Group& group : m_groups)
-            group.holderClass->construct(block, slots, group.fields, m_inits.data());
+            group.holderClass->construct(block, holders, group.fields, m_inits.data());
         if (!m_others.empty()) {
             // The first message measures the area the others need; later ones place them there.
             const std::size_t room = blockBytes > m_otherStart ? blockBytes - m_otherStart : 0;
             CHolderPlacement placement(block + m_otherStart, room);
             for (const std::uint32_t field : m_others)
-                slots[field] = makeOther(context, field).release();
+                holders[field] = makeOther(context, field).release();
             if (otherBytes() == 0)
                 setOtherBytes(placement.requested());
         }
     } catch (...) {
-        release(slots);
+        release(holders);
         throw;
     }
-    return slots;
+    return holders;
 }
 
-void CHolderLayout::release(CHolder** slots) const noexcept
+void CHolderLayout::release(CHolder** holders) const noexcept
 {
     for (const Group& group : m_groups) {
         if (group.holderClass->destroy)
-            group.holderClass->destroy(slots, group.fields);
+            group.holderClass->destroy(holders, group.fields);
     }
     for (const std::uint32_t field : m_others)
-        delete slots[field]; // the holder's own operator delete knows whether it sits in the block
+        delete holders[field]; // the holder's own operator delete knows whether it sits in the block
 }
 
-void CHolderLayout::releaseOne(CHolder** slots, std::size_t field) const noexcept
+void CHolderLayout::releaseOne(CHolder** holders, std::size_t field) const noexcept
 {
-    CHolder* holder = slots[field];
-    slots[field] = nullptr;
+    CHolder* holder = holders[field];
+    holders[field] = nullptr;
     if (!holder)
         return;
     if (m_classOf[field])
