@@ -47,41 +47,41 @@ CHolderLayout::CHolderLayout(const std::vector<PlacedHolder>& placements)
 
 CHolder** CHolderLayout::build(std::byte* block, std::size_t blockBytes, Maker makeOther, const void* context) const
 {
-    auto** holders = reinterpret_cast<CHolder**>(block);
-    std::memset(holders, 0, sizeof(CHolder*) * m_fieldCount);
+    auto** fieldSlots = reinterpret_cast<CHolder**>(block);
+    std::memset(fieldSlots, 0, sizeof(CHolder*) * m_fieldCount);
     try {
         for (const Group& group : m_groups)
-            group.holderClass->construct(block, holders, group.fields, m_inits.data());
+            group.holderClass->construct(block, fieldSlots, group.fields, m_inits.data());
         if (!m_others.empty()) {
             // The first message measures the area the others need; later ones place them there.
             const std::size_t room = blockBytes > m_otherStart ? blockBytes - m_otherStart : 0;
             CHolderPlacement placement(block + m_otherStart, room);
             for (const std::uint32_t field : m_others)
-                holders[field] = makeOther(context, field).release();
+                fieldSlots[field] = makeOther(context, field).release();
             if (otherBytes() == 0)
                 setOtherBytes(placement.requested());
         }
     } catch (...) {
-        release(holders);
+        release(fieldSlots);
         throw;
     }
-    return holders;
+    return fieldSlots;
 }
 
-void CHolderLayout::release(CHolder** holders) const noexcept
+void CHolderLayout::release(CHolder** fieldSlots) const noexcept
 {
     for (const Group& group : m_groups) {
         if (group.holderClass->destroy)
-            group.holderClass->destroy(holders, group.fields);
+            group.holderClass->destroy(fieldSlots, group.fields);
     }
     for (const std::uint32_t field : m_others)
-        delete holders[field]; // the holder's own operator delete knows whether it sits in the block
+        delete fieldSlots[field]; // the holder's own operator delete knows whether it sits in the block
 }
 
-void CHolderLayout::releaseOne(CHolder** holders, std::size_t field) const noexcept
+void CHolderLayout::releaseOne(CHolder** fieldSlots, std::size_t field) const noexcept
 {
-    CHolder* holder = holders[field];
-    holders[field] = nullptr;
+    CHolder* holder = fieldSlots[field];
+    fieldSlots[field] = nullptr;
     if (!holder)
         return;
     if (m_classOf[field])

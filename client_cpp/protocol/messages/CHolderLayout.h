@@ -34,12 +34,12 @@ public:
 
     using Maker = std::unique_ptr<CHolder> (*)(const void* context, std::size_t field);
     // Builds every holder of one message into `block` (of blockSize() bytes, from new[]) and
-    // returns the per-field holder table at its start. When a holder fails, those built are released before the error goes on.
+    // returns its slots. When a holder fails, those built are released before the error goes on.
     CHolder** build(std::byte* block, std::size_t blockBytes, Maker makeOther, const void* context) const;
-    // Releases the holders whose table entries are not null.
-    void release(CHolder** holders) const noexcept;
+    // Releases the holders whose slots are not null.
+    void release(CHolder** fieldSlots) const noexcept;
     // Releases one holder built by `build` (the field's holder is then replaced).
-    void releaseOne(CHolder** holders, std::size_t field) const noexcept;
+    void releaseOne(CHolder** fieldSlots, std::size_t field) const noexcept;
 
 private:
     struct Group {

@@ -35,10 +35,10 @@ struct HolderClass {
     std::size_t size;
     std::size_t align;
     // Builds the holders of `fields` at their offsets and stores each one's address in
-    // holders[index]; a failure leaves the entries of the holders built so far filled.
-    void (*construct)(std::byte* block, CHolder** holders, std::span<const PlacedField> fields, const HolderInit* inits);
-    // Ends the holders of `fields` whose entries are not null; null for classes that own nothing.
-    void (*destroy)(CHolder* const* holders, std::span<const PlacedField> fields) noexcept;
+    // fieldSlots[index]; a failure leaves the slots of the holders built so far filled.
+    void (*construct)(std::byte* block, CHolder** fieldSlots, std::span<const PlacedField> fields, const HolderInit* inits);
+    // Ends the holders of `fields` whose slots are not null; null for classes that own nothing.
+    void (*destroy)(CHolder* const* fieldSlots, std::span<const PlacedField> fields) noexcept;
     // One holder of the class on its own (outside any block).
     std::unique_ptr<CHolder> (*make)(const HolderInit& init);
 };
@@ -76,17 +76,17 @@ H* buildHolder(void* place, const HolderInit& init)
 }
 
 template <class H>
-void constructHolders(std::byte* block, CHolder** holders, std::span<const PlacedField> fields, const HolderInit* inits)
+void constructHolders(std::byte* block, CHolder** fieldSlots, std::span<const PlacedField> fields, const HolderInit* inits)
 {
     for (const PlacedField& field : fields)
-        holders[field.index] = buildHolder<H>(block + field.offset, inits[field.index]);
+        fieldSlots[field.index] = buildHolder<H>(block + field.offset, inits[field.index]);
 }
 
 template <class H>
-void destroyHolders(CHolder* const* holders, std::span<const PlacedField> fields) noexcept
+void destroyHolders(CHolder* const* fieldSlots, std::span<const PlacedField> fields) noexcept
 {
     for (const PlacedField& field : fields) {
-        if (CHolder* holder = holders[field.index])
+        if (CHolder* holder = fieldSlots[field.index])
             static_cast<H*>(holder)->H::~H(); // the exact class is known: no virtual call
     }
 }
