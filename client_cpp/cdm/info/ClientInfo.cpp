@@ -8,6 +8,7 @@
 #include <QNetworkInterface>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -83,6 +84,40 @@ CStringUtf8 processorSignatureBelow(const std::filesystem::path& root)
     return safeText(signature);
 }
 
+// The Plug and Play id of the first display with an EDID: three manufacturer letters and the
+// product code in four upper-case hex digits ("DELA0EC"), from "sys/class/drm/*/edid" in
+// connector-name order. Empty when no display reports one.
+CStringUtf8 monitorIdBelow(const std::filesystem::path& root)
+{
+    std::error_code error;
+    std::vector<std::filesystem::path> edids;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "sys/class/drm", error))
+        if (std::filesystem::is_regular_file(entry.path() / "edid", error))
+            edids.push_back(entry.path() / "edid");
+    std::sort(edids.begin(), edids.end());
+    static const unsigned char kHeader[8] = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
+    for (const auto& file : edids) {
+        std::ifstream in(file, std::ios::binary);
+        unsigned char edid[12] = {};
+        if (!in.read(reinterpret_cast<char*>(edid), sizeof edid) || !std::equal(kHeader, kHeader + 8, edid))
+            continue;
+        const unsigned maker = (static_cast<unsigned>(edid[8]) << 8) | edid[9];
+        const unsigned product = edid[10] | (static_cast<unsigned>(edid[11]) << 8);
+        char id[8] = {};
+        for (int i = 0; i < 3; ++i) {
+            const unsigned letter = (maker >> (10 - 5 * i)) & 0x1Fu;
+            if (letter < 1 || letter > 26)
+                return CStringUtf8();
+            id[i] = static_cast<char>('A' + letter - 1);
+        }
+        static const char kHex[] = "0123456789ABCDEF";
+        for (int i = 0; i < 4; ++i)
+            id[3 + i] = kHex[(product >> (12 - 4 * i)) & 0xFu];
+        return CStringUtf8(id);
+    }
+    return CStringUtf8();
+}
+
 std::vector<CNetworkInterfaceInfo> systemInterfaces()
 {
     std::vector<CNetworkInterfaceInfo> list;
@@ -144,7 +179,7 @@ CDeviceInfoSources CDeviceInfoSources::system(const std::filesystem::path& root)
     sources.machineId = [root] { return machineIdBelow(root); };
     sources.processorId = [root] { return processorSignatureBelow(root); };
     sources.baseBoardSerial = [root] { return firstLine(root / "sys/class/dmi/id/board_serial"); };
-    sources.monitorId = [] { return CStringUtf8(); };
+    sources.monitorId = [root] { return monitorIdBelow(root); };
     sources.osVersion = [] { return utf8(QSysInfo::productVersion()); };
     sources.appVersion = [] { return utf8(QCoreApplication::applicationVersion()); };
     sources.interfaces = &systemInterfaces;

@@ -40,7 +40,8 @@ struct CDeviceInfoSources {
     //   processor id    "proc/cpuinfo": vendor_id, cpu family, model and stepping of the first
     //                   processor joined by "-" (the CPU signature; empty when any is missing)
     //   base board      "sys/class/dmi/id/board_serial" (readable by root only on most systems)
-    //   monitor id      none: the data model has no display access
+    //   monitor id      the first display's EDID in "sys/class/drm/<connector>/edid" (connectors in
+    //                   name order): manufacturer letters and product code, "DELA0EC"
     //   OS version      QSysInfo::productVersion, app version the application's version
     //   interfaces      QNetworkInterface::allInterfaces
     //   screens         the provider installed with setScreenSizesProvider, else none

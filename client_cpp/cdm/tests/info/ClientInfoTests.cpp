@@ -146,10 +146,17 @@ TEST(ClientInfo, SystemSourcesReadTheFilesBelowTheRoot)
     root.write("proc/cpuinfo", "processor\t: 0\nvendor_id\t: AuthenticAMD\ncpu family\t: 25\nmodel\t\t: 33\n"
                                "model name\t: AMD Ryzen\nstepping\t: 2\n\nprocessor\t: 1\nvendor_id\t: Other\n");
     root.write("sys/class/dmi/id/board_serial", "  BOARD-77  \n");
+    // EDIDs: a disconnected connector (empty), one with a broken header, then a display whose
+    // bytes 8-11 pack "DEL" (0x10AC, five bits a letter) and product 0xA0EC little-endian.
+    const std::string header("\x00\xFF\xFF\xFF\xFF\xFF\xFF\x00", 8);
+    root.write("sys/class/drm/card0-DP-1/edid", "");
+    root.write("sys/class/drm/card0-DP-2/edid", std::string(8, '\x01') + std::string("\x10\xAC\xEC\xA0", 4));
+    root.write("sys/class/drm/card0-HDMI-A-1/edid", header + std::string("\x10\xAC\xEC\xA0", 4) + std::string(116, '\0'));
     const CDeviceInfoSources sources = CDeviceInfoSources::system(root.path());
     EXPECT_EQ(sources.machineId(), "0123456789abcdef0123456789abcdef");
     EXPECT_EQ(sources.processorId(), "AuthenticAMD-25-33-2");
     EXPECT_EQ(sources.baseBoardSerial(), "BOARD-77");
+    EXPECT_EQ(sources.monitorId(), "DELA0EC");
 }
 
 TEST(ClientInfo, SystemSourcesWithoutFilesGiveEmptyTexts)
@@ -162,6 +169,7 @@ TEST(ClientInfo, SystemSourcesWithoutFilesGiveEmptyTexts)
     EXPECT_EQ(sources.machineId(), "fedcba9876543210fedcba9876543210"); // the D-Bus copy
     EXPECT_EQ(sources.processorId(), "");
     EXPECT_EQ(sources.baseBoardSerial(), "");
+    EXPECT_EQ(sources.monitorId(), "");
     EXPECT_EQ(CDeviceInfoSources::system(root.path() / "missing").machineId(), "");
 }
 
