@@ -43,11 +43,11 @@ set(cxx_var QJSValue)
 
 # The text of one class of the chain, from the pieces collected for it.
 function(style_class out class base is_last)
+    # Only the set itself is registered: registering each part would make the engine scan all their
+    # inherited properties again, part by part, when the module is imported.
     set(text "class ${class} : public ${base}\n{\n    Q_OBJECT\n")
     if(is_last)
         string(APPEND text "    QML_ELEMENT\n")
-    else()
-        string(APPEND text "    QML_ANONYMOUS\n")
     endif()
     string(APPEND text "${properties}\n")
     string(APPEND text "public:\n    explicit ${class}(QObject* parent = nullptr)\n        : ${base}(parent)\n    {\n")
