@@ -8,7 +8,9 @@
 # layer is one) makes the engine (Qt 6.4) find the name of every signal of every base class by a
 # linear walk of that class's name table, which lists its own names first. With all ~1,600 change
 # signals in one class that is millions of steps per theme layer and dominated the start of the
-# theme; in classes of 64 styles each signal is found among that class's own ~128 names.
+# theme; in classes of 64 styles each signal is found among that class's own ~128 names. A deeper
+# chain costs in turn when a binding connects to a change signal (Qt walks the class chain to find
+# it); 64 balances the two (measured with velmora-theme-timing under callgrind).
 # The styles keep plain change signals (not bindable QProperty members): the engine's interpreter
 # tracks a binding's dependencies through change signals only.
 #
@@ -43,11 +45,11 @@ set(cxx_var QJSValue)
 
 # The text of one class of the chain, from the pieces collected for it.
 function(style_class out class base is_last)
+    # Only the set itself is registered: registering each part would make the engine scan all their
+    # inherited properties again, part by part, when the module is imported.
     set(text "class ${class} : public ${base}\n{\n    Q_OBJECT\n")
     if(is_last)
         string(APPEND text "    QML_ELEMENT\n")
-    else()
-        string(APPEND text "    QML_ANONYMOUS\n")
     endif()
     string(APPEND text "${properties}\n")
     string(APPEND text "public:\n    explicit ${class}(QObject* parent = nullptr)\n        : ${base}(parent)\n    {\n")

@@ -2,6 +2,8 @@ import QtQuick
 
 // The colour vocabulary of the user interface: every name declared, none bound.
 // Values come from the theme layers (qml/common/themes/theme1), which derive from this type.
+// The build turns this file into the C++ type ColorStylesBase (GenerateStyleSet.cmake); the gradients
+// of the set are declared in ../ColorStyles.qml, the type QML sees as ColorStyles.
 QtObject {
 
     // Base Color: main colours
