@@ -7,25 +7,6 @@ cmake_minimum_required(VERSION 3.25)
 set(layers base protocol cdm clientcore client_qml)
 set(layer_dirs client_cpp/base client_cpp/protocol client_cpp/cdm client_cpp/clientcore client_qml)
 set(problems "")
-# Cycles that are known and still to break; no other may appear. The base library's text
-# core logs (files, threads), logging reads its configuration, the configuration logs; in
-# the protocol, records share the attribute map of the messages, and the messages name records.
-set(known_cycle_edges
-    base>base/logging
-    base/config>base/logging
-    base/config>base/system
-    base/config>base/xml
-    base/config>base
-    base/logging>base
-    base/logging>base/xml
-    base/logging>base/config
-    base/system>base
-    base/system>base/logging
-    base/xml>base
-    protocol/messages>protocol/records
-    protocol/records>protocol/messages
-)
-
 # The folder a file belongs to: <layer>/<first sub-folder>, or <layer> for the layer's own files.
 function(folder_of layer relative out)
     string(REGEX MATCH "^[^/]+/" first "${relative}")
@@ -115,9 +96,7 @@ foreach(rank RANGE ${last})
         set(remaining_edges ${kept})
     endwhile()
     foreach(edge IN LISTS remaining_edges)
-        if(NOT edge IN_LIST known_cycle_edges)
-            string(APPEND problems "folder cycle through ${edge}: ${why_${edge}}\n")
-        endif()
+        string(APPEND problems "folder cycle through ${edge}: ${why_${edge}}\n")
     endforeach()
 endforeach()
 

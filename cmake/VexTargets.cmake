@@ -62,28 +62,15 @@ function(vex_add_test_folders layer dir)
         set(target ${layer}_${area}_tests)
         add_executable(${target} ${sources})
         target_link_libraries(${target} PRIVATE ${layer} GTest::gmock GTest::gtest_main)
-        target_compile_definitions(${target} PRIVATE VEX_TEST_DATA_DIR="${area_dir}/data")
+        if(IS_DIRECTORY ${area_dir}/data)
+            target_compile_definitions(${target} PRIVATE VEX_TEST_DATA_DIR="${area_dir}/data")
+        endif()
         # Tests of a Qt layer may declare QObjects of their own.
         get_target_property(layer_automoc ${layer} AUTOMOC)
         if(layer_automoc)
             set_target_properties(${target} PROPERTIES AUTOMOC ON)
         endif()
         vex_warnings(${target})
-        # GoogleTest and the standard headers, compiled once per layer: the first test program of
-        # the layer builds them, the others reuse it (their flags differ only in the data folder).
-        if(VEX_PCH AND NOT TARGET ${layer}_tests_pch)
-            set(pch_source ${CMAKE_CURRENT_BINARY_DIR}/${layer}_tests_pch.cpp)
-            file(WRITE ${pch_source} "")
-            add_library(${layer}_tests_pch OBJECT ${pch_source})
-            target_link_libraries(${layer}_tests_pch PRIVATE ${layer} GTest::gmock GTest::gtest)
-            target_compile_definitions(${layer}_tests_pch PRIVATE VEX_TEST_DATA_DIR="")
-            vex_warnings(${layer}_tests_pch)
-            target_precompile_headers(${layer}_tests_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> <cstdint>
-                                      <filesystem> <functional> <memory> <set> <string> <vector>)
-        endif()
-        if(VEX_PCH)
-            target_precompile_headers(${target} REUSE_FROM ${layer}_tests_pch)
-        endif()
         # An optional tests.cmake in the folder adds what only that program needs
         # (Qt Test instead of GoogleTest, extra libraries, a helper program).
         if(EXISTS ${area_dir}/tests.cmake)
@@ -92,7 +79,33 @@ function(vex_add_test_folders layer dir)
             gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                                  PROPERTIES LABELS ${layer})
         endif()
+        vex_reuse_test_headers(${layer} ${target})
     endforeach()
+endfunction()
+
+# GoogleTest and the standard headers, compiled once per layer and reused by every test program
+# of the layer whose compile flags are the plain ones. The compiler refuses a precompiled header
+# made with other macros, so a program with definitions or libraries of its own (a data folder,
+# a helper program's path, Qt Test) compiles its headers itself.
+function(vex_reuse_test_headers layer target)
+    if(NOT VEX_PCH)
+        return()
+    endif()
+    get_target_property(definitions ${target} COMPILE_DEFINITIONS)
+    get_target_property(libraries ${target} LINK_LIBRARIES)
+    if(definitions OR NOT libraries STREQUAL "${layer};GTest::gmock;GTest::gtest_main")
+        return()
+    endif()
+    if(NOT TARGET ${layer}_tests_pch)
+        set(pch_source ${CMAKE_CURRENT_BINARY_DIR}/${layer}_tests_pch.cpp)
+        file(WRITE ${pch_source} "")
+        add_library(${layer}_tests_pch OBJECT ${pch_source})
+        target_link_libraries(${layer}_tests_pch PRIVATE ${layer} GTest::gmock GTest::gtest_main)
+        vex_warnings(${layer}_tests_pch)
+        target_precompile_headers(${layer}_tests_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> <cstdint>
+                                  <filesystem> <functional> <memory> <set> <string> <vector>)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${layer}_tests_pch)
 endfunction()
 
 # One Google Benchmark program per sub-folder of <layer>/bench, named <layer>_<name>_bench.

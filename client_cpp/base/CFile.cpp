@@ -2,7 +2,6 @@
 
 #include "base/Exceptions.h"
 #include "base/Utf8Tables.h"
-#include "base/logging/CLogger.h"
 
 #include <cstring>
 #include <fcntl.h>
@@ -13,8 +12,6 @@
 namespace vex::base {
 
 namespace {
-
-VEX_LOG_CATEGORY(logger, "Vex.Config")
 
 constexpr std::size_t kLineBlock = 128;
 constexpr std::size_t kLinesBlock = 512000;
@@ -230,7 +227,6 @@ std::size_t CFile::readLines(std::vector<CStringUtf8>& lines)
 
 CStringUtf8 loadFileToString(const CStringUtf8& path)
 {
-    VEX_LOG_INFO(logger(), "Loading file to string " << path);
     CFile file(path, CFile::kReadOnly | CFile::kBinary, CFile::kDefaultPermission);
     file.seek(0, CFile::kSeekEnd);
     const std::int32_t length = file.tell();

@@ -3,7 +3,7 @@
 #include "base/CStringUtf8.h"
 #include "base/CStringUtf8Hash.h"
 #include "base/NoCopy.h"
-#include "base/config/IConfigurable.h"
+#include "base/xml/IConfigurable.h"
 #include "base/logging/CBufferAppender.h"
 #include "base/logging/IAppender.h"
 

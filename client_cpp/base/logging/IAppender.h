@@ -2,7 +2,7 @@
 
 #include "base/CStringUtf8.h"
 #include "base/NoCopy.h"
-#include "base/config/IConfigurable.h"
+#include "base/xml/IConfigurable.h"
 #include "base/logging/LogLevel.h"
 
 #include <cstddef>

@@ -12,7 +12,7 @@
 #include "protocol/gamestates/CTeenPattiClientGameState.h"
 #include "protocol/gamestates/CallBreakClientGameState.h"
 #include "protocol/gamestates/CasinoRoadItems.h"
-#include "protocol/messages/CAttributesInfo.h"
+#include "protocol/serialization/CAttributesInfo.h"
 #include "protocol/money/CCurrencyExchangeRateInfo.h"
 #include "protocol/money/CCurrencyInfo.h"
 #include "protocol/records/CAnimationEvent.h"

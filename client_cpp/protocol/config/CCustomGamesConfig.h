@@ -2,7 +2,7 @@
 
 #include "base/CCriticalSection.h"
 #include "base/CStringUtf8.h"
-#include "base/config/IConfigurable.h"
+#include "base/xml/IConfigurable.h"
 
 #include <cstdint>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "protocol/cards/CCardsSet.h"
-#include "protocol/messages/CAttributesMixin.h"
+#include "protocol/serialization/CAttributesMixin.h"
 #include "protocol/money/Funds.h"
 #include "protocol/serialization/ISerializable.h"
 

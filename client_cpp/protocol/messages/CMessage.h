@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
-#include "protocol/messages/CAttributesInfo.h"
+#include "protocol/serialization/CAttributesInfo.h"
 #include "protocol/messages/CMessageTypeInfo.h"
 #include "protocol/messages/FieldRef.h"
 #include "protocol/serialization/CHolder.h"

@@ -1,6 +1,6 @@
 #include "protocol/messages/SampleMessageTypes.h"
 
-#include "protocol/messages/CAttributesInfo.h"
+#include "protocol/serialization/CAttributesInfo.h"
 #include "protocol/messages/CMessageFactory.h"
 #include "protocol/messages/CMessageWrapperDescriptor.h"
 #include "protocol/cards/CCardsSetDescriptor.h"

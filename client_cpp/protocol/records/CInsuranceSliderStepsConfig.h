@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/config/IConfigurable.h"
+#include "base/xml/IConfigurable.h"
 #include "protocol/money/Funds.h"
 
 #include <vector>

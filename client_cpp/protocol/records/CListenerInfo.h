@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
-#include "base/config/IConfigurable.h"
+#include "base/xml/IConfigurable.h"
 #include "protocol/serialization/Record.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
-#include "protocol/messages/CAttributesMixin.h"
+#include "protocol/serialization/CAttributesMixin.h"
 #include "protocol/records/CTableInfoGroupActivity.h"
 #include "protocol/records/CTableInfoPermanent.h"
 #include "protocol/records/CTableInfoState.h"

@@ -5,7 +5,7 @@
 #include "base/Exceptions.h"
 #include "base/fuzz/FuzzSupport.h"
 #include "protocol/fuzz/FuzzVersion.h"
-#include "protocol/messages/CAttributesInfo.h"
+#include "protocol/serialization/CAttributesInfo.h"
 #include "protocol/money/CCurrencyExchangeRateInfo.h"
 #include "protocol/money/CCurrencyInfo.h"
 #include "protocol/records/CAnimationEvent.h"

@@ -1,7 +1,7 @@
 #include "protocol/tests/TestSupport.h"
 
 #include "base/Exceptions.h"
-#include "protocol/messages/CAttributesInfo.h"
+#include "protocol/serialization/CAttributesInfo.h"
 #include "protocol/serialization/CInStream.h"
 #include "protocol/serialization/COutStream.h"
 

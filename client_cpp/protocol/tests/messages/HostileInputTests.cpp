@@ -3,7 +3,7 @@
 #include "protocol/tests/TestSupport.h"
 
 #include "base/Exceptions.h"
-#include "protocol/messages/CAttributesInfo.h"
+#include "protocol/serialization/CAttributesInfo.h"
 #include "protocol/messages/CMessage.h"
 #include "protocol/messages/CMessageFactory.h"
 #include "protocol/messages/EShortMessage.h"

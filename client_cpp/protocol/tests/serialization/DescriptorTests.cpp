@@ -1,4 +1,4 @@
-#include "protocol/messages/CAttributesInfo.h"
+#include "protocol/serialization/CAttributesInfo.h"
 #include "protocol/messages/CMessageWrapperDescriptor.h"
 #include "protocol/records/CPlayerLimitsInfo.h"
 #include "protocol/records/CTableInfo.h"

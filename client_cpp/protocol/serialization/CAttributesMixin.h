@@ -2,7 +2,7 @@
 
 #include "base/CStringUtf8.h"
 #include "base/CStringUtf8Hash.h"
-#include "protocol/messages/CAttributeInfo.h"
+#include "protocol/serialization/CAttributeInfo.h"
 
 #include <unordered_map>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "protocol/messages/CAttributeInfo.h"
+#include "protocol/serialization/CAttributeInfo.h"
 
 #include "protocol/serialization/Codecs.h"
 

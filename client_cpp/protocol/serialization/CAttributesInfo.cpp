@@ -1,4 +1,4 @@
-#include "protocol/messages/CAttributesInfo.h"
+#include "protocol/serialization/CAttributesInfo.h"
 
 #include "protocol/serialization/RecordSchema.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/messages/CAttributesMixin.h"
+#include "protocol/serialization/CAttributesMixin.h"
 #include "protocol/serialization/Record.h"
 
 namespace Poker {

@@ -1,4 +1,4 @@
-#include "protocol/messages/CAttributesMixin.h"
+#include "protocol/serialization/CAttributesMixin.h"
 
 #include "base/Exceptions.h"
 #include "protocol/serialization/CSerializer.h"
