@@ -267,7 +267,8 @@ TEST_F(NetworkClientTest, LostNetworkAbortsRunningRequestsAfterTenTicks)
     EXPECT_EQ(pings, 0);
 
     reachability = CNetworkClient::Disconnected;
-    ASSERT_TRUE(receiver.waitFor(1));
+    // The abort comes after five seconds of lost network: wait well beyond that.
+    ASSERT_TRUE(runEventsUntil([&] { return !receiver.finished.empty(); }, 15000));
     EXPECT_FALSE(receiver.finished[0].succeeded);
     EXPECT_EQ(receiver.finished[0].text, "Operation canceled");
     EXPECT_EQ(pings, 1);
