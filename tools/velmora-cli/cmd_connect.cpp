@@ -7,8 +7,8 @@
 #include "TestMessageTypes.h"
 #include "base/CFile.h"
 #include "cdm/connection/CConnectionBase.h"
-#include "cdm/connection/CDataModelStandIn.h"
-#include "cdm/connection/CNotification.h"
+#include "cdm/engine/CClientDataModel.h"
+#include "cdm/engine/CNotification.h"
 #include "cdm/connection/ConnectionMessageTypes.h"
 #include "protocol/config/CHttpEndpoint.h"
 #include "protocol/config/CLocalConnectionSettings.h"
@@ -28,7 +28,7 @@
 namespace {
 
 using Poker::CHttpEndpoint;
-using Poker::cdm::CDataModelStandIn;
+using Poker::cdm::CClientDataModel;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kSilence = std::chrono::seconds(2);
@@ -103,15 +103,17 @@ int cmdConnect(int argc, char** argv)
     velmora::testserver::registerTestMessageTypes(factory);
     Poker::CLocalConnectionSettings::instance().enableSimpleSocket = !tls;
 
-    CDataModelStandIn model(factory);
-    model.m_clientVersion = "velmora-cli";
-    if (!caFile.empty())
-        model.m_caCertificatePem = readFile(caFile).c_str();
+    // The data model stepped on this thread (no worker of its own), so the output follows the
+    // passes one to one.
+    CClientDataModel::Options options;
+    options.startWorker = false;
+    CClientDataModel model(factory, options, {}, caFile.empty() ? vex::base::CStringUtf8() : vex::base::CStringUtf8(readFile(caFile).c_str()));
+    model.setClientIdentity(VEX_VERSION ".0", "en", "");
     int protocolVersion = Poker::cdm::CConnectionBase::kInitialProtocolVersion;
     bool handshakeDone = false;
     bool lost = false;
     auto lastMessage = Clock::now();
-    model.m_onReceived = [&](const std::shared_ptr<Poker::CMessage>& message) {
+    const auto onReceived = [&](const std::shared_ptr<Poker::CMessage>& message) {
         lastMessage = Clock::now();
         switch (message->typeId()) {
         case Poker::cdm::kConnectionOpened:
@@ -121,7 +123,7 @@ int cmdConnect(int argc, char** argv)
             lost = true;
             return;
         case Poker::cdm::kServerVersion:
-            protocolVersion = model.lobby().connection()->protocolVersion();
+            protocolVersion = model.serverProtocolVersion();
             handshakeDone = true;
             break;
         default:
@@ -133,22 +135,25 @@ int cmdConnect(int argc, char** argv)
     const std::string url = std::string(ws ? (tls ? "wss://" : "ws://") : "") + target.host;
     if (ws) {
         const std::string text = url + ":" + std::to_string(target.port) + "/";
-        model.connectTo(CHttpEndpoint(text.c_str(), ""));
+        model.connectToLobby(CHttpEndpoint(text.c_str(), ""));
     } else {
-        model.connectTo(CHttpEndpoint(target.host.c_str(), target.port, "", "", false, false, tls));
+        model.connectToLobby(CHttpEndpoint(target.host.c_str(), target.port, "", "", false, false, tls));
     }
 
     const auto started = Clock::now();
     bool badCertificate = false;
     for (;;) {
         model.runPass();
-        for (const auto& notification : model.takeNotifications())
+        for (const auto& notification : model.notifications().takeAll()) {
             badCertificate |= notification->type() == Poker::cdm::ntDisconnectedOnBadCertificate;
+            if (notification->type() == Poker::cdm::ntMessageReceived && notification->m_message)
+                onReceived(notification->m_message);
+        }
         if (lost && !handshakeDone) {
             std::fprintf(stderr, "velmora-cli connect: %s%s%s\n",
                          badCertificate ? "the server certificate failed verification; nothing was sent"
                                         : "the connection closed before the handshake finished",
-                         model.m_lastError.empty() ? "" : ": ", model.m_lastError.c_str());
+                         model.lastPassError().empty() ? "" : ": ", model.lastPassError().c_str());
             return 1;
         }
         if (lost) {

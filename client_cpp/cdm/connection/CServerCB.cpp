@@ -215,11 +215,16 @@ void CServerCB::send(std::shared_ptr<CMessage> message)
 void CServerCB::flushPending()
 {
     CCriticalSectionLocker lock(m_lock);
-    while (!m_heldMessages.empty()) {
-        std::shared_ptr<CMessage> message = std::move(m_heldMessages.front());
-        m_heldMessages.pop_front();
-        send(std::move(message));
+    // The hold rule is asked again for every message: seat and tournament actions held for an
+    // automatic login keep waiting for it, and nothing is dropped while the connection is down.
+    std::deque<std::shared_ptr<CMessage>> stillHeld;
+    for (std::shared_ptr<CMessage>& message : m_heldMessages) {
+        if (mustHold(message.get()))
+            stillHeld.push_back(std::move(message));
+        else
+            m_connection->pushOutgoing(std::move(message));
     }
+    m_heldMessages = std::move(stillHeld);
 }
 
 std::vector<std::uint64_t> CServerCB::takePendingIds()

@@ -1,0 +1,315 @@
+#include "cdm/engine/CClientDataModel.h"
+
+#include "base/Clock.h"
+#include "base/logging/CLogger.h"
+#include "base/system/CThread.h"
+#include "cdm/connection/CConnectionBase.h"
+#include "cdm/connection/CDispatcher.h"
+#include "cdm/connection/ConnectionMessageTypes.h"
+#include "cdm/connection/Random.h"
+#include "cdm/engine/CNotification.h"
+#include "cdm/engine/IExternalWorker.h"
+#include "protocol/config/CHttpEndpoint.h"
+
+#include <cmath>
+#include <typeinfo>
+
+namespace Poker::cdm {
+
+using vex::base::CCriticalSectionLocker;
+using vex::base::CStringUtf8;
+
+namespace {
+
+VEX_LOG_CATEGORY(s_logger, "CDM")
+
+constexpr int kDisconnectedState = 6;
+constexpr int kConnectedState = 4;
+
+} // namespace
+
+CClientDataModel::CClientDataModel(const CMessageFactory& factory, const CStringUtf8& clientCertificate,
+                                   const CStringUtf8& caCertificate)
+    : CClientDataModel(factory, Options{}, clientCertificate, caCertificate)
+{
+}
+
+CClientDataModel::CClientDataModel(const CMessageFactory& factory, const Options& options,
+                                   const CStringUtf8& clientCertificate, const CStringUtf8& caCertificate)
+    : m_factory(factory),
+      m_options(options),
+      m_lobby(*this, "lobby"),
+      m_clientCertificate(clientCertificate),
+      m_caCertificate(caCertificate)
+{
+    // The thread exists (suspended) before anything it could see; it runs only once the whole
+    // object is built.
+    if (m_options.startWorker)
+        m_thread = std::make_unique<vex::base::system::CThread>(this);
+    initDispatcher();
+    if (m_thread)
+        m_thread->start();
+}
+
+CClientDataModel::~CClientDataModel()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_wakeLock);
+        m_stopRequested = true;
+    }
+    m_wake.notify_all();
+    if (m_thread && m_thread->isStarted()) {
+        std::unique_lock<std::mutex> guard(m_wakeLock);
+        m_wake.wait(guard, [this] { return m_finished; });
+    }
+    m_thread.reset();
+    if (m_dispatcher)
+        m_dispatcher->clearPendingRequests();
+    if (!m_options.startWorker)
+        disconnectLobby();
+}
+
+void CClientDataModel::setPingInterval(int seconds)
+{
+    m_pingTimeout = jitteredPingInterval(seconds);
+}
+
+int CClientDataModel::jitteredPingInterval(int base) const
+{
+    return static_cast<int>(std::lround(randomBetween(base, base * 1.25)));
+}
+
+void CClientDataModel::run()
+{
+    try {
+        while (!m_stopRequested) {
+            runPass();
+            sleepAfterPass();
+        }
+        disconnectLobby();
+    } catch (...) {
+        // Nothing may keep the destructor waiting for a loop that has ended.
+    }
+    {
+        std::lock_guard<std::mutex> guard(m_wakeLock);
+        m_finished = true;
+    }
+    m_wake.notify_all();
+}
+
+void CClientDataModel::sleepAfterPass()
+{
+    std::unique_lock<std::mutex> guard(m_wakeLock);
+    m_wake.wait_for(guard, m_options.passSleep, [this] { return m_stopRequested.load(); });
+}
+
+void CClientDataModel::runPass()
+{
+    ++m_passCount;
+    try {
+        m_lobby.reconnect();
+        if (m_keepAliveEnabled)
+            keepAlive(false);
+        m_lobby.step();
+        processReceivedMessages();
+        m_dispatcher->checkTimeouts();
+        if (IExternalWorker* worker = m_externalWorker.load())
+            worker->step();
+    } catch (const std::exception& e) {
+        logPassFailure("", CStringUtf8(" Exception ").append(typeid(e).name()).append(" caught. Message: ").append(e.what()),
+                       true);
+    } catch (...) {
+        logPassFailure("", " Unknown exception caught.", true);
+    }
+}
+
+void CClientDataModel::logPassFailure(const char* prefix, const CStringUtf8& text, bool error)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_wakeLock);
+        m_lastPassError = text;
+    }
+    if (error)
+        VEX_LOG_ERROR(s_logger(), prefix << text);
+    else
+        VEX_LOG_WARN(s_logger(), prefix << text);
+}
+
+CStringUtf8 CClientDataModel::lastPassError() const
+{
+    std::lock_guard<std::mutex> guard(const_cast<std::mutex&>(m_wakeLock));
+    return m_lastPassError;
+}
+
+void CClientDataModel::disconnectLobby()
+{
+    try {
+        m_lobby.disconnect();
+    } catch (const std::exception& e) {
+        logPassFailure("Termination:",
+                       CStringUtf8(" Exception ").append(typeid(e).name()).append(" caught. Message: ").append(e.what()),
+                       false);
+    } catch (...) {
+        logPassFailure("Termination:", " Unknown exception caught.", false);
+    }
+}
+
+void CClientDataModel::keepAlive(bool force)
+{
+    if (!m_lobby.isConnected())
+        return;
+    if (!force && m_dispatcher->isPingPending(&m_lobby))
+        return;
+    const std::shared_ptr<CConnectionBase> connection = m_lobby.connection();
+    if (!connection)
+        return;
+    // A time stamp of 0 means nothing was received (or sent) yet: no ping for it.
+    const std::int64_t now = vex::base::getTicks();
+    const auto due = [&](std::int64_t stamp) {
+        return force || (stamp != 0 && (now - stamp) / 1000 >= m_pingTimeout);
+    };
+    if (due(connection->lastReceivedTicks()) || due(connection->lastSentTicks()))
+        requestClientPing(&m_lobby, *m_dispatcher, force);
+}
+
+void CClientDataModel::sendPingIfDue(bool force)
+{
+    keepAlive(force);
+}
+
+void CClientDataModel::connectToLobby(const CHttpEndpoint& endpoint)
+{
+    if (m_session->isConnected()) {
+        {
+            CCriticalSectionLocker lock(m_lock);
+            m_lobby.disconnect();
+        }
+        if (m_session->isConnected())
+            m_session->resetLobbyState();
+    }
+    m_servers.update(0, "lobby", endpoint);
+    m_lobby.setEndpoint(endpoint);
+}
+
+void CClientDataModel::dropLobbyConnection()
+{
+    CCriticalSectionLocker lock(m_lock);
+    if (!m_lobby.isConnected())
+        return;
+    if (const std::shared_ptr<CConnectionBase> connection = m_lobby.connection())
+        connection->reconnect();
+}
+
+void CClientDataModel::resetLobbyEndpoint()
+{
+    m_lobby.setEndpoint(CHttpEndpoint());
+    m_servers.keepOnlyLobby();
+}
+
+CHttpEndpoint CClientDataModel::lobbyEndpoint() const
+{
+    return m_lobby.getEndpoint();
+}
+
+bool CClientDataModel::hasLobbyEndpoint() const
+{
+    return !m_lobby.getEndpoint().m_host.empty();
+}
+
+void CClientDataModel::onConnectionEvent(const CHttpEndpoint& endpoint, int event)
+{
+    m_servers.setState(endpoint, event);
+    if (event == kConnectedState)
+        m_session->setConnected(true);
+    if (event == kDisconnectedState && !endpoint.m_host.empty())
+        m_dispatcher->removePendingRequests(m_dispatcher->getPendingRequestIds(endpoint));
+}
+
+void CClientDataModel::pushNotification(std::unique_ptr<CNotification> notification)
+{
+    m_notifications.push(std::move(notification));
+}
+
+void CClientDataModel::onConnectionClosed()
+{
+    resetSession(false);
+    m_session->resetLobbyState();
+    IStoreLinks& stores = *m_stores.load();
+    stores.resetTournamentsSession();
+    stores.clearSelections();
+}
+
+void CClientDataModel::resetSession(bool full)
+{
+    if (m_lobby.isLoginInProgress()) {
+        m_lobby.takePendingIds();
+        m_lobby.setLoginInProgress(false);
+        m_lobby.setLoggedIn(false);
+    }
+    IStoreLinks& stores = *m_stores.load();
+    if (m_session->isLoggedIn()) {
+        const CStringUtf8 lastAuth = stores.lastSessionAuth();
+        {
+            CCriticalSectionLocker lock(m_lock);
+            m_oldAuth = lastAuth;
+        }
+        const IStoreLinks::OAuthIdentity identity = stores.oauthIdentity();
+        if (stores.mayUseLobbyChat())
+            registerAndSend(newRequest(100), nullptr); // UnsubscribeFromLobbyChat
+        m_session->clearLoggedIn();
+        stores.resetAccount(full);
+        if (full) {
+            m_userDetailsReceived = false;
+            m_prevUserDetailsReceived = false;
+            m_session->clearCredentials();
+            m_session->forgetSessionStart();
+        }
+        auto changed = std::make_unique<CNotification>(ntLoginStateChanged);
+        if (!identity.accessToken.empty() && !identity.identityProvider.empty()) {
+            changed->setParam("oauth_access_token", identity.accessToken);
+            changed->setParam("oauth_identity_provider", identity.identityProvider);
+        }
+        pushNotification(std::move(changed));
+    }
+    stores.resetClubsSession();
+}
+
+void CClientDataModel::setDisplayMoneyType(int type)
+{
+    {
+        CCriticalSectionLocker lock(m_lock);
+        m_displayMoneyType = type;
+    }
+    // Sent after the lock is released: the handle takes its own lock and the connection's.
+    sendDisplayMoneyTypeToLobby();
+}
+
+void CClientDataModel::setGpsCoordinates(double latitude, double longitude)
+{
+    CCriticalSectionLocker lock(m_lock);
+    m_latitude = latitude;
+    m_longitude = longitude;
+    m_gpsKnown = true;
+}
+
+void CClientDataModel::setSavedLoginToken(const CStringUtf8& token, bool keepLoggedIn)
+{
+    m_session->setSavedToken(token);
+    m_session->setKeepLoggedIn(keepLoggedIn);
+}
+
+void CClientDataModel::setClientIdentity(const CStringUtf8& version, const CStringUtf8& locale,
+                                         const CStringUtf8& skinKey)
+{
+    CCriticalSectionLocker lock(m_lock);
+    m_clientVersionText = version;
+    m_locale = locale;
+    m_skinKey = skinKey;
+}
+
+void CClientDataModel::setStoreLinks(IStoreLinks* links)
+{
+    m_stores = links ? links : &m_noStores;
+}
+
+} // namespace Poker::cdm

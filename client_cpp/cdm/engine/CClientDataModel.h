@@ -1,0 +1,244 @@
+#pragma once
+
+#include "base/CCriticalSection.h"
+#include "base/CStringUtf8.h"
+#include "base/system/IRunnable.h"
+#include "cdm/connection/CServerCB.h"
+#include "cdm/connection/CServerStatusStore.h"
+#include "cdm/connection/IConnectionOwner.h"
+#include "cdm/engine/CNotificationQueue.h"
+#include "cdm/engine/CSessionStoreStandIn.h"
+#include "cdm/engine/IStoreLinks.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace vex::base::system {
+class CThread;
+}
+
+namespace Poker {
+class CHttpEndpoint;
+class CMessage;
+class CMessageFactory;
+}
+
+namespace Poker::cdm {
+
+class CDispatcher;
+class IExternalWorker;
+
+// The one object between the game servers and everything above them. It owns the lobby
+// server handle and a worker thread that drives it: each pass keeps the connection for the
+// current endpoint, sends the keep-alive ping when due, steps the connection, hands every
+// received message to the dispatcher (which runs the handler of its type), fails overdue
+// requests, steps the external worker (the notification pump) and sleeps. Request senders
+// run on the caller's thread and go out through the lobby handle.
+class CClientDataModel : public vex::base::system::IRunnable, public IConnectionOwner {
+public:
+    struct Options {
+        // Without a worker thread the owner calls runPass itself (tools that step the model
+        // on their own thread, and tests that need exact control).
+        bool startWorker = true;
+        // The pause between two passes; every pass ends with it, a failed one too.
+        std::chrono::milliseconds passSleep{20};
+    };
+
+    explicit CClientDataModel(const CMessageFactory& factory, const vex::base::CStringUtf8& clientCertificate = {},
+                              const vex::base::CStringUtf8& caCertificate = {});
+    CClientDataModel(const CMessageFactory& factory, const Options& options,
+                     const vex::base::CStringUtf8& clientCertificate = {},
+                     const vex::base::CStringUtf8& caCertificate = {});
+    // Stops the worker after its current pass and waits for it.
+    ~CClientDataModel() override;
+
+    CClientDataModel(const CClientDataModel&) = delete;
+    CClientDataModel& operator=(const CClientDataModel&) = delete;
+
+    // The worker loop; returns when the model is being destroyed.
+    void run() override;
+    // One pass of the loop. An exception is logged and ends the pass; the sleep that follows a
+    // pass is the loop's, so a failing pass never turns the loop into a busy one.
+    void runPass();
+    // Passes run so far (also the failed ones).
+    std::uint64_t passCount() const noexcept { return m_passCount; }
+    // The text of the exception the last failed pass ended with; empty when none failed yet.
+    vex::base::CStringUtf8 lastPassError() const;
+
+    // ---- the lobby connection
+    void connectToLobby(const CHttpEndpoint& endpoint);
+    void dropLobbyConnection();
+    void resetLobbyEndpoint();
+    CHttpEndpoint lobbyEndpoint() const;
+    bool hasLobbyEndpoint() const;
+    void onConnectionClosed();
+    void resetSession(bool full);
+
+    // ---- keep-alive
+    void setKeepAliveEnabled(bool on) { m_keepAliveEnabled = on; }
+    void setPingInterval(int seconds);
+    int pingInterval() const noexcept { return m_pingTimeout; }
+    void sendPingIfDue(bool force);
+
+    // ---- small accessors
+    int displayMoneyType() const noexcept { return m_displayMoneyType; }
+    void setDisplayMoneyType(int type);
+    void setGpsCoordinates(double latitude, double longitude);
+    void setSavedLoginToken(const vex::base::CStringUtf8& token, bool keepLoggedIn);
+    int serverProtocolVersion() const noexcept { return m_serverProtocolVersion; }
+    void setServerProtocolVersion(int version) { m_serverProtocolVersion = version; }
+    // The texts ClientVersion carries: the client version (major.minor.patch.build), the
+    // language of the string bundle, and the configured skin key.
+    void setClientIdentity(const vex::base::CStringUtf8& version, const vex::base::CStringUtf8& locale,
+                           const vex::base::CStringUtf8& skinKey);
+    // The stores beside the engine; null restores the "nothing known" answers. Set before the
+    // first connection; the links must outlive the model.
+    void setStoreLinks(IStoreLinks* links);
+    void setExternalWorker(IExternalWorker* worker) { m_externalWorker = worker; }
+
+    CServerCB& lobby() noexcept { return m_lobby; }
+    CDispatcher& dispatcher() noexcept { return *m_dispatcher; }
+    CNotificationQueue& notifications() noexcept { return m_notifications; }
+    ISessionStore& session() noexcept { return *m_session; }
+    const ISessionStore& session() const noexcept { return *m_session; }
+    CServerStatusStore& serverStatus() noexcept { return m_servers; }
+    const vex::base::CStringUtf8& oldAuth() const noexcept { return m_oldAuth; }
+
+    // ---- message intake and pending-request questions
+    void processReceivedMessages();
+    bool isRequestPending(int type) const;
+    bool isRequestPendingForId(int type, std::uint64_t id, const char* field) const;
+    bool isTableRequestPending(int type, std::uint64_t tableId) const;
+    bool isTableRequestPendingForEntry(int type, std::uint64_t tableId, unsigned entryIdx) const;
+    bool isTableRequestPendingForEntryAndField(int type, std::uint64_t tableId, unsigned entryIdx, unsigned value,
+                                               const char* field) const;
+    bool isTournamentRequestPending(int type, std::uint64_t tournamentId) const;
+    bool hasPendingRequests() const;
+    void getPendingRequests(int messageType, std::vector<std::shared_ptr<CMessage>>& list) const;
+    std::shared_ptr<CMessage> makeLocalResult(std::uint64_t srcMsgId, int resultCode, int resultCodeExt,
+                                              const vex::base::CStringUtf8& text) const;
+
+    // ---- session and account requests
+    void login(const vex::base::CStringUtf8& login, const vex::base::CStringUtf8& password,
+               const vex::base::CStringUtf8& tfaAuth, int tfaType, bool remember, const void* requester);
+    void logout(const void* requester);
+    void sendClientVersion(CServerCB* server);
+    void reloadLocalizedData();
+    void requestClientPing(CServerCB* server, CDispatcher& dispatcher, bool withRequester);
+    void requestAppWillBeClosed(const void* requester);
+    void requestResendActivationCode(const vex::base::CStringUtf8& nick, const vex::base::CStringUtf8& password,
+                                     const void* requester);
+    void requestChangePassword(const vex::base::CStringUtf8& oldPassword, const vex::base::CStringUtf8& newPassword,
+                               const void* requester);
+    void requestAcceptTermsOfUse(std::uint64_t termsId, const void* requester);
+    void requestDeleteUser(const void* requester);
+    void requestUserDetails(const void* requester);
+    void requestChangeMailingAddress(const vex::base::CStringUtf8& firstName, const vex::base::CStringUtf8& lastName,
+                                     const vex::base::CStringUtf8& address, const vex::base::CStringUtf8& city,
+                                     const vex::base::CStringUtf8& zipCode, std::uint64_t countryId,
+                                     const vex::base::CStringUtf8& state, const vex::base::CStringUtf8& phoneNumber,
+                                     const void* requester);
+    void requestChangeNotificationDetails(const vex::base::CStringUtf8& language, bool sendInfo, bool sendSystem,
+                                          const void* requester);
+    void requestChangePreferredCurrency(std::uint64_t preferredCurrencyId, const void* requester);
+    void requestBalance(const void* requester);
+    void requestPlayerBalanceWithTableStacks(int moneyType, const void* requester);
+    void requestAddPlayMoney(const void* requester);
+    void requestRefreshExternalPlayerBalances(const void* requester);
+    void sendDeviceGpsCoordinates(CServerCB* server);
+    void sendGpsCoordinates();
+    void sendGpsCoordinatesForTournament(std::uint64_t tournamentId);
+    void sendGpsCoordinatesForTable(std::uint64_t tableId);
+    void sendDisplayMoneyType(CServerCB* server);
+    void sendDisplayMoneyTypeToLobby();
+    void requestProhibitedProcessesDetected(int detectionType, const vex::base::CStringUtf8& processName,
+                                            const void* requester);
+    void requestUpdatePlayerProcess(const std::vector<vex::base::CStringUtf8>& processNames, const void* requester);
+
+    // ---- the request path shared by every sender
+    // A new empty request of the catalogue type (the factory assigns the next message id).
+    std::shared_ptr<CMessage> newRequest(int type) const;
+    // Registers the request as pending (posting ntRequestStarted) and sends or holds it on the
+    // lobby handle.
+    void registerAndSend(const std::shared_ptr<CMessage>& request, const void* requester);
+
+    // ---- IConnectionOwner
+    const CMessageFactory& messageFactory() const override { return m_factory; }
+    void onConnectionEvent(const CHttpEndpoint& endpoint, int event) override;
+    void pushNotification(std::unique_ptr<CNotification> notification) override;
+    bool isLobbyConnected() const override { return m_session->isConnected(); }
+    CServerStatusStore& serverStatusStore() override { return m_servers; }
+    std::vector<std::uint64_t> tournamentsOnServer(std::uint64_t) const override { return {}; }
+    vex::base::CStringUtf8 clientCertificatePem() const override { return m_clientCertificate; }
+    vex::base::CStringUtf8 caCertificatePem() const override { return m_caCertificate; }
+    void onMessageSent(const CMessage&) override {}
+    void onMessageReceived(const CMessage&) override {}
+    bool isLoggedIn() const override { return m_session->isLoggedIn(); }
+    bool hasCredentials() const override { return m_session->hasCredentials(); }
+    int pingTimeoutSeconds() const override { return m_pingTimeout; }
+    std::shared_ptr<CMessage> makeResultMessage(std::uint64_t srcMsgId, int resultCode, int resultCodeExt,
+                                                const vex::base::CStringUtf8& text) override
+    {
+        return makeLocalResult(srcMsgId, resultCode, resultCodeExt, text);
+    }
+    void onSitDownSucceeded(const std::shared_ptr<CMessage>&) override {}
+    void onTournamentConfirmed(const std::shared_ptr<CMessage>&) override {}
+
+    // The handler flags of the connection, configuration, AuthState and UserDetails handlers.
+    std::atomic<bool> m_authStateReceived{false};
+    std::atomic<bool> m_prevAuthStateReceived{false};
+    std::atomic<bool> m_userDetailsReceived{false};
+    std::atomic<bool> m_prevUserDetailsReceived{false};
+    std::atomic<bool> m_clientConfigured{false};
+
+private:
+    void initDispatcher();
+    void keepAlive(bool force);
+    void disconnectLobby();
+    void sleepAfterPass();
+    int jitteredPingInterval(int base) const;
+    void logPassFailure(const char* prefix, const vex::base::CStringUtf8& text, bool error);
+    void sendGpsUnderLock();
+
+    const CMessageFactory& m_factory;
+    Options m_options;
+    std::unique_ptr<vex::base::system::CThread> m_thread;
+    std::atomic<bool> m_stopRequested{false};
+    mutable vex::base::CCriticalSection m_lock;
+    vex::base::CStringUtf8 m_oldAuth;
+    CServerStatusStore m_servers;
+    std::shared_ptr<CDispatcher> m_dispatcher;
+    CServerCB m_lobby;
+    std::atomic<IExternalWorker*> m_externalWorker{nullptr};
+    std::atomic<int> m_pingTimeout{15};
+    CNotificationQueue m_notifications;
+    CSessionStoreStandIn m_sessionStandIn;
+    ISessionStore* m_session = &m_sessionStandIn;
+    IStoreLinks m_noStores;
+    std::atomic<IStoreLinks*> m_stores{&m_noStores};
+    std::atomic<bool> m_keepAliveEnabled{false};
+    std::atomic<int> m_displayMoneyType{'_'};
+    std::atomic<int> m_serverProtocolVersion{0};
+    bool m_gpsKnown = false;
+    double m_latitude = 0;
+    double m_longitude = 0;
+    vex::base::CStringUtf8 m_clientVersionText;
+    vex::base::CStringUtf8 m_locale = "en";
+    vex::base::CStringUtf8 m_skinKey;
+    vex::base::CStringUtf8 m_clientCertificate;
+    vex::base::CStringUtf8 m_caCertificate;
+
+    std::atomic<std::uint64_t> m_passCount{0};
+    vex::base::CStringUtf8 m_lastPassError;
+    std::mutex m_wakeLock;
+    std::condition_variable m_wake;
+    bool m_finished = false;
+};
+
+} // namespace Poker::cdm

@@ -1,0 +1,126 @@
+#include "cdm/engine/HandlerTable.h"
+
+#include "cdm/engine/ConnectionHandlers.h"
+
+namespace Poker::cdm {
+
+namespace {
+
+// Every message type the data model reacts to, in the order the handlers are registered. A row
+// whose handler is still null names a message the data model does not react to yet: the
+// message still produces ntMessageReceived and, when it answers a request, ntResponse.
+// Result (1), LoginResult (829) and LoginResultNeedAcceptTermsOfUse (965) share one message
+// handler; SelectTable (9) and SubscribeTable (668) share one response handler.
+constexpr HandlerRow kHandlerRows[] = {
+    {3, "ConnectionOpened", HandlerKind::Message, &handlers::onConnectionOpened, nullptr},
+    {2, "ConnectionClosed", HandlerKind::Message, &handlers::onConnectionClosed, nullptr},
+    {32, "NotifyFromServer", HandlerKind::Message, nullptr, nullptr},
+    {58, "AuthState", HandlerKind::Message, nullptr, nullptr},
+    {1, "Result", HandlerKind::Message, nullptr, nullptr},
+    {829, "LoginResult", HandlerKind::Message, nullptr, nullptr},
+    {965, "LoginResultNeedAcceptTermsOfUse", HandlerKind::Message, nullptr, nullptr},
+    {422, "MaintenanceMode1Stop", HandlerKind::Message, nullptr, nullptr},
+    {51, "UserDetails", HandlerKind::Message, nullptr, nullptr},
+    {572, "PlayerStatisticRequest", HandlerKind::Response, nullptr, nullptr},
+    {282, "GetPlayerBalanceWithTableStacks", HandlerKind::Response, nullptr, nullptr},
+    {7, "ConfigureClient", HandlerKind::Message, nullptr, nullptr},
+    {52, "LobbyState", HandlerKind::Message, nullptr, nullptr},
+    {154, "RulesConfig", HandlerKind::Message, nullptr, nullptr},
+    {54, "TournamentsList", HandlerKind::Message, nullptr, nullptr},
+    {27, "TournamentTables", HandlerKind::Message, nullptr, nullptr},
+    {28, "TournamentPlayers", HandlerKind::Message, nullptr, nullptr},
+    {57, "LobbyTournamentInfo", HandlerKind::Message, nullptr, nullptr},
+    {780, "RealTimeRebuyAddonReentryCounters", HandlerKind::Message, nullptr, nullptr},
+    {30, "TournamentInvite", HandlerKind::Message, nullptr, nullptr},
+    {134, "PlayerTables", HandlerKind::Message, nullptr, nullptr},
+    {247, "PlayerTournaments", HandlerKind::Message, nullptr, nullptr},
+    {292, "LobbyCustomTextMessage", HandlerKind::Message, nullptr, nullptr},
+    {175, "CustomTextMessage", HandlerKind::Message, nullptr, nullptr},
+    {45, "RegisterInTournament", HandlerKind::Response, nullptr, nullptr},
+    {46, "UnregisterInTournament", HandlerKind::Response, nullptr, nullptr},
+    {39, "ChangePassword", HandlerKind::Response, nullptr, nullptr},
+    {361, "GrantTicketTournamentSatteliteRequest", HandlerKind::Response, nullptr, nullptr},
+    {338, "GetTournamentsListForGrantTicket", HandlerKind::Response, nullptr, nullptr},
+    {444, "CurrencyList", HandlerKind::Message, nullptr, nullptr},
+    {447, "CurrencyExchangeRateList", HandlerKind::Message, nullptr, nullptr},
+    {458, "GameReplay", HandlerKind::Message, nullptr, nullptr},
+    {139, "HandsHistory", HandlerKind::Message, nullptr, nullptr},
+    {772, "HandsListForReplay", HandlerKind::Message, nullptr, nullptr},
+    {475, "Countries", HandlerKind::Message, nullptr, nullptr},
+    {557, "PlayerLevels", HandlerKind::Message, nullptr, nullptr},
+    {649, "FastMessages", HandlerKind::Message, nullptr, nullptr},
+    {0, "Chat", HandlerKind::Message, nullptr, nullptr},
+    {291, "LobbyChatHistory", HandlerKind::Message, nullptr, nullptr},
+    {195, "TournamentPrizeDistributionRequest", HandlerKind::Response, nullptr, nullptr},
+    {922, "MisteryBountyStat", HandlerKind::Message, nullptr, nullptr},
+    {742, "GetAllowedPlayerPermissions", HandlerKind::Response, nullptr, nullptr},
+    {14, "GetTableState", HandlerKind::Response, nullptr, nullptr},
+    {15, "GetTablesList", HandlerKind::Response, nullptr, nullptr},
+    {23, "TableState", HandlerKind::Message, nullptr, nullptr},
+    {34, "GoToTable", HandlerKind::Message, nullptr, nullptr},
+    {22, "GameState", HandlerKind::Message, nullptr, nullptr},
+    {611, "RummyGameState", HandlerKind::Message, nullptr, nullptr},
+    {792, "TeenPattiGameState", HandlerKind::Message, nullptr, nullptr},
+    {33, "SeatReserved", HandlerKind::Message, nullptr, nullptr},
+    {31, "TournamentSeatedDown", HandlerKind::Message, nullptr, nullptr},
+    {132, "TournamentState", HandlerKind::Message, nullptr, nullptr},
+    {235, "TournamentStateChanged", HandlerKind::Message, nullptr, nullptr},
+    {182, "PlayerInTournamentStatusNotification", HandlerKind::Message, nullptr, nullptr},
+    {349, "PlayersAwaitingRebuy", HandlerKind::Message, nullptr, nullptr},
+    {177, "RebuyNotification", HandlerKind::Message, nullptr, nullptr},
+    {140, "JackpotAwarded", HandlerKind::Message, nullptr, nullptr},
+    {231, "ClientSeatsForReplay", HandlerKind::Message, nullptr, nullptr},
+    {181, "PlayerInTournamentStatusRequest", HandlerKind::Response, nullptr, nullptr},
+    {176, "RebuyRequest", HandlerKind::Response, nullptr, nullptr},
+    {183, "TournamentPlayerCommand", HandlerKind::Response, nullptr, nullptr},
+    {9, "SelectTable", HandlerKind::Response, nullptr, nullptr},
+    {668, "SubscribeTable", HandlerKind::Response, nullptr, nullptr},
+    {11, "SitDown", HandlerKind::Response, nullptr, nullptr},
+    {12, "JoinWaitList", HandlerKind::Response, nullptr, nullptr},
+    {162, "ReserveSeat", HandlerKind::Response, nullptr, nullptr},
+    {184, "SubscribeTournament", HandlerKind::Response, nullptr, nullptr},
+    {185, "UnsubscribeTournament", HandlerKind::Response, nullptr, nullptr},
+    {26, "TableEvent", HandlerKind::Message, nullptr, nullptr},
+    {267, "ClientPlayNowRequest", HandlerKind::Response, nullptr, nullptr},
+    {699, "PlayerEndTournamentNotification", HandlerKind::Message, nullptr, nullptr},
+    {707, "SngRematchInitial", HandlerKind::Message, nullptr, nullptr},
+    {901, "PlayersShareTournamentPrizeNotification", HandlerKind::Message, nullptr, nullptr},
+    {489, "getOwerClubsList", HandlerKind::Response, nullptr, nullptr},
+    {490, "getPlayerClubsList", HandlerKind::Response, nullptr, nullptr},
+    {597, "getPlayerClubInfo", HandlerKind::Response, nullptr, nullptr},
+    {504, "clubMembersList", HandlerKind::Message, nullptr, nullptr},
+    {496, "clubMembershipRequestList", HandlerKind::Message, nullptr, nullptr},
+    {509, "clubTablesList", HandlerKind::Message, nullptr, nullptr},
+    {507, "updateTableForClub", HandlerKind::Response, nullptr, nullptr},
+    {521, "clubTableParticipationRequestList", HandlerKind::Message, nullptr, nullptr},
+    {522, "clubTableParticipationRequestNotify", HandlerKind::Message, nullptr, nullptr},
+    {608, "clubUnionMembershipRequestDecisionNotify", HandlerKind::Message, nullptr, nullptr},
+    {569, "ClubTournamentRegistrationRequestList", HandlerKind::Message, nullptr, nullptr},
+    {561, "ClubTournamentsList", HandlerKind::Message, nullptr, nullptr},
+    {539, "ClubOwnerHistory", HandlerKind::Message, nullptr, nullptr},
+    {576, "ClubBalance", HandlerKind::Message, nullptr, nullptr},
+    {577, "ClubPlayerBalance", HandlerKind::Message, nullptr, nullptr},
+    {625, "ClubUnionBalance", HandlerKind::Message, nullptr, nullptr},
+    {660, "ClubUnionJackpotBalance", HandlerKind::Message, nullptr, nullptr},
+    {591, "clubUnionMembershipRequestList", HandlerKind::Message, nullptr, nullptr},
+    {594, "clubUnionMembersList", HandlerKind::Message, nullptr, nullptr},
+    {598, "clubUnionList", HandlerKind::Message, nullptr, nullptr},
+    {622, "ClubGameDoneNotification", HandlerKind::Message, nullptr, nullptr},
+    {623, "ClubCashToTableNotification", HandlerKind::Message, nullptr, nullptr},
+    {624, "ClubCashFromTableNotification", HandlerKind::Message, nullptr, nullptr},
+    {628, "referalsList", HandlerKind::Message, nullptr, nullptr},
+    {669, "ServerVersion", HandlerKind::Message, &handlers::onServerVersion, nullptr},
+    {775, "MixedGameTypeChanged", HandlerKind::Message, nullptr, nullptr},
+    {824, "TablesServerDown", HandlerKind::Message, nullptr, nullptr},
+    {851, "PlayerFeatureStatus", HandlerKind::Message, nullptr, nullptr},
+    {858, "BalancesUpdate", HandlerKind::Message, nullptr, nullptr},
+};
+
+} // namespace
+
+std::span<const HandlerRow> handlerTable() noexcept
+{
+    return kHandlerRows;
+}
+
+} // namespace Poker::cdm

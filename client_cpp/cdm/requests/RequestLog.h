@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/CStringUtf8.h"
+#include "base/Exceptions.h"
+
+namespace Poker::cdm::request {
+
+// One warning line in "ClientDM.Requests": the sender's prefix (its name and key arguments)
+// followed by the failure's text.
+void logRequestFailure(const vex::base::CStringUtf8& prefix, const char* what);
+
+// Runs a sender's body; a logic error (unknown field, wrong holder, list too long, duplicate
+// id) is logged with the prefix and swallowed: nothing is retried. False when it failed.
+template <typename Body>
+bool runLogged(const vex::base::CStringUtf8& prefix, Body&& body)
+{
+    try {
+        body();
+        return true;
+    } catch (const vex::base::ELogicError& e) {
+        logRequestFailure(prefix, e.what());
+        return false;
+    }
+}
+
+} // namespace Poker::cdm::request
