@@ -35,10 +35,10 @@ struct HolderClass {
     std::size_t size;
     std::size_t align;
     // Builds the holders of `fields` at their offsets and stores each one's address in
-    // slots[index]; a failure leaves the slots of the holders built so far filled.
-    void (*construct)(std::byte* block, CHolder** slots, std::span<const PlacedField> fields, const HolderInit* inits);
+    // holderSlots[index]; a failure leaves the slots of the holders built so far filled.
+    void (*construct)(std::byte* block, CHolder** holderSlots, std::span<const PlacedField> fields, const HolderInit* inits);
     // Ends the holders of `fields` whose slots are not null; null for classes that own nothing.
-    void (*destroy)(CHolder* const* slots, std::span<const PlacedField> fields) noexcept;
+    void (*destroy)(CHolder* const* holderSlots, std::span<const PlacedField> fields) noexcept;
     // One holder of the class on its own (outside any block).
     std::unique_ptr<CHolder> (*make)(const HolderInit& init);
 };
@@ -76,17 +76,17 @@ H* buildHolder(void* place, const HolderInit& init)
 }
 
 template <class H>
-void constructHolders(std::byte* block, CHolder** slots, std::span<const PlacedField> fields, const HolderInit* inits)
+void constructHolders(std::byte* block, CHolder** holderSlots, std::span<const PlacedField> fields, const HolderInit* inits)
 {
     for (const PlacedField& field : fields)
-        slots[field.index] = buildHolder<H>(block + field.offset, inits[field.index]);
+        holderSlots[field.index] = buildHolder<H>(block + field.offset, inits[field.index]);
 }
 
 template <class H>
-void destroyHolders(CHolder* const* slots, std::span<const PlacedField> fields) noexcept
+void destroyHolders(CHolder* const* holderSlots, std::span<const PlacedField> fields) noexcept
 {
     for (const PlacedField& field : fields) {
-        if (CHolder* holder = slots[field.index])
+        if (CHolder* holder = holderSlots[field.index])
             static_cast<H*>(holder)->H::~H(); // the exact class is known: no virtual call
     }
 }
