@@ -44,17 +44,6 @@ std::string withSlashes(std::string name)
     return name;
 }
 
-// An entry name (with slashes) that stays below its folder by its text alone: relative, without "..".
-bool isSafeEntryName(const std::string& name)
-{
-    if (name.empty() || name.front() == '/' || name.find(':') != std::string::npos)
-        return false;
-    for (const fs::path& part : fs::path(name))
-        if (part == "..")
-            return false;
-    return true;
-}
-
 struct ZipCloser {
     void operator()(void* zip) const { unzClose(zip); }
 };
@@ -88,6 +77,16 @@ void extractCurrent(unzFile zip, const fs::path& target)
 }
 
 } // namespace
+
+bool isSafeEntryName(const std::string& name)
+{
+    if (name.empty() || name.front() == '/' || name.find(':') != std::string::npos)
+        return false;
+    for (const fs::path& part : fs::path(name))
+        if (part == "..")
+            return false;
+    return true;
+}
 
 std::optional<fs::path> confinedPath(const fs::path& path, const fs::path& root)
 {

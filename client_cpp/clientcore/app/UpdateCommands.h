@@ -36,6 +36,10 @@ struct UpdateRoots {
 // Program files must come with a verified manifest; content only once a key is configured.
 enum class UpdateSection { Content, Application };
 
+// An entry name (with slashes) that stays below its folder by its text alone: relative, without
+// ".." and without a drive or scheme colon.
+bool isSafeEntryName(const std::string& name);
+
 // `path` with "..", "." and symbolic links resolved (for the parts that exist), when the result
 // lies inside `root` (resolved the same way); nothing otherwise.
 std::optional<std::filesystem::path> confinedPath(const std::filesystem::path& path, const std::filesystem::path& root);

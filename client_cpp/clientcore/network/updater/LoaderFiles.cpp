@@ -48,18 +48,6 @@ bool isFileSection(const std::string& section)
     return section == "Content" || section == "App" || section == "App-Win32";
 }
 
-// A key that names a file below its section's folder by its text alone.
-bool isSafeRelativeName(const std::string& key)
-{
-    const std::string name = withSlashes(key);
-    if (name.empty() || name.front() == '/' || name.find(':') != std::string::npos)
-        return false;
-    for (const fs::path& part : fs::path(name))
-        if (part == "..")
-            return false;
-    return true;
-}
-
 bool endsWithZip(const std::string& name)
 {
     if (name.size() < 4)
@@ -120,7 +108,7 @@ void parseLoaderIni(const std::string& text, LoaderFileMap& files, LoaderVersion
         } else if (isFileSection(section)) {
             if (section == "Content" && key == "Loader.ini")
                 continue;
-            if (!isSafeRelativeName(key)) {
+            if (!isSafeEntryName(withSlashes(key))) {
                 qCWarning(lcLoaderFiles).noquote() << "Loader.ini: entry outside its folder skipped:"
                                                    << QString::fromStdString(key);
                 continue;

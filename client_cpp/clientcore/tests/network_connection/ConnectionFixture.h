@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../network/TestHttpServer.h"
+#include "../services_settings/SettingsFixture.h"
 #include "../services_events/EventLoop.h"
 
 #include "base/system/CCrashReportMessage.h"
@@ -33,17 +34,11 @@ namespace Poker::cc::test {
 // A connection manager over a paused pump, a recording stand-in data model, a fresh per-user
 // store and a content folder whose "Client.ini" each test writes. The loopback server doubles as
 // the HTTP proxy that carries the pings to made-up lobby hosts.
-class ConnectionFixture : public ::testing::Test {
+class ConnectionFixture : public SettingsFixture {
 protected:
     void SetUp() override
     {
-        QCoreApplication::setOrganizationName("VelmoraTest");
-        QCoreApplication::setApplicationName("ConnectionTest");
-        const QString root = QString::fromStdString(m_folder.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root);
-        QString error;
-        ASSERT_TRUE(CCipherSecrets::loadFile(VEX_TEST_DATA_DIR "/cipher.ini", &error)) << error.toStdString();
+        SettingsFixture::SetUp();
         const std::string base = m_folder.path() + "/";
         CCoreSimpleAppManager::setFolders({(base + "app/").c_str(), (base + "data/").c_str(), (base + "logs/").c_str()});
         std::filesystem::create_directories(base + "data/content");
@@ -60,7 +55,7 @@ protected:
         QNetworkProxyFactory::setUseSystemConfiguration(false);
         QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
         CLocalConnectionSettings::instance().enableSimpleSocket = false;
-        CCipherSecrets::reset();
+        SettingsFixture::TearDown();
     }
 
     void writeClientIni(const std::string& text)
@@ -110,7 +105,6 @@ protected:
     }
     bool waitForConnects(std::size_t n) { return runEventsUntil([&] { return connects.size() >= n; }, 10000); }
 
-    vex::base::test::TempFolder m_folder{"vexconnection"};
     TestHttpServer server;
     CClientDataModel model;
     CNotificationPumpBase pump{&model, false};

@@ -1,4 +1,4 @@
-#include "base/tests/TempFolder.h"
+#include "../services_settings/SettingsFixture.h"
 #include "clientcore/network/store/CInAppPurchasingService.h"
 #include "clientcore/services/notifications/CdmStandIn.h"
 #include "clientcore/services/settings/CSettingsStore.h"
@@ -49,19 +49,20 @@ public:
     std::vector<std::string> lists, purchases;
 };
 
-class PurchasingTest : public ::testing::Test {
+class PurchasingTest : public SettingsFixture {
 protected:
     void SetUp() override
     {
-        QCoreApplication::setOrganizationName("VelmoraTest");
-        QCoreApplication::setApplicationName("PurchasingTest");
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder.path()));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(folder.path()));
+        SettingsFixture::SetUp();
         CInAppPurchasingService::pendingRequests().clear();
         CInAppPurchasingService::pendingPurchases().clear();
         IAppManagerLink::setInstance(&alerts);
     }
-    void TearDown() override { IAppManagerLink::setInstance(nullptr); }
+    void TearDown() override
+    {
+        IAppManagerLink::setInstance(nullptr);
+        SettingsFixture::TearDown();
+    }
 
     // A ready service with the products "alpha" (id 1) and "beta" (id 4, no price).
     void makeReady(CInAppPurchasingService& service)
@@ -75,7 +76,6 @@ protected:
             {"id":"6"}]}})"));
     }
 
-    vex::base::test::TempFolder folder{"vexpurchase"};
     Alerts alerts;
     Listener listener;
     CWebServicesRequestor api{"https://api.test/"};
