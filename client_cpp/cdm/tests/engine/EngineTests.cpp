@@ -118,6 +118,18 @@ TEST(Engine, KeepAlivePingsAQuietConnectionOnlyWhenEnabled)
         3000));
 }
 
+TEST(Engine, AnIdleConnectionPassesAtThePauseRate)
+{
+    // Between passes the worker waits on the socket; a quiet connection must not wake it.
+    CTestServer server(&CMessageFactory::instance());
+    ModelOnLoopback client;
+    client.connect(server.start(plainServer(R"({"steps": [{"handshake": true}]})")));
+    ASSERT_TRUE(waitUntil([&] { return client.model.lobby().isServerVersionReceived(); }));
+    const std::uint64_t before = client.model.passCount();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_LE(client.model.passCount() - before, 30u);
+}
+
 TEST(Engine, ForcedPingCarriesTheModelAsRequester)
 {
     CClientDataModel model(CMessageFactory::instance(), CClientDataModel::Options{false});
