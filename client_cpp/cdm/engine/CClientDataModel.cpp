@@ -102,10 +102,10 @@ void CClientDataModel::run()
     } catch (...) {
         // Nothing may keep the destructor waiting for a loop that has ended.
     }
-    {
-        std::lock_guard<std::mutex> guard(m_wakeLock);
-        m_finished = true;
-    }
+    // Notified under the lock: the destructor cannot pass its wait, and destroy the condition,
+    // before the notification is done.
+    std::lock_guard<std::mutex> guard(m_wakeLock);
+    m_finished = true;
     m_wake.notify_all();
 }
 
@@ -205,10 +205,9 @@ void CClientDataModel::sendPingIfDue(bool force)
 void CClientDataModel::connectToLobby(const CHttpEndpoint& endpoint)
 {
     if (m_session->isConnected()) {
-        {
-            CCriticalSectionLocker lock(m_lock);
-            m_lobby.disconnect();
-        }
+        // No lock of the model is held here: closing the connection reports to the dispatcher,
+        // whose lock comes first.
+        m_lobby.disconnect();
         if (m_session->isConnected())
             m_session->resetLobbyState();
     }
@@ -218,7 +217,6 @@ void CClientDataModel::connectToLobby(const CHttpEndpoint& endpoint)
 
 void CClientDataModel::dropLobbyConnection()
 {
-    CCriticalSectionLocker lock(m_lock);
     if (!m_lobby.isConnected())
         return;
     if (const std::shared_ptr<CConnectionBase> connection = m_lobby.connection())

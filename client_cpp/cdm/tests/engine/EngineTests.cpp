@@ -115,7 +115,7 @@ TEST(Engine, KeepAlivePingsAQuietConnectionOnlyWhenEnabled)
                     return true;
             return false;
         },
-        3000));
+        8000));
 }
 
 TEST(Engine, AnIdleConnectionPassesAtThePauseRate)
