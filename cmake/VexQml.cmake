@@ -12,10 +12,12 @@
 
 option(VEX_QML_CACHEGEN "Compile QML ahead of time with qmlcachegen (off: quicker local builds)" ON)
 
-# vex_add_qml_module([URI <name>] [SINGLETONS <file.qml>...] [IMPORTS <uri>...] [DEPENDS <target>...])
-# Call it in the CMakeLists.txt of the folder that holds the .qml files.
+# vex_add_qml_module([URI <name>] [SINGLETONS <file.qml>...] [IMPORTS <uri>...] [DEPENDS <target>...]
+#                    [SOURCES <file.h/.cpp>...])
+# Call it in the CMakeLists.txt of the folder that holds the .qml files. SOURCES are C++ types of the
+# module (QML_ELEMENT); their folder, or the build folder for generated ones, is on the include path.
 function(vex_add_qml_module)
-    cmake_parse_arguments(ARG "" "URI" "SINGLETONS;IMPORTS;DEPENDS;RESOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "" "URI" "SINGLETONS;IMPORTS;DEPENDS;RESOURCES;SOURCES" ${ARGN})
     file(RELATIVE_PATH rel_path ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     if(ARG_URI)
         set(uri ${ARG_URI})
@@ -62,6 +64,9 @@ function(vex_add_qml_module)
     if(ARG_RESOURCES)
         list(APPEND extra RESOURCES ${ARG_RESOURCES})
     endif()
+    if(ARG_SOURCES)
+        list(APPEND extra SOURCES ${ARG_SOURCES})
+    endif()
 
     set(CMAKE_AUTOMOC ON)   # the module's type registration reads the moc output
     qt_add_qml_module(${target}
@@ -73,6 +78,9 @@ function(vex_add_qml_module)
         NO_LINT
         ${extra})
     target_link_libraries(${target} PRIVATE Qt6::Quick Qt6::Qml ${ARG_DEPENDS})
+    if(ARG_SOURCES)
+        target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+    endif()
 
     set_property(GLOBAL APPEND PROPERTY VEX_QML_TARGETS ${target})
     # "cmake --build <dir> --target qml_all" builds every QML module and nothing else.

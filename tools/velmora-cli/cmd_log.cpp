@@ -125,6 +125,7 @@ int cmdLog(int argc, char** argv)
         thread->start();
     done.wait();
     VEX_LOG_INFO(appLogger(), "all threads finished");
+    manager.flush(); // file appenders write in batches
     std::fflush(stdout);
 
     showFile(appLog);

@@ -1,5 +1,6 @@
 #include "CTestServer.h"
 
+#include "CSessionService.h"
 #include "FieldValues.h"
 #include "TestMessageTypes.h"
 #include "cdm/connection/CRawDistiler.h"
@@ -34,7 +35,9 @@ using vex::base::CStringUtf8;
 // One client connection: its transport, the frame codec and the script's progress.
 class CServerSession : public QObject {
 public:
-    CServerSession(CTestServer& server, const Poker::CMessageFactory& factory, const CServerOptions& options)
+    CServerSession(CTestServer& server, const Poker::CMessageFactory& factory, const CServerOptions& options,
+                   const std::shared_ptr<const CSessionOptions>& session,
+                   const std::shared_ptr<CSessionDirectory>& directory)
         : m_server(server), m_factory(factory), m_options(options), m_codec(false, &factory),
           m_number(server.nextConnectionNumber())
     {
@@ -42,6 +45,14 @@ public:
         m_echo = options.script.value("echo").toBool();
         m_drip.setInterval(1);
         QObject::connect(&m_drip, &QTimer::timeout, this, [this] { dripOneByte(); });
+        if (session)
+            m_service = std::make_unique<CSessionService>(
+                session, directory, factory, options.maxProtocolVersion,
+                CSessionService::Hooks{[this](CMessage& message) { sendMessage(message); },
+                                       [this](const QString& why) {
+                                           m_server.addFailure(QString("connection %1: %2").arg(m_number).arg(why));
+                                       },
+                                       [this](unsigned version) { m_codec.setProtocolVersion(static_cast<int>(version)); }});
     }
 
     void attachTcp(QTcpSocket* socket, bool readFrames)
@@ -98,19 +109,53 @@ private:
     void onMessage(const std::shared_ptr<CMessage>& message)
     {
         m_lastReceived = message;
+        bool served = false;
+        if (m_service && !m_silent) {
+            try {
+                served = m_service->onMessage(*message);
+            } catch (const std::exception& e) {
+                m_server.addFailure(QString("connection %1: session: %2").arg(m_number).arg(e.what()));
+            }
+        }
         if (m_waiting) {
             const QJsonObject step = m_steps.at(m_index).toObject();
+            if (step.contains("await")) {
+                if (awaitHolds(step)) {
+                    m_waiting = false;
+                    ++m_index;
+                    runSteps();
+                }
+                return;
+            }
             m_waiting = false;
-            if (step.contains("handshake"))
-                answerHandshake(*message);
-            else
+            if (step.contains("handshake")) {
+                if (!served)
+                    answerHandshake(*message);
+            } else {
                 checkExpected(step, *message);
+            }
             ++m_index;
             runSteps();
             return;
         }
         if (m_echo && !m_silent && m_index >= m_steps.size() && message->typeId() == kTestRequest)
             echo(*message);
+    }
+
+    bool awaitHolds(const QJsonObject& step) const
+    {
+        const QString what = step.value("await").toString();
+        if (what == "loggedIn")
+            return m_service && m_service->loggedIn();
+        if (what == "deviceLabel")
+            return m_service && m_service->deviceLabelChecked();
+        throw std::runtime_error("unknown await " + what.toStdString());
+    }
+
+    // A step with "connection": N runs only on the server's N-th connection (from 1).
+    bool forThisConnection(const QJsonObject& step) const
+    {
+        return !step.contains("connection") || step.value("connection").toInt() == m_number;
     }
 
     void answerHandshake(const CMessage& hello)
@@ -161,9 +206,25 @@ private:
     {
         while (!m_closing && m_index < m_steps.size()) {
             const QJsonObject step = m_steps.at(m_index).toObject();
+            if (!forThisConnection(step)) {
+                ++m_index;
+                continue;
+            }
             if (step.contains("handshake") || step.contains("expect")) {
                 m_waiting = true;
                 return;
+            }
+            if (step.contains("await")) {
+                try {
+                    if (!awaitHolds(step)) {
+                        m_waiting = true;
+                        return;
+                    }
+                } catch (const std::exception& e) {
+                    m_server.addFailure(QString("connection %1: step %2: %3").arg(m_number).arg(m_index + 1).arg(e.what()));
+                }
+                ++m_index;
+                continue;
             }
             ++m_index;
             try {
@@ -193,6 +254,16 @@ private:
             QTimer::singleShot(step.value("delay").toInt(), this, [this] { runSteps(); });
             return false;
         } else if (step.contains("close")) {
+            close();
+            return false;
+        } else if (step.contains("disconnect")) {
+            // A forced disconnect: the server's notice when a code is given, then the drop.
+            const QJsonObject notice = step.value("disconnect").toObject();
+            if (notice.contains("resultCode")) {
+                if (!m_service)
+                    throw std::runtime_error("a disconnect notice needs the session road");
+                m_service->notify(notice.value("resultCode").toInt(), notice.value("message").toString());
+            }
             close();
             return false;
         } else if (step.contains("raw")) {
@@ -284,6 +355,7 @@ private:
     QTimer m_drip;
     QByteArray m_dripQueue;
     std::shared_ptr<CMessage> m_lastReceived;
+    std::unique_ptr<CSessionService> m_service;
 };
 
 namespace {
@@ -312,8 +384,10 @@ QSslConfiguration serverTls(const CServerOptions& options)
 // Lives in the server's thread: the listener and every session.
 class CServerCore : public QObject {
 public:
-    CServerCore(CTestServer& server, const Poker::CMessageFactory& factory, const CServerOptions& options)
-        : m_server(server), m_factory(factory), m_options(options)
+    CServerCore(CTestServer& server, const Poker::CMessageFactory& factory, const CServerOptions& options,
+                std::shared_ptr<const CSessionOptions> session)
+        : m_server(server), m_factory(factory), m_options(options), m_session(std::move(session)),
+          m_directory(std::make_shared<CSessionDirectory>())
     {
     }
 
@@ -341,7 +415,7 @@ private:
             ws->setSslConfiguration(serverTls(m_options));
         QObject::connect(ws, &QWebSocketServer::newConnection, this, [this, ws] {
             while (QWebSocket* socket = ws->nextPendingConnection()) {
-                auto* session = new CServerSession(m_server, m_factory, m_options);
+                auto* session = new CServerSession(m_server, m_factory, m_options, m_session, m_directory);
                 session->setParent(this);
                 session->attachWebSocket(socket);
                 session->begin();
@@ -354,7 +428,7 @@ private:
 
     void acceptTcp(qintptr descriptor)
     {
-        auto* session = new CServerSession(m_server, m_factory, m_options);
+        auto* session = new CServerSession(m_server, m_factory, m_options, m_session, m_directory);
         session->setParent(this);
         if (!m_options.tls || m_options.neverFinishTlsHandshake) {
             // A TLS client meeting a server that never speaks stays in its handshake.
@@ -378,6 +452,8 @@ private:
     CTestServer& m_server;
     const Poker::CMessageFactory& m_factory;
     const CServerOptions m_options;
+    std::shared_ptr<const CSessionOptions> m_session;
+    std::shared_ptr<CSessionDirectory> m_directory;
 };
 
 CTestServer::CTestServer(const Poker::CMessageFactory* factory) : m_factory(factory ? factory : &testFactory()) {}
@@ -390,9 +466,13 @@ CTestServer::~CTestServer()
 std::uint16_t CTestServer::start(const CServerOptions& options)
 {
     stop();
+    // A scenario with a "session" object serves the session road; its errors stop the start.
+    std::shared_ptr<const CSessionOptions> session;
+    if (options.script.contains("session"))
+        session = CSessionOptions::fromJson(options.script.value("session").toObject());
     m_thread = std::make_unique<QThread>();
     m_thread->start();
-    m_core = new CServerCore(*this, *m_factory, options);
+    m_core = new CServerCore(*this, *m_factory, options, std::move(session));
     m_core->moveToThread(m_thread.get());
     std::string error;
     QMetaObject::invokeMethod(

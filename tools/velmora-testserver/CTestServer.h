@@ -67,8 +67,21 @@ struct CRecordedFrame {
 //   {"fault": "overlongLength"}             a length prefix above the 8 MiB limit
 //   {"fault": "byteByByte"}                 from now on send one byte at a time
 //   {"fault": "silence"}                    answer nothing more, keep the connection open
+//   {"await": "loggedIn"}                   wait until the session road logged a player in on
+//                                           this connection ("deviceLabel": until the device
+//                                           label's cpu_v was checked)
+//   {"disconnect": {"resultCode": N, "message": "..."}}
+//                                           a forced disconnect: NotifyFromServer with the code
+//                                           and text (when a code is given), then the drop
+// Any step may carry "connection": N to run only on the server's N-th connection (from 1),
+// so a scenario can drop the first connection and serve the reconnection.
 // With "echo" set, once the steps are done every TestRequest is answered by a TestReply
 // carrying its text and number.
+// With a "session" object (see CSessionOptions) the session road answers, on every
+// connection and before the steps see the message: ClientVersion (the handshake; a
+// "handshake" step is then only waited for), Login, Logout, ClientPing, GetClientConfig,
+// GetCountries, GetUserDetails, GetPlayerBalanceWithTableStacks, GetLobbyState, and checks
+// SetDeviceLabel.
 class CTestServer {
 public:
     explicit CTestServer(const Poker::CMessageFactory* factory = nullptr);

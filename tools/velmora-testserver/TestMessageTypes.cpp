@@ -37,6 +37,9 @@ const CMessageFactory& testFactory()
 {
     static const CMessageFactory* factory = [] {
         auto* made = new CMessageFactory;
+        // The whole catalogue, so that scenarios speak every message the client knows; the
+        // connection's own types are then already there.
+        CMessageFactory::fillOrExit(*made, &Poker::registerCatalogue);
         Poker::cdm::registerConnectionMessageTypes(*made);
         registerTestMessageTypes(*made);
         return made;

@@ -17,7 +17,7 @@ enum TestMessageType : int {
 
 void registerTestMessageTypes(Poker::CMessageFactory& factory);
 
-// A process-wide factory with the connection's types and the test types.
+// A process-wide factory with the protocol's catalogue and the test types.
 const Poker::CMessageFactory& testFactory();
 
 } // namespace velmora::testserver

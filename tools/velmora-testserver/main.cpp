@@ -1,9 +1,16 @@
-// velmora-testserver [--port N] [--tls] [--ws] [--script FILE] [--ca-out FILE]
+// velmora-testserver [--port N] [--tls] [--ws] [--script FILE] [--accounts FILE] [--ca-out FILE]
+// velmora-testserver --hash-secret < FILE
 // Listens on 127.0.0.1 and runs the script on every connection. The first line on standard
 // output is "listening on 127.0.0.1:PORT" (with " tls" / " ws" after it when on). With --tls
 // a fresh test CA signs a certificate for localhost and 127.0.0.1; its certificate goes to
 // the --ca-out file (default: velmora-testserver-ca.pem in the temporary folder) for the client.
+// Without a script the server serves the session road with the compiled-in accounts
+// (accounts.json: alice / alice-pass, and bob / bob-pass with the two-factor code 246810);
+// --accounts replaces them for a script's session (or the default one). --hash-secret reads
+// a password or two-factor code from standard input and prints the JSON object that an
+// accounts file keeps in its place (a salted PBKDF2-HMAC-SHA256 hash).
 
+#include "CAccountBook.h"
 #include "CTestServer.h"
 #include "TestCertificates.h"
 
@@ -16,21 +23,40 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <string>
 
 namespace {
 
 QJsonObject defaultScript()
 {
-    return QJsonDocument::fromJson(R"({"steps": [{"handshake": true},
+    return QJsonDocument::fromJson(R"({"session": {}, "steps": [{"handshake": true},
         {"send": "TestPush", "fields": {"text": "welcome to the test server", "counter": 1}}],
         "echo": true})")
         .object();
 }
 
+// The secret is one line of standard input, without its line end; never an argument, so it
+// stays out of the shell history and the process list.
+int hashSecret()
+{
+    std::string secret;
+    std::getline(std::cin, secret);
+    if (!secret.empty() && secret.back() == '\r')
+        secret.pop_back();
+    if (secret.empty()) {
+        std::fprintf(stderr, "velmora-testserver --hash-secret: no secret on standard input\n");
+        return 1;
+    }
+    const auto stored = velmora::testserver::CStoredSecret::make(QByteArray::fromStdString(secret));
+    std::printf("%s\n", QJsonDocument(stored.toJson()).toJson(QJsonDocument::Compact).constData());
+    return 0;
+}
+
 int usage()
 {
-    std::fprintf(stderr, "usage: velmora-testserver [--port N] [--tls] [--ws] [--script FILE] [--ca-out FILE]\n");
+    std::fprintf(stderr, "usage: velmora-testserver [--port N] [--tls] [--ws] [--script FILE] [--accounts FILE] "
+                         "[--ca-out FILE]\n       velmora-testserver --hash-secret < FILE\n");
     return 2;
 }
 
@@ -42,6 +68,7 @@ int main(int argc, char** argv)
     velmora::testserver::CServerOptions options;
     options.script = defaultScript();
     QString caOut = QDir::temp().filePath("velmora-testserver-ca.pem");
+    QString accounts;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -51,6 +78,10 @@ int main(int argc, char** argv)
             options.ws = true;
         } else if (arg == "--port" && hasValue) {
             options.port = static_cast<std::uint16_t>(std::stoi(argv[++i]));
+        } else if (arg == "--hash-secret" && argc == 2) {
+            return hashSecret();
+        } else if (arg == "--accounts" && hasValue) {
+            accounts = QString::fromLocal8Bit(argv[++i]);
         } else if (arg == "--ca-out" && hasValue) {
             caOut = QString::fromLocal8Bit(argv[++i]);
         } else if (arg == "--script" && hasValue) {
@@ -69,6 +100,11 @@ int main(int argc, char** argv)
         } else {
             return usage();
         }
+    }
+    if (!accounts.isEmpty()) {
+        QJsonObject session = options.script.value("session").toObject();
+        session.insert("accountsFile", accounts);
+        options.script.insert("session", session);
     }
     std::unique_ptr<velmora::testserver::CTestAuthority> authority;
     if (options.tls) {

@@ -34,13 +34,18 @@ CStringUtf8 workingFolder()
 
 CFileAppender::CFileAppender(const CStringUtf8& name, std::int32_t level) : IAppender(name, level) {}
 
-CFileAppender::~CFileAppender() = default;
+CFileAppender::~CFileAppender()
+{
+    m_flusher = std::jthread(); // stops and joins the flushing thread
+    flush();
+}
 
 void CFileAppender::readCommonAttributes(const xml::CXmlElem& element)
 {
     m_owner = optionalAttribute(element, "owner");
     m_group = optionalAttribute(element, "group");
     m_truncate = optionalAttribute(element, "truncate") == "true";
+    setBuffered(optionalAttribute(element, "buffered") != "false");
 }
 
 CStringUtf8 CFileAppender::absoluteFolder(const CStringUtf8& folder)
@@ -84,6 +89,8 @@ void CFileAppender::save(xml::CXmlWriter& writer)
         writer.writeAttribute("group", m_group);
     if (m_truncate)
         writer.writeAttribute("truncate", "true");
+    if (!m_buffered)
+        writer.writeAttribute("buffered", "false");
 }
 
 void CFileAppender::openFile(const CStringUtf8& path)
@@ -95,7 +102,9 @@ void CFileAppender::openFile(const CStringUtf8& path)
         opened = std::make_unique<CFile>(path, flags, CFile::kDefaultPermission);
     }
     std::lock_guard<std::mutex> guard(m_lock);
+    flushLocked(); // the lines taken so far belong to the file they were written for
     m_file.swap(opened);
+    m_batch.setDescriptor(m_file ? m_file->descriptor() : -1);
 }
 
 bool CFileAppender::isOpen()
@@ -104,14 +113,85 @@ bool CFileAppender::isOpen()
     return m_file != nullptr;
 }
 
+void CFileAppender::setBuffered(bool buffered)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    flushLocked();
+    m_buffered = buffered;
+}
+
 void CFileAppender::write(const char* text, std::size_t length)
 {
     writeToFile(text, length);
 }
 
+void CFileAppender::writeLine(std::int32_t level, const char* text, std::size_t length)
+{
+    takeLine(level, text, length);
+}
+
 void CFileAppender::writeToFile(const char* text, std::size_t length)
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    flushLocked();
+    writeLocked(text, length);
+}
+
+void CFileAppender::takeLine(std::int32_t level, const char* text, std::size_t length)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_file)
+        return;
+    if (!m_buffered || length > kFlushAt) {
+        flushLocked();
+        writeLocked(text, length);
+        return;
+    }
+    if (!m_batch.fits(length))
+        flushLocked();
+    const bool wasEmpty = m_batch.size() == 0;
+    m_batch.append(text, length);
+    if (level >= LevelError || m_batch.size() >= kFlushAt)
+        flushLocked();
+    else if (wasEmpty)
+        startFlusher();
+}
+
+void CFileAppender::flush()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    flushLocked();
+}
+
+void CFileAppender::flushLocked()
+{
+    const std::string_view pending = m_batch.pending();
+    if (pending.empty())
+        return;
+    writeLocked(pending.data(), pending.size());
+    m_batch.clear();
+}
+
+void CFileAppender::startFlusher()
+{
+    // One thread per buffered appender, started with its first line: it writes the batch at
+    // most kFlushDelay after a line was taken, also when no further line comes.
+    if (m_flusher.joinable()) {
+        m_flushWake.notify_one();
+        return;
+    }
+    m_flusher = std::jthread([this](std::stop_token stop) {
+        std::unique_lock<std::mutex> lock(m_lock);
+        // Sleeps until a line is taken, lets the batch fill for kFlushDelay, writes it.
+        while (m_flushWake.wait(lock, stop, [this] { return m_batch.size() > 0; })) {
+            m_flushWake.wait_for(lock, stop, kFlushDelay, [&stop] { return stop.stop_requested(); });
+            flushLocked();
+        }
+    });
+}
+
+void CFileAppender::writeLocked(const char* text, std::size_t length)
+{
     if (!m_file)
         return;
     try {
@@ -124,7 +204,7 @@ void CFileAppender::writeToFile(const char* text, std::size_t length)
             done += static_cast<std::size_t>(written);
         }
     } catch (const EOSError& error) {
-        std::fprintf(stderr, "%s\n%s\n", error.what(), text);
+        std::fprintf(stderr, "%s\n%.*s\n", error.what(), static_cast<int>(length), text);
     }
 }
 

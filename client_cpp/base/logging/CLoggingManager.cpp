@@ -127,7 +127,7 @@ void CLoggingManager::deliver(const CLoggingItem& item)
         return;
     for (IAppender* appender : found->second) {
         if (item.level >= appender->level())
-            appender->write(item.text.get(), item.length);
+            appender->writeLine(item.level, item.text.get(), item.length);
     }
 }
 
@@ -290,6 +290,13 @@ void CLoggingManager::save(xml::CXmlWriter& writer)
         writeEntry(writer, m_entries[i]);
         writer.writeEndElement();
     }
+}
+
+void CLoggingManager::flush()
+{
+    Lock lock(m_lock);
+    for (const AppenderRecord& record : m_appenders)
+        record.appender->flush();
 }
 
 void CLoggingManager::finalFlush()

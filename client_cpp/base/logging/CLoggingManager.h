@@ -43,6 +43,8 @@ public:
     void setDefault() override;
     void save(xml::CXmlWriter& writer) override;
 
+    // Has every appender write out the lines it holds back (file appenders batch their lines).
+    void flush();
     // Hands what the buffer still holds to the system log and releases everything; runs once.
     void finalFlush();
 

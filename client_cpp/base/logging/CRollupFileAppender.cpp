@@ -166,6 +166,13 @@ void CRollupFileAppender::write(const char* text, std::size_t length)
     writeToFile(text, length);
 }
 
+void CRollupFileAppender::writeLine(std::int32_t level, const char* text, std::size_t length)
+{
+    if (!rollOverIfDue())
+        std::fprintf(stderr, "%s\n", text);
+    takeLine(level, text, length);
+}
+
 bool CRollupFileAppender::rollOverIfDue()
 {
     if (m_period <= 0)

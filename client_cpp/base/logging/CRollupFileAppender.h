@@ -17,6 +17,7 @@ public:
     void setDefault() override;
     void save(xml::CXmlWriter& writer) override;
     void write(const char* text, std::size_t length) override;
+    void writeLine(std::int32_t level, const char* text, std::size_t length) override;
 
     // An interval text ("90m", "6h", "1d") in milliseconds; ELoggingException naming `what` when invalid.
     static std::int64_t parseInterval(const CStringUtf8& text, const char* what);

@@ -17,6 +17,16 @@ public:
 
     // `text` is a NUL-terminated line (or run of lines); `length` excludes the NUL.
     virtual void write(const char* text, std::size_t length) = 0;
+    // A line written by a logger at `level`; the manager delivers through this. Appenders that
+    // batch their output take the level into account (see CFileAppender).
+    virtual void writeLine(std::int32_t level, const char* text, std::size_t length)
+    {
+        (void)level;
+        write(text, length);
+    }
+
+    // Writes out whatever the appender still holds back.
+    virtual void flush() {}
 
     const CStringUtf8& name() const noexcept { return m_name; }
     std::int32_t level() const noexcept { return m_level; }

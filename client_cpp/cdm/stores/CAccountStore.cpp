@@ -208,3 +208,36 @@ void CAccountStore::setGroupActivityAssigned(bool assigned)
 }
 
 } // namespace Poker::cdm
+
+namespace Poker::cdm {
+
+CAccountStore::OAuthIdentity CAccountStore::oauthIdentity() const
+{
+    CCriticalSectionLocker lock(m_lock);
+    return m_oauth;
+}
+
+void CAccountStore::setOAuthIdentity(const OAuthIdentity& identity)
+{
+    CCriticalSectionLocker lock(m_lock);
+    m_oauth = identity;
+}
+
+void CAccountStore::reset(bool full)
+{
+    CCriticalSectionLocker lock(m_lock);
+    m_balances.clear();
+    m_statistics.clear();
+    m_features.clear();
+    m_loginData.clear();
+    m_playerId = 0;
+    m_registerInfo = RegisterInfo();
+    m_oauth = OAuthIdentity();
+    m_playerRate = 0;
+    m_lobbyShopActionBlocked = false;
+    m_groupActivityAssigned = false;
+    if (full)
+        m_permissions.clear();
+}
+
+} // namespace Poker::cdm

@@ -21,7 +21,7 @@ namespace Poker::cdm {
 // money type, features, statistics, security permissions per item, the login data and three
 // small account values. Handlers on the worker thread write it, models on the GUI thread
 // read copies. Every operation holds the store's lock for its whole body and calls nothing
-// outside the store; nothing is cleared at logout or reconnection.
+// outside the store; only the session reset clears it.
 class CAccountStore {
 public:
     // Leaves the bonus part where it is (a club balance carries none).
@@ -36,6 +36,13 @@ public:
     };
 
     using LoginData = std::unordered_map<vex::base::CStringUtf8, vex::base::CStringUtf8, vex::base::CStringUtf8Hash>;
+
+    // The player's sign-in through an outside identity provider; the token is a secret and is
+    // never logged.
+    struct OAuthIdentity {
+        vex::base::CStringUtf8 identityProvider;
+        vex::base::CStringUtf8 accessToken;
+    };
 
     // The configuration switch that shows balances without their bonus part; the data model
     // sets it from the client's configuration at start.
@@ -79,6 +86,13 @@ public:
     void setLobbyShopActionBlocked(bool blocked);
     bool groupActivityAssigned() const;
     void setGroupActivityAssigned(bool assigned);
+    OAuthIdentity oauthIdentity() const;
+    void setOAuthIdentity(const OAuthIdentity& identity);
+
+    // The session reset: balances, statistics, features, login data, player id, registration
+    // record, OAuth identity, player rate and the two flags back to their start values; with
+    // `full` the permission tables too.
+    void reset(bool full);
 
 private:
     BalanceEntry* findBalanceLocked(std::int32_t moneyType);
@@ -97,6 +111,7 @@ private:
     std::int32_t m_playerRate = 0;
     bool m_lobbyShopActionBlocked = false;
     bool m_groupActivityAssigned = false;
+    OAuthIdentity m_oauth;
     std::atomic<bool> m_dontUseBonusPartInBalance{false};
 };
 

@@ -30,18 +30,21 @@ void CSessionStore::setLogin(const CStringUtf8& login)
 {
     CCriticalSectionLocker lock(m_lock);
     m_login = login;
+    updateHasCredentialsLocked();
 }
 
 void CSessionStore::setPassword(const CStringUtf8& password)
 {
     CCriticalSectionLocker lock(m_lock);
     m_password = password;
+    updateHasCredentialsLocked();
 }
 
 void CSessionStore::setSavedToken(const CStringUtf8& token)
 {
     CCriticalSectionLocker lock(m_lock);
     m_savedToken = token;
+    updateHasCredentialsLocked();
 }
 
 void CSessionStore::setKeepLoggedIn(bool keep)
@@ -80,10 +83,9 @@ CSessionCredentials CSessionStore::credentials() const
     return {m_login, m_password, m_savedToken, m_keepLoggedIn};
 }
 
-bool CSessionStore::hasCredentials() const
+void CSessionStore::updateHasCredentialsLocked() noexcept
 {
-    CCriticalSectionLocker lock(m_lock);
-    return !m_login.empty() || !m_password.empty() || !m_savedToken.empty();
+    m_hasCredentials.store(!m_login.empty() || !m_password.empty() || !m_savedToken.empty());
 }
 
 void CSessionStore::clearCredentials()
@@ -92,6 +94,7 @@ void CSessionStore::clearCredentials()
     m_login.clear();
     m_password.clear();
     m_savedToken.clear();
+    updateHasCredentialsLocked();
 }
 
 void CSessionStore::markLoggedIn(const CLoginAcceptance&)

@@ -60,8 +60,9 @@ public:
     vex::base::CStringUtf8 password() const;
     vex::base::CStringUtf8 savedToken() const;
     CSessionCredentials credentials() const;
-    // True unless login, password and saved token are all empty.
-    bool hasCredentials() const;
+    // True unless login, password and saved token are all empty. Lock-free (an atomic kept
+    // with the texts), so the server handle may ask while it holds its own lock.
+    bool hasCredentials() const noexcept { return m_hasCredentials.load(); }
     // Empties login, password and saved token; keepLoggedIn stays.
     void clearCredentials();
 
@@ -99,6 +100,8 @@ public:
     vex::base::CDateTime lobbyStateTime() const;
 
 private:
+    void updateHasCredentialsLocked() noexcept;
+
     mutable vex::base::CCriticalSection m_lock;
     std::atomic<bool> m_connected{false};
     std::atomic<bool> m_loggedIn{false};
@@ -112,6 +115,7 @@ private:
     vex::base::CStringUtf8 m_savedToken;
     bool m_keepLoggedIn = false;
     std::atomic<bool> m_loginFailed{false};
+    std::atomic<bool> m_hasCredentials{false};
 };
 
 } // namespace Poker::cdm

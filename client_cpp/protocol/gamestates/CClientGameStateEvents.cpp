@@ -6,6 +6,7 @@
 #include "protocol/records/CAnimationEvent.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 namespace Poker {
@@ -30,6 +31,16 @@ void eachTuple(const E& e, std::size_t width, Visit&& visit)
 {
     for (std::size_t i = 0; i + width <= e.m_extraData.size(); i += width)
         visit(i);
+}
+
+// The target of a poker state's events is a poker state: the exact type is checked first, as
+// it costs a comparison where the full cast walks the class hierarchy (and throws
+// std::bad_cast for a state of another game).
+const CClientGameState& pokerTarget(const CClientGameStateBase& target)
+{
+    if (typeid(target) == typeid(CClientGameState))
+        return static_cast<const CClientGameState&>(target);
+    return dynamic_cast<const CClientGameState&>(target);
 }
 
 } // namespace
@@ -120,7 +131,7 @@ void CClientGameState::showRows(const CClientGameState& t)
 void CClientGameState::applyEventBegin(const Events& events, std::size_t index, const CClientGameStateBase& target,
                                        bool combined, bool immediate)
 {
-    const auto& t = dynamic_cast<const CClientGameState&>(target);
+    const CClientGameState& t = pokerTarget(target);
     CClientGameStateBase::applyEventBegin(events, index, target, combined, immediate);
     if (index >= events.size())
         return;
@@ -183,7 +194,7 @@ void CClientGameState::applyEventBegin(const Events& events, std::size_t index, 
 void CClientGameState::applyEventEnd(const Events& events, std::size_t index, const CClientGameStateBase& target,
                                      bool combined, bool immediate)
 {
-    const auto& t = dynamic_cast<const CClientGameState&>(target);
+    const CClientGameState& t = pokerTarget(target);
     CClientGameStateBase::applyEventEnd(events, index, target, combined, immediate);
     if (index >= events.size())
         return;

@@ -300,7 +300,7 @@ void CClientSeat::readAfterStatus(std::uint8_t status, CInStream& in)
         clearClientFields();
     } else if (status == kComplete) {
         CBaseSeat::read(in);
-        rec::readFields<C>(kFields, *this, in);
+        gs::readFieldsInline<C, kFields>(*this, in);
     } else {
         m_playerId = kUnchangedPlayerId;
     }

@@ -5,37 +5,44 @@ namespace Poker {
 namespace {
 
 // The instances every list shares: a seat that holds nothing, and the same seat received
-// as unchanged (its player id is the mark).
-const std::shared_ptr<CClientSeat>& emptySeat()
+// as unchanged (its player id is the mark). Lists hold them without a control block (an
+// aliasing pointer, use_count() 0), so filling, copying and dropping them counts nothing;
+// own() copies them before any change, so they are never written.
+CClientSeat* emptySeat()
 {
-    static const auto seat = std::make_shared<CClientSeat>();
-    return seat;
+    static CClientSeat seat;
+    return &seat;
 }
 
-const std::shared_ptr<CClientSeat>& unchangedEmptySeat()
+CClientSeat* unchangedEmptySeat()
 {
-    static const auto seat = [] {
-        auto s = std::make_shared<CClientSeat>();
-        s->m_playerId = CClientSeat::kUnchangedPlayerId;
+    static CClientSeat seat = [] {
+        CClientSeat s;
+        s.m_playerId = CClientSeat::kUnchangedPlayerId;
         return s;
     }();
-    return seat;
+    return &seat;
+}
+
+std::shared_ptr<CClientSeat> uncounted(CClientSeat* seat)
+{
+    return std::shared_ptr<CClientSeat>(std::shared_ptr<CClientSeat>(), seat);
 }
 
 } // namespace
 
-ClientSeatList::ClientSeatList(std::size_t count) : m_slots(count, emptySeat()) {}
+ClientSeatList::ClientSeatList(std::size_t count) : m_slots(count, uncounted(emptySeat())) {}
 
 void ClientSeatList::resize(std::size_t count)
 {
-    m_slots.resize(count, emptySeat());
+    m_slots.resize(count, uncounted(emptySeat()));
 }
 
 CClientSeat& ClientSeatList::own(Slot& slot)
 {
-    // The shared instances always have another owner, so they are never changed in place.
-    if (slot.use_count() > 1)
-        slot = slot == emptySeat() ? std::make_shared<CClientSeat>() : std::make_shared<CClientSeat>(*slot);
+    // Shared with another list, or one of the uncounted shared instances: copy it first.
+    if (slot.use_count() != 1)
+        slot = slot.get() == emptySeat() ? std::make_shared<CClientSeat>() : std::make_shared<CClientSeat>(*slot);
     return *slot;
 }
 
@@ -48,9 +55,9 @@ void ClientSeatList::readSeat(std::size_t index, CInStream& in)
 {
     Slot& slot = m_slots[index];
     const std::uint8_t status = CClientSeat::readStatus(in);
-    const bool wasEmpty = slot == emptySeat() || slot == unchangedEmptySeat();
+    const bool wasEmpty = slot.get() == emptySeat() || slot.get() == unchangedEmptySeat();
     if (wasEmpty && status != CClientSeat::kComplete) {
-        slot = status == CClientSeat::kEmpty ? emptySeat() : unchangedEmptySeat();
+        slot = uncounted(status == CClientSeat::kEmpty ? emptySeat() : unchangedEmptySeat());
         return;
     }
     own(slot).readAfterStatus(status, in);

@@ -55,24 +55,44 @@ CMessage::CMessage(const CMessageTypeInfo* type, std::shared_ptr<IMessageOrigin>
     , m_id(id)
     , m_metadata(metadata)
 {
-    createHolders();
     if (!deadlineDate.empty())
         m_deadlineDate = deadlineDate;
+    createHolders(); // last: a failure after it would leave its holders unreleased
 }
 
-CMessage::~CMessage() = default;
+CMessage::~CMessage()
+{
+    if (!m_fields)
+        return;
+    for (std::size_t i = 0; i < m_replaced.size(); ++i) {
+        if (m_replaced[i])
+            m_fields[i] = nullptr; // released with m_replaced
+    }
+    m_type->holderLayout().release(m_fields);
+}
 
 void CMessage::createHolders()
 {
-    // All holders in one block: the first message of a type measures the block that the
-    // following ones allocate.
-    const std::size_t bytes = m_type->holderBlockSize();
-    if (bytes != 0)
-        m_holderBlock = std::make_unique_for_overwrite<std::byte[]>(bytes);
-    CHolderPlacement placement(m_holderBlock.get(), bytes);
-    m_type->createHolders(m_fields);
+    const CHolderLayout& layout = m_type->holderLayout();
+    const std::size_t bytes = layout.blockSize();
     if (bytes == 0)
-        m_type->setHolderBlockSize(placement.requested());
+        return;
+    m_holderBlock = std::make_unique_for_overwrite<std::byte[]>(bytes);
+    const auto makeOther = [](const void* type, std::size_t field) {
+        return static_cast<const CMessageTypeInfo*>(type)->createHolder(field);
+    };
+    m_fields = layout.build(m_holderBlock.get(), bytes, makeOther, m_type);
+    m_fieldCount = layout.fieldCount();
+}
+
+void CMessage::replaceHolder(std::size_t index, std::unique_ptr<CHolder> holder) noexcept
+{
+    if (m_replaced.empty())
+        m_replaced.resize(m_fieldCount);
+    if (!m_replaced[index])
+        m_type->holderLayout().releaseOne(m_fields, index);
+    m_fields[index] = holder.get();
+    m_replaced[index] = std::move(holder);
 }
 
 void CMessage::write(COutStream& out) const
@@ -96,8 +116,8 @@ void CMessage::writeBody(COutStream& out) const
         if (out.atLeast(kMetadataVersion))
             m_metadata.write(out);
     }
-    for (const auto& field : m_fields)
-        field->write(out);
+    for (std::size_t i = 0; i < m_fieldCount; ++i)
+        m_fields[i]->write(out);
 }
 
 void CMessage::read(CInStream& in)
@@ -124,7 +144,7 @@ void CMessage::readBody(CInStream& in)
         if (in.atLeast(kMetadataVersion))
             m_metadata.read(in);
     }
-    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+    for (std::size_t i = 0; i < m_fieldCount; ++i) {
         try {
             m_fields[i]->read(in);
         } catch (const std::exception& error) {
@@ -149,8 +169,8 @@ std::uint64_t CMessage::bodySize(std::uint32_t protocolVersion) const
         if (versionAtLeast(protocolVersion, kMetadataVersion))
             total += m_metadata.size(protocolVersion);
     }
-    for (const auto& field : m_fields)
-        total += field->size(protocolVersion);
+    for (std::size_t i = 0; i < m_fieldCount; ++i)
+        total += m_fields[i]->size(protocolVersion);
     return total;
 }
 
@@ -186,7 +206,7 @@ CStringUtf8 CMessage::toString(std::uint32_t protocolVersion) const
         text.append("]");
     }
     text.append(" size=").append(sizeText(*this, protocolVersion)).append("]");
-    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+    for (std::size_t i = 0; i < m_fieldCount; ++i) {
         const CHolder& field = *m_fields[i];
         text.append("\n  ").append(m_type->fieldName(i));
         if (field.isRemoved() && !field.isDefault())

@@ -62,12 +62,12 @@ public:
     const CAttributesInfo& metadata() const noexcept { return m_metadata; }
     CAttributesInfo& metadata() noexcept { return m_metadata; }
 
-    std::size_t fieldCount() const noexcept { return m_fields.size(); }
+    std::size_t fieldCount() const noexcept { return m_fieldCount; }
     // A read-only message gives read-only holders.
     const CHolder& holder(std::size_t index) const noexcept { return *m_fields[index]; }
     CHolder& holder(std::size_t index) noexcept { return *m_fields[index]; }
     // Puts another holder in a field's place (the same kind of holder, for the field's type).
-    void replaceHolder(std::size_t index, std::unique_ptr<CHolder> holder) noexcept { m_fields[index] = std::move(holder); }
+    void replaceHolder(std::size_t index, std::unique_ptr<CHolder> holder) noexcept;
 
     // The holder of the named field as holder kind H (a derived kind passes). An unknown name
     // or another kind throws ELogicError.
@@ -99,9 +99,9 @@ private:
     template <class H>
     const H* typedHolder(FieldRef<H> ref) const
     {
-        if (ref.typeId != m_type->id() || ref.index >= m_fields.size())
+        if (ref.typeId != m_type->id() || ref.index >= m_fieldCount)
             throwWrongField(ref.typeId, ref.index);
-        const CHolder* holder = m_fields[ref.index].get();
+        const CHolder* holder = m_fields[ref.index];
         if (const H* typed = dynamic_cast<const H*>(holder))
             return typed;
         throwWrongHolderType(m_type->fieldName(ref.index), typeid(*holder), typeid(H));
@@ -109,19 +109,21 @@ private:
     template <class H>
     const H* typedHolder(const char* fieldName) const
     {
-        const CHolder* holder = m_fields[static_cast<std::size_t>(m_type->fieldIndex(fieldName))].get();
+        const CHolder* holder = m_fields[static_cast<std::size_t>(m_type->fieldIndex(fieldName))];
         if (const H* typed = dynamic_cast<const H*>(holder))
             return typed;
         throwWrongHolderType(fieldName, typeid(*holder), typeid(H));
     }
 
-    // The memory of the holders in m_fields (see CHolderPlacement). Declared before them so that
-    // it is released after them, also when the constructor fails half-way.
+    // One block per message: the field slots and the holders (see CHolderLayout).
     std::unique_ptr<std::byte[]> m_holderBlock;
     const CMessageTypeInfo* m_type;
     std::shared_ptr<IMessageOrigin> m_origin;
     uint64 m_id;
-    std::vector<std::unique_ptr<CHolder>> m_fields;
+    CHolder** m_fields = nullptr; // the slots in m_holderBlock
+    std::size_t m_fieldCount = 0;
+    // Holders put in by replaceHolder, by field (empty until the first replacement).
+    std::vector<std::unique_ptr<CHolder>> m_replaced;
     vex::base::CStringUtf8 m_deadlineDate;
     CAttributesInfo m_metadata;
 

@@ -38,6 +38,7 @@ CMessageTypeInfo::CMessageTypeInfo(int id, const char* name,
     , m_name(name ? name : "")
     , m_descriptors(std::move(descriptors)) // if a text is refused, the caller's vector still frees them
     , m_description(description ? description : "")
+    , m_layout(planLayout())
 {
 }
 
@@ -46,21 +47,36 @@ CMessageTypeInfo::CMessageTypeInfo(const MessageRow& row)
     , m_name(row.name ? row.name : "")
     , m_rows(row.fields)
     , m_description(row.description ? row.description : "")
+    , m_layout(planLayout())
 {
 }
 
 CMessageTypeInfo::~CMessageTypeInfo() = default;
 
+std::unique_ptr<CHolderLayout> CMessageTypeInfo::planLayout() const
+{
+    std::vector<PlacedHolder> placements;
+    placements.reserve(fieldCount());
+    if (!m_rows.empty()) {
+        for (const FieldRow& row : m_rows)
+            placements.push_back(rowPlacement(row));
+    } else {
+        for (const auto& descriptor : m_descriptors)
+            placements.push_back(descriptor->placement());
+    }
+    return std::make_unique<CHolderLayout>(placements);
+}
+
+std::unique_ptr<CHolder> CMessageTypeInfo::createHolder(std::size_t index) const
+{
+    return m_rows.empty() ? m_descriptors[index]->createHolder() : makeHolder(m_rows[index]);
+}
+
 void CMessageTypeInfo::createHolders(std::vector<std::unique_ptr<CHolder>>& fields) const
 {
     fields.reserve(fields.size() + fieldCount());
-    if (!m_rows.empty()) {
-        for (const FieldRow& row : m_rows)
-            fields.push_back(makeHolder(row));
-        return;
-    }
-    for (const auto& descriptor : m_descriptors)
-        fields.push_back(descriptor->createHolder());
+    for (std::size_t i = 0; i < fieldCount(); ++i)
+        fields.push_back(createHolder(i));
 }
 
 const char* CMessageTypeInfo::fieldName(std::size_t index) const noexcept

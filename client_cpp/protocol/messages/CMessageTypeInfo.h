@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
+#include "protocol/messages/CHolderLayout.h"
 #include "protocol/messages/MessageRow.h"
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -36,13 +36,10 @@ public:
 
     // One new holder per field, in field order.
     void createHolders(std::vector<std::unique_ptr<CHolder>>& fields) const;
-    // The bytes of one block that takes all the holders of a message of this type; 0 until a
-    // first message has measured it.
-    std::size_t holderBlockSize() const noexcept { return m_holderBlockSize.load(std::memory_order_relaxed); }
-    void setHolderBlockSize(std::size_t bytes) const noexcept
-    {
-        m_holderBlockSize.store(bytes, std::memory_order_relaxed);
-    }
+    // The holder of one field on its own, as createHolders makes it.
+    std::unique_ptr<CHolder> createHolder(std::size_t index) const;
+    // Where the holders of a message of this type sit in the message's one block.
+    const CHolderLayout& holderLayout() const noexcept { return *m_layout; }
     bool hasField(const char* fieldName) const noexcept;
     std::size_t fieldCount() const noexcept { return m_rows.empty() ? m_descriptors.size() : m_rows.size(); }
     const char* fieldName(std::size_t index) const noexcept;
@@ -71,7 +68,9 @@ private:
     std::span<const FieldRow> m_rows;
     vex::base::CStringUtf8 m_description;
     const CMessageFactory* m_factory = nullptr;
-    mutable std::atomic<std::size_t> m_holderBlockSize{0};
+    std::unique_ptr<CHolderLayout> m_layout;
+
+    std::unique_ptr<CHolderLayout> planLayout() const;
 };
 
 } // namespace Poker

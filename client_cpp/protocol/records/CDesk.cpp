@@ -75,13 +75,6 @@ std::size_t rowIndex(int row)
 
 } // namespace
 
-CDesk::CDesk()
-{
-    m_boardCards.reserve(5);
-    for (auto& r : m_rows)
-        r.reserve(5);
-}
-
 void CDesk::addFundsToPot(Funds funds)
 {
     if (funds < 0)

@@ -17,7 +17,9 @@ public:
     using Cards = std::vector<int>;
     static constexpr int kRowCount = 3;
 
-    CDesk();
+    // Nothing reserved: a state (and its board) is built for every message of a hand, and
+    // most rows stay empty.
+    CDesk() = default;
 
     Cards m_boardCards;
     std::array<Cards, kRowCount> m_rows;

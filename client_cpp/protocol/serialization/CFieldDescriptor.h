@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "protocol/serialization/HolderClass.h"
 #include "protocol/serialization/SerializationTypes.h"
 
 namespace Poker {
@@ -31,6 +32,9 @@ public:
     // A new holder for one message: not set, with this field's removed mark, version and
     // initial value.
     virtual std::unique_ptr<CHolder> createHolder() const = 0;
+    // The class and starting state of the same holder when a message may build it straight
+    // into its holder block; a null class when only createHolder can make it.
+    virtual PlacedHolder placement() const { return {}; }
 
     // The field left the protocol at `version`: it is on the wire only below it.
     CFieldDescriptor* markRemoved(ProtocolVersion version) noexcept

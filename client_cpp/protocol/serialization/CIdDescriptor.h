@@ -16,6 +16,7 @@ public:
 
     const char* typeName() const override;
     std::unique_ptr<CHolder> createHolder() const override;
+    PlacedHolder placement() const override;
 
     uint64 m_default;
 };

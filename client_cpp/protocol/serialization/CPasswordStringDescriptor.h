@@ -11,6 +11,7 @@ public:
 
     const char* typeName() const override;
     std::unique_ptr<CHolder> createHolder() const override;
+    PlacedHolder placement() const override;
 };
 
 } // namespace Poker

@@ -22,10 +22,8 @@ public:
     using CFieldDescriptor::CFieldDescriptor;
 
     const char* typeName() const override { return detail::SimpleListTypeName<T>::value; }
-    std::unique_ptr<CHolder> createHolder() const override
-    {
-        return std::make_unique<CVecHolder<T, S>>(m_removed, m_version);
-    }
+    std::unique_ptr<CHolder> createHolder() const override { return makePlaced(placement()); }
+    PlacedHolder placement() const override { return placedHolder<CVecHolder<T, S>>(m_removed, m_version); }
 };
 
 } // namespace Poker

@@ -15,6 +15,12 @@ public:
     using value_type = T;
     using Codec = typename CSerializer<T>::Codec;
 
+    // Starts at the zero value of T.
+    CVHolder(bool removed, std::uint32_t version)
+        : CHolder(removed, version)
+        , m_value()
+    {
+    }
     CVHolder(bool removed, std::uint32_t version, T initial)
         : CHolder(removed, version)
         , m_value(std::move(initial))

@@ -16,9 +16,10 @@ public:
     }
 
     const char* typeName() const override { return std::is_same_v<T, bool> ? "bool" : "int"; }
-    std::unique_ptr<CHolder> createHolder() const override
+    std::unique_ptr<CHolder> createHolder() const override { return makePlaced(placement()); }
+    PlacedHolder placement() const override
     {
-        return std::make_unique<CAsHolder<T, W>>(m_removed, m_version, m_default);
+        return placedValueHolder<CAsHolder<T, W>>(m_removed, m_version, m_default);
     }
 
     T m_default;

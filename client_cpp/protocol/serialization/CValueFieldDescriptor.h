@@ -25,9 +25,10 @@ public:
     }
 
     const char* typeName() const override { return detail::ValueTypeName<T>::value; }
-    std::unique_ptr<CHolder> createHolder() const override
+    std::unique_ptr<CHolder> createHolder() const override { return makePlaced(placement()); }
+    PlacedHolder placement() const override
     {
-        return std::make_unique<CVHolder<T>>(m_removed, m_version, m_default);
+        return placedValueHolder<CVHolder<T>>(m_removed, m_version, m_default);
     }
 
     T m_default;

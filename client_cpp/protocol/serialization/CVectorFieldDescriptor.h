@@ -14,10 +14,10 @@ public:
     using CFieldDescriptor::CFieldDescriptor;
 
     const char* typeName() const override { return RecordCodec<T>::listName(); }
-    std::unique_ptr<CHolder> createHolder() const override
+    std::unique_ptr<CHolder> createHolder() const override { return makePlaced(placement()); }
+    PlacedHolder placement() const override
     {
-        return std::make_unique<CVecHolder<T, CSerializer<ISerializable>>>(m_removed,
-                                                                         m_version);
+        return placedHolder<CVecHolder<T, CSerializer<ISerializable>>>(m_removed, m_version);
     }
 };
 

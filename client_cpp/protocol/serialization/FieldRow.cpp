@@ -17,18 +17,6 @@ namespace Poker {
 
 namespace {
 
-template <class T>
-std::unique_ptr<CHolder> list(const FieldRow& row)
-{
-    return std::make_unique<CVecHolder<T>>(row.presence.removed, row.presence.version);
-}
-
-template <class T>
-std::unique_ptr<CHolder> value(const FieldRow& row, T initial)
-{
-    return std::make_unique<CVHolder<T>>(row.presence.removed, row.presence.version, std::move(initial));
-}
-
 const RecordBinding& bindingOf(const FieldRow& row)
 {
     if (!row.record)
@@ -38,34 +26,44 @@ const RecordBinding& bindingOf(const FieldRow& row)
 
 } // namespace
 
-std::unique_ptr<CHolder> makeHolder(const FieldRow& row)
+PlacedHolder rowPlacement(const FieldRow& row) noexcept
 {
     const bool removed = row.presence.removed;
     const ProtocolVersion version = row.presence.version;
+    const std::int64_t bits = row.defaultBits;
     switch (row.kind) {
-    case FieldKind::Id: return std::make_unique<CIdHolder>(removed, version, static_cast<id_type>(row.defaultBits));
+    case FieldKind::Id: return placedHolder<CIdHolder>(removed, version, bits);
     case FieldKind::Str:
         if (row.secret)
-            return std::make_unique<CPasswordStringHolder>(removed, version);
-        return value(row, CStringUtf8());
-    case FieldKind::Pwd: return std::make_unique<CPasswordStringHolder>(removed, version);
-    case FieldKind::I32: return value(row, static_cast<int>(row.defaultBits));
-    case FieldKind::U32: return value(row, static_cast<unsigned>(row.defaultBits));
-    case FieldKind::I64: return value(row, static_cast<int64>(row.defaultBits));
-    case FieldKind::F64: return value(row, row.realDefault());
-    case FieldKind::Bool8:
-        return std::make_unique<CAsHolder<bool, char>>(removed, version, row.defaultBits != 0);
-    case FieldKind::Int8:
-        return std::make_unique<CAsHolder<int, char>>(removed, version, static_cast<int>(row.defaultBits));
-    case FieldKind::Ids: return std::make_unique<CIdListHolder>(removed, version);
-    case FieldKind::ListI32: return list<int>(row);
-    case FieldKind::ListU32: return list<unsigned>(row);
-    case FieldKind::ListI64: return list<int64>(row);
-    case FieldKind::ListF64: return list<double>(row);
+            return placedHolder<CPasswordStringHolder>(removed, version);
+        return placedHolder<CVHolder<CStringUtf8>>(removed, version);
+    case FieldKind::Pwd: return placedHolder<CPasswordStringHolder>(removed, version);
+    case FieldKind::I32: return placedHolder<CVHolder<int>>(removed, version, bits);
+    case FieldKind::U32: return placedHolder<CVHolder<unsigned>>(removed, version, bits);
+    case FieldKind::I64: return placedHolder<CVHolder<int64>>(removed, version, bits);
+    case FieldKind::F64: return placedHolder<CVHolder<double>>(removed, version, bits);
+    case FieldKind::Bool8: return placedHolder<CAsHolder<bool, char>>(removed, version, bits != 0);
+    case FieldKind::Int8: return placedHolder<CAsHolder<int, char>>(removed, version, bits);
+    case FieldKind::Ids: return placedHolder<CIdListHolder>(removed, version);
+    case FieldKind::ListI32: return placedHolder<CVecHolder<int>>(removed, version);
+    case FieldKind::ListU32: return placedHolder<CVecHolder<unsigned>>(removed, version);
+    case FieldKind::ListI64: return placedHolder<CVecHolder<int64>>(removed, version);
+    case FieldKind::ListF64: return placedHolder<CVecHolder<double>>(removed, version);
     case FieldKind::ListStr:
         if (row.secret)
-            return std::make_unique<CSecretTextListHolder>(removed, version);
-        return list<CStringUtf8>(row);
+            return placedHolder<CSecretTextListHolder>(removed, version);
+        return placedHolder<CVecHolder<CStringUtf8>>(removed, version);
+    default: return {}; // the object kinds: made by their binding
+    }
+}
+
+std::unique_ptr<CHolder> makeHolder(const FieldRow& row)
+{
+    if (const PlacedHolder placed = rowPlacement(row); placed.holderClass)
+        return makePlaced(placed);
+    const bool removed = row.presence.removed;
+    const ProtocolVersion version = row.presence.version;
+    switch (row.kind) {
     case FieldKind::Seats:
     case FieldKind::List: {
         const RecordBinding& binding = bindingOf(row);
@@ -77,6 +75,7 @@ std::unique_ptr<CHolder> makeHolder(const FieldRow& row)
         const RecordBinding& binding = bindingOf(row);
         return binding.makeOne(binding, removed, version);
     }
+    default: break;
     }
     throw vex::base::ELogicError(CStringUtf8("field '").append(row.name).append("' has an unknown kind"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
+#include "protocol/serialization/HolderClass.h"
 #include "protocol/serialization/SerializationTypes.h"
 
 #include <bit>
@@ -64,6 +65,9 @@ constexpr std::int64_t realBits(double value) noexcept { return std::bit_cast<st
 // A new holder for one message's field: not set, with the row's presence and default.
 // Throws ELogicError for an object kind without a binding.
 std::unique_ptr<CHolder> makeHolder(const FieldRow& row);
+// The class and starting state of the field's holder when a message may build it straight into
+// its holder block; a null class for the object kinds, which their binding makes.
+PlacedHolder rowPlacement(const FieldRow& row) noexcept;
 
 // The words a row is listed with: "i32", "list CTableInfo", "rec CServerInfo"; "0", "-1",
 // "0.0", "false", "empty", "default", "none"; "all", "from N", "below N".

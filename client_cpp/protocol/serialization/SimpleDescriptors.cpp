@@ -14,7 +14,12 @@ const char* CIdDescriptor::typeName() const
 
 std::unique_ptr<CHolder> CIdDescriptor::createHolder() const
 {
-    return std::make_unique<CIdHolder>(m_removed, m_version, m_default);
+    return makePlaced(placement());
+}
+
+PlacedHolder CIdDescriptor::placement() const
+{
+    return placedValueHolder<CIdHolder>(m_removed, m_version, m_default);
 }
 
 const char* CIdListDescriptor::typeName() const
@@ -24,7 +29,12 @@ const char* CIdListDescriptor::typeName() const
 
 std::unique_ptr<CHolder> CIdListDescriptor::createHolder() const
 {
-    return std::make_unique<CIdListHolder>(m_removed, m_version);
+    return makePlaced(placement());
+}
+
+PlacedHolder CIdListDescriptor::placement() const
+{
+    return placedHolder<CIdListHolder>(m_removed, m_version);
 }
 
 const char* CPasswordStringDescriptor::typeName() const
@@ -34,7 +44,12 @@ const char* CPasswordStringDescriptor::typeName() const
 
 std::unique_ptr<CHolder> CPasswordStringDescriptor::createHolder() const
 {
-    return std::make_unique<CPasswordStringHolder>(m_removed, m_version);
+    return makePlaced(placement());
+}
+
+PlacedHolder CPasswordStringDescriptor::placement() const
+{
+    return placedHolder<CPasswordStringHolder>(m_removed, m_version);
 }
 
 } // namespace Poker

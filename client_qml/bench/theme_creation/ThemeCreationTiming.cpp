@@ -2,6 +2,7 @@
 // the running idiom reads), and the whole PokerTheme1 with all 27 sets, as a root window creates it.
 // Usage: velmora-theme-timing [--idiom phone|tablet|desktop] [--runs N] [--set KIND]
 // --set Text|Color|Effect|Size|Image|Setting times that one set of the idiom alone.
+// --measure sets|theme|both (default both) picks the measures to run, e.g. to profile one of them.
 // Run it with QT_QPA_PLATFORM=offscreen where there is no display.
 #include "models/CPokerGlobalsModelStandIn.h"
 
@@ -83,10 +84,16 @@ int main(int argc, char** argv)
     parser.addOption({"idiom", "phone, tablet or desktop", "idiom", "phone"});
     parser.addOption({"runs", "repeated creations after the first", "runs", "20"});
     parser.addOption({"set", "time only this set of the idiom (Text, Color, Effect, Size, Image, Setting)", "kind"});
+    parser.addOption({"measure", "sets (the six sets of the idiom), theme (PokerTheme1) or both", "measure", "both"});
     parser.process(app);
     const QString idiomName = parser.value("idiom");
     const int runs = std::max(1, parser.value("runs").toInt());
     const QString onlyKind = parser.value("set");
+    const QString which = parser.value("measure");
+    if (which != QLatin1String("sets") && which != QLatin1String("theme") && which != QLatin1String("both")) {
+        std::fprintf(stderr, "--measure takes sets, theme or both, not %s\n", qPrintable(which));
+        return 2;
+    }
 
     Poker::models::CPokerGlobalsModelStandIn globals(Poker::models::CPokerGlobalsModelStandIn::idiomFromName(idiomName));
 
@@ -126,10 +133,10 @@ int main(int argc, char** argv)
             report(what, idiomName, loadMs, firstMs, times);
         return ok;
     };
-    const bool idiomOk = measure("six sets of one idiom", [&](QQmlComponent& c) {
+    const bool idiomOk = which == QLatin1String("theme") || measure("six sets of one idiom", [&](QQmlComponent& c) {
         c.setData(idiomSetsQml(idiomName, onlyKind), QUrl(QStringLiteral("qrc:/IdiomSets.qml")));
     });
-    if (!onlyKind.isEmpty())
+    if (!onlyKind.isEmpty() || which == QLatin1String("sets"))
         return idiomOk ? 0 : 1;
     const bool themeOk = measure("PokerTheme1, all 27 sets", [&](QQmlComponent& c) {
         c.loadUrl(QUrl(QStringLiteral("qrc:/qml/common/themes/PokerTheme1.qml")));

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import AbstractTheme
 import "qrc:/qml/common/themes"
 import "qrc:/qml/common/themes/theme1"
 
@@ -129,6 +130,33 @@ TestCase {
         verify(Qt.colorEqual(set.buttonBackgroundColor, "#123456"))
         verify(Qt.colorEqual(set.gradient_3.stops[0].color, "#123456"))
         verify(Qt.colorEqual(set.color_102, Qt.rgba(0x1D / 255, 0xA4 / 255, 0x0F / 255, 0.8)))
+    }
+
+    // The same bindings after creation: a base colour changed at run time reaches the names bound to
+    // it, in whichever part of the set they are declared, and the gradients built on it.
+    function test_baseChangedAtRunTime() {
+        var set = createTemporaryObject(rebound, this)
+        set.primary_color = "#654321"
+        verify(Qt.colorEqual(set.buttonBackgroundColor, "#654321"))
+        verify(Qt.colorEqual(set.resultLabelPositiveColor, "#654321"))
+        verify(Qt.colorEqual(set.gradient_3.stops[0].color, "#654321"))
+    }
+
+    Component { id: bareSizes; SizeStyles {} }
+
+    // A declared default binding: the half-cards spacing follows the column spacing until it is given
+    // a value of its own, and then keeps that value.
+    function test_declaredDefaultBinding() {
+        var set = createTemporaryObject(bareSizes, this)
+        var changes = 0
+        set.participantCardsCardRepeaterRITHalfCardsColumnLayoutSpacingChanged.connect(function() { ++changes })
+        set.participantCardsCardRepeaterRITColumnLayoutSpacing = 7
+        compare(set.participantCardsCardRepeaterRITHalfCardsColumnLayoutSpacing, 7)
+        compare(changes, 1)
+        set.participantCardsCardRepeaterRITHalfCardsColumnLayoutSpacing = 3
+        set.participantCardsCardRepeaterRITColumnLayoutSpacing = 9
+        compare(set.participantCardsCardRepeaterRITHalfCardsColumnLayoutSpacing, 3)
+        compare(changes, 2)
     }
 
     function test_maps() {

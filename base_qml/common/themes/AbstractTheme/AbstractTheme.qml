@@ -1,4 +1,5 @@
 import QtQuick
+import AbstractTheme   // the style sets generated in C++ are registered under the module name only
 
 // The user-interface theme: six style sets for each idiom (phone, tablet, desktop) and three
 // alternative colour sets per idiom. The set of the running idiom of each kind is exposed under one

@@ -161,5 +161,47 @@ TEST(AccountStore, AccountValuesAndCopiesOut)
     EXPECT_TRUE(store.loginData().empty());
 }
 
+TEST(AccountStore, SessionResetKeepsPermissionsUnlessFull)
+{
+    for (const bool full : {false, true}) {
+        CAccountStore store;
+        store.setBalance('R', 1000, 300);
+        store.setTableStacks('R', 50);
+        CPlayerFeatureInfo feature;
+        feature.FT = 'T';
+        store.setPlayerFeature(feature);
+        CPlayerStatisticInfo statistic;
+        statistic.GT = 'H';
+        store.setPlayerStatistic(statistic);
+        store.setPlayerId(1001);
+        store.setLoginData({{"Token", "abc"}});
+        RegisterInfo info;
+        info.nickName = "alice";
+        store.setRegisterInfo(info);
+        store.setOAuthIdentity({"idp", "secret-token"});
+        store.setPlayerRate(3);
+        store.setLobbyShopActionBlocked(true);
+        store.setGroupActivityAssigned(true);
+        store.setPermissions({94}, 0, 0);
+
+        store.reset(full);
+        EXPECT_TRUE(store.balances().empty());
+        EXPECT_EQ(store.getBalance('R'), 0);
+        CPlayerFeatureInfo outFeature;
+        EXPECT_FALSE(store.getPlayerFeature('T', outFeature));
+        CPlayerStatisticInfo outStatistic;
+        EXPECT_FALSE(store.getPlayerStatistic('H', 'A', outStatistic));
+        EXPECT_EQ(store.playerId(), 0u);
+        EXPECT_TRUE(store.loginData().empty());
+        EXPECT_EQ(store.registerInfo().nickName, "");
+        EXPECT_EQ(store.oauthIdentity().accessToken, "");
+        EXPECT_EQ(store.playerRate(), 0);
+        EXPECT_FALSE(store.lobbyShopActionBlocked());
+        EXPECT_FALSE(store.groupActivityAssigned());
+        EXPECT_EQ(store.hasPermission(94, 0, 0), !full) << full;
+        EXPECT_EQ(store.hasPermissions(), !full) << full;
+    }
+}
+
 } // namespace
 } // namespace Poker::cdm

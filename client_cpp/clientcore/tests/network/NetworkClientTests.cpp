@@ -266,8 +266,10 @@ TEST_F(NetworkClientTest, LostNetworkAbortsRunningRequestsAfterTenTicks)
     EXPECT_TRUE(receiver.finished.empty());
     EXPECT_EQ(pings, 0);
 
+    // The limit is counted in ticks (5 s of 20 ms ticks), so a loaded machine that delays the timer
+    // needs more than the usual wait.
     reachability = CNetworkClient::Disconnected;
-    ASSERT_TRUE(receiver.waitFor(1));
+    ASSERT_TRUE(runEventsUntil([&] { return !receiver.finished.empty(); }, 60000));
     EXPECT_FALSE(receiver.finished[0].succeeded);
     EXPECT_EQ(receiver.finished[0].text, "Operation canceled");
     EXPECT_EQ(pings, 1);

@@ -3,8 +3,15 @@
 #include <QByteArray>
 #include <QHostAddress>
 #include <QMap>
+#include <QFile>
 #include <QPointer>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -13,8 +20,41 @@
 
 namespace Poker::cc::test {
 
-// A small HTTP/1.1 server on 127.0.0.1 with scripted answers, one per path. Every answer closes
-// its connection, so no request of one test can ride on a connection of another.
+// A certificate for 127.0.0.1 made for this run (never committed) and the server side of TLS.
+struct LoopbackTls {
+    QSslConfiguration server;
+    QSslCertificate certificate;
+
+    // Empty configuration when openssl is missing.
+    static LoopbackTls make()
+    {
+        QTemporaryDir dir;
+        const int rc = QProcess::execute(
+            "openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-days", "1",
+                        "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                        dir.filePath("key.pem"), "-out", dir.filePath("cert.pem")});
+        LoopbackTls tls;
+        QFile key(dir.filePath("key.pem"));
+        if (rc != 0 || !key.open(QIODevice::ReadOnly))
+            return tls;
+        tls.certificate = QSslCertificate::fromPath(dir.filePath("cert.pem")).value(0);
+        tls.server = QSslConfiguration::defaultConfiguration();
+        tls.server.setLocalCertificate(tls.certificate);
+        tls.server.setPrivateKey(QSslKey(key.readAll(), QSsl::Ec));
+        return tls;
+    }
+    // Makes the client side of this process trust the certificate.
+    void trust() const
+    {
+        QSslConfiguration client = QSslConfiguration::defaultConfiguration();
+        client.addCaCertificate(certificate);
+        QSslConfiguration::setDefaultConfiguration(client);
+    }
+};
+
+// A small HTTP/1.1 server on 127.0.0.1 with scripted answers, one per path; over TLS when given a
+// server configuration. Every answer closes its connection, so no request of one test can ride on
+// a connection of another.
 class TestHttpServer : public QObject {
 public:
     using Headers = QList<QPair<QByteArray, QByteArray>>;
@@ -35,26 +75,35 @@ public:
         QMap<QByteArray, QByteArray> headers;
     };
 
-    TestHttpServer()
+    TestHttpServer() : TestHttpServer(nullptr) {}
+    explicit TestHttpServer(const QSslConfiguration* tls)
     {
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection())
+        if (tls) {
+            auto* server = new QSslServer(this);
+            server->setSslConfiguration(*tls);
+            m_server = server;
+            m_scheme = "https";
+        } else {
+            m_server = new QTcpServer(this);
+        }
+        connect(m_server, &QTcpServer::pendingConnectionAvailable, this, [this] {
+            while (QTcpSocket* socket = m_server->nextPendingConnection())
                 accept(socket);
         });
-        m_server.listen(QHostAddress::LocalHost);
+        m_server->listen(QHostAddress::LocalHost);
     }
 
     void route(const QByteArray& path, Answer answer) { m_routes[path] = std::move(answer); }
     QByteArray url(const QByteArray& path) const
     {
-        return "http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + path;
+        return m_scheme + "://127.0.0.1:" + QByteArray::number(m_server->serverPort()) + path;
     }
     const std::vector<Seen>& seen() const { return m_seen; }
     int hits(const QByteArray& path) const
     {
         int n = 0;
         for (const auto& s : m_seen)
-            n += s.path == path;
+            n += s.path == path || s.path.split('?').value(0) == path;
         return n;
     }
 
@@ -87,7 +136,9 @@ private:
             request.body = buffer->mid(end + 4, length);
             buffer->clear();
             m_seen.push_back(request);
-            respond(socket, m_routes.value(request.path, Answer{404, "no route", {}, 0, false, 0}));
+            // A route without a query answers every query of its path.
+            const Answer fallback = m_routes.value(request.path.split('?').value(0), Answer{404, "no route"});
+            respond(socket, m_routes.value(request.path, fallback));
         });
     }
 
@@ -124,7 +175,8 @@ private:
             send();
     }
 
-    QTcpServer m_server;
+    QTcpServer* m_server;
+    QByteArray m_scheme = "http";
     QMap<QByteArray, Answer> m_routes;
     std::vector<Seen> m_seen;
 };

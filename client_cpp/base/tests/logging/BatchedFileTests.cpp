@@ -1,0 +1,181 @@
+// File appenders write logged lines in batches: what must be on disk at once, what a little
+// later, and that a process dying of a signal still leaves every line it logged.
+#include "CaptureAppender.h"
+
+#include "base/logging/CFileAppender.h"
+#include "base/logging/CLogger.h"
+#include "base/logging/CLoggingManager.h"
+#include "base/tests/TempFolder.h"
+#include "base/xml/CXmlWriter.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace vex::base;
+using namespace vex::base::logging;
+using logging::test::configureFrom;
+using ::testing::HasSubstr;
+
+namespace {
+
+std::string fileConfiguration(const std::string& path, const char* extra = "")
+{
+    return "<logging appenders=\"f\" level=\"debug\"><appender name=\"f\" type=\"file\" file-name=\"" + path +
+           "\" " + extra + "/></logging>";
+}
+
+std::size_t countOf(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST(BatchedFile, AnErrorLineWritesItselfAndEverythingBeforeIt)
+{
+    const vex::base::test::TempFolder temp("vexbatch");
+    CLoggingManager manager;
+    CLogger logger("Batch", manager);
+    configureFrom(manager, fileConfiguration(temp / "b.log").c_str());
+    VEX_LOG_INFO(logger, "first info");
+    VEX_LOG_WARN(logger, "then a warning");
+    VEX_LOG_ERROR(logger, "the error");
+    const std::string written = vex::base::test::fileContents(temp / "b.log");
+    const auto info = written.find("first info");
+    const auto warning = written.find("then a warning");
+    const auto error = written.find("the error");
+    ASSERT_NE(error, std::string::npos);
+    EXPECT_LT(info, warning);
+    EXPECT_LT(warning, error);
+    VEX_LOG_FATAL(logger, "a fatal one");
+    EXPECT_THAT(vex::base::test::fileContents(temp / "b.log"), HasSubstr("a fatal one"));
+}
+
+TEST(BatchedFile, QuietLinesArriveWithoutFurtherLogging)
+{
+    const vex::base::test::TempFolder temp("vexbatch");
+    CLoggingManager manager;
+    CLogger logger("Batch", manager);
+    configureFrom(manager, fileConfiguration(temp / "q.log").c_str());
+    VEX_LOG_INFO(logger, "lonely line");
+    // The flush delay is a tenth of a second; a loaded machine gets ample room.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (vex::base::test::fileContents(temp / "q.log").find("lonely line") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_THAT(vex::base::test::fileContents(temp / "q.log"), HasSubstr("lonely line"));
+}
+
+TEST(BatchedFile, UnbufferedModeWritesEveryLineAtOnceAndIsSaved)
+{
+    const vex::base::test::TempFolder temp("vexbatch");
+    CLoggingManager manager;
+    CLogger logger("Batch", manager);
+    configureFrom(manager, fileConfiguration(temp / "u.log", "buffered=\"false\"").c_str());
+    VEX_LOG_INFO(logger, "at once");
+    EXPECT_THAT(vex::base::test::fileContents(temp / "u.log"), HasSubstr("at once"));
+    auto* appender = dynamic_cast<CFileAppender*>(manager.findAppender("f"));
+    ASSERT_NE(appender, nullptr);
+    EXPECT_FALSE(appender->isBuffered());
+    xml::CXmlWriter writer;
+    writer.writeStartElement("logging");
+    manager.save(writer);
+    writer.writeEndElement();
+    EXPECT_THAT(writer.text().toStdString(), HasSubstr("buffered=\"false\""));
+}
+
+TEST(BatchedFile, ManyLinesCrossingTheBatchSizeKeepTheirOrder)
+{
+    const vex::base::test::TempFolder temp("vexbatch");
+    {
+        CLoggingManager manager;
+        CLogger logger("Batch", manager);
+        configureFrom(manager, fileConfiguration(temp / "m.log").c_str());
+        for (int i = 0; i < 5000; ++i)
+            VEX_LOG_INFO(logger, "line " << i << " " << CStringUtf8(std::string(i % 97, 'y').c_str()) << " end");
+        // One line longer than a whole batch goes straight through, after the ones before it.
+        VEX_LOG_INFO(logger, "long " << CStringUtf8(std::string(100000, 'z').c_str()));
+        VEX_LOG_INFO(logger, "after the long one");
+    }
+    const std::string written = vex::base::test::fileContents(temp / "m.log");
+    std::size_t at = 0;
+    for (int i = 0; i < 5000; ++i) {
+        const std::string expected = "line " + std::to_string(i) + " " + std::string(i % 97, 'y') + " end";
+        at = written.find(expected, at);
+        ASSERT_NE(at, std::string::npos) << expected;
+    }
+    const auto longLine = written.find("long zzz", at);
+    ASSERT_NE(longLine, std::string::npos);
+    EXPECT_NE(written.find("after the long one", longLine), std::string::npos);
+}
+
+enum class Death { RaisedSegv, FaultingWrite, Abort, Terminate };
+
+struct DeathCase {
+    const char* name;
+    Death death;
+};
+
+const DeathCase kDeaths[] = {
+    {"raise SIGSEGV", Death::RaisedSegv},
+    {"write to a protected page", Death::FaultingWrite},
+    {"abort", Death::Abort},
+    {"SIGTERM", Death::Terminate},
+};
+
+[[noreturn]] void dieBy(Death death)
+{
+    switch (death) {
+    case Death::RaisedSegv: std::raise(SIGSEGV); break;
+    case Death::FaultingWrite: {
+        // A page that may not be touched: a real fault (a null pointer would be caught first
+        // by the undefined-behaviour sanitizer).
+        void* page = ::mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        *static_cast<volatile int*>(page) = 1;
+        break;
+    }
+    case Death::Abort: std::abort();
+    case Death::Terminate: std::raise(SIGTERM); break;
+    }
+    ::_exit(3); // the signal did not end the process
+}
+
+TEST(BatchedFile, AProcessDyingOfASignalLeavesEveryLoggedLine)
+{
+    constexpr int kLines = 300;
+    for (const DeathCase& c : kDeaths) {
+        SCOPED_TRACE(c.name);
+        const vex::base::test::TempFolder temp("vexcrash");
+        const std::string path = temp / "c.log";
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto* manager = new CLoggingManager(); // never released: the process dies with it
+            auto* logger = new CLogger("Crash", *manager);
+            configureFrom(*manager, fileConfiguration(path).c_str());
+            for (int i = 0; i < kLines; ++i)
+                VEX_LOG_INFO(*logger, "before the crash " << i << ";");
+            dieBy(c.death);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        // Killed by the signal, or (under a sanitizer that reports faults) exited with failure.
+        EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 3 && WEXITSTATUS(status) != 0))
+            << status;
+        const std::string written = vex::base::test::fileContents(path);
+        EXPECT_EQ(countOf(written, "before the crash "), static_cast<std::size_t>(kLines));
+        EXPECT_THAT(written, HasSubstr("before the crash " + std::to_string(kLines - 1) + ";"));
+    }
+}
+
+} // namespace
