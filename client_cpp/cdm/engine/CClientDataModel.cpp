@@ -131,6 +131,10 @@ bool CClientDataModel::runPass()
     m_receivedInPass = 0;
     try {
         m_lobby.reconnect();
+        if (m_dropRequested.exchange(false) && m_lobby.isConnected()) {
+            if (const std::shared_ptr<CConnectionBase> connection = m_lobby.connection())
+                connection->reconnect();
+        }
         if (m_keepAliveEnabled)
             keepAlive(false);
         m_lobby.step();
@@ -217,10 +221,9 @@ void CClientDataModel::connectToLobby(const CHttpEndpoint& endpoint)
 
 void CClientDataModel::dropLobbyConnection()
 {
-    if (!m_lobby.isConnected())
-        return;
-    if (const std::shared_ptr<CConnectionBase> connection = m_lobby.connection())
-        connection->reconnect();
+    // The connection's state machine belongs to the worker: the drop happens in its next pass.
+    if (m_lobby.isConnected())
+        m_dropRequested = true;
 }
 
 void CClientDataModel::resetLobbyEndpoint()

@@ -228,6 +228,7 @@ private:
     IStoreLinks m_noStores;
     std::atomic<IStoreLinks*> m_stores{&m_noStores};
     std::atomic<bool> m_keepAliveEnabled{false};
+    std::atomic<bool> m_dropRequested{false};
     std::atomic<int> m_displayMoneyType{'_'};
     std::atomic<int> m_serverProtocolVersion{0};
     bool m_gpsKnown = false;
