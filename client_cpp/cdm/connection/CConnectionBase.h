@@ -48,6 +48,9 @@ public:
     // Closes, reports and re-arms for a prompt new attempt.
     void reconnect();
     vex::base::CStringUtf8 toString() const;
+    // The descriptor the worker may wait on for input between passes; -1 when there is none
+    // (not connected, or a transport without one).
+    virtual std::int64_t readableHandle() const { return isConnected() ? socketHandle() : -1; }
 
     const CHttpEndpoint& endpoint() const noexcept { return m_endpoint; }
     const vex::base::CStringUtf8& name() const noexcept { return m_name; }

@@ -62,12 +62,19 @@ CServerCB::~CServerCB()
 
 void CServerCB::reconnect()
 {
-    CCriticalSectionLocker lock(m_lock);
-    if (m_connection && (m_endpoint.isEmpty() || !(m_connection->endpoint() == m_endpoint))) {
-        if (m_connection->isConnected())
-            m_connection->disconnect();
-        m_connection.reset();
+    // A connection made for another endpoint is closed outside the handle's lock: closing
+    // reports to the data model, which takes the dispatcher's lock, and the dispatcher's lock
+    // comes before the handle's.
+    std::shared_ptr<CConnectionBase> stale;
+    {
+        CCriticalSectionLocker lock(m_lock);
+        if (m_connection && (m_endpoint.isEmpty() || !(m_connection->endpoint() == m_endpoint)))
+            stale = std::move(m_connection);
     }
+    if (stale && stale->isConnected())
+        stale->disconnect();
+    stale.reset();
+    CCriticalSectionLocker lock(m_lock);
     if (m_connection || m_endpoint.isEmpty())
         return;
     std::shared_ptr<CConnectionBase> connection;
@@ -159,12 +166,16 @@ void CServerCB::setEndpoint(const CHttpEndpoint& endpoint)
 
 void CServerCB::disconnect()
 {
-    CCriticalSectionLocker lock(m_lock);
-    if (!m_connection)
-        return;
-    m_connection->disconnect();
-    m_connection.reset();
-    m_endpoint = CHttpEndpoint();
+    std::shared_ptr<CConnectionBase> connection;
+    {
+        CCriticalSectionLocker lock(m_lock);
+        if (!m_connection)
+            return;
+        connection = std::move(m_connection);
+        m_endpoint = CHttpEndpoint();
+    }
+    // Outside the handle's lock, for the reason given in reconnect.
+    connection->disconnect();
 }
 
 CStringUtf8 CServerCB::toString() const

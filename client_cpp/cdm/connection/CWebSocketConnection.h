@@ -24,6 +24,8 @@ public:
     ~CWebSocketConnection() override;
 
     void step() override;
+    // Its socket lives in Qt's event loop: nothing to wait on.
+    std::int64_t readableHandle() const override { return -1; }
 
 protected:
     void createSocket() override;

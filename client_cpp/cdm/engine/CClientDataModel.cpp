@@ -14,6 +14,10 @@
 #include <cmath>
 #include <typeinfo>
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 namespace Poker::cdm {
 
 using vex::base::CCriticalSectionLocker;
@@ -44,8 +48,10 @@ CClientDataModel::CClientDataModel(const CMessageFactory& factory, const Options
 {
     // The thread exists (suspended) before anything it could see; it runs only once the whole
     // object is built.
-    if (m_options.startWorker)
+    if (m_options.startWorker) {
+        m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
         m_thread = std::make_unique<vex::base::system::CThread>(this);
+    }
     initDispatcher();
     if (m_thread)
         m_thread->start();
@@ -58,6 +64,10 @@ CClientDataModel::~CClientDataModel()
         m_stopRequested = true;
     }
     m_wake.notify_all();
+    if (m_wakeFd >= 0) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(m_wakeFd, &one, sizeof(one));
+    }
     if (m_thread && m_thread->isStarted()) {
         std::unique_lock<std::mutex> guard(m_wakeLock);
         m_wake.wait(guard, [this] { return m_finished; });
@@ -67,6 +77,8 @@ CClientDataModel::~CClientDataModel()
         m_dispatcher->clearPendingRequests();
     if (!m_options.startWorker)
         disconnectLobby();
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
 }
 
 void CClientDataModel::setPingInterval(int seconds)
@@ -83,31 +95,46 @@ void CClientDataModel::run()
 {
     try {
         while (!m_stopRequested) {
-            runPass();
-            sleepAfterPass();
+            const bool ok = runPass();
+            sleepAfterPass(!ok);
         }
         disconnectLobby();
     } catch (...) {
         // Nothing may keep the destructor waiting for a loop that has ended.
     }
-    {
-        std::lock_guard<std::mutex> guard(m_wakeLock);
-        m_finished = true;
-    }
+    // Notified under the lock: the destructor cannot pass its wait, and destroy the condition,
+    // before the notification is done.
+    std::lock_guard<std::mutex> guard(m_wakeLock);
+    m_finished = true;
     m_wake.notify_all();
 }
 
-void CClientDataModel::sleepAfterPass()
+void CClientDataModel::sleepAfterPass(bool passFailed)
 {
+    const bool spuriousWake = m_lastWaitWokeEarly && m_receivedInPass == 0;
+    m_lastWaitWokeEarly = false;
+    const std::shared_ptr<CConnectionBase> connection = m_lobby.connection();
+    const std::int64_t socket = connection ? connection->readableHandle() : -1;
+    if (!passFailed && !spuriousWake && socket >= 0 && m_wakeFd >= 0) {
+        pollfd waits[2] = {{static_cast<int>(socket), POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
+        const int ready = ::poll(waits, 2, static_cast<int>(m_options.passSleep.count()));
+        m_lastWaitWokeEarly = ready > 0 && (waits[0].revents != 0);
+        return;
+    }
     std::unique_lock<std::mutex> guard(m_wakeLock);
     m_wake.wait_for(guard, m_options.passSleep, [this] { return m_stopRequested.load(); });
 }
 
-void CClientDataModel::runPass()
+bool CClientDataModel::runPass()
 {
     ++m_passCount;
+    m_receivedInPass = 0;
     try {
         m_lobby.reconnect();
+        if (m_dropRequested.exchange(false) && m_lobby.isConnected()) {
+            if (const std::shared_ptr<CConnectionBase> connection = m_lobby.connection())
+                connection->reconnect();
+        }
         if (m_keepAliveEnabled)
             keepAlive(false);
         m_lobby.step();
@@ -115,12 +142,14 @@ void CClientDataModel::runPass()
         m_dispatcher->checkTimeouts();
         if (IExternalWorker* worker = m_externalWorker.load())
             worker->step();
+        return true;
     } catch (const std::exception& e) {
         logPassFailure("", CStringUtf8(" Exception ").append(typeid(e).name()).append(" caught. Message: ").append(e.what()),
                        true);
     } catch (...) {
         logPassFailure("", " Unknown exception caught.", true);
     }
+    return false;
 }
 
 void CClientDataModel::logPassFailure(const char* prefix, const CStringUtf8& text, bool error)
@@ -180,10 +209,9 @@ void CClientDataModel::sendPingIfDue(bool force)
 void CClientDataModel::connectToLobby(const CHttpEndpoint& endpoint)
 {
     if (m_session->isConnected()) {
-        {
-            CCriticalSectionLocker lock(m_lock);
-            m_lobby.disconnect();
-        }
+        // No lock of the model is held here: closing the connection reports to the dispatcher,
+        // whose lock comes first.
+        m_lobby.disconnect();
         if (m_session->isConnected())
             m_session->resetLobbyState();
     }
@@ -193,11 +221,9 @@ void CClientDataModel::connectToLobby(const CHttpEndpoint& endpoint)
 
 void CClientDataModel::dropLobbyConnection()
 {
-    CCriticalSectionLocker lock(m_lock);
-    if (!m_lobby.isConnected())
-        return;
-    if (const std::shared_ptr<CConnectionBase> connection = m_lobby.connection())
-        connection->reconnect();
+    // The connection's state machine belongs to the worker: the drop happens in its next pass.
+    if (m_lobby.isConnected())
+        m_dropRequested = true;
 }
 
 void CClientDataModel::resetLobbyEndpoint()
@@ -305,6 +331,12 @@ void CClientDataModel::setClientIdentity(const CStringUtf8& version, const CStri
     m_clientVersionText = version;
     m_locale = locale;
     m_skinKey = skinKey;
+}
+
+CStringUtf8 CClientDataModel::oldAuth() const
+{
+    CCriticalSectionLocker lock(m_lock);
+    return m_oldAuth;
 }
 
 void CClientDataModel::setStoreLinks(IStoreLinks* links)

@@ -65,7 +65,8 @@ public:
     void run() override;
     // One pass of the loop. An exception is logged and ends the pass; the sleep that follows a
     // pass is the loop's, so a failing pass never turns the loop into a busy one.
-    void runPass();
+    // True when the pass ended normally.
+    bool runPass();
     // Passes run so far (also the failed ones).
     std::uint64_t passCount() const noexcept { return m_passCount; }
     // The text of the exception the last failed pass ended with; empty when none failed yet.
@@ -108,7 +109,8 @@ public:
     ISessionStore& session() noexcept { return *m_session; }
     const ISessionStore& session() const noexcept { return *m_session; }
     CServerStatusStore& serverStatus() noexcept { return m_servers; }
-    const vex::base::CStringUtf8& oldAuth() const noexcept { return m_oldAuth; }
+    // A copy of the last session's authentication text (sent as "oldAuth" by the next login).
+    vex::base::CStringUtf8 oldAuth() const;
 
     // ---- message intake and pending-request questions
     void processReceivedMessages();
@@ -201,7 +203,10 @@ private:
     void initDispatcher();
     void keepAlive(bool force);
     void disconnectLobby();
-    void sleepAfterPass();
+    // The pause between passes: on a connected socket it ends early when input arrives, so a
+    // server message reaches its handler without waiting out the pause; after a failed pass,
+    // or when the socket woke the loop without anything to read, it is the full pause.
+    void sleepAfterPass(bool passFailed);
     int jitteredPingInterval(int base) const;
     void logPassFailure(const char* prefix, const vex::base::CStringUtf8& text, bool error);
     void sendGpsUnderLock();
@@ -223,6 +228,7 @@ private:
     IStoreLinks m_noStores;
     std::atomic<IStoreLinks*> m_stores{&m_noStores};
     std::atomic<bool> m_keepAliveEnabled{false};
+    std::atomic<bool> m_dropRequested{false};
     std::atomic<int> m_displayMoneyType{'_'};
     std::atomic<int> m_serverProtocolVersion{0};
     bool m_gpsKnown = false;
@@ -239,6 +245,9 @@ private:
     std::mutex m_wakeLock;
     std::condition_variable m_wake;
     bool m_finished = false;
+    int m_wakeFd = -1; // written on stop, so a wait on the socket ends at once
+    std::uint64_t m_receivedInPass = 0;
+    bool m_lastWaitWokeEarly = false;
 };
 
 } // namespace Poker::cdm

@@ -56,6 +56,7 @@ void CClientDataModel::initDispatcher()
 void CClientDataModel::processReceivedMessages()
 {
     while (std::shared_ptr<CMessage> message = m_lobby.popReceived()) {
+        ++m_receivedInPass;
         // The server's "accepted, more to come" is handled as a plain acceptance.
         if (message->typeId() == kLoginResult) {
             auto* code = message->fieldHolder<CVHolder<int>>("resultCode");

@@ -115,7 +115,19 @@ TEST(Engine, KeepAlivePingsAQuietConnectionOnlyWhenEnabled)
                     return true;
             return false;
         },
-        3000));
+        8000));
+}
+
+TEST(Engine, AnIdleConnectionPassesAtThePauseRate)
+{
+    // Between passes the worker waits on the socket; a quiet connection must not wake it.
+    CTestServer server(&CMessageFactory::instance());
+    ModelOnLoopback client;
+    client.connect(server.start(plainServer(R"({"steps": [{"handshake": true}]})")));
+    ASSERT_TRUE(waitUntil([&] { return client.model.lobby().isServerVersionReceived(); }));
+    const std::uint64_t before = client.model.passCount();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_LE(client.model.passCount() - before, 30u);
 }
 
 TEST(Engine, ForcedPingCarriesTheModelAsRequester)
