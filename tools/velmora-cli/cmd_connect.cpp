@@ -8,7 +8,7 @@
 #include "base/CFile.h"
 #include "cdm/connection/CConnectionBase.h"
 #include "cdm/engine/CClientDataModel.h"
-#include "cdm/engine/CNotification.h"
+#include "cdm/notifications/CNotification.h"
 #include "cdm/connection/ConnectionMessageTypes.h"
 #include "protocol/config/CHttpEndpoint.h"
 #include "protocol/config/CLocalConnectionSettings.h"

@@ -2,7 +2,7 @@
 
 #include "base/logging/CLogger.h"
 #include "base/net/ISocket.h"
-#include "cdm/connection/CNotification.h"
+#include "cdm/notifications/CNotification.h"
 #include "cdm/connection/IConnectionOwner.h"
 
 namespace Poker::cdm {

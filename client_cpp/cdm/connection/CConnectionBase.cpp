@@ -6,7 +6,7 @@
 #include "base/net/ENetException.h"
 #include "base/net/ISocket.h"
 #include "cdm/connection/CBaseClientDistiler.h"
-#include "cdm/connection/CNotification.h"
+#include "cdm/notifications/CNotification.h"
 #include "cdm/connection/CRawDistiler.h"
 #include "cdm/connection/CServerStatusStore.h"
 #include "cdm/connection/ConnectionMessageTypes.h"

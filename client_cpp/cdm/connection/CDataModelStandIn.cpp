@@ -2,7 +2,7 @@
 
 #include "base/logging/CLogger.h"
 #include "cdm/connection/CConnectionBase.h"
-#include "cdm/connection/CNotification.h"
+#include "cdm/notifications/CNotification.h"
 #include "cdm/connection/ConnectionMessageTypes.h"
 #include "protocol/messages/CMessage.h"
 #include "protocol/messages/CMessageFactory.h"

@@ -4,7 +4,7 @@
 #include "base/Exceptions.h"
 #include "base/logging/CLogger.h"
 #include "cdm/connection/CConnectionBase.h"
-#include "cdm/connection/CNotification.h"
+#include "cdm/notifications/CNotification.h"
 #include "cdm/connection/ConnectionMessageTypes.h"
 #include "cdm/connection/IConnectionOwner.h"
 #include "protocol/messages/CMessage.h"

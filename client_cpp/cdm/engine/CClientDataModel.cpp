@@ -7,7 +7,7 @@
 #include "cdm/connection/CDispatcher.h"
 #include "cdm/connection/ConnectionMessageTypes.h"
 #include "cdm/connection/Random.h"
-#include "cdm/engine/CNotification.h"
+#include "cdm/notifications/CNotification.h"
 #include "cdm/engine/IExternalWorker.h"
 #include "protocol/config/CHttpEndpoint.h"
 

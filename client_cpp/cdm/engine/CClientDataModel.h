@@ -6,7 +6,7 @@
 #include "cdm/connection/CServerCB.h"
 #include "cdm/connection/CServerStatusStore.h"
 #include "cdm/connection/IConnectionOwner.h"
-#include "cdm/engine/CNotificationQueue.h"
+#include "cdm/notifications/CNotificationQueue.h"
 #include "cdm/engine/CSessionStoreStandIn.h"
 #include "cdm/engine/IStoreLinks.h"
 

@@ -5,7 +5,7 @@
 #include "cdm/connection/CDispatcher.h"
 #include "cdm/connection/ConnectionMessageTypes.h"
 #include "cdm/engine/CClientDataModel.h"
-#include "cdm/engine/CNotification.h"
+#include "cdm/notifications/CNotification.h"
 #include "cdm/engine/HandlerTable.h"
 #include "protocol/messages/CMessage.h"
 #include "protocol/messages/CMessageFactory.h"

@@ -4,7 +4,7 @@
 #include "base/xml/CXmlElem.h"
 #include "cdm/connection/CConnectionBase.h"
 #include "cdm/connection/CDataModelStandIn.h"
-#include "cdm/connection/CNotification.h"
+#include "cdm/notifications/CNotification.h"
 #include "cdm/connection/CServerCB.h"
 #include "cdm/info/ClientInfo.h"
 #include "cdm/stores/CAccountStore.h"

@@ -10,7 +10,7 @@
 #include "cdm/connection/CBaseClientDistiler.h"
 #include "cdm/connection/ConnectionMessageTypes.h"
 #include "cdm/engine/CClientDataModel.h"
-#include "cdm/engine/CNotification.h"
+#include "cdm/notifications/CNotification.h"
 #include "cdm/engine/IExternalWorker.h"
 #include "protocol/config/CHttpEndpoint.h"
 #include "protocol/config/CLocalConnectionSettings.h"

@@ -3,7 +3,7 @@
 #include "TestMessageTypes.h"
 #include "cdm/connection/CConnectionBase.h"
 #include "cdm/connection/CDataModelStandIn.h"
-#include "cdm/connection/CNotification.h"
+#include "cdm/notifications/CNotification.h"
 #include "cdm/connection/CServerCB.h"
 #include "cdm/connection/ConnectionMessageTypes.h"
 #include "protocol/config/CLocalConnectionSettings.h"

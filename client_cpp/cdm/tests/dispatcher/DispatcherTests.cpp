@@ -1,7 +1,7 @@
 #include "base/EException.h"
 #include "cdm/connection/CDataModelStandIn.h"
 #include "cdm/connection/CDispatcher.h"
-#include "cdm/connection/CNotification.h"
+#include "cdm/notifications/CNotification.h"
 #include "cdm/connection/CServerCB.h"
 #include "cdm/connection/CServerStatusStore.h"
 #include "cdm/connection/EndpointProxy.h"

@@ -3,7 +3,7 @@
 #include "CTestServer.h"
 #include "cdm/connection/CConnectionBase.h"
 #include "cdm/engine/CClientDataModel.h"
-#include "cdm/engine/CNotification.h"
+#include "cdm/notifications/CNotification.h"
 #include "protocol/config/CHttpEndpoint.h"
 #include "protocol/config/CLocalConnectionSettings.h"
 #include "protocol/messages/CMessageFactory.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
-#include "cdm/engine/NotificationType.h"
+#include "cdm/notifications/NotificationType.h"
 
 #include <cstdint>
 #include <map>

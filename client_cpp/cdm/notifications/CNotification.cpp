@@ -1,4 +1,4 @@
-#include "cdm/engine/CNotification.h"
+#include "cdm/notifications/CNotification.h"
 
 #include "base/Exceptions.h"
 

@@ -1,6 +1,6 @@
-#include "cdm/engine/CNotificationQueue.h"
+#include "cdm/notifications/CNotificationQueue.h"
 
-#include "cdm/engine/CNotification.h"
+#include "cdm/notifications/CNotification.h"
 
 #include <utility>
 
