@@ -3,6 +3,7 @@
 #include "base/CDirectoryIterator.h"
 #include "base/Exceptions.h"
 #include "base/logging/CLogger.h"
+#include "base/logging/CLoggingManager.h"
 #include "clientcore/app/CoreTables.h"
 
 #include <QCoreApplication>
@@ -218,6 +219,8 @@ void CCoreSimpleAppManager::stopApp()
 {
     VEX_LOG_INFO(coreLogger(CoreLog::CoreSimpleAppManager), "The simple app manager is being stopped");
     m_loadedFonts.clear();
+    // File appenders hold lines back in batches; a stopped application has its whole log on disk.
+    vex::base::logging::CLoggingManager::instance().flush();
 }
 
 quintptr CCoreSimpleAppManager::createInstanceMutex(quintptr windowId)

@@ -6,6 +6,7 @@
 #include "base/system/CCrashReportMessage.h"
 #include "base/tests/TestSupport.h"
 #include "base/logging/CLogger.h"
+#include "base/logging/CLoggingManager.h"
 #include "clientcore/app/CStringsSource.h"
 #include "clientcore/app/CoreTables.h"
 
@@ -51,7 +52,9 @@ TEST_F(StartAppTest, AFirstStartInstallsContentLogsToItsFileAndChoosesTheLanguag
     EXPECT_EQ(CStringsSource::global().language(), "fr");
     EXPECT_EQ(CStringsSource::global().translate("greeting"), "Bonjour");
 
-    // The file of the logging configuration text: logs/log.txt below the logs base folder.
+    // The file of the logging configuration text: logs/log.txt below the logs base folder. Info lines
+    // reach it in batches, so write out what the appenders hold before reading.
+    vex::base::logging::CLoggingManager::instance().flush();
     const std::string log = vex::base::test::fileContents(appFolder() + "logs/log.txt");
     EXPECT_NE(log.find("[CC.CoreSimpleAppManager] Start-up trace: core ready after "), std::string::npos) << log;
     EXPECT_NE(log.find("[CC.CoreSimpleAppManager] The simple app manager has been started."), std::string::npos);
