@@ -1,7 +1,3 @@
-# End-to-end connection tests against the in-process test server; Qt needs an application object.
-target_link_libraries(${target} PRIVATE velmora_testserver GTest::gtest)
-get_target_property(libs ${target} LINK_LIBRARIES)
-list(REMOVE_ITEM libs GTest::gtest_main)
-set_target_properties(${target} PROPERTIES LINK_LIBRARIES "${libs}")
-gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS cdm TIMEOUT 60
-                     ENVIRONMENT "LSAN_OPTIONS=suppressions=${area_dir}/lsan.supp")
+# End-to-end connection tests against the in-process test server.
+set(server_test_labels cdm)
+include(${area_dir}/../ServerTests.cmake)

@@ -12,7 +12,7 @@ int main(int argc, char** argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
-    // VEX_TEST_LOG=1 shows the connection's log lines on the console.
+    // VEX_TEST_LOG=1 shows the log lines on the console.
     if (std::getenv("VEX_TEST_LOG")) {
         const vex::base::xml::CXmlDocument document{
             "<logging level=\"debug\" appenders=\"console\">"
