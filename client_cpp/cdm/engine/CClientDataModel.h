@@ -7,8 +7,8 @@
 #include "cdm/connection/CServerStatusStore.h"
 #include "cdm/connection/IConnectionOwner.h"
 #include "cdm/notifications/CNotificationQueue.h"
+#include "cdm/engine/CSessionStoreStandIn.h"
 #include "cdm/engine/IStoreLinks.h"
-#include "cdm/stores/CSessionStore.h"
 
 #include <atomic>
 #include <chrono>
@@ -106,8 +106,8 @@ public:
     CServerCB& lobby() noexcept { return m_lobby; }
     CDispatcher& dispatcher() noexcept { return *m_dispatcher; }
     CNotificationQueue& notifications() noexcept { return m_notifications; }
-    CSessionStore& session() noexcept { return *m_session; }
-    const CSessionStore& session() const noexcept { return *m_session; }
+    ISessionStore& session() noexcept { return *m_session; }
+    const ISessionStore& session() const noexcept { return *m_session; }
     CServerStatusStore& serverStatus() noexcept { return m_servers; }
     // A copy of the last session's authentication text (sent as "oldAuth" by the next login).
     vex::base::CStringUtf8 oldAuth() const;
@@ -223,8 +223,8 @@ private:
     std::atomic<IExternalWorker*> m_externalWorker{nullptr};
     std::atomic<int> m_pingTimeout{15};
     CNotificationQueue m_notifications;
-    CSessionStore m_sessionStore;
-    CSessionStore* m_session = &m_sessionStore;
+    CSessionStoreStandIn m_sessionStandIn;
+    ISessionStore* m_session = &m_sessionStandIn;
     IStoreLinks m_noStores;
     std::atomic<IStoreLinks*> m_stores{&m_noStores};
     std::atomic<bool> m_keepAliveEnabled{false};
