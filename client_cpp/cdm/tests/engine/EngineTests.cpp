@@ -54,8 +54,9 @@ TEST(Engine, AFailingPassStillSleepsBeforeTheNext)
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     const int passes = worker.steps - first;
     model.setExternalWorker(nullptr);
-    EXPECT_GE(passes, 5);
-    EXPECT_LE(passes, 30);
+    // Bounds far from both faults, so a loaded machine that delays or bunches wake-ups passes.
+    EXPECT_GE(passes, 2);
+    EXPECT_LE(passes, 100);
     EXPECT_NE(std::string(model.lastPassError().c_str()).find(" caught. Message: pump failed"), std::string::npos);
 }
 
@@ -127,7 +128,8 @@ TEST(Engine, AnIdleConnectionPassesAtThePauseRate)
     ASSERT_TRUE(waitUntil([&] { return client.model.lobby().isServerVersionReceived(); }));
     const std::uint64_t before = client.model.passCount();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_LE(client.model.passCount() - before, 30u);
+    // About 25 at the pause rate; a worker woken by a quiet socket would run thousands.
+    EXPECT_LE(client.model.passCount() - before, 100u);
 }
 
 TEST(Engine, ForcedPingCarriesTheModelAsRequester)
