@@ -21,6 +21,56 @@ Window {
 
     readonly property real gap: galleryIdiom === "phone" ? 8 : 16
     readonly property string iconFolder: "qrc:/qml/common/controls/images/"
+    // The tool tips wait for the pointer unless this is set.
+    property bool showTips: false
+
+    Component {
+        id: dialogKind
+        PDialogImpl {
+            title: "Leave the table?"
+            width: Math.min(window.width - 40, 360)
+            footerButtonBox.standardButtons: DialogButtonBox.Yes | DialogButtonBox.No
+            PText { width: parent.width; wrapMode: Text.Wrap; text: "Your seat is kept for 30 seconds." }
+        }
+    }
+    Component {
+        id: fullscreenKind
+        PFullscreenDialogImpl {
+            title: "Cashier"
+            footerButtonBox.standardButtons: DialogButtonBox.Close
+        }
+    }
+    Component {
+        id: appWindowKind
+        PApplicationWindow {
+            transientParent: window
+            width: 320; height: 200
+            title: "Application window"
+            PButton { anchors.centerIn: parent; text: "Close"; onClicked: parent.Window.window.close() }
+        }
+    }
+    PPopup {
+        id: samplePopup
+        anchors.centerIn: parent
+        modal: true
+        PText { text: "Seat reserved" }
+    }
+    PDrawer {
+        id: sampleDrawer
+        height: window.height
+        Column {
+            width: parent.width
+            PItemDelegate { width: parent.width; text: "Lobby" }
+            PItemDelegate { width: parent.width; text: "Cashier"; highlighted: true }
+            PItemDelegate { width: parent.width; text: "Settings" }
+        }
+    }
+    PMenu {
+        id: sampleMenu
+        PMenuItem { text: "Hand history" }
+        PMenuItem { text: "Notes"; checkable: true }
+        PMenu { title: "Seat"; PMenuItem { text: "Sit out" } }
+    }
 
     component Heading: Text {
         color: "#c8ccd4"
@@ -180,6 +230,9 @@ Window {
                         PTextFieldInfo { control: stakeField; width: 180; infoText: "Above the table maximum" }
                     }
                     PTextField { width: 180; labelText: "Disabled"; text: "Locked"; enabled: false }
+                    PTextArea { width: 220; extendedPlaceholderText: "Notes on this player"; wrapMode: TextEdit.Wrap }
+                    PTextArea { width: 220; text: "Calls wide from the button,\nfolds to 3-bets"; wrapMode: TextEdit.Wrap }
+                    PTextArea { width: 220; text: "Read only"; enabled: false }
                 }
             } },
             Component { Section {
@@ -202,6 +255,100 @@ Window {
                     PSlider { width: 220; from: 0; to: 10; stepSize: 1; snapMode: Slider.SnapAlways; value: 7 }
                     PSlider { width: 220; value: 0.6; enabled: false }
                     PSlider { height: 160; orientation: Qt.Vertical; value: 0.3 }
+                    PSliderValue { width: 240; from: 1; to: 5; stepSize: 1; snapMode: Slider.SnapAlways; value: 3; flagIsOdd: false }
+                    PSliderValue { width: 240; from: 0; to: 100; stepSize: 25; snapMode: Slider.SnapAlways; value: 50; enabled: false }
+                    PRangeSlider { width: 240; from: 0; to: 100; first.value: 20; second.value: 70 }
+                    PRangeSlider { width: 240; from: 0; to: 100; first.value: 40; second.value: 60; enabled: false }
+                }
+            } },
+            Component { Section {
+                title: "Popups, dialogs and tool tips"
+                Flow {
+                    width: parent.width
+                    spacing: window.gap
+                    PButton { text: "Popup"; onClicked: samplePopup.open() }
+                    PButton { text: "Dialog"; onClicked: dialogKind.createObject(window.contentItem).showForm() }
+                    PButton { text: "Full-screen dialog"; onClicked: fullscreenKind.createObject(window.contentItem).showForm() }
+                    PButton { text: "Drawer"; onClicked: sampleDrawer.open() }
+                    PButton { text: "Menu"; onClicked: sampleMenu.popup() }
+                    PButton { text: "Application window"; onClicked: appWindowKind.createObject(window).show() }
+                    PButton {
+                        id: tipAnchor
+                        text: "Tool tip"
+                        PToolTip { visible: tipAnchor.hovered || window.showTips; text: "Blinds rise every 10 minutes" }
+                    }
+                }
+                PDialogButtonBox {
+                    width: Math.min(parent.width, 420)
+                    standardButtons: DialogButtonBox.Ok | DialogButtonBox.Cancel
+                }
+                PDialogButtonBox {
+                    width: Math.min(parent.width, 420)
+                    dividerVisible: true
+                    PButtonPrimary { text: "Buy in"; DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole }
+                    PButtonSecondary { text: "Later"; DialogButtonBox.buttonRole: DialogButtonBox.RejectRole }
+                }
+            } },
+            Component { Section {
+                title: "Menu items and delegates"
+                Column {
+                    width: Math.min(parent.width, 420)
+                    PMenuItem { width: parent.width; text: "Sort by stake" }
+                    PMenuItem { width: parent.width; text: "Sort by players"; checkable: true; checked: true }
+                    PMenuItem { width: parent.width; text: "Highlighted"; highlighted: true }
+                    PMenuItem { width: parent.width; text: "Disabled"; enabled: false }
+                    PItemDelegate { width: parent.width; text: "Table 12 - 6-max"; backgroundRectangleVisible: true }
+                    PItemDelegate { width: parent.width; text: "Current table"; highlighted: true; icon.source: window.iconFolder + "favourite.svg" }
+                    PCheckDelegate { width: parent.width; text: "Auto muck losing hands"; checked: true }
+                    PCheckDelegate { width: parent.width; text: "Indicator at the left"; useIndicatorAtLeftSide: true }
+                    PRadioDelegate { width: parent.width; text: "Euro"; checked: true }
+                    PRadioDelegate { width: parent.width; text: "Dollar" }
+                    PSwitchDelegate { width: parent.width; text: "Sounds"; checked: true }
+                    PSwitchDelegate { width: parent.width; text: "Disabled"; enabled: false }
+                }
+            } },
+            Component { Section {
+                title: "Date pickers and page views"
+                Column {
+                    width: Math.min(parent.width, 420)
+                    spacing: 4
+                    PDayPicker { daysInMonth: 31; day: 17 }
+                    PMonthPicker { month: 11 }
+                    PYearPicker { startYear: 1940; endYear: 2008; year: 1990 }
+                }
+                PSwipeView {
+                    id: swipePages
+                    width: Math.min(parent.width, 420)
+                    height: 60
+                    clip: true
+                    Repeater {
+                        model: ["Cash games", "Tournaments", "Spins"]
+                        PItemDelegate { text: modelData + " (swipe)"; highlighted: true }
+                    }
+                }
+                PStackView {
+                    id: stackPages
+                    width: Math.min(parent.width, 420)
+                    height: 60
+                    clip: true
+                    initialItem: PButton { text: "Push a page"; onClicked: stackPages.push(stackPage) }
+                    Component { id: stackPage; PButtonSecondary { text: "Pop this page"; onClicked: stackPages.pop() } }
+                }
+            } },
+            Component { Section {
+                title: "Progress and scrolling"
+                Flow {
+                    width: parent.width
+                    spacing: window.gap
+                    PProgressBar { width: 200; value: 0.35 }
+                    PProgressBar { width: 200; value: 0.8 }
+                    PProgressBar { width: 200; indeterminate: true }
+                    ListView {
+                        width: 200; height: 120; clip: true
+                        model: 30
+                        delegate: PItemDelegate { width: 190; text: "Row " + index }
+                        ScrollBar.vertical: PScrollBar { policy: ScrollBar.AlwaysOn }
+                    }
                 }
             } }
     ]
