@@ -159,7 +159,7 @@ MenuItem {
         y: control.topPadding + (control.availableHeight - height) / 2
         visible: control.subMenu !== null
         mirror: control.mirrored
-        source: control._arrowSource()
+        source: control.subMenu ? control._arrowSource() : ""
     }
 
     contentItem: PIconLabel {
