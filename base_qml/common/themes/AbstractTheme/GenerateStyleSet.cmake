@@ -8,9 +8,13 @@
 # layer is one) makes the engine (Qt 6.4) find the name of every signal of every base class by a
 # linear walk of that class's name table, which lists its own names first. With all ~1,600 change
 # signals in one class that is millions of steps per theme layer and dominated the start of the
-# theme; in classes of 64 styles each signal is found among that class's own ~128 names. A deeper
-# chain costs in turn when a binding connects to a change signal (Qt walks the class chain to find
-# it); 64 balances the two (measured with velmora-theme-timing under callgrind).
+# theme; in classes of CHUNK styles each signal is found among that class's own 2 x CHUNK names. A
+# deeper chain costs in turn every time a binding connects to a change signal: Qt finds the class of
+# a signal by summing the signal counts of all classes above it, class by class, so each connection
+# costs about depth^2 / 2 steps, and the colour set has some 1,600 styles. With 64 styles a class the
+# colour set is 25 classes deep and these walks (QMetaObjectPrivate::signal,
+# QMetaObject::propertyOffset) took a quarter of creating the sets; 128 halves the depth and creates
+# the sets about 30 % faster for a name table twice as long per class (velmora-theme-timing, perf).
 # The styles keep plain change signals (not bindable QProperty members): the engine's interpreter
 # tracks a binding's dependencies through change signals only.
 #
@@ -28,7 +32,7 @@ foreach(var NAME INPUT OUTPUT)
         message(FATAL_ERROR "GenerateStyleSet.cmake: ${var} is not set")
     endif()
 endforeach()
-set(CHUNK 64)
+set(CHUNK 128)
 
 # QML type -> C++ type of the property.
 set(cxx_color QColor)
