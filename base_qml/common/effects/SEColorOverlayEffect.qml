@@ -9,7 +9,7 @@ ShaderEffect {
     property color color: "transparent"
     readonly property variant src: theSource
 
-    fragmentShader: "coloroverlay.frag.qsb"
+    fragmentShader: Qt.resolvedUrl("coloroverlay.frag.qsb")
 
     ShaderEffectSource {
         id: theSource

@@ -44,7 +44,7 @@ Item {
         property real radius: root.radius
         property real spread: root.spread
         property variant source: _kernelSource
-        fragmentShader: "blur.frag.qsb"
+        fragmentShader: Qt.resolvedUrl("blur.frag.qsb")
     }
     ShaderEffect {
         id: verticalBlur
@@ -59,7 +59,7 @@ Item {
             sourceRect: root.transparentBorder ? Qt.rect(0, -root.radius, horizontalBlur.width, root._paddedTexHeight)
                                                : Qt.rect(0, 0, 0, 0)
         }
-        fragmentShader: "blur.frag.qsb"
+        fragmentShader: Qt.resolvedUrl("blur.frag.qsb")
     }
     ShaderEffect {
         id: dropShadowEffect
@@ -74,12 +74,12 @@ Item {
         property real spread: root.spread
         property color color: root.color
         property variant shadow: ShaderEffectSource { sourceItem: verticalBlur }
-        fragmentShader: "dropshadow.frag.qsb"
+        fragmentShader: Qt.resolvedUrl("dropshadow.frag.qsb")
     }
     ShaderEffect {
         anchors.fill: parent
         visible: root.isDefaultShaderVisible && root.source !== null
         property variant source: theSource
-        fragmentShader: "defaultShader.frag.qsb"
+        fragmentShader: Qt.resolvedUrl("defaultShader.frag.qsb")
     }
 }

@@ -31,13 +31,13 @@ Item {
         property vector2d delta: Qt.vector2d(root.horizontalOffset / Math.max(1, root.width),
                                              root.verticalOffset / Math.max(1, root.height))
         property variant source: theSource
-        fragmentShader: "innershadow.frag.qsb"
+        fragmentShader: Qt.resolvedUrl("innershadow.frag.qsb")
     }
     ShaderEffect {
         anchors.fill: parent
         visible: !!root.source && root.source.layer.enabled
         property variant source: theSource
-        fragmentShader: "defaultShader.frag.qsb"
+        fragmentShader: Qt.resolvedUrl("defaultShader.frag.qsb")
     }
     ShaderEffect {
         id: circuit
@@ -46,7 +46,7 @@ Item {
         property color color: root.color
         property real spread: root.spread * 0.1
         property variant source: ShaderEffectSource { sourceItem: innerShadowEffect }
-        fragmentShader: "circuit.frag.qsb"
+        fragmentShader: Qt.resolvedUrl("circuit.frag.qsb")
     }
     ShaderEffect {
         id: corrector
@@ -54,7 +54,7 @@ Item {
         anchors.fill: parent
         property variant origin: theSource
         property variant source: ShaderEffectSource { sourceItem: circuit }
-        fragmentShader: "inneralphacorrector.frag.qsb"
+        fragmentShader: Qt.resolvedUrl("inneralphacorrector.frag.qsb")
     }
     ShaderEffect {
         anchors.fill: parent
@@ -69,9 +69,9 @@ Item {
                 property real radius: root.radius
                 property variant origin: theSource
                 property variant source: ShaderEffectSource { sourceItem: corrector }
-                fragmentShader: "inblur.frag.qsb"
+                fragmentShader: Qt.resolvedUrl("inblur.frag.qsb")
             }
         }
-        fragmentShader: "inblur.frag.qsb"
+        fragmentShader: Qt.resolvedUrl("inblur.frag.qsb")
     }
 }

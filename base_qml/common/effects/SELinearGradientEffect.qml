@@ -65,7 +65,7 @@ Item {
             anchors.fill: parent
             property variant sourceElement: theSource
             property variant gradientSource: maskSource
-            fragmentShader: "lineargradient.frag.qsb"
+            fragmentShader: Qt.resolvedUrl("lineargradient.frag.qsb")
         }
     }
 }

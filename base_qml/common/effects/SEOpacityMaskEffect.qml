@@ -14,7 +14,7 @@ ShaderEffect {
 
     width: invert ? (maskSource ? maskSource.width : 0.0) : (source ? source.width : 0.0)
     height: invert ? (maskSource ? maskSource.height : 0.0) : (source ? source.height : 0.0)
-    fragmentShader: "opacityMask.frag.qsb"
+    fragmentShader: Qt.resolvedUrl("opacityMask.frag.qsb")
 
     ShaderEffectSource {
         id: theSource

@@ -27,6 +27,6 @@ Item {
         width: root.width + 2 * root.glowRadius + 2 * cornerRadius
         height: root.height + 2 * root.glowRadius + 2 * cornerRadius
         anchors.centerIn: parent
-        fragmentShader: "rectangularglow.frag.qsb"
+        fragmentShader: Qt.resolvedUrl("rectangularglow.frag.qsb")
     }
 }

@@ -7,11 +7,11 @@ layout(std140, binding = 0) uniform buf {
     float qt_Opacity;
     float saturation;
 };
-layout(binding = 1) uniform sampler2D source;
+layout(binding = 1) uniform sampler2D src;
 
 void main()
 {
-    vec4 c = texture(source, qt_TexCoord0);
+    vec4 c = texture(src, qt_TexCoord0);
     float g = (c.r + c.g + c.b) / 3.0;
     fragColor = vec4(mix(vec3(g), c.rgb, saturation), 1.0) * c.a * qt_Opacity;
 }

@@ -10,17 +10,24 @@ TestCase {
     when: windowShown
     width: 320
     height: 240
+    visible: true   // a TestCase is hidden by default, and so would be everything grabbed below it
 
+    // Effects are drawn over black, so a colour's share of a channel is its coverage.
     Item {
         id: stage
         width: 320
         height: 240
+        Rectangle { anchors.fill: parent; color: "black" }
     }
 
     function grab() {
         waitForRendering(stage)
         wait(50)
         return grabImage(stage)
+    }
+    // The coverage of a pure colour drawn over the black stage.
+    function coverage(pixel) {
+        return Math.max(pixel.r, pixel.g, pixel.b) * 255
     }
     function fuzzyCompare(actual, expected, tolerance, what) {
         verify(Math.abs(actual - expected) <= tolerance, what + ": " + actual + ", expected " + expected)
@@ -31,7 +38,7 @@ TestCase {
         Item {
             anchors.fill: parent
             property alias effect: shadow
-            Rectangle { id: caster; x: 10; y: 30; width: 40; height: 40; color: "black" }
+            Rectangle { id: caster; x: 10; y: 30; width: 40; height: 40; color: "blue" }
             SEDropShadowEffect {
                 id: shadow
                 source: caster
@@ -63,9 +70,8 @@ TestCase {
         var image = grab()
         // The shadow of the square's left edge lies at x = 10 + 100.
         var pixel = image.pixel(110 + data.dx, 50)
-        fuzzyCompare(pixel.a * 255, data.alpha, 3, "alpha")
-        if (pixel.a > 0.2)
-            fuzzyCompare(pixel.r * 255, 255, 3, "red")
+        fuzzyCompare(coverage(pixel), data.alpha, 3, "coverage")
+        fuzzyCompare(pixel.g * 255, 0, 2, "green")
     }
 
     function test_dropShadowDrawsItsSource() {
@@ -74,10 +80,9 @@ TestCase {
         scene.effect.horizontalOffset = 0
         scene.effect.verticalOffset = 60
         var image = grab()
-        // The source copy (black) over the place of the source, the shadow (red) 60 px below it.
-        compare(image.pixel(30, 50), Qt.rgba(0, 0, 0, 1))
+        // The source copy (blue) over the place of the source, the shadow (red) 60 px below it.
+        compare(image.pixel(30, 50), Qt.rgba(0, 0, 1, 1))
         fuzzyCompare(image.pixel(30, 120).r * 255, 255, 3, "shadow red")
-        fuzzyCompare(image.pixel(30, 120).a * 255, 255, 3, "shadow alpha")
     }
 
     Component {
@@ -122,7 +127,7 @@ TestCase {
     function test_glowFade(data) {
         createTemporaryObject(glowScene, stage)
         var pixel = grab().pixel(data.x, 60)
-        fuzzyCompare(pixel.a * 255, data.alpha, 3, "alpha")
+        fuzzyCompare(coverage(pixel), data.alpha, 3, "coverage")
     }
 
     Component {
@@ -160,9 +165,8 @@ TestCase {
     function test_colorOverlay() {
         createTemporaryObject(colourScene, stage)
         var pixel = grab().pixel(80, 20)
-        fuzzyCompare(pixel.a * 255, 127.5, 2, "alpha")
-        fuzzyCompare(pixel.r * 255, 255, 3, "red")
-        fuzzyCompare(pixel.g * 255, 255, 3, "green")
+        fuzzyCompare(pixel.r * 255, 127.5, 3, "red")
+        fuzzyCompare(pixel.g * 255, 127.5, 3, "green")
         fuzzyCompare(pixel.b * 255, 0, 3, "blue")
     }
 
@@ -171,7 +175,7 @@ TestCase {
         Item {
             anchors.fill: parent
             property alias mask: maskEffect
-            Rectangle { id: picture; width: 40; height: 40; color: "green"; visible: false }
+            Rectangle { id: picture; width: 40; height: 40; color: "lime"; visible: false }
             Item {
                 id: shape
                 width: 40; height: 40; visible: false
@@ -191,8 +195,8 @@ TestCase {
         var scene = createTemporaryObject(maskScene, stage)
         scene.mask.invert = data.invert
         var image = grab()
-        fuzzyCompare(image.pixel(10, 20).a * 255, data.left, 2, "left alpha")
-        fuzzyCompare(image.pixel(30, 20).a * 255, data.right, 2, "right alpha")
+        fuzzyCompare(coverage(image.pixel(10, 20)), data.left, 2, "left")
+        fuzzyCompare(coverage(image.pixel(30, 20)), data.right, 2, "right")
     }
 
     Component {
@@ -225,7 +229,7 @@ TestCase {
     function test_radialGradientWithoutStops() {
         var scene = createTemporaryObject(radialScene, stage)
         scene.effect.gradient = emptyGradient
-        fuzzyCompare(grab().pixel(50, 50).a * 255, 0, 1, "alpha")
+        fuzzyCompare(coverage(grab().pixel(50, 50)), 0, 1, "coverage")
     }
     Gradient { id: emptyGradient }
 
@@ -253,7 +257,7 @@ TestCase {
         verify(image.pixel(20, 97).r > 0.9, "bottom " + image.pixel(20, 97))
         fuzzyCompare(image.pixel(20, 50).r * 255, 127.5, 6, "middle")
         scene.effect.source = null
-        fuzzyCompare(grab().pixel(20, 50).a * 255, 0, 1, "cleared")
+        fuzzyCompare(coverage(grab().pixel(20, 50)), 0, 1, "cleared")
     }
 
     Component {
@@ -271,7 +275,7 @@ TestCase {
         createTemporaryObject(innerScene, stage)
         var image = grab()
         var band = image.pixel(4, 30)
-        verify(band.r > 0.9 && band.a > 0.9, "band " + band)
-        fuzzyCompare(image.pixel(50, 30).a * 255, 0, 2, "interior")
+        verify(band.r > 0.9 && band.g < 0.1, "band " + band)
+        fuzzyCompare(coverage(image.pixel(50, 30)), 0, 2, "interior")
     }
 }
