@@ -29,6 +29,8 @@ const char* const kBodies[] = {"#e8e8e8", "#d23b3b", "#2f6fd6", "#2f9a4a", "#222
 
 QByteArray chipSvg(const char* body, const char* ring, const QString& label)
 {
+    // A light body takes a dark label, whatever its series' colour.
+    const QString ink = QColor(QLatin1String(body)).lightness() > 200 ? QStringLiteral("#1b1b1b") : QLatin1String(ring);
     QString stripes;
     for (int i = 0; i < 6; ++i)
         stripes += QStringLiteral("<rect x=\"29\" y=\"1\" width=\"6\" height=\"10\" fill=\"%1\" transform=\"rotate(%2 32 32)\"/>")
@@ -38,11 +40,11 @@ QByteArray chipSvg(const char* body, const char* ring, const QString& label)
                           "<circle cx=\"32\" cy=\"32\" r=\"31\" fill=\"%1\" stroke=\"#00000055\" stroke-width=\"1\"/>%2"
                           "<circle cx=\"32\" cy=\"32\" r=\"20\" fill=\"%1\" stroke=\"%3\" stroke-width=\"2\"/>"
                           "<text x=\"32\" y=\"%4\" text-anchor=\"middle\" font-family=\"Roboto\" font-weight=\"bold\""
-                          " font-size=\"%5\" fill=\"%3\">%6</text></svg>\n")
+                          " font-size=\"%5\" fill=\"%6\">%7</text></svg>\n")
         .arg(QLatin1String(body), stripes, QLatin1String(ring))
         .arg(32 + fontSize / 3)
         .arg(fontSize)
-        .arg(label)
+        .arg(ink, label)
         .toUtf8();
 }
 
