@@ -1,6 +1,7 @@
 #include "ui/RegisterQmlTypes.h"
 
 #include "ui/QmlEnumerations.h"
+#include "items/RegisterItemTypes.h"
 
 #include <QtQml/qqml.h>
 
@@ -42,6 +43,7 @@ void registerQmlTypes()
     registerHolder<CRummyPoolType>("Poker.ui", "RummyPoolType");
     registerHolder<CRummyPracticePopupType>("Poker.ui", "RummyPracticePopupType");
     registerHolder<CPokerWebRequestTypes>("Poker.web", "PokerWebRequestTypes");
+    registerItemTypes();
 }
 
 } // namespace Poker::ui

@@ -1,4 +1,4 @@
-// velmora-gallery [--idiom desktop|tablet|phone] [--screenshot FILE]
+// velmora-gallery [--idiom desktop|tablet|phone] [--page controls|pictures] [--screenshot FILE]
 // Shows every base control of the client in its states, in a window of the idiom's size, with the
 // shipped theme. With --screenshot it grabs the first drawn frame into FILE and exits. It prints
 // the time from start to the first frame.
@@ -15,6 +15,7 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QSize>
+#include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
 
@@ -60,6 +61,9 @@ int main(int argc, char** argv)
     const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
                                               QStringLiteral("Save the first frame to FILE and exit."),
                                               QStringLiteral("FILE"));
+    const QCommandLineOption pageOption(QStringLiteral("page"), QStringLiteral("controls, or pictures (cards, chips, felts)."),
+                                        QStringLiteral("page"), QStringLiteral("controls"));
+    parser.addOption(pageOption);
     parser.addOption(idiomOption);
     parser.addOption(screenshotOption);
     parser.process(app);
@@ -84,7 +88,9 @@ int main(int argc, char** argv)
     engine.rootContext()->setContextProperty(QStringLiteral("galleryIdiom"), QLatin1String(idiom->name));
     engine.rootContext()->setContextProperty(QStringLiteral("galleryWidth"), idiom->size.width());
     engine.rootContext()->setContextProperty(QStringLiteral("galleryHeight"), idiom->size.height());
-    engine.load(QUrl(QStringLiteral("qrc:/tools/velmora-gallery/Gallery.qml")));
+    const bool pictures = parser.value(pageOption) == QLatin1String("pictures");
+    engine.load(QUrl(pictures ? QStringLiteral("qrc:/tools/velmora-gallery/PicturesPage.qml")
+                              : QStringLiteral("qrc:/tools/velmora-gallery/Gallery.qml")));
     const qint64 loadedMs = sinceStart.elapsed();
     auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window) {
@@ -106,6 +112,11 @@ int main(int argc, char** argv)
             return;
         // Grab once the frame is on screen; the grab renders the scene again at the window's size.
         QTimer::singleShot(0, &app, [&app, window, screenshot] {
+            // Pictures load on the thread pool in steps (size, then pixels): let every step finish.
+            for (int round = 0; round < 20; ++round) {
+                QThreadPool::globalInstance()->waitForDone();
+                QCoreApplication::processEvents();
+            }
             const QImage image = window->grabWindow();
             if (image.isNull() || !image.save(screenshot)) {
                 std::fprintf(stderr, "velmora-gallery: cannot save the screenshot to %s\n", qPrintable(screenshot));

@@ -1,0 +1,34 @@
+// velmora-assets OUTPUT_DIR QRC_FILE FLAGS_DIR ICONS_DIR
+// Draws the table's pictures (card sheets and backs, chips, dealer button, felts, backgrounds,
+// avatar) into OUTPUT_DIR, takes the flags and icons from the system's packages, and writes the
+// resource list QRC_FILE of them all. The same inputs always give the same bytes.
+#include "AssetWriter.h"
+#include "CardArt.h"
+#include "SystemArt.h"
+#include "TableArt.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    // Drawing text and pictures needs a GUI application, never a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: velmora-assets OUTPUT_DIR QRC_FILE FLAGS_DIR ICONS_DIR\n");
+        return 2;
+    }
+    AssetWriter out(QString::fromLocal8Bit(argv[1]));
+    writeCardArt(out);
+    writeChipArt(out);
+    writeRasterArt(out);
+    if (!writeSystemArt(out, QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4])))
+        return 1;
+    if (!out.writeResourceList(QString::fromLocal8Bit(argv[2]))) {
+        std::fprintf(stderr, "velmora-assets: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    std::printf("velmora-assets: %d pictures\n", out.count());
+    return 0;
+}

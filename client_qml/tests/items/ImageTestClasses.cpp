@@ -1,0 +1,2 @@
+// The test classes of this program; their slots are in the *Tests.cpp files.
+#include "ImageTestClasses.h"
