@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
-import Qt5Compat.GraphicalEffects
+import "qrc:/base_qml/common/effects"
 import "qrc:/qml/common/controls"
 
 // A small flat button showing one filter value: a chip with a cross after its text, or a checkable
@@ -59,7 +59,7 @@ PButton {
     rightPadding: rz.sw(8)
 
     // The glow sits in the background, behind the face; it shows at once, without fading in.
-    RectangularGlow {
+    SERectangularGlowEffect {
         id: glow
         parent: control.background
         z: -1

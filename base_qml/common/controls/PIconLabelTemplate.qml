@@ -1,5 +1,5 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import "qrc:/base_qml/common/effects"
 
 // Icon and text of buttons and other clickable controls. Display codes: 0 icon only, 1 text only,
 // 2 icon beside text, 3 icon over text, 4 text before icon, 5 icon under text, -1 nothing.
@@ -77,7 +77,7 @@ Item {
                         : label._groupY + (label._groupH - height) / 2)
         onStatusChanged: if (status === Image.Error) console.warn("Icon not found:", source)
     }
-    ColorOverlay {
+    SEColorOverlayEffect {
         id: tint
         anchors.fill: image
         source: image

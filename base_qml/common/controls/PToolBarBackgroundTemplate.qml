@@ -1,7 +1,7 @@
 import QtQuick
 import ThemeSwitcher
 import "qrc:/base_qml/common/components"
-import "qrc:/base_qml/common/components/effects"
+import "qrc:/base_qml/common/effects"
 
 // The tool bar's background: a colour, then (unless low graphics is on) a drop shadow and a radial
 // gradient centred on the top edge, then an optional picture cropped to the bar. The shadow and

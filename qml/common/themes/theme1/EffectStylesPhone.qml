@@ -1,6 +1,6 @@
 import QtQuick
 import AbstractTheme
-import "qrc:/base_qml/common/components/effects"
+import "qrc:/base_qml/common/effects"
 
 // The effects of every idiom: tablet and desktop use these unchanged.
 EffectStyles {
