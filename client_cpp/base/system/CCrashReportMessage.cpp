@@ -21,6 +21,7 @@ SinkState& sinkState()
 }
 
 std::atomic<bool> g_enabled{true};
+std::atomic<CCrashReportSink::Forwarder> g_forwarder{nullptr};
 
 } // namespace
 
@@ -59,6 +60,16 @@ void CCrashReportMessage::addExtra(const CStringUtf8& key, const CStringUtf8& va
     m_extras.emplace_back(key, value);
 }
 
+void CCrashReportMessage::addExtraInt(const CStringUtf8& key, std::int32_t value)
+{
+    m_extras.emplace_back(key, CStringUtf8().append(value));
+}
+
+void CCrashReportSink::setForwarder(Forwarder forwarder) noexcept
+{
+    g_forwarder.store(forwarder);
+}
+
 void CCrashReportSink::setEnabled(bool enabled) noexcept
 {
     g_enabled.store(enabled);
@@ -71,6 +82,8 @@ bool CCrashReportSink::isEnabled() noexcept
 
 void CCrashReportSink::record(CrashReportEvent event)
 {
+    if (const Forwarder forwarder = g_forwarder.load())
+        forwarder(event);
     SinkState& state = sinkState();
     std::lock_guard<std::mutex> guard(state.lock);
     if (state.events.size() == kMaxEvents)

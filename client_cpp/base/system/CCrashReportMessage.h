@@ -24,6 +24,7 @@ public:
     CCrashReportMessage& operator<<(const char* text);
     CCrashReportMessage& operator<<(std::int64_t value);
     void addExtra(const CStringUtf8& key, const CStringUtf8& value);
+    void addExtraInt(const CStringUtf8& key, std::int32_t value);
 
 private:
     std::int32_t m_level;
@@ -43,6 +44,11 @@ struct CrashReportEvent {
 class CCrashReportSink {
 public:
     static constexpr std::size_t kMaxEvents = 256;
+
+    // Called with every recorded event (outside the sink's lock), e.g. by the crash reporter of
+    // the start-up layer; nullptr stops forwarding.
+    using Forwarder = void (*)(const CrashReportEvent& event);
+    static void setForwarder(Forwarder forwarder) noexcept;
 
     static void setEnabled(bool enabled) noexcept;
     static bool isEnabled() noexcept;

@@ -1,0 +1,2 @@
+// The meta-object of the slider button type comes from moc; nothing else lives here.
+#include "config/BuyInSliderButton.h"
