@@ -1,0 +1,112 @@
+#pragma once
+
+#include "base/CCriticalSection.h"
+#include "cdm/games/CGameInfo.h"
+#include "cdm/games/CGamePlaybackCursor.h"
+#include "cdm/games/CGamePlaybackStep.h"
+#include "cdm/games/IGamesStoreLinks.h"
+#include "protocol/gamestates/CClientSeat.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Poker::cdm {
+
+class CNotificationQueue;
+
+// Per game (hand) id, everything the client received about the game: its states in order,
+// each with the events that led to it, and a summary. The worker thread stores states; table
+// models, replay models and the hand-history writer read and play them back from the GUI
+// thread. Every operation holds the store's lock for its whole run; the lock is re-entrant.
+//
+// The store keeps about `capacity` games: when a new game would pass it, up to a quarter of
+// that many finished games go, oldest first. A game still live at its table (the newest game
+// stored for that table and player entry) and a game that never received a state are never
+// evicted.
+class CGamesStore {
+public:
+    using Events = std::vector<CAnimationEvent>;
+    using ReplayList = std::vector<std::pair<std::shared_ptr<const CClientGameStateBase>, Events>>;
+
+    CGamesStore(CNotificationQueue& queue, const IGamesStoreLinks& links, std::size_t capacity = 500);
+
+    // --- readers (never fail: an unknown game gives the empty answer) -----------------------------
+    CGameInfo getGameInfo(std::uint64_t gameId) const;
+    bool getLastGameState(std::uint64_t gameId, CClientGameStateBase& state, std::int64_t& tick,
+                          bool useAlternate) const;
+    bool isGameMissing(std::uint64_t gameId) const;
+    bool isReplayReady(std::uint64_t gameId) const;
+    std::size_t gameCount() const;
+    bool hasGame(std::uint64_t gameId) const;
+
+    // --- writers -------------------------------------------------------------------------------
+    void markHandHistoryWritten(std::uint64_t gameId);
+    void setHandHistoryFile(std::uint64_t gameId, const vex::base::CStringUtf8& path);
+    // Stores one received state with the events that led to it. The state is changed in place
+    // (placeholder seats filled) before its copy is stored, so the caller sees the same seats.
+    void addReceivedState(const Events& events, CClientGameStateBase& state);
+    // Replaces a game's stored states with a replay's; the live state seen before stays last.
+    void storeReplay(std::uint64_t gameId, const ReplayList& replay);
+    // Seats of a replay answer, kept to reveal mucked cards (only for a game with states).
+    void setReplaySeats(std::uint64_t gameId, const std::vector<CClientSeat>& seats);
+    void revealMuckedCards(std::uint64_t gameId);
+
+    // --- playback -------------------------------------------------------------------------------
+    CGamePlaybackCursor makeEndCursor(std::uint64_t gameId, bool liveGame) const;
+    bool nextPlaybackStep(CGamePlaybackCursor& cursor, CGamePlaybackStep& step, bool useAlternates);
+    bool previousPlaybackStep(CGamePlaybackCursor& cursor, CGamePlaybackStep& step, bool useAlternates) const;
+    bool isShowResultsAtCursor(const CGamePlaybackCursor& cursor) const;
+
+private:
+    using StatePtr = CReceivedGameState::StatePtr;
+    using TableKey = std::pair<std::uint64_t, std::uint64_t>; // table id, player entry index
+
+    CGameInfo& findOrCreateGameInfo(std::uint64_t gameId, const CClientGameStateBase* state);
+    void evictFinishedGames();
+    const CGameInfo* find(std::uint64_t gameId) const;
+    // The record when it holds at least one state (what playback needs), else null.
+    const CGameInfo* playable(std::uint64_t gameId) const;
+    CGameInfo* find(std::uint64_t gameId);
+    std::int64_t now() const;
+
+    // addReceivedState, in steps.
+    StatePtr previousState(const CGameInfo& record, const CClientGameStateBase& state) const;
+    void takeClientSeat(CGameInfo& record, const CClientGameStateBase& state) const;
+    void takeBoards(CGameInfo& record, const CClientGameStateBase& state) const;
+    void addEntry(CGameInfo& record, const Events& events, const CClientGameStateBase& state);
+    void updatePots(CGameInfo& record, const Events& events, const CClientGameStateBase& state) const;
+    void updateWinners(CGameInfo& record, const Events& events, const CClientGameStateBase& state) const;
+
+    // Playback.
+    // Applies events [from, to) fully (begin, then end phase).
+    void applyEvents(CClientGameStateBase& state, const Events& events, std::size_t from, std::size_t to,
+                     const CClientGameStateBase& target) const;
+    void presentEvent(const CGameInfo& record, std::uint64_t n, std::uint64_t e, bool shareLast,
+                      CGamePlaybackStep& step, bool useAlternates) const;
+    static void presentState(const CReceivedGameState& entry, std::int32_t marker, CGamePlaybackStep& step,
+                             bool useAlternates);
+    void postFullRefresh(CGamePlaybackCursor& cursor, const CClientGameStateBase& state);
+    void postStateDifferences(const CGamePlaybackCursor& cursor, const CClientGameStateBase& newer,
+                              const CClientGameStateBase& older);
+    void postTableStateNotification(const CGamePlaybackCursor& cursor, const CClientGameStateBase& state);
+    void postNewRound(const CGamePlaybackCursor& cursor, const CClientGameStateBase& state);
+    void postSeatChanged(const CGamePlaybackCursor& cursor, const CClientGameStateBase& state, std::size_t seat);
+    void postActionsChanged(const CGamePlaybackCursor& cursor, const CClientGameStateBase& state);
+    void post(int type, const CGamePlaybackCursor& cursor, const CClientGameStateBase& state, bool withGameId);
+
+    mutable vex::base::CCriticalSection m_lock;
+    CNotificationQueue& m_queue;
+    const IGamesStoreLinks& m_links;
+    std::size_t m_capacity;
+    std::unordered_map<std::uint64_t, std::shared_ptr<CGameInfo>> m_games;
+    std::deque<std::uint64_t> m_insertionOrder;
+    std::unordered_map<std::uint64_t, std::vector<CClientSeat>> m_replaySeats;
+    std::map<TableKey, std::uint64_t> m_newestGame;
+};
+
+} // namespace Poker::cdm

@@ -1,0 +1,171 @@
+// CGamesStore: storing one received game state.
+#include "cdm/games/CGamesStore.h"
+
+#include "base/Clock.h"
+#include "protocol/gamestates/CClientGameState.h"
+#include "protocol/gamestates/CRummyClientGameState.h"
+#include "protocol/gamestates/CTeenPattiClientGameState.h"
+
+#include <algorithm>
+
+namespace Poker::cdm {
+
+using Lock = vex::base::CCriticalSectionLocker;
+
+namespace {
+
+constexpr std::int32_t kChangeBet = 4;
+constexpr std::int32_t kPotToPlayer = 7;
+constexpr std::int32_t kPlayerAction = 9;
+constexpr std::int32_t kPlayerWin = 10;
+constexpr std::int32_t kDealerSelected = 17;
+constexpr std::int32_t kChangeAnte = 24;
+constexpr std::uint32_t kSelectDealerFlag = 0x40;
+
+// An empty state of the same game family and seat count.
+std::shared_ptr<const CClientGameStateBase> emptyStateLike(const CClientGameStateBase& state)
+{
+    const std::size_t seats = state.m_seats.size();
+    if (dynamic_cast<const CClientGameState*>(&state))
+        return std::make_shared<CClientGameState>(seats);
+    if (dynamic_cast<const CRummyClientGameState*>(&state))
+        return std::make_shared<CRummyClientGameState>(seats);
+    if (dynamic_cast<const CTeenPattiClientGameState*>(&state))
+        return std::make_shared<CTeenPattiClientGameState>(seats);
+    return std::make_shared<CClientGameStateBase>(seats);
+}
+
+std::size_t boardCardCount(const CCardsSet& main, const std::array<CCardsSet, 3>& rows, std::size_t rowCount)
+{
+    std::size_t n = main.cards().size();
+    for (std::size_t r = 0; r < rowCount; ++r)
+        n += rows[r].cards().size();
+    return n;
+}
+
+} // namespace
+
+void CGamesStore::addReceivedState(const Events& events, CClientGameStateBase& state)
+{
+    if (state.m_gameId == 0)
+        return;
+    Lock lock(m_lock);
+    CGameInfo& record = findOrCreateGameInfo(state.m_gameId, &state);
+    takeClientSeat(record, state);
+    takeBoards(record, state);
+
+    // Seats the server sent as unchanged (player id 1) are the previous state's seats.
+    const StatePtr previous = previousState(record, state);
+    if (previous && previous->m_gameId != 0)
+        for (std::size_t i = 0; i < state.m_seats.size() && i < previous->m_seats.size(); ++i)
+            if (state.m_seats[i].m_playerId == CClientSeat::kUnchangedPlayerId)
+                state.m_seats[i] = previous->m_seats[i];
+
+    addEntry(record, events, state);
+    updatePots(record, events, state);
+    if (state.m_tableState == 3) {
+        record.m_replayReady = true;
+        if (const auto* poker = dynamic_cast<const CClientGameState*>(&state)) {
+            record.m_highCombinationName = poker->m_highCName;
+            record.m_lowCombinationName = poker->m_lowCName;
+        }
+    }
+    if (state.m_flags & kSelectDealerFlag)
+        record.m_selectDealerGame = true;
+    if (state.m_tableState >= 1 && state.m_tableState <= 3)
+        updateWinners(record, events, state);
+    if (state.m_tableState != 0)
+        record.m_played = true;
+    m_newestGame[{state.m_tableId, state.m_playerEntryIdx}] = state.m_gameId;
+}
+
+CGamesStore::StatePtr CGamesStore::previousState(const CGameInfo& record, const CClientGameStateBase& state) const
+{
+    if (!record.m_states.empty())
+        return record.m_states.back()->m_state;
+    // The first state of a game follows the newest state of the table's previous game.
+    const auto newest = m_newestGame.find({state.m_tableId, state.m_playerEntryIdx});
+    if (newest != m_newestGame.end() && newest->second != state.m_gameId)
+        if (const CGameInfo* before = find(newest->second)) {
+            std::int64_t tick = 0;
+            if (StatePtr last = before->lastState(false, 0, tick))
+                return last;
+        }
+    return emptyStateLike(state);
+}
+
+void CGamesStore::takeClientSeat(CGameInfo& record, const CClientGameStateBase& state) const
+{
+    if (state.m_clientIdx >= state.m_seats.size())
+        return;
+    const CClientSeat& seat = state.m_seats[state.m_clientIdx];
+    record.m_clientPlayerId = seat.m_playerId;
+    record.m_clientPlayerEntryIdx = static_cast<std::uint32_t>(seat.m_playerEntryIdx);
+    if (record.m_handCards.cards().size() < seat.m_cards.cards().size())
+        record.m_handCards = seat.m_cards;
+}
+
+void CGamesStore::takeBoards(CGameInfo& record, const CClientGameStateBase& state) const
+{
+    const std::size_t rows = std::min<std::size_t>(m_links.lowerRowsNumber(state.m_tableId), 3);
+    std::array<CCardsSet, 3> stateRows;
+    for (std::size_t r = 0; r < rows; ++r)
+        stateRows[r] = CCardsSet(state.m_desk.m_rows[r]);
+    const CCardsSet board(state.m_desk.m_boardCards);
+    if (boardCardCount(record.m_tableCards, record.m_extraBoardRows, rows) >= boardCardCount(board, stateRows, rows))
+        return;
+    record.m_tableCards = board;
+    for (std::size_t r = 0; r < rows; ++r)
+        record.m_extraBoardRows[r] = stateRows[r];
+}
+
+void CGamesStore::addEntry(CGameInfo& record, const Events& events, const CClientGameStateBase& state)
+{
+    auto entry = std::make_shared<CReceivedGameState>();
+    entry->m_tick = now();
+    entry->m_state = state.clone();
+    // The first state of a game has nothing before it to animate from.
+    if (!record.m_states.empty())
+        for (const CAnimationEvent& e : events) {
+            // A player's action plays before the bet it made, when the server sent them the other way.
+            auto bet = entry->m_events.end();
+            if (e.m_type == kPlayerAction)
+                bet = std::find_if(entry->m_events.begin(), entry->m_events.end(), [&](const CAnimationEvent& b) {
+                    return (b.m_type == kChangeBet || b.m_type == kChangeAnte) && b.m_seatIndex == e.m_seatIndex &&
+                           b.m_funds == e.m_funds;
+                });
+            entry->m_events.insert(bet, e);
+        }
+    if (record.m_lastUpdate.text() == vex::base::CDateTime::nullDateTime())
+        record.m_lastUpdate = record.m_start;
+    else
+        record.m_lastUpdate = vex::base::CDateTime::now();
+    record.m_states.push_back(std::move(entry));
+}
+
+void CGamesStore::updatePots(CGameInfo& record, const Events& events, const CClientGameStateBase& state) const
+{
+    for (const CAnimationEvent& e : events)
+        if (e.m_type == kPotToPlayer && e.isUncalledBet())
+            record.m_playerPot -= e.m_funds;
+    record.m_playerPot = std::max<std::int64_t>(record.m_playerPot, state.m_desk.m_pot);
+}
+
+void CGamesStore::updateWinners(CGameInfo& record, const Events& events, const CClientGameStateBase& state) const
+{
+    const std::uint64_t me = m_links.loggedInPlayerId();
+    for (const CAnimationEvent& e : events) {
+        const bool wins = e.m_type == kPlayerWin || (e.m_type == kDealerSelected && record.m_selectDealerGame);
+        if (!wins || e.m_seatIndex >= state.m_seats.size())
+            continue;
+        const CClientSeat& seat = state.m_seats[e.m_seatIndex];
+        const vex::base::CStringUtf8 name = m_links.playerName(seat);
+        if (std::find(record.m_winners.begin(), record.m_winners.end(), name) == record.m_winners.end())
+            record.m_winners.push_back(name);
+        // What another player won is not in the client's pot.
+        if (me != 0 && me != seat.m_playerId)
+            record.m_playerPot -= e.m_funds;
+    }
+}
+
+} // namespace Poker::cdm

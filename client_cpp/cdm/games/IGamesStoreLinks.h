@@ -1,0 +1,30 @@
+#pragma once
+
+#include "base/CStringUtf8.h"
+#include "protocol/gamestates/CClientSeat.h"
+
+#include <cstdint>
+
+namespace Poker::cdm {
+
+// What the games store asks of the data model around it. The defaults are the "nothing known"
+// answers; the data model overrides them when it wires the store in. No implementation may call
+// back into the games store.
+class IGamesStoreLinks {
+public:
+    virtual ~IGamesStoreLinks() = default;
+
+    // The logged-in player's id, 0 when none.
+    virtual std::uint64_t loggedInPlayerId() const { return 0; }
+    // How many lower board rows the table's description announces (at most 3 are used).
+    virtual std::uint32_t lowerRowsNumber(std::uint64_t /*tableId*/) const { return 0; }
+    // The name under which a seat's player is listed among the winners.
+    virtual vex::base::CStringUtf8 playerName(const CClientSeat& seat) const
+    {
+        return seat.m_displayName.empty() ? seat.m_playerNick : seat.m_displayName;
+    }
+    // The client configuration's `useParallelAnimations`, passed to the event replay.
+    virtual bool useParallelAnimations() const { return false; }
+};
+
+} // namespace Poker::cdm

@@ -1,0 +1,120 @@
+#include "CPracticeLobby.h"
+
+#include "CPracticeBot.h"
+
+namespace velmora::practice {
+
+CPracticeLobby::CPracticeLobby(const std::vector<TableConfig>& tables, std::vector<std::string> botNames,
+                               std::uint64_t seed, Timing timing)
+    : m_botNames(std::move(botNames)), m_random(seed), m_timing(timing)
+{
+    if (m_botNames.empty())
+        m_botNames.push_back("Bot");
+    for (const TableConfig& config : tables) {
+        Entry entry;
+        // Each table gets its own shuffle sequence, derived from the lobby's seed.
+        entry.table = std::make_unique<CPracticeTable>(config, seed ^ (config.id * 0x9e3779b97f4a7c15ull));
+        entry.targetBots = config.bots;
+        for (int i = 0; i < config.bots; ++i)
+            seatBot(entry);
+        m_tables.push_back(std::move(entry));
+    }
+}
+
+CPracticeTable* CPracticeLobby::find(std::uint64_t tableId)
+{
+    for (Entry& entry : m_tables)
+        if (entry.table->config().id == tableId)
+            return entry.table.get();
+    return nullptr;
+}
+
+int CPracticeLobby::botCount(const CPracticeTable& table) const
+{
+    int count = 0;
+    for (const auto& seat : table.seats())
+        count += isBot(seat.player) ? 1 : 0;
+    return count;
+}
+
+void CPracticeLobby::seatBot(Entry& entry)
+{
+    CPracticeTable& table = *entry.table;
+    const TableConfig& config = table.config();
+    for (int seat = 0; seat < static_cast<int>(table.seats().size()); ++seat) {
+        if (!table.seats()[static_cast<std::size_t>(seat)].empty())
+            continue;
+        const PlayerId id = m_nextBotId++;
+        const std::string& name = m_botNames[(id - kFirstBotId) % m_botNames.size()];
+        const Chips span = config.maxBuyIn - config.minBuyIn;
+        const Chips buyIn = config.minBuyIn + static_cast<Chips>(m_random.below(static_cast<std::uint64_t>(span) + 1));
+        table.sit(seat, id, name, buyIn, true);
+        return;
+    }
+}
+
+void CPracticeLobby::varyBots(Entry& entry)
+{
+    CPracticeTable& table = *entry.table;
+    const std::int64_t now = 0; // no hand runs, so leaving starts no turn
+    // Broke bots leave; now and then one more leaves or a new one sits down, so the lobby's
+    // counts move, while one seat always stays free for a person.
+    for (const auto& seat : table.seats())
+        if (isBot(seat.player) && seat.stack == 0)
+            table.leave(seat.player, now);
+    const std::uint64_t roll = m_random.below(8);
+    if (roll == 0 && entry.targetBots > 1)
+        --entry.targetBots;
+    else if (roll == 1 && entry.targetBots + 1 < table.config().seats)
+        ++entry.targetBots;
+    while (botCount(table) > entry.targetBots)
+        for (const auto& seat : table.seats())
+            if (isBot(seat.player)) {
+                table.leave(seat.player, now);
+                break;
+            }
+    while (botCount(table) < entry.targetBots && table.seatedCount() < table.config().seats)
+        seatBot(entry);
+}
+
+int CPracticeLobby::tick(std::int64_t nowMillis)
+{
+    int ended = 0;
+    for (Entry& entry : m_tables)
+        ended += tickTable(entry, nowMillis);
+    return ended;
+}
+
+int CPracticeLobby::tickTable(Entry& entry, std::int64_t nowMillis)
+{
+    CPracticeTable& table = *entry.table;
+    if (!table.handInProgress()) {
+        if (nowMillis < entry.nextHandAt)
+            return 0;
+        varyBots(entry);
+        if (!table.startHand(nowMillis)) {
+            entry.nextHandAt = nowMillis + m_timing.betweenHandsMillis;
+            return 0;
+        }
+    }
+    for (;;) {
+        const int seat = table.toAct();
+        if (!table.handInProgress()) {
+            entry.nextHandAt = nowMillis + m_timing.betweenHandsMillis;
+            return 1;
+        }
+        const PlayerId player = table.seats()[static_cast<std::size_t>(seat)].player;
+        const std::int64_t turnStarted = table.deadline() - table.config().turnMillis;
+        if (isBot(player)) {
+            if (nowMillis < turnStarted + m_timing.botMillis)
+                return 0;
+            // A refused choice would be a bot fault; folding keeps the table moving.
+            if (table.act(player, CPracticeBot::decide(table), nowMillis) != TableError::kNone)
+                table.act(player, {ActionKind::kFold, 0}, nowMillis);
+        } else if (!table.expire(nowMillis)) {
+            return 0;
+        }
+    }
+}
+
+} // namespace velmora::practice
