@@ -1,0 +1,21 @@
+#pragma once
+
+#include "base/CStringUtf8.h"
+
+#include "clientcore/services/options/GameOptionTypes.h"
+
+#include <vector>
+
+namespace Poker::cc {
+
+// The named server options that the login reads in one request, in request order; an answer that
+// carries as many options counts as a full read.
+const std::vector<vex::base::CStringUtf8>& playerOptionKeys();
+
+// Server option values travel as text.
+vex::base::CStringUtf8 optionBoolText(bool value);                     // "1" / "0"
+vex::base::CStringUtf8 optionDoubleText(double value);                 // "%0.13g"
+vex::base::CStringUtf8 optionColourText(const Poker::gui::CRgbaColor& colour);          // "#RRGGBB"
+vex::base::CStringUtf8 optionColourTextWithAlpha(const Poker::gui::CRgbaColor& colour); // "#AARRGGBB"
+
+} // namespace Poker::cc
