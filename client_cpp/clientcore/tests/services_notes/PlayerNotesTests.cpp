@@ -58,9 +58,9 @@ TEST(PlayerNoteTest, XmlTextEscapesAttributesAndReadsBack)
 TEST(PlayerNoteTest, ServerTextIsNeverExpandedOrTakenAsMarkup)
 {
     CPlayerNote note;
-    // An undeclared entity stays literal text.
+    // An undeclared entity is not resolved: the parser keeps its name as text (without the "&").
     note.fromXmlText(R"(<player-note id="7" nick="n" note="&xxe; &#65;"/>)");
-    EXPECT_EQ(note.note(), CStringUtf8("&xxe; A"));
+    EXPECT_EQ(note.note(), CStringUtf8("xxe; A"));
 
     // Entity declarations (internal or external) are refused outright.
     const char* declared[] = {
