@@ -80,15 +80,4 @@ CHotKeysSettings::CHotKeysSettings()
     colours.fill(kFrameColour);
 }
 
-const std::vector<LanguageEntry>& languagesList()
-{
-    static const std::vector<LanguageEntry> languages = {
-        {"language.english", ""},
-        {"language.spainish", "es"},
-        {"language.brazilian-portuguese", "pt-br"},
-        {"language.french", "fr"},
-    };
-    return languages;
-}
-
 } // namespace Poker::gui

@@ -74,8 +74,4 @@ struct CHotKeysSettings {
     std::array<CRgbaColor, kColours> colours{};
 };
 
-// The user-interface languages: (translation key of the name, ISO code); "" is the default.
-using LanguageEntry = std::pair<vex::base::CStringUtf8, vex::base::CStringUtf8>;
-const std::vector<LanguageEntry>& languagesList();
-
 } // namespace Poker::gui

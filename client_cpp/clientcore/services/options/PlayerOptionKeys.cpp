@@ -1,5 +1,9 @@
 #include "clientcore/services/options/PlayerOptionKeys.h"
 
+#include <QByteArray>
+
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 namespace Poker::cc {
@@ -46,7 +50,43 @@ CStringUtf8 hexBytes(std::initializer_list<std::uint8_t> bytes)
     return text;
 }
 
+Poker::gui::CRgbaColor unpack(std::uint32_t packed)
+{
+    return {static_cast<std::uint8_t>(packed & 0xFF), static_cast<std::uint8_t>((packed >> 8) & 0xFF),
+            static_cast<std::uint8_t>((packed >> 16) & 0xFF), static_cast<std::uint8_t>(packed >> 24)};
+}
+
 } // namespace
+
+bool parseOptionFlag(const CStringUtf8& text)
+{
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size())).trimmed() == "1";
+}
+
+void parseOptionColour(const CStringUtf8& text, Poker::gui::CRgbaColor& colour, bool acceptPacked)
+{
+    QByteArray value(text.data(), static_cast<qsizetype>(text.size()));
+    value.replace(' ', "").replace('\t', "").replace('\n', "").replace('\r', "");
+    if (value.startsWith('#')) {
+        const QByteArray hex = value.mid(1);
+        const bool allHex = std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+        if (!allHex || (value.size() != 7 && value.size() != 9)) {
+            colour = {};
+            return;
+        }
+        const std::uint32_t digits = hex.toUInt(nullptr, 16);
+        const std::uint8_t alpha = value.size() == 9 ? static_cast<std::uint8_t>(digits >> 24) : 255;
+        colour = {static_cast<std::uint8_t>((digits >> 16) & 0xFF), static_cast<std::uint8_t>((digits >> 8) & 0xFF),
+                  static_cast<std::uint8_t>(digits & 0xFF), alpha};
+        return;
+    }
+    if (!acceptPacked)
+        return;
+    bool ok = false;
+    const std::uint32_t packed = value.toUInt(&ok, 16);
+    if (ok)
+        colour = unpack(packed);
+}
 
 const std::vector<CStringUtf8>& playerOptionKeys()
 {

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QUrlQuery>
 #include <QtDebug>
 
@@ -56,6 +58,9 @@ void CSoundsManager::loadSounds(const QUrl& listUrl)
     const QString folder = QFileInfo(file).absolutePath();
     const QVariantList entries = document.array().toVariantList();
 
+    // The media back end and its audio-device service are made on first use and belong to the
+    // thread that makes them: make them here, on the GUI thread, not in the sound thread.
+    QMediaDevices::audioOutputs();
     m_thread = std::make_unique<CSoundsManagerPlayingThread>();
     clearSounds();
     for (const QVariant& entry : entries) {

@@ -112,3 +112,37 @@ TEST(PlayerOptionValuesTest, ValuesAreWrittenAsTheServerKeepsThem)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PlayerOptionValuesTest, ReceivedFlagsAndColoursAreReadStrictly)
+{
+    using Poker::gui::CRgbaColor;
+    EXPECT_TRUE(Poker::cc::parseOptionFlag(" 1\n"));
+    EXPECT_FALSE(Poker::cc::parseOptionFlag("true"));
+    EXPECT_FALSE(Poker::cc::parseOptionFlag("11"));
+
+    struct Row {
+        const char* text;
+        bool packed;
+        CRgbaColor expected;
+    };
+    const CRgbaColor before{1, 2, 3, 4};
+    const Row rows[] = {
+        {"#FF1001", false, {255, 16, 1, 255}},
+        {" #80 FF1001", false, {255, 16, 1, 128}},
+        {"#FF10", false, {}},                // wrong length
+        {"#FF10GG", false, {}},              // not hexadecimal
+        {"#0x1234", false, {}},
+        {"80FF1001", true, {0x01, 0x10, 0xFF, 0x80}}, // packed: red in the low byte
+        {"zz", true, before},                // unparsable packed text keeps the colour
+        {"80FF1001", false, before},         // backlight colours take only "#" forms
+    };
+    for (const Row& row : rows) {
+        CRgbaColor colour = before;
+        Poker::cc::parseOptionColour(row.text, colour, row.packed);
+        EXPECT_EQ(colour, row.expected) << row.text;
+    }
+}
+
+} // namespace

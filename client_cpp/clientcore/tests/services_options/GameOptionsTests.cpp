@@ -121,15 +121,4 @@ TEST(GameOptionsTest, AutoRebuyGoesThroughTheOverridableSetters)
     EXPECT_EQ(holder.autoRebuyAmountInBb(), 40); // the override did not store
 }
 
-TEST(GameOptionsTest, LanguagesListIsBuiltOnce)
-{
-    const auto& first = Poker::gui::languagesList();
-    const auto& second = Poker::gui::languagesList();
-    ASSERT_EQ(second.size(), 4u);
-    EXPECT_EQ(&first, &second);
-    EXPECT_EQ(second[0], (Poker::gui::LanguageEntry{"language.english", ""}));
-    EXPECT_EQ(second[2], (Poker::gui::LanguageEntry{"language.brazilian-portuguese", "pt-br"}));
-    EXPECT_EQ(second[3].second, CStringUtf8("fr"));
-}
-
 } // namespace

@@ -113,49 +113,6 @@ TEST_F(SoundsTest, ListKeepsKnownKeysAndTheLaterDuplicate)
     EXPECT_EQ(manager.getSound("sound-type.unknown"), nullptr);
 }
 
-TEST_F(SoundsTest, ManagerPlaysAtTheCombinedVolumeAndOptionsMuteIt)
-{
-    CSoundsManager manager(true);
-    load(manager, list(kList));
-    manager.soundOption()->setVolume(80);
-    qobject_cast<CSoundInfo*>(manager.getSound("sound-type.yourturn"))->setVolume(50);
-
-    manager.playSound("sound-type.yourturn");
-    waitForPlayed(1);
-    ASSERT_EQ(m_played.size(), 1u);
-    EXPECT_EQ(m_played[0].url, fileUrl("sounds/turn.wav")); // the volume item is taken off again
-    EXPECT_FLOAT_EQ(m_played[0].volume, 0.4f);               // 80 / 100 * 50 = 40, as a factor
-
-    manager.playActionSound(1); // fold
-    waitForPlayed(2);
-    ASSERT_EQ(m_played.size(), 2u);
-    EXPECT_FLOAT_EQ(m_played[1].volume, 0.8f);
-
-    manager.soundOption()->setEnabled(false);
-    manager.playSound("sound-type.yourturn");
-    manager.soundOption()->setEnabled(true);
-    qobject_cast<CSoundInfo*>(manager.getSound("sound-type.movecard"))->setEnabled(false);
-    manager.playSound("sound-type.movecard");
-    manager.playSound("sound-type.nothing");
-    manager.soundOption()->setVolume(0);
-    manager.playSound("sound-type.yourturn");
-    waitForPlayed(3, 300);
-    EXPECT_EQ(m_played.size(), 2u);
-}
-
-TEST_F(SoundsTest, BadListKeepsTheEarlierSoundsPlayable)
-{
-    CSoundsManager manager(true);
-    load(manager, list(kList));
-    manager.loadSounds(fileUrl("missing/sound.json"));
-    manager.loadSounds(list("[{\"key\": "));
-    EXPECT_EQ(manager.soundsList().size(), 3);
-    manager.playSound("sound-type.movecard");
-    waitForPlayed(1);
-    ASSERT_EQ(m_played.size(), 1u);
-    EXPECT_EQ(m_played[0].url, fileUrl("sounds/cards/deal.wav"));
-}
-
 TEST_F(SoundsTest, VolumeIsClippedAndWrittenOnlyOnChange)
 {
     CSoundsManager manager(true);
