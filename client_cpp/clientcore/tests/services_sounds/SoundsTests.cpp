@@ -37,11 +37,6 @@ QByteArray wavBytes()
     return bytes;
 }
 
-struct Played {
-    QUrl url;
-    float volume;
-};
-
 class SoundsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -73,22 +68,10 @@ protected:
         QDeadlineTimer deadline(5000);
         while (manager.playingThread() && !manager.playingThread()->isReady() && !deadline.hasExpired())
             QThread::msleep(1);
-        if (manager.playingThread()) {
-            QObject::connect(manager.playingThread(), &Poker::cc::CSoundsManagerPlayingThread::playbackStarted,
-                             manager.playingThread(), [this](const QUrl& u, float v) { m_played.push_back({u, v}); });
-        }
-    }
-    // Runs the event loop until `count` playbacks were reported or a short time passed.
-    void waitForPlayed(std::size_t count, int ms = 3000)
-    {
-        QDeadlineTimer deadline(ms);
-        while (m_played.size() < count && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     QUrl fileUrl(const QString& relative) const { return QUrl::fromLocalFile(m_dir.filePath(relative)); }
 
     QTemporaryDir m_dir;
-    std::vector<Played> m_played;
 };
 
 constexpr const char* kList = R"([
