@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/CStringUtf8.h"
+
+#include "clientcore/services/options/GameOptionTypes.h"
+
+#include <vector>
+
+namespace Poker::cc {
+
+// The named server options that the login reads in one request, in request order; an answer that
+// carries as many options counts as a full read.
+const std::vector<vex::base::CStringUtf8>& playerOptionKeys();
+
+// Server option values travel as text.
+vex::base::CStringUtf8 optionBoolText(bool value);                     // "1" / "0"
+vex::base::CStringUtf8 optionDoubleText(double value);                 // "%0.13g"
+vex::base::CStringUtf8 optionColourText(const Poker::gui::CRgbaColor& colour);          // "#RRGGBB"
+vex::base::CStringUtf8 optionColourTextWithAlpha(const Poker::gui::CRgbaColor& colour); // "#AARRGGBB"
+
+// Values as the server returns them. A flag is set exactly when the trimmed text is "1".
+bool parseOptionFlag(const vex::base::CStringUtf8& text);
+// Colour text without blanks: "#RRGGBB" (alpha 255) or "#AARRGGBB"; another length or a bad digit
+// gives all zero. With `acceptPacked` a text without "#" is the packed hexadecimal number (red in
+// the low byte, alpha in the high one); when that does not parse `colour` keeps its value.
+void parseOptionColour(const vex::base::CStringUtf8& text, Poker::gui::CRgbaColor& colour, bool acceptPacked);
+
+} // namespace Poker::cc
