@@ -225,21 +225,18 @@ TEST(ConfigurationHandlers, NoPasswordNoAutomaticLogin)
     EXPECT_TRUE(offline.pending(kLogin).empty());
 }
 
-TEST(ConfigurationHandlers, ABrokenFirstConfigurationDropsTheConnectionALaterOneDoesNot)
+TEST(ConfigurationHandlers, ABrokenConfigurationIsNotAnnouncedAndKeepsWhatWasApplied)
 {
     Offline offline;
-    offline.model.connectToLobby(CHttpEndpoint("127.0.0.1", 9, "", "", false, false, false));
-    ASSERT_TRUE(offline.model.hasLobbyEndpoint());
     offline.receive("ConfigureClient", R"({"convertersXML": "<converters"})");
     EXPECT_FALSE(offline.model.m_clientConfigured);
-    EXPECT_FALSE(offline.model.hasLobbyEndpoint());
     EXPECT_TRUE(offline.posted(ntClientConfigured).empty());
 
-    offline.model.connectToLobby(CHttpEndpoint("127.0.0.1", 9, "", "", false, false, false));
-    offline.receive("ConfigureClient");
+    offline.receive("ConfigureClient", R"({"miniConfigVersion": 7})");
     ASSERT_TRUE(offline.model.m_clientConfigured);
-    offline.receive("ConfigureClient", R"({"miniConfigXML": "<mini-config"})");
-    EXPECT_TRUE(offline.model.hasLobbyEndpoint());
+    offline.receive("ConfigureClient", R"({"miniConfigXML": "<mini-config", "miniConfigVersion": 8})");
+    EXPECT_TRUE(offline.model.m_clientConfigured);
+    EXPECT_EQ(offline.posted(ntClientConfigured).size(), 1u);
 }
 
 TEST(ConfigurationHandlers, AuthStateReportsTheFirstOfAReconnection)
