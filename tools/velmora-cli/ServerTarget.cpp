@@ -1,5 +1,11 @@
 #include "ServerTarget.h"
 
+#include "TestMessageTypes.h"
+#include "cdm/connection/ConnectionMessageTypes.h"
+#include "cdm/engine/CClientDataModel.h"
+#include "protocol/config/CLocalConnectionSettings.h"
+#include "protocol/messages/CMessageFactory.h"
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -30,6 +36,21 @@ std::string readWholeFile(const std::string& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::unique_ptr<Poker::cdm::CClientDataModel> makeSteppedModel(bool tls, const std::string& caFile)
+{
+    Poker::CMessageFactory& factory = Poker::CMessageFactory::instance();
+    Poker::cdm::registerConnectionMessageTypes(factory);
+    velmora::testserver::registerTestMessageTypes(factory);
+    Poker::CLocalConnectionSettings::instance().enableSimpleSocket = !tls;
+    Poker::cdm::CClientDataModel::Options options;
+    options.startWorker = false;
+    const vex::base::CStringUtf8 ca = caFile.empty() ? vex::base::CStringUtf8()
+                                                     : vex::base::CStringUtf8(readWholeFile(caFile).c_str());
+    auto model = std::make_unique<Poker::cdm::CClientDataModel>(factory, options, vex::base::CStringUtf8(), ca);
+    model->setClientIdentity(VEX_VERSION ".0", "en", "");
+    return model;
 }
 
 } // namespace velmora::cli

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+namespace Poker::cdm {
+class CClientDataModel;
+}
 
 namespace velmora::cli {
 
@@ -15,5 +20,11 @@ bool parseServerTarget(const std::string& text, ServerTarget& target);
 
 // The whole file as bytes; std::runtime_error "cannot read PATH" when it cannot be read.
 std::string readWholeFile(const std::string& path);
+
+// A data model for a command-line client, stepped on the caller's thread (no worker of its own,
+// so what it prints follows the passes one to one): the connection's and the test server's
+// message types registered, plain sockets unless TLS is asked for, the CA file's certificates
+// when one is given. Call after the Qt application object exists.
+std::unique_ptr<Poker::cdm::CClientDataModel> makeSteppedModel(bool tls, const std::string& caFile);
 
 } // namespace velmora::cli

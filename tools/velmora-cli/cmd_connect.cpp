@@ -66,17 +66,8 @@ int cmdConnect(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
     int qtArgc = 1;
     QCoreApplication app(qtArgc, argv);
-    Poker::CMessageFactory& factory = Poker::CMessageFactory::instance();
-    Poker::cdm::registerConnectionMessageTypes(factory);
-    velmora::testserver::registerTestMessageTypes(factory);
-    Poker::CLocalConnectionSettings::instance().enableSimpleSocket = !tls;
-
-    // The data model stepped on this thread (no worker of its own), so the output follows the
-    // passes one to one.
-    CClientDataModel::Options options;
-    options.startWorker = false;
-    CClientDataModel model(factory, options, {}, caFile.empty() ? vex::base::CStringUtf8() : vex::base::CStringUtf8(velmora::cli::readWholeFile(caFile).c_str()));
-    model.setClientIdentity(VEX_VERSION ".0", "en", "");
+    const std::unique_ptr<CClientDataModel> stepped = velmora::cli::makeSteppedModel(tls, caFile);
+    CClientDataModel& model = *stepped;
     int protocolVersion = Poker::cdm::CConnectionBase::kInitialProtocolVersion;
     bool handshakeDone = false;
     bool lost = false;

@@ -131,18 +131,8 @@ int cmdLogin(int argc, char** argv)
     std::signal(SIGTERM, [](int) { g_stop = true; });
     int qtArgc = 1;
     QCoreApplication app(qtArgc, argv);
-    Poker::CMessageFactory& factory = Poker::CMessageFactory::instance();
-    Poker::cdm::registerConnectionMessageTypes(factory);
-    velmora::testserver::registerTestMessageTypes(factory);
-    Poker::CLocalConnectionSettings::instance().enableSimpleSocket = !tls;
-
-    // Stepped on this thread (no worker of its own), so the lines follow the passes one to one.
-    CClientDataModel::Options options;
-    options.startWorker = false;
-    const vex::base::CStringUtf8 ca = caFile.empty() ? vex::base::CStringUtf8()
-                                                     : vex::base::CStringUtf8(velmora::cli::readWholeFile(caFile).c_str());
-    CClientDataModel model(factory, options, {}, ca);
-    model.setClientIdentity(VEX_VERSION ".0", "en", "");
+    const std::unique_ptr<CClientDataModel> stepped = velmora::cli::makeSteppedModel(tls, caFile);
+    CClientDataModel& model = *stepped;
     // Registered now and held until the server's version has arrived.
     model.login(vex::base::CStringUtf8(user.c_str()), vex::base::CStringUtf8(password.c_str()), {}, '_', false, nullptr);
     model.connectToLobby(Poker::CHttpEndpoint(target.host.c_str(), target.port, "", "", false, false, tls));
