@@ -10,6 +10,7 @@ int cmdLog(int argc, char** argv);
 int cmdConverters(int argc, char** argv);
 int cmdConnect(int argc, char** argv);
 int cmdConfig(int argc, char** argv);
+int cmdLogin(int argc, char** argv);
 
 namespace velmora::cli {
 
@@ -22,6 +23,9 @@ constexpr Command kCommands[] = {
     {"tls", "tls HOST:PORT [--ca FILE]", "open a TLS connection, show the server certificate and its check", cmdTls},
     {"connect", "connect HOST:PORT [--tls] [--ws] [--ca FILE]",
      "connect to a game server, do the handshake, print every message until 2 s of silence", cmdConnect},
+    {"login", "login HOST:PORT USER [--tls --ca FILE] [--until-logged-in]",
+     "log in through the data model (password from VELMORA_PASSWORD or stdin); print each notification as JSON",
+     cmdLogin},
     {"config", "config FILE", "load a client configuration document and print the record or the exact error", cmdConfig},
     {"log", "log [folder]", "configure logging and write from several threads to console, file and rolling file", cmdLog},
     {"converters", "converters [name]", "list the built-in converters with item counts and reload modes, or one converter's items", cmdConverters},

@@ -4,6 +4,7 @@
 // once the server has been silent for 2 seconds. A connection or handshake that fails ends
 // with 1 and the reason.
 
+#include "ServerTarget.h"
 #include "TestMessageTypes.h"
 #include "base/CFile.h"
 #include "cdm/connection/CConnectionBase.h"
@@ -20,8 +21,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -34,37 +33,6 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kSilence = std::chrono::seconds(2);
 constexpr auto kHandshakeLimit = std::chrono::seconds(15);
 
-struct Target {
-    std::string host;
-    int port = 0;
-};
-
-bool parseTarget(const std::string& text, Target& target)
-{
-    const auto colon = text.rfind(':');
-    if (colon == std::string::npos || colon == 0)
-        return false;
-    target.host = text.substr(0, colon);
-    if (target.host.size() > 2 && target.host.front() == '[' && target.host.back() == ']')
-        target.host = target.host.substr(1, target.host.size() - 2);
-    try {
-        target.port = std::stoi(text.substr(colon + 1));
-    } catch (...) {
-        return false;
-    }
-    return target.port > 0 && target.port < 65536;
-}
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 int usage()
 {
     std::fprintf(stderr, "usage: velmora-cli connect HOST:PORT [--tls] [--ws] [--ca FILE]\n");
@@ -75,7 +43,7 @@ int usage()
 
 int cmdConnect(int argc, char** argv)
 {
-    Target target;
+    velmora::cli::ServerTarget target;
     bool tls = false;
     bool ws = false;
     std::string caFile;
@@ -87,7 +55,7 @@ int cmdConnect(int argc, char** argv)
             ws = true;
         else if (arg == "--ca" && i + 1 < argc)
             caFile = argv[++i];
-        else if (target.host.empty() && parseTarget(arg, target))
+        else if (target.host.empty() && velmora::cli::parseServerTarget(arg, target))
             continue;
         else
             return usage();
@@ -98,17 +66,8 @@ int cmdConnect(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
     int qtArgc = 1;
     QCoreApplication app(qtArgc, argv);
-    Poker::CMessageFactory& factory = Poker::CMessageFactory::instance();
-    Poker::cdm::registerConnectionMessageTypes(factory);
-    velmora::testserver::registerTestMessageTypes(factory);
-    Poker::CLocalConnectionSettings::instance().enableSimpleSocket = !tls;
-
-    // The data model stepped on this thread (no worker of its own), so the output follows the
-    // passes one to one.
-    CClientDataModel::Options options;
-    options.startWorker = false;
-    CClientDataModel model(factory, options, {}, caFile.empty() ? vex::base::CStringUtf8() : vex::base::CStringUtf8(readFile(caFile).c_str()));
-    model.setClientIdentity(VEX_VERSION ".0", "en", "");
+    const std::unique_ptr<CClientDataModel> stepped = velmora::cli::makeSteppedModel(tls, caFile);
+    CClientDataModel& model = *stepped;
     int protocolVersion = Poker::cdm::CConnectionBase::kInitialProtocolVersion;
     bool handshakeDone = false;
     bool lost = false;

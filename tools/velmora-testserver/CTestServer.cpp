@@ -10,6 +10,7 @@
 #include "protocol/serialization/CIdHolder.h"
 #include "protocol/serialization/CVHolder.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QPointer>
 #include <QSslCertificate>
@@ -21,6 +22,8 @@
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
+
+#include <openssl/crypto.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -381,6 +384,21 @@ QSslConfiguration serverTls(const CServerOptions& options)
 
 } // namespace
 
+// The server's thread. Qt runs it detached: wait() returns before the thread has finished
+// exiting, and a process that ends right after a test may then clean up OpenSSL while the
+// thread still holds per-thread OpenSSL state (its random generators from the login tokens,
+// the password hashing and TLS). So the thread finishes its last deletions and releases that
+// state itself, before wait() lets the owner go on.
+class CServerThread : public QThread {
+protected:
+    void run() override
+    {
+        exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        OPENSSL_thread_stop();
+    }
+};
+
 // Lives in the server's thread: the listener and every session.
 class CServerCore : public QObject {
 public:
@@ -470,7 +488,7 @@ std::uint16_t CTestServer::start(const CServerOptions& options)
     std::shared_ptr<const CSessionOptions> session;
     if (options.script.contains("session"))
         session = CSessionOptions::fromJson(options.script.value("session").toObject());
-    m_thread = std::make_unique<QThread>();
+    m_thread = std::make_unique<CServerThread>();
     m_thread->start();
     m_core = new CServerCore(*this, *m_factory, options, std::move(session));
     m_core->moveToThread(m_thread.get());

@@ -1,6 +1,7 @@
 #include "cdm/engine/CClientDataModel.h"
 
 #include "base/Clock.h"
+#include "base/Exceptions.h"
 #include "base/logging/CLogger.h"
 #include "base/system/CThread.h"
 #include "cdm/connection/CConnectionBase.h"
@@ -10,7 +11,12 @@
 #include "cdm/notifications/CNotification.h"
 #include "cdm/engine/IExternalWorker.h"
 #include "protocol/config/CHttpEndpoint.h"
+#include "protocol/config/CMiniConfig.h"
+#include "protocol/strings/CStringBundle.h"
 
+#include <openssl/crypto.h>
+
+#include <algorithm>
 #include <cmath>
 #include <typeinfo>
 
@@ -28,6 +34,7 @@ namespace {
 VEX_LOG_CATEGORY(s_logger, "CDM")
 
 constexpr int kDisconnectedState = 6;
+constexpr int kLobbyChatPermission = 94;
 constexpr int kConnectedState = 4;
 
 } // namespace
@@ -42,6 +49,7 @@ CClientDataModel::CClientDataModel(const CMessageFactory& factory, const Options
                                    const CStringUtf8& clientCertificate, const CStringUtf8& caCertificate)
     : m_factory(factory),
       m_options(options),
+      m_miniConfig(std::make_unique<CMiniConfig>()),
       m_lobby(*this, "lobby"),
       m_clientCertificate(clientCertificate),
       m_caCertificate(caCertificate)
@@ -102,6 +110,10 @@ void CClientDataModel::run()
     } catch (...) {
         // Nothing may keep the destructor waiting for a loop that has ended.
     }
+    // The thread is detached and may still be ending after the destructor has returned, even
+    // after the process has begun to exit and OpenSSL to clean up: its per-thread OpenSSL
+    // state (random generators, error queue) is released here, while the owner still waits.
+    OPENSSL_thread_stop();
     // Notified under the lock: the destructor cannot pass its wait, and destroy the condition,
     // before the notification is done.
     std::lock_guard<std::mutex> guard(m_wakeLock);
@@ -208,12 +220,12 @@ void CClientDataModel::sendPingIfDue(bool force)
 
 void CClientDataModel::connectToLobby(const CHttpEndpoint& endpoint)
 {
-    if (m_session->isConnected()) {
+    if (m_session.isConnected()) {
         // No lock of the model is held here: closing the connection reports to the dispatcher,
         // whose lock comes first.
         m_lobby.disconnect();
-        if (m_session->isConnected())
-            m_session->resetLobbyState();
+        if (m_session.isConnected())
+            m_session.resetLobbyState();
     }
     m_servers.update(0, "lobby", endpoint);
     m_lobby.setEndpoint(endpoint);
@@ -246,7 +258,7 @@ void CClientDataModel::onConnectionEvent(const CHttpEndpoint& endpoint, int even
 {
     m_servers.setState(endpoint, event);
     if (event == kConnectedState)
-        m_session->setConnected(true);
+        m_session.setConnected(true);
     if (event == kDisconnectedState && !endpoint.m_host.empty())
         m_dispatcher->removePendingRequests(m_dispatcher->getPendingRequestIds(endpoint));
 }
@@ -259,7 +271,7 @@ void CClientDataModel::pushNotification(std::unique_ptr<CNotification> notificat
 void CClientDataModel::onConnectionClosed()
 {
     resetSession(false);
-    m_session->resetLobbyState();
+    m_session.resetLobbyState();
     IStoreLinks& stores = *m_stores.load();
     stores.resetTournamentsSession();
     stores.clearSelections();
@@ -273,22 +285,22 @@ void CClientDataModel::resetSession(bool full)
         m_lobby.setLoggedIn(false);
     }
     IStoreLinks& stores = *m_stores.load();
-    if (m_session->isLoggedIn()) {
-        const CStringUtf8 lastAuth = stores.lastSessionAuth();
+    if (m_session.isLoggedIn()) {
+        const CStringUtf8 lastAuth = sessionAuth();
         {
             CCriticalSectionLocker lock(m_lock);
             m_oldAuth = lastAuth;
         }
-        const IStoreLinks::OAuthIdentity identity = stores.oauthIdentity();
-        if (stores.mayUseLobbyChat())
+        const CAccountStore::OAuthIdentity identity = m_account.oauthIdentity();
+        if (m_account.hasPermission(kLobbyChatPermission, 0, 0))
             registerAndSend(newRequest(100), nullptr); // UnsubscribeFromLobbyChat
-        m_session->clearLoggedIn();
-        stores.resetAccount(full);
+        m_session.clearLoggedIn();
+        m_account.reset(full);
         if (full) {
             m_userDetailsReceived = false;
             m_prevUserDetailsReceived = false;
-            m_session->clearCredentials();
-            m_session->forgetSessionStart();
+            m_session.clearCredentials();
+            m_session.forgetSessionStart();
         }
         auto changed = std::make_unique<CNotification>(ntLoginStateChanged);
         if (!identity.accessToken.empty() && !identity.identityProvider.empty()) {
@@ -320,8 +332,8 @@ void CClientDataModel::setGpsCoordinates(double latitude, double longitude)
 
 void CClientDataModel::setSavedLoginToken(const CStringUtf8& token, bool keepLoggedIn)
 {
-    m_session->setSavedToken(token);
-    m_session->setKeepLoggedIn(keepLoggedIn);
+    m_session.setSavedToken(token);
+    m_session.setKeepLoggedIn(keepLoggedIn);
 }
 
 void CClientDataModel::setClientIdentity(const CStringUtf8& version, const CStringUtf8& locale,
@@ -339,9 +351,96 @@ CStringUtf8 CClientDataModel::oldAuth() const
     return m_oldAuth;
 }
 
+CStringUtf8 CClientDataModel::sessionAuth() const
+{
+    CCriticalSectionLocker lock(m_lock);
+    return m_sessionAuth;
+}
+
+void CClientDataModel::setSessionAuth(const CStringUtf8& auth)
+{
+    CCriticalSectionLocker lock(m_lock);
+    m_sessionAuth = auth;
+}
+
+std::map<std::uint64_t, CPlayerLevelInfo> CClientDataModel::playerLevels() const
+{
+    CCriticalSectionLocker lock(m_lock);
+    return m_playerLevels;
+}
+
+// Sorted by their order, then numbered 1, 2, ... in that order; a later level of the same id
+// replaces an earlier one.
+void CClientDataModel::replacePlayerLevels(std::vector<CPlayerLevelInfo> levels)
+{
+    std::sort(levels.begin(), levels.end(),
+              [](const CPlayerLevelInfo& a, const CPlayerLevelInfo& b) { return a.order < b.order; });
+    CCriticalSectionLocker lock(m_lock);
+    m_playerLevels.clear();
+    std::uint32_t position = 0;
+    for (CPlayerLevelInfo& level : levels) {
+        level.order = ++position;
+        m_playerLevels[level.id] = std::move(level);
+    }
+}
+
+void CClientDataModel::notifyAddressResolver(bool isLobby, const CStringUtf8& auth)
+{
+    if (m_miniConfig->getCustomOptionString("AddressResolverURL").empty())
+        return;
+    auto available = std::make_unique<CNotification>(ntSessionAuthAvailable);
+    available->setIntParam(isLobby ? 1 : 0);
+    available->setTag(auth);
+    pushNotification(std::move(available));
+}
+
 void CClientDataModel::setStoreLinks(IStoreLinks* links)
 {
     m_stores = links ? links : &m_noStores;
+}
+
+
+void CClientDataModel::onMessageSent(const CMessage& message)
+{
+    m_connectionQuality.onMessageSent(message);
+}
+
+void CClientDataModel::onMessageReceived(const CMessage& message)
+{
+    // A malformed answer id costs the meter one measurement, not the connection its message.
+    try {
+        m_connectionQuality.onMessageReceived(message);
+    } catch (const vex::base::ELogicError&) {
+    }
+}
+
+CStringUtf8 CClientDataModel::localizedText(const CStringUtf8& key) const
+{
+    const CStringBundle* strings = m_strings.load();
+    if (!strings)
+        return key;
+    CStringUtf8 language;
+    {
+        CCriticalSectionLocker lock(m_lock);
+        language = m_locale;
+    }
+    return strings->translate(key, language, CStringUtf8());
+}
+
+bool CClientDataModel::sendAutomaticLogin(CServerCB& server, const CStringUtf8& oldAuth, bool sendDirectly)
+{
+    CSessionCredentials credentials = m_session.credentials();
+    if (!credentials.savedToken.empty()) {
+        credentials.login.clear();
+        credentials.password = credentials.savedToken;
+    }
+    if (credentials.password.empty() || server.isLoginInProgress() || isRequestPending(kLogin))
+        return false;
+    m_session.setLoginFailed(false);
+    server.sendLogin(*m_dispatcher, credentials.login, credentials.password, CStringUtf8(), '_', oldAuth, nullptr,
+                     sendDirectly, credentials.keepLoggedIn);
+    server.setLoginInProgress(true);
+    return true;
 }
 
 } // namespace Poker::cdm

@@ -7,14 +7,19 @@
 #include "cdm/connection/CServerStatusStore.h"
 #include "cdm/connection/IConnectionOwner.h"
 #include "cdm/notifications/CNotificationQueue.h"
-#include "cdm/engine/CSessionStoreStandIn.h"
 #include "cdm/engine/IStoreLinks.h"
+#include "cdm/stores/CAccountStore.h"
+#include "cdm/stores/CConnectionQualityMeter.h"
+#include "cdm/stores/CCountriesStore.h"
+#include "cdm/stores/CSessionStore.h"
+#include "protocol/records/CPlayerLevelInfo.h"
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -27,6 +32,8 @@ namespace Poker {
 class CHttpEndpoint;
 class CMessage;
 class CMessageFactory;
+class CMiniConfig;
+class CStringBundle;
 }
 
 namespace Poker::cdm {
@@ -106,11 +113,38 @@ public:
     CServerCB& lobby() noexcept { return m_lobby; }
     CDispatcher& dispatcher() noexcept { return *m_dispatcher; }
     CNotificationQueue& notifications() noexcept { return m_notifications; }
-    ISessionStore& session() noexcept { return *m_session; }
-    const ISessionStore& session() const noexcept { return *m_session; }
+    CSessionStore& session() noexcept { return m_session; }
+    const CSessionStore& session() const noexcept { return m_session; }
+    CAccountStore& account() noexcept { return m_account; }
+    const CAccountStore& account() const noexcept { return m_account; }
+    CCountriesStore& countries() noexcept { return m_countries; }
+    CConnectionQualityMeter& connectionQuality() noexcept { return m_connectionQuality; }
+    // The client configuration the lobby sent (ConfigureClient), under its own lock.
+    CMiniConfig& miniConfig() noexcept { return *m_miniConfig; }
+    const CMiniConfig& miniConfig() const noexcept { return *m_miniConfig; }
     CServerStatusStore& serverStatus() noexcept { return m_servers; }
     // A copy of the last session's authentication text (sent as "oldAuth" by the next login).
     vex::base::CStringUtf8 oldAuth() const;
+    // The authentication text of the current session: the "auth" of the last AuthState.
+    vex::base::CStringUtf8 sessionAuth() const;
+    void setSessionAuth(const vex::base::CStringUtf8& auth);
+    // The player levels by id, renumbered by their order (PlayerLevels).
+    std::map<std::uint64_t, CPlayerLevelInfo> playerLevels() const;
+    void replacePlayerLevels(std::vector<CPlayerLevelInfo> levels);
+    // The application's setting: after a login, hand the session's authentication text to the
+    // address resolver (when the configuration names one).
+    void setPostIpResolverRequest(bool on) { m_postIpResolverRequest = on; }
+    bool postIpResolverRequest() const noexcept { return m_postIpResolverRequest; }
+    void notifyAddressResolver(bool isLobby, const vex::base::CStringUtf8& auth);
+    // The texts shown to the player come from this bundle (in the client's language); without
+    // one a text is its key. The bundle must outlive the model.
+    void setStringBundle(const CStringBundle* strings) { m_strings = strings; }
+    vex::base::CStringUtf8 localizedText(const vex::base::CStringUtf8& key) const;
+
+    // The automatic login with the stored credentials: a saved token takes the password's place
+    // with an empty login name. Nothing is sent without a password or token, or while a Login is
+    // on its way or registered and waiting, so there is never a second one. True when sent.
+    bool sendAutomaticLogin(CServerCB& server, const vex::base::CStringUtf8& oldAuth, bool sendDirectly);
 
     // ---- message intake and pending-request questions
     void processReceivedMessages();
@@ -162,6 +196,25 @@ public:
     void requestProhibitedProcessesDetected(int detectionType, const vex::base::CStringUtf8& processName,
                                             const void* requester);
     void requestUpdatePlayerProcess(const std::vector<vex::base::CStringUtf8>& processNames, const void* requester);
+    void requestRegister(const RegisterInfo& info, const vex::base::CStringUtf8& password, std::uint64_t referrerPlayerId,
+                         const void* requester);
+    // The bonus code that registration sends in place of the record's (empty: the record's).
+    void setRegistrationBonusCode(const vex::base::CStringUtf8& bonusCode);
+
+    // ---- lobby-wide data the session starts with
+    void requestLobbyState(const void* requester);
+    // GetClientConfig and RulesConfigRequest with the versions already known, direct on the handle.
+    void requestClientConfig(CServerCB* server);
+    void requestCountries(const void* requester);
+    void requestPlayerLevels(const void* requester);
+    void requestFastMessages(const void* requester);
+    void requestPlayerPermissions(std::uint32_t itemType, std::uint64_t itemId, const void* requester);
+    void requestLobbyChatHistory(const void* requester);
+    void requestSubscribeToLobbyChat(const void* requester);
+    void requestUnsubscribeFromLobbyChat(const void* requester);
+    void requestSubscribeToGameTypesList(const void* requester);
+    // The device description answering the server's version, direct on the handle.
+    void sendDeviceLabel(CServerCB& server, const CMessage& serverVersion);
 
     // ---- the request path shared by every sender
     // A new empty request of the catalogue type (the factory assigns the next message id).
@@ -174,15 +227,15 @@ public:
     const CMessageFactory& messageFactory() const override { return m_factory; }
     void onConnectionEvent(const CHttpEndpoint& endpoint, int event) override;
     void pushNotification(std::unique_ptr<CNotification> notification) override;
-    bool isLobbyConnected() const override { return m_session->isConnected(); }
+    bool isLobbyConnected() const override { return m_session.isConnected(); }
     CServerStatusStore& serverStatusStore() override { return m_servers; }
     std::vector<std::uint64_t> tournamentsOnServer(std::uint64_t) const override { return {}; }
     vex::base::CStringUtf8 clientCertificatePem() const override { return m_clientCertificate; }
     vex::base::CStringUtf8 caCertificatePem() const override { return m_caCertificate; }
-    void onMessageSent(const CMessage&) override {}
-    void onMessageReceived(const CMessage&) override {}
-    bool isLoggedIn() const override { return m_session->isLoggedIn(); }
-    bool hasCredentials() const override { return m_session->hasCredentials(); }
+    void onMessageSent(const CMessage& message) override;
+    void onMessageReceived(const CMessage& message) override;
+    bool isLoggedIn() const override { return m_session.isLoggedIn(); }
+    bool hasCredentials() const override { return m_session.hasCredentials(); }
     int pingTimeoutSeconds() const override { return m_pingTimeout; }
     std::shared_ptr<CMessage> makeResultMessage(std::uint64_t srcMsgId, int resultCode, int resultCodeExt,
                                                 const vex::base::CStringUtf8& text) override
@@ -217,14 +270,23 @@ private:
     std::atomic<bool> m_stopRequested{false};
     mutable vex::base::CCriticalSection m_lock;
     vex::base::CStringUtf8 m_oldAuth;
+    // The stores come before the server handle: it asks the session store until it is gone.
+    CSessionStore m_session;
+    CAccountStore m_account;
+    CCountriesStore m_countries;
+    std::unique_ptr<CMiniConfig> m_miniConfig;
+    vex::base::CStringUtf8 m_sessionAuth;
+    std::map<std::uint64_t, CPlayerLevelInfo> m_playerLevels;
+    std::atomic<bool> m_postIpResolverRequest{false};
+    std::atomic<const CStringBundle*> m_strings{nullptr};
+    vex::base::CStringUtf8 m_registrationBonusCode;
+    CConnectionQualityMeter m_connectionQuality;
     CServerStatusStore m_servers;
     std::shared_ptr<CDispatcher> m_dispatcher;
     CServerCB m_lobby;
     std::atomic<IExternalWorker*> m_externalWorker{nullptr};
     std::atomic<int> m_pingTimeout{15};
     CNotificationQueue m_notifications;
-    CSessionStoreStandIn m_sessionStandIn;
-    ISessionStore* m_session = &m_sessionStandIn;
     IStoreLinks m_noStores;
     std::atomic<IStoreLinks*> m_stores{&m_noStores};
     std::atomic<bool> m_keepAliveEnabled{false};

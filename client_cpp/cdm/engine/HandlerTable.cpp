@@ -1,6 +1,6 @@
 #include "cdm/engine/HandlerTable.h"
 
-#include "cdm/engine/ConnectionHandlers.h"
+#include "cdm/engine/Handlers.h"
 
 namespace Poker::cdm {
 
@@ -14,18 +14,18 @@ namespace {
 constexpr HandlerRow kHandlerRows[] = {
     {3, "ConnectionOpened", HandlerKind::Message, &handlers::onConnectionOpened, nullptr},
     {2, "ConnectionClosed", HandlerKind::Message, &handlers::onConnectionClosed, nullptr},
-    {32, "NotifyFromServer", HandlerKind::Message, nullptr, nullptr},
-    {58, "AuthState", HandlerKind::Message, nullptr, nullptr},
-    {1, "Result", HandlerKind::Message, nullptr, nullptr},
-    {829, "LoginResult", HandlerKind::Message, nullptr, nullptr},
-    {965, "LoginResultNeedAcceptTermsOfUse", HandlerKind::Message, nullptr, nullptr},
-    {422, "MaintenanceMode1Stop", HandlerKind::Message, nullptr, nullptr},
-    {51, "UserDetails", HandlerKind::Message, nullptr, nullptr},
-    {572, "PlayerStatisticRequest", HandlerKind::Response, nullptr, nullptr},
-    {282, "GetPlayerBalanceWithTableStacks", HandlerKind::Response, nullptr, nullptr},
-    {7, "ConfigureClient", HandlerKind::Message, nullptr, nullptr},
-    {52, "LobbyState", HandlerKind::Message, nullptr, nullptr},
-    {154, "RulesConfig", HandlerKind::Message, nullptr, nullptr},
+    {32, "NotifyFromServer", HandlerKind::Message, &handlers::onNotifyFromServer, nullptr},
+    {58, "AuthState", HandlerKind::Message, &handlers::onAuthState, nullptr},
+    {1, "Result", HandlerKind::Message, &handlers::onLoginResult, nullptr},
+    {829, "LoginResult", HandlerKind::Message, &handlers::onLoginResult, nullptr},
+    {965, "LoginResultNeedAcceptTermsOfUse", HandlerKind::Message, &handlers::onLoginResult, nullptr},
+    {422, "MaintenanceMode1Stop", HandlerKind::Message, &handlers::onMaintenanceStop, nullptr},
+    {51, "UserDetails", HandlerKind::Message, &handlers::onUserDetails, nullptr},
+    {572, "PlayerStatisticRequest", HandlerKind::Response, nullptr, &handlers::onPlayerStatisticAnswer},
+    {282, "GetPlayerBalanceWithTableStacks", HandlerKind::Response, nullptr, &handlers::onBalanceWithTableStacksAnswer},
+    {7, "ConfigureClient", HandlerKind::Message, &handlers::onConfigureClient, nullptr},
+    {52, "LobbyState", HandlerKind::Message, &handlers::onLobbyState, nullptr},
+    {154, "RulesConfig", HandlerKind::Message, &handlers::onRulesConfig, nullptr},
     {54, "TournamentsList", HandlerKind::Message, nullptr, nullptr},
     {27, "TournamentTables", HandlerKind::Message, nullptr, nullptr},
     {28, "TournamentPlayers", HandlerKind::Message, nullptr, nullptr},
@@ -35,10 +35,10 @@ constexpr HandlerRow kHandlerRows[] = {
     {134, "PlayerTables", HandlerKind::Message, nullptr, nullptr},
     {247, "PlayerTournaments", HandlerKind::Message, nullptr, nullptr},
     {292, "LobbyCustomTextMessage", HandlerKind::Message, nullptr, nullptr},
-    {175, "CustomTextMessage", HandlerKind::Message, nullptr, nullptr},
+    {175, "CustomTextMessage", HandlerKind::Message, &handlers::onCustomTextMessage, nullptr},
     {45, "RegisterInTournament", HandlerKind::Response, nullptr, nullptr},
     {46, "UnregisterInTournament", HandlerKind::Response, nullptr, nullptr},
-    {39, "ChangePassword", HandlerKind::Response, nullptr, nullptr},
+    {39, "ChangePassword", HandlerKind::Response, nullptr, &handlers::onChangePasswordAnswer},
     {361, "GrantTicketTournamentSatteliteRequest", HandlerKind::Response, nullptr, nullptr},
     {338, "GetTournamentsListForGrantTicket", HandlerKind::Response, nullptr, nullptr},
     {444, "CurrencyList", HandlerKind::Message, nullptr, nullptr},
@@ -47,13 +47,13 @@ constexpr HandlerRow kHandlerRows[] = {
     {139, "HandsHistory", HandlerKind::Message, nullptr, nullptr},
     {772, "HandsListForReplay", HandlerKind::Message, nullptr, nullptr},
     {475, "Countries", HandlerKind::Message, nullptr, nullptr},
-    {557, "PlayerLevels", HandlerKind::Message, nullptr, nullptr},
+    {557, "PlayerLevels", HandlerKind::Message, &handlers::onPlayerLevels, nullptr},
     {649, "FastMessages", HandlerKind::Message, nullptr, nullptr},
     {0, "Chat", HandlerKind::Message, nullptr, nullptr},
     {291, "LobbyChatHistory", HandlerKind::Message, nullptr, nullptr},
     {195, "TournamentPrizeDistributionRequest", HandlerKind::Response, nullptr, nullptr},
     {922, "MisteryBountyStat", HandlerKind::Message, nullptr, nullptr},
-    {742, "GetAllowedPlayerPermissions", HandlerKind::Response, nullptr, nullptr},
+    {742, "GetAllowedPlayerPermissions", HandlerKind::Response, nullptr, &handlers::onPermissionsAnswer},
     {14, "GetTableState", HandlerKind::Response, nullptr, nullptr},
     {15, "GetTablesList", HandlerKind::Response, nullptr, nullptr},
     {23, "TableState", HandlerKind::Message, nullptr, nullptr},
@@ -112,7 +112,7 @@ constexpr HandlerRow kHandlerRows[] = {
     {669, "ServerVersion", HandlerKind::Message, &handlers::onServerVersion, nullptr},
     {775, "MixedGameTypeChanged", HandlerKind::Message, nullptr, nullptr},
     {824, "TablesServerDown", HandlerKind::Message, nullptr, nullptr},
-    {851, "PlayerFeatureStatus", HandlerKind::Message, nullptr, nullptr},
+    {851, "PlayerFeatureStatus", HandlerKind::Message, &handlers::onPlayerFeatureStatus, nullptr},
     {858, "BalancesUpdate", HandlerKind::Message, nullptr, nullptr},
 };
 

@@ -7,7 +7,7 @@
 namespace Poker::cdm {
 
 // What the engine, the intake and the session senders read of, or ask of, the stores that live
-// beside them (account, tables, tournaments, clubs, selections, client configuration). Every
+// beside them (tables, tournaments, clubs, selections). Every
 // answer here is the "nothing known" one; the data model's stores override what they own when
 // they are wired in (CClientDataModel::setStoreLinks). No implementation may call back into the
 // data model while it holds one of its own locks.
@@ -22,19 +22,6 @@ public:
         std::uint64_t tournamentId = 0;
         char mode = 0;
     };
-    struct OAuthIdentity {
-        vex::base::CStringUtf8 identityProvider;
-        vex::base::CStringUtf8 accessToken;
-    };
-
-    // Account store: the logged-in player's id (0 when none).
-    virtual std::uint64_t playerId() const { return 0; }
-    virtual OAuthIdentity oauthIdentity() const { return {}; }
-    // Permission 94 for item type 0: the player may use the lobby chat.
-    virtual bool mayUseLobbyChat() const { return false; }
-    // Empties the session's account data; `full` also the permission tables.
-    virtual void resetAccount(bool /*full*/) {}
-
     // Tables and tournaments stores.
     virtual GpsRule tableGpsRule(std::uint64_t /*tableId*/) const { return {}; }
     virtual GpsRule tournamentGpsRule(std::uint64_t /*tournamentId*/) const { return {}; }
@@ -44,9 +31,6 @@ public:
     virtual void resetClubsSession() {}
     // Selected tables and tournament subscriptions.
     virtual void clearSelections() {}
-
-    // Client configuration: the authentication text of the last session.
-    virtual vex::base::CStringUtf8 lastSessionAuth() const { return {}; }
 };
 
 } // namespace Poker::cdm

@@ -6,6 +6,8 @@
 #include "cdm/requests/RequestLog.h"
 #include "cdm/requests/RequestTypes.h"
 #include "protocol/messages/CMessage.h"
+#include "protocol/serialization/CAttributesInfo.h"
+#include "protocol/serialization/CSelfHolder.h"
 
 namespace Poker::cdm {
 
@@ -42,7 +44,7 @@ void CClientDataModel::requestAcceptTermsOfUse(std::uint64_t termsId, const void
 
 void CClientDataModel::requestDeleteUser(const void* requester)
 {
-    const std::uint64_t playerId = m_stores.load()->playerId();
+    const std::uint64_t playerId = m_account.playerId();
     std::shared_ptr<CMessage> message = newRequest(rtDeleteUser);
     setId(*message, "playerId", playerId);
     registerAndSend(message, requester);
@@ -138,6 +140,71 @@ void CClientDataModel::requestUpdatePlayerProcess(const std::vector<CStringUtf8>
         appendTexts(*message, "processesNames", processNames);
         registerAndSend(message, requester);
     });
+}
+
+} // namespace Poker::cdm
+
+namespace Poker::cdm {
+
+namespace {
+
+// Fields a new account always starts with the same value in.
+constexpr const char* kRegisterEmptyTexts[] = {"skinKey",     "callbackParam", "legalState", "legalZipCode",
+                                               "legalCity",   "legalAddress",  "notes",      "pendedEmail",
+                                               "externalId", "externalSCode"};
+constexpr const char* kRegisterZeroIds[] = {"legalCountryId", "playerLevel", "preferedCurrencyId", "cityId"};
+constexpr const char* kRegisterZeroCounts[] = {"numRemainingRegistrationSteps", "playerRateFloor", "validationFlags"};
+constexpr const char* kRegisterFalseFlags[] = {"affiliate",        "verified",          "lobbyShopActionBlocked",
+                                               "isKYCDone",        "isEmailVerified",   "isPANVerified",
+                                               "useExternalLogin", "requirePasswordReset", "passwordValidityExpired",
+                                               "profileCompleted", "isPhoneNumberVerified", "receivePromos"};
+constexpr const char* kRegisterTrueFlags[] = {"sendInfoNotifications", "sendSystemNotifications", "needApprove"};
+
+} // namespace
+
+void CClientDataModel::setRegistrationBonusCode(const CStringUtf8& bonusCode)
+{
+    vex::base::CCriticalSectionLocker lock(m_lock);
+    m_registrationBonusCode = bonusCode;
+}
+
+void CClientDataModel::requestRegister(const RegisterInfo& info, const CStringUtf8& password,
+                                       std::uint64_t referrerPlayerId, const void* requester)
+{
+    CStringUtf8 bonusCode, language;
+    {
+        vex::base::CCriticalSectionLocker lock(m_lock);
+        bonusCode = m_registrationBonusCode;
+        language = m_locale;
+    }
+    std::shared_ptr<CMessage> message = newRequest(rtRegister);
+    for (const auto& f : registerTextFields())
+        setText(*message, f.name, info.*f.member);
+    setText(*message, "password", password);
+    setId(*message, "countryId", info.countryId);
+    setInt(*message, "gender", info.gender);
+    setText(*message, "bonusCode", bonusCode.empty() ? info.bonusCode : bonusCode);
+    setBool(*message, "pro", info.pro);
+    setInt(*message, "proColor", info.proColor);
+    setText(*message, "notificationLang", language);
+    setUInt(*message, "tfaFlags", info.tfaFlags);
+    setInt(*message, "tfaType", info.tfaType);
+    setId(*message, "referrerPlayerId", referrerPlayerId);
+    CAttributesInfo attributes;
+    static_cast<CAttributesMixin&>(attributes) = info.attributes;
+    message->fieldHolder<CSelfHolder<CAttributesInfo>>("attributes")->set(attributes);
+    for (const char* name : kRegisterEmptyTexts)
+        setText(*message, name, CStringUtf8());
+    for (const char* name : kRegisterZeroIds)
+        setId(*message, name, 0);
+    for (const char* name : kRegisterZeroCounts)
+        setUInt(*message, name, 0);
+    for (const char* name : kRegisterFalseFlags)
+        setBool(*message, name, false);
+    for (const char* name : kRegisterTrueFlags)
+        setBool(*message, name, true);
+    setInt(*message, "tfaAttemptsNumber", 0);
+    registerAndSend(message, requester);
 }
 
 } // namespace Poker::cdm

@@ -24,6 +24,11 @@ void setUInt(CMessage& message, const char* field, unsigned value)
     message.fieldHolder<CVHolder<unsigned>>(field)->set(value);
 }
 
+void setInt64(CMessage& message, const char* field, std::int64_t value)
+{
+    message.fieldHolder<CVHolder<int64>>(field)->set(value);
+}
+
 void setId(CMessage& message, const char* field, std::uint64_t value)
 {
     message.fieldHolder<CIdHolder>(field)->set(value);

@@ -16,6 +16,7 @@ namespace Poker::cdm::request {
 void setText(CMessage& message, const char* field, const vex::base::CStringUtf8& value);
 void setInt(CMessage& message, const char* field, int value);
 void setUInt(CMessage& message, const char* field, unsigned value);
+void setInt64(CMessage& message, const char* field, std::int64_t value);
 void setId(CMessage& message, const char* field, std::uint64_t value);
 void setBool(CMessage& message, const char* field, bool value);
 void setDouble(CMessage& message, const char* field, double value);

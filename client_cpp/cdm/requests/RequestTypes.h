@@ -22,6 +22,7 @@ enum RequestType : int {
     rtProhibitedProcessesDetected = 917,
     rtUpdatePlayerProcess = 959,
     rtPlayerAcceptTermsOfUse = 964,
+    rtRegister = 36,
 };
 
 } // namespace Poker::cdm

@@ -23,11 +23,11 @@ void CClientDataModel::login(const CStringUtf8& login, const CStringUtf8& passwo
     // back, makes this one a double login: the first one's answer stands.
     if (m_lobby.isLoginInProgress() || isRequestPending(kLogin))
         return;
-    m_session->setLogin(login);
-    m_session->setPassword(password);
-    m_session->setAuthorizationRequiredShown(false);
-    m_session->setKeepLoggedIn(remember);
-    m_session->setLoginFailed(false);
+    m_session.setLogin(login);
+    m_session.setPassword(password);
+    m_session.setAuthorizationRequiredShown(false);
+    m_session.setKeepLoggedIn(remember);
+    m_session.setLoginFailed(false);
     CStringUtf8 oldAuth;
     {
         CCriticalSectionLocker lock(m_lock);
@@ -42,8 +42,8 @@ void CClientDataModel::login(const CStringUtf8& login, const CStringUtf8& passwo
 void CClientDataModel::logout(const void* requester)
 {
     m_userDetailsReceived = false;
-    m_session->clearCredentials();
-    m_session->forgetSessionStart();
+    m_session.clearCredentials();
+    m_session.forgetSessionStart();
     if (m_lobby.isLoggedIn())
         m_lobby.sendLogout(*m_dispatcher, requester);
 }

@@ -28,22 +28,25 @@ CSessionStore::CSessionStore() = default;
 
 void CSessionStore::setLogin(const CStringUtf8& login)
 {
-    CCriticalSectionLocker lock(m_lock);
-    m_login = login;
-    updateHasCredentialsLocked();
+    setCredentialText(&CSessionStore::m_login, login);
 }
 
 void CSessionStore::setPassword(const CStringUtf8& password)
 {
-    CCriticalSectionLocker lock(m_lock);
-    m_password = password;
-    updateHasCredentialsLocked();
+    setCredentialText(&CSessionStore::m_password, password);
 }
 
 void CSessionStore::setSavedToken(const CStringUtf8& token)
 {
+    setCredentialText(&CSessionStore::m_savedToken, token);
+}
+
+// One lock for the text and the flag that says whether any credential is known, so a reader
+// of the flag never sees it disagree with the texts.
+void CSessionStore::setCredentialText(CStringUtf8 CSessionStore::*field, const CStringUtf8& value)
+{
     CCriticalSectionLocker lock(m_lock);
-    m_savedToken = token;
+    this->*field = value;
     updateHasCredentialsLocked();
 }
 

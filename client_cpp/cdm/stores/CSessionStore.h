@@ -100,6 +100,7 @@ public:
     vex::base::CDateTime lobbyStateTime() const;
 
 private:
+    void setCredentialText(vex::base::CStringUtf8 CSessionStore::*field, const vex::base::CStringUtf8& value);
     void updateHasCredentialsLocked() noexcept;
 
     mutable vex::base::CCriticalSection m_lock;

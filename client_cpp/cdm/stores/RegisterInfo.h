@@ -4,6 +4,7 @@
 #include "protocol/serialization/CAttributesMixin.h"
 
 #include <cstdint>
+#include <span>
 
 namespace Poker::cdm {
 
@@ -55,5 +56,15 @@ struct RegisterInfo {
     bool receivePromos = false;
     vex::base::CStringUtf8 primaryDocumentKey;
 };
+
+// One field of the record under the name the protocol gives it (UserDetails, Register).
+template <class T>
+struct RegisterInfoField {
+    const char* name;
+    T RegisterInfo::*member;
+};
+
+// The text fields that registration sends and the user details bring back alike.
+std::span<const RegisterInfoField<vex::base::CStringUtf8>> registerTextFields() noexcept;
 
 } // namespace Poker::cdm

@@ -25,7 +25,11 @@ TEST(RequestPath, QueuedWhileDisconnectedIsSentOnceAfterTheReconnect)
     ASSERT_TRUE(waitUntil([&] { return !client.model.lobby().isConnected(); }));
     client.model.requestUserDetails(nullptr);
     // Registered at once (ntRequestStarted) and held while the connection is down.
-    EXPECT_EQ(client.notified(ntRequestStarted), 1);
+    client.notified(ntRequestStarted);
+    int started = 0;
+    for (const auto& n : client.seen)
+        started += n->type() == ntRequestStarted && n->intParam() == 370;
+    EXPECT_EQ(started, 1);
     EXPECT_TRUE(client.model.isRequestPending(370));
 
     ASSERT_TRUE(waitUntil([&] { return clientFrames(server, "GetUserDetails") == 1; }));

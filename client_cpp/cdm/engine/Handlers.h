@@ -1,0 +1,63 @@
+#pragma once
+
+#include "base/CStringUtf8.h"
+#include "cdm/engine/HandlerTable.h"
+
+#include <span>
+
+namespace Poker::cdm {
+
+// The data model's message and response handlers, each registered by one row of the handler
+// table. They run on the worker thread inside the dispatcher's lock; a field read through a
+// holder of the wrong kind raises ELogicError, which ends the handler (the dispatcher logs it).
+namespace handlers {
+
+// ---- the connection, the session's authentication text and the client configuration
+// (ConnectionHandlers.cpp)
+// A new connection: the handler flags move to their previous-connection counterparts and the
+// client's version goes out, the first message of every connection.
+void onConnectionOpened(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+// The connection is gone: the meter notes it and the session's state of this connection is reset
+// (the credentials stay, so the next configuration can log in again).
+void onConnectionClosed(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+// The session's new authentication text; the first one on a connection after one that also had
+// one is reported as a reconnection.
+void onAuthState(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+// Converters, the client configuration, the server's clock; then an automatic login when
+// credentials are known and no login is under way.
+void onConfigureClient(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onCustomTextMessage(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+// A password change the server accepted becomes the stored password.
+void onChangePasswordAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
+                            const std::shared_ptr<CMessage>& response, const void* requester);
+
+// ---- the lobby session: the server's version, the login's outcome, the server's notices, the
+// lobby statistics and the rules configuration (SessionHandlers.cpp)
+// Result, LoginResult and LoginResultNeedAcceptTermsOfUse: the login's outcome by result code.
+void onLoginResult(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onServerVersion(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onMaintenanceStop(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onNotifyFromServer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onLobbyState(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onRulesConfig(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+
+// "%1".."%9" replaced by the arguments in order; a '%' before any other character gives that
+// character.
+vex::base::CStringUtf8 fillPlaceholders(const vex::base::CStringUtf8& text,
+                                        std::span<const vex::base::CStringUtf8> arguments);
+
+// ---- the player's account after login: user details, features, statistics, the balance with
+// table stacks, permission sets and the player levels (AccountHandlers.cpp)
+void onUserDetails(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onPlayerFeatureStatus(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onPlayerLevels(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onPlayerStatisticAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
+                             const std::shared_ptr<CMessage>& response, const void* requester);
+void onBalanceWithTableStacksAnswer(CClientDataModel& model, CServerCB* server,
+                                    const std::shared_ptr<CMessage>& request,
+                                    const std::shared_ptr<CMessage>& response, const void* requester);
+void onPermissionsAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
+                         const std::shared_ptr<CMessage>& response, const void* requester);
+
+} // namespace handlers
+} // namespace Poker::cdm
