@@ -182,7 +182,7 @@ bool CSimpleSocket::checkConnect()
         return true;
     if (m_state != stConnecting)
         throw ENetStatusException("CSimpleSocket::checkConnect allowed only in connecting state",
-                                  m_state);
+                                  m_state.load());
     pollfd entry{m_handle, POLLOUT, 0};
     const int ready = ::poll(&entry, 1, 0);
     if (ready < 0) {

@@ -3,6 +3,7 @@
 #include "base/NoCopy.h"
 #include "base/net/ISocket.h"
 
+#include <atomic>
 #include <memory>
 
 namespace vex::base::net {
@@ -34,7 +35,7 @@ public:
     void listen() override;
     std::shared_ptr<ISocket> accept() override;
     bool continueHandshake() override { return true; }
-    std::int32_t state() const override { return m_state; }
+    std::int32_t state() const override { return m_state.load(); }
     bool isIPv6() const override { return m_ipv6; }
     CStringUtf8 compression() const override { return {}; }
     bool isDataToReadAvailable() override;
@@ -54,7 +55,8 @@ private:
     void fillPeerEndpoint();
     void fillLocalEndpoint();
 
-    std::int32_t m_state = stUninitialized;
+    // Written by the thread that drives the socket, read by others asking whether it is connected.
+    std::atomic<std::int32_t> m_state{stUninitialized};
     int m_handle = -1;
     bool m_sendClosed = true;
     bool m_bound = false;
