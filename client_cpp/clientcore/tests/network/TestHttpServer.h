@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Poker::cc::test {
@@ -52,6 +53,9 @@ struct LoopbackTls {
         QSslConfiguration::setDefaultConfiguration(client);
     }
 };
+
+class TestHttpServer;
+std::unique_ptr<TestHttpServer> makeTrustedTlsServer(LoopbackTls& tls);
 
 // A small HTTP/1.1 server on 127.0.0.1 with scripted answers, one per path; over TLS when given a
 // server configuration. Every answer closes its connection, so no request of one test can ride on
@@ -187,5 +191,15 @@ private:
     int m_open = 0;
     int m_maxOpen = 0;
 };
+
+// A loopback HTTPS server that this process trusts; null when openssl is missing.
+inline std::unique_ptr<TestHttpServer> makeTrustedTlsServer(LoopbackTls& tls)
+{
+    tls = LoopbackTls::make();
+    if (tls.certificate.isNull())
+        return nullptr;
+    tls.trust();
+    return std::make_unique<TestHttpServer>(&tls.server);
+}
 
 } // namespace Poker::cc::test

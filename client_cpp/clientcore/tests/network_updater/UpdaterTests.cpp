@@ -70,11 +70,9 @@ class UpdaterTest : public ::testing::Test {
 public: // the table of spoilt services reaches in
     void SetUp() override
     {
-        tls = LoopbackTls::make();
-        if (tls.certificate.isNull())
+        server = makeTrustedTlsServer(tls);
+        if (!server)
             GTEST_SKIP() << "openssl is not available";
-        tls.trust();
-        server = std::make_unique<TestHttpServer>(&tls.server);
         client.setReachabilitySource([] { return int(CNetworkClient::Online); });
         const QString keys = QString::fromStdString(folder.path());
         ASSERT_EQ(QProcess::execute("openssl", {"genpkey", "-algorithm", "ed25519", "-out", keys + "/private.pem"}), 0);

@@ -94,11 +94,9 @@ class WebApiTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        tls = LoopbackTls::make();
-        if (tls.certificate.isNull())
+        server = makeTrustedTlsServer(tls);
+        if (!server)
             GTEST_SKIP() << "openssl is not available";
-        tls.trust();
-        server = std::make_unique<TestHttpServer>(&tls.server);
         client.setReachabilitySource([] { return int(CNetworkClient::Online); });
     }
 
