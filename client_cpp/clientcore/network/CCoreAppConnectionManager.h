@@ -127,6 +127,7 @@ private:
     void onProxyPingReply(bool succeeded, const vex::base::CStringUtf8& text, bool takenAsEndpointPing);
     void onAllProxyPingsFailed();
     bool tryProxy();
+    bool requestAdditionalProxiesAfterFailure();
     void updateWebViewProxy();
     void addAdditionalProxies(const Texts& addresses);
     void onAdditionalProxiesForWebView(const Texts& addresses);

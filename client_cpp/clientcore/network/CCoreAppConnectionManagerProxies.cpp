@@ -209,9 +209,23 @@ void CCoreAppConnectionManager::onAllProxyPingsFailed()
     }
 }
 
+// Asks the lookup service for more proxy servers once per run; true when the request went out.
+bool CCoreAppConnectionManager::requestAdditionalProxiesAfterFailure()
+{
+    if (m_proxies.m_additionalObtained)
+        return false;
+    const CStringUtf8 lookupUrl(m_config.additionalServersLookupUrl.c_str());
+    if (requestAdditionalServers(true, lookupUrl, [this](const Texts& found) { onAdditionalProxiesAfterFailure(found); })) {
+        qCInfo(lcConnection) << "Disconnections limit reached, try to get additional proxy servers";
+        report(1, "Disconnections limit reached, get additional proxy servers");
+        return true;
+    }
+    report(1, "Disconnections limit reached, cannot request additional proxy servers");
+    return false;
+}
+
 bool CCoreAppConnectionManager::tryProxy()
 {
-    const CStringUtf8 lookupUrl(m_config.additionalServersLookupUrl.c_str());
     if (!m_proxyForConnection) {
         if (m_proxies.addresses().empty() && m_proxies.m_additionalObtained)
             return false;
@@ -243,16 +257,10 @@ bool CCoreAppConnectionManager::tryProxy()
             }
             return true;
         }
-        if (!m_proxies.m_additionalObtained) {
-            if (requestAdditionalServers(true, lookupUrl,
-                                         [this](const Texts& found) { onAdditionalProxiesAfterFailure(found); })) {
-                m_webViewProxy = false;
-                qCInfo(lcConnection) << "Disconnections limit reached, try to get additional proxy servers";
-                report(1, "Disconnections limit reached, get additional proxy servers");
-                m_proxyForConnection = true;
-                return true;
-            }
-            report(1, "Disconnections limit reached, cannot request additional proxy servers");
+        if (requestAdditionalProxiesAfterFailure()) {
+            m_webViewProxy = false;
+            m_proxyForConnection = true;
+            return true;
         }
         return false;
     }
@@ -264,15 +272,8 @@ bool CCoreAppConnectionManager::tryProxy()
         report(1, "Connection failed, start pinging of another proxy server", true);
         return true;
     }
-    if (!m_proxies.m_additionalObtained) {
-        if (requestAdditionalServers(true, lookupUrl,
-                                     [this](const Texts& found) { onAdditionalProxiesAfterFailure(found); })) {
-            qCInfo(lcConnection) << "Disconnections limit reached, try to get additional proxy servers";
-            report(1, "Disconnections limit reached, get additional proxy servers");
-            return true;
-        }
-        report(1, "Disconnections limit reached, cannot request additional proxy servers");
-    }
+    if (requestAdditionalProxiesAfterFailure())
+        return true;
     m_proxyForConnection = false;
     qCInfo(lcConnection) << "Disconnections limit reached, disable proxy servers";
     disableProxy(true);

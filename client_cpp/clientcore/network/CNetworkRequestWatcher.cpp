@@ -317,7 +317,7 @@ void CNetworkRequestWatcher::processPOSTCompletion()
         if (status == 404) {
             const QByteArray text = body;
             const auto utf8 = toUtf8(text);
-            const bool accepted = m_receiver && m_receiver->isSuccessfulResponse(utf8)
+            const bool accepted = m_receiver && m_receiver->isSuccessfulResponse(m_client, *m_request, utf8)
                                   && text.contains("User is not registered");
             finish(accepted, utf8);
             return;
@@ -342,7 +342,7 @@ void CNetworkRequestWatcher::processPOSTCompletion()
                    .toUtf8();
     }
     const auto utf8 = toUtf8(text);
-    finish(m_receiver ? m_receiver->isSuccessfulResponse(utf8) : false, utf8);
+    finish(m_receiver ? m_receiver->isSuccessfulResponse(m_client, *m_request, utf8) : false, utf8);
 }
 
 void CNetworkRequestWatcher::finish(bool succeeded, const vex::base::CStringUtf8& text)

@@ -2,6 +2,7 @@
 
 #include "CFileCache.h"
 #include "INetworkClientEvents.h"
+#include "IRemoteImageSource.h"
 
 #include "clientcore/services/notifications/CNotificationSinkBase.h"
 #include "clientcore/services/notifications/CdmStandIn.h"
@@ -17,15 +18,14 @@ class CNetworkClient;
 
 // Fetches pictures that models show by URL into the image cache once, then serves them from
 // disk. Results are posted to the data model's notification queue.
-class CRemoteImageDownloader : public IQueuedNotificationSink, public INetworkClientEvents {
+class CRemoteImageDownloader : public IQueuedNotificationSink, public INetworkClientEvents, public IRemoteImageSource {
 public:
     CRemoteImageDownloader(CClientDataModel& dataModel, CNotificationPumpBase& pump, CNetworkClient& client,
                            CFileCache& cache);
     ~CRemoteImageDownloader() override;
 
-    // The local-file URL of the cached image, or an empty URL.
-    QUrl localFileUrl(const QUrl& url) const;
-    void requestImage(const QUrl& url);
+    QUrl localFileUrl(const QUrl& url) const override;
+    void requestImage(const QUrl& url) override;
 
     void handleNotification(Ntf n) override;
     std::uint32_t handledCategories() override { return 0; }

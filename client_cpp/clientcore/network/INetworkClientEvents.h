@@ -24,6 +24,12 @@ public:
     // (never empty on failure).
     virtual void onRequestFinished(CNetworkClient& client, const CNetworkRequest& request, bool succeeded,
                                    const vex::base::CStringUtf8& text) = 0;
+    // Judges a POST answer. Receivers that tell their requests apart override the form with the
+    // request; by default it asks the text-only form.
+    virtual bool isSuccessfulResponse(CNetworkClient&, const CNetworkRequest&, const vex::base::CStringUtf8& text)
+    {
+        return isSuccessfulResponse(text);
+    }
     virtual bool isSuccessfulResponse(const vex::base::CStringUtf8& text);
 
 protected:

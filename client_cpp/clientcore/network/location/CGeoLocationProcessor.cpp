@@ -37,7 +37,7 @@ bool within(double a, double b, double limit)
 
 } // namespace
 
-CGeoLocationProcessor::CGeoLocationProcessor(CWebServicesRequestor& webApi, Config config)
+CGeoLocationProcessor::CGeoLocationProcessor(CWebApiStandIn& webApi, Config config)
     : m_webApi(webApi), m_config(std::move(config))
 {
     m_permissionCheck = [] { return Granted; };
@@ -258,7 +258,7 @@ void CGeoLocationProcessor::checkByWebService()
     notifyAll([&](IGeoLocationProcessorEvents& l) { l.geoLocationFailed(*this, text, false); });
 }
 
-void CGeoLocationProcessor::webServiceRequestDidFinish(CWebServicesRequestor&, int requestType, int requestId,
+void CGeoLocationProcessor::webServiceRequestDidFinish(CWebApiStandIn&, int requestType, int requestId,
                                                        bool succeeded, const CJsonNode& response)
 {
     if (requestType != wrCheckLatLongLocation || requestId != m_pendingRequestId)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clientcore/network/store/IWebServicesRequestorEvents.h"
+#include "clientcore/network/store/IWebApiStandInEvents.h"
 
 #include <QGeoPositionInfo>
 #include <QGeoPositionInfoSource>
@@ -31,7 +31,7 @@ protected:
 // Finds the device's position through the platform's position source and, for the login check,
 // has the web API say whether the player may log in from there. Without any position source the
 // listeners hear "error-message.geo-location.no-source". GUI thread only.
-class CGeoLocationProcessor : public QObject, public IWebServicesRequestorEvents {
+class CGeoLocationProcessor : public QObject, public IWebApiStandInEvents {
     Q_OBJECT
 public:
     struct Config {
@@ -44,7 +44,7 @@ public:
     // Answers a permission request later (asynchronously) through the callback.
     using PermissionRequest = std::function<void(std::function<void(bool granted)>)>;
 
-    CGeoLocationProcessor(CWebServicesRequestor& webApi, Config config);
+    CGeoLocationProcessor(CWebApiStandIn& webApi, Config config);
     ~CGeoLocationProcessor() override;
 
     void addListener(IGeoLocationProcessorEvents* listener);
@@ -70,7 +70,7 @@ public:
     int errorCode() const { return m_errorCode; }
     QGeoPositionInfoSource* source() const { return m_source; }
 
-    void webServiceRequestDidFinish(CWebServicesRequestor& requestor, int requestType, int requestId, bool succeeded,
+    void webServiceRequestDidFinish(CWebApiStandIn& requestor, int requestType, int requestId, bool succeeded,
                                     const CJsonNode& response) override;
 
 public slots:
@@ -86,7 +86,7 @@ private:
     template <class Call>
     void notifyAll(Call call);
 
-    CWebServicesRequestor& m_webApi;
+    CWebApiStandIn& m_webApi;
     Config m_config;
     QGeoPositionInfoSource* m_source = nullptr;
     bool m_permissionPending = false;

@@ -1,5 +1,8 @@
 #include "clientcore/network/store/CInAppPurchasingService.h"
 
+#include "clientcore/network/IRemoteImageSource.h"
+#include "clientcore/network/NetworkNotifications.h"
+#include "clientcore/services/notifications/CNotificationSinkBase.h"
 #include "clientcore/services/notifications/CdmStandIn.h"
 #include "clientcore/services/settings/CSettingsStore.h"
 
@@ -83,7 +86,7 @@ void CInAppPurchasingService::loadPendingPurchases()
     }
 }
 
-CInAppPurchasingService::CInAppPurchasingService(bool isForClubs, CWebServicesRequestor& webApi, CInAppStore& store)
+CInAppPurchasingService::CInAppPurchasingService(bool isForClubs, CWebApiStandIn& webApi, CInAppStore& store)
     : m_isForClubs(isForClubs), m_webApi(webApi), m_store(store)
 {
     m_store.addListener(this);
@@ -94,6 +97,7 @@ CInAppPurchasingService::CInAppPurchasingService(bool isForClubs, CWebServicesRe
 
 CInAppPurchasingService::~CInAppPurchasingService()
 {
+    m_sink.reset();
     m_webApi.removeListener(this);
     m_store.removeListener(this);
 }
@@ -148,6 +152,7 @@ void CInAppPurchasingService::readProducts(const CJsonNode& data)
         product->description = attributes.textOf("description").toStdString();
         product->price = attributes.textOf("price").toStdString();
         product->icon = attributes.textOf("icon").toStdString();
+        loadIcon(product->icon);
         if (product->displayPrice().empty()) {
             // A name such as "250 chips" names its amount; other names get (id + 1) x 100.
             const std::string title = product->title();
@@ -320,7 +325,7 @@ void CInAppPurchasingService::sendForVerification(const CInAppStoreTransaction& 
     finishPurchase(byStoreId(transaction.productIdentifier), clubId, false, error.toStdString());
 }
 
-void CInAppPurchasingService::webServiceRequestDidFinish(CWebServicesRequestor&, int requestType, int requestId,
+void CInAppPurchasingService::webServiceRequestDidFinish(CWebApiStandIn&, int requestType, int requestId,
                                                          bool succeeded, const CJsonNode& response)
 {
     auto& requests = pendingRequests();
@@ -388,6 +393,52 @@ void CInAppPurchasingService::finishPurchase(const Product& product, std::uint64
         const std::string format = translated("common-string.in-app-store.error-purchasing-product");
         link->showErrorAlertMessage(fillPercents(format, product->title(), translated(error)), "Velmora");
     }
+}
+
+} // namespace Poker::cc
+
+namespace Poker::cc {
+
+void CInAppPurchasingService::attachNotifications(CClientDataModel& dataModel, CNotificationPumpBase& pump)
+{
+    m_sink = std::make_unique<CNotificationSinkBase>(&dataModel, &pump, false);
+    m_sink->subscribe(this);
+}
+
+QImage CInAppPurchasingService::icon(const std::string& url) const
+{
+    const auto it = m_icons.find(url);
+    return it == m_icons.end() ? QImage() : it->second;
+}
+
+bool CInAppPurchasingService::loadCachedIcon(const std::string& text)
+{
+    const QUrl local = m_imageSource->localFileUrl(QUrl(QString::fromStdString(text)));
+    if (local.isEmpty())
+        return false;
+    QImage image(local.toLocalFile());
+    if (!image.isNull())
+        m_icons[text] = std::move(image);
+    return true;
+}
+
+void CInAppPurchasingService::loadIcon(const std::string& text)
+{
+    const QUrl url(QString::fromStdString(text));
+    if (!m_imageSource || text.empty() || !url.isValid())
+        return;
+    if (!loadCachedIcon(text))
+        m_imageSource->requestImage(url);
+}
+
+void CInAppPurchasingService::handleNotification(Ntf n)
+{
+    if (!n || n->type() != ntRemoteImageDownloaded || !m_imageSource)
+        return;
+    const std::string tag = n->tag();
+    const bool ours = std::any_of(m_products.begin(), m_products.end(), [&](const Product& p) { return p->icon == tag; });
+    if (ours && !tag.empty() && QUrl(QString::fromStdString(tag)).isValid())
+        loadCachedIcon(tag);
 }
 
 } // namespace Poker::cc

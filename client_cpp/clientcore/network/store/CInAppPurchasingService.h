@@ -2,13 +2,21 @@
 
 #include "clientcore/network/store/CInAppStore.h"
 #include "clientcore/network/store/WebServicesStandIn.h"
+#include "clientcore/services/notifications/IQueuedNotificationSink.h"
+
+#include <QImage>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Poker::cc {
+
+class CNotificationSinkBase;
+class CNotificationPumpBase;
+class IRemoteImageSource;
 
 // A product of the platform app store as the web API offers it.
 struct CInAppPurchasingProduct {
@@ -45,7 +53,7 @@ protected:
 // web API before it is finalised; purchases in progress survive restarts in "PendingPurchases".
 // On the desktop the platform store is inert, so no product list is requested and a purchase
 // ends at once as failed. GUI thread only; the ordinary and club services share the pending lists.
-class CInAppPurchasingService : public IInAppStoreEvents, public IWebServicesRequestorEvents {
+class CInAppPurchasingService : public IInAppStoreEvents, public IQueuedNotificationSink, public IWebApiStandInEvents {
 public:
     using Product = std::shared_ptr<CInAppPurchasingProduct>;
     struct PendingStoreRequest {
@@ -59,7 +67,7 @@ public:
         std::uint64_t clubId;
     };
 
-    CInAppPurchasingService(bool isForClubs, CWebServicesRequestor& webApi, CInAppStore& store = CInAppStore::instance());
+    CInAppPurchasingService(bool isForClubs, CWebApiStandIn& webApi, CInAppStore& store = CInAppStore::instance());
     ~CInAppPurchasingService();
 
     void addListener(IInAppPurchasingServiceEvents* listener);
@@ -71,10 +79,21 @@ public:
     bool isReady() const { return m_ready; }
     bool isRequesting() const { return m_requesting; }
 
+    // Product pictures: taken from the image cache, else downloaded and loaded when the download
+    // is announced. Without a source products have no icons.
+    void setImageSource(IRemoteImageSource* source) { m_imageSource = source; }
+    // Hears the data model's notifications through a sink of its own (the download announcements).
+    void attachNotifications(CClientDataModel& dataModel, CNotificationPumpBase& pump);
+    // The loaded picture of an icon URL; a null image when none is loaded.
+    QImage icon(const std::string& url) const;
+
+    void handleNotification(Ntf n) override;
+    std::uint32_t handledCategories() override { return 0; }
+
     void InAppProductRegistered(CInAppStore& store, const std::shared_ptr<CInAppStoreProduct>& product) override;
     void InAppProductNotExists(CInAppStore& store, const std::string& identifier) override;
     void InAppPurchaseResponse(CInAppStore& store, const std::shared_ptr<CInAppStoreTransaction>& transaction) override;
-    void webServiceRequestDidFinish(CWebServicesRequestor& requestor, int requestType, int requestId, bool succeeded,
+    void webServiceRequestDidFinish(CWebApiStandIn& requestor, int requestType, int requestId, bool succeeded,
                                     const CJsonNode& response) override;
 
     // The process-wide lists.
@@ -92,15 +111,20 @@ private:
     void sendForVerification(const CInAppStoreTransaction& transaction);
     void finishPurchase(const Product& product, std::uint64_t clubId, bool succeeded, const std::string& error);
     Product byStoreId(const std::string& storeProductId) const;
+    void loadIcon(const std::string& url);
+    bool loadCachedIcon(const std::string& text);
 
     bool m_isForClubs;
-    CWebServicesRequestor& m_webApi;
+    CWebApiStandIn& m_webApi;
     CInAppStore& m_store;
     std::vector<IInAppPurchasingServiceEvents*> m_listeners;
     bool m_requesting = true;
     bool m_ready = false;
     std::vector<Product> m_products;
     std::vector<Product> m_waiting;
+    IRemoteImageSource* m_imageSource = nullptr;
+    std::unique_ptr<CNotificationSinkBase> m_sink;
+    std::unordered_map<std::string, QImage> m_icons;
 };
 
 } // namespace Poker::cc

@@ -65,7 +65,7 @@ std::int32_t CInternalProduct::intAttribute(const std::string& key) const
     return parseDecimal(attribute(key), value) ? value : 0;
 }
 
-CInternalInAppStoreService::CInternalInAppStoreService(CClientDataModel& dataModel, CWebServicesRequestor& api2)
+CInternalInAppStoreService::CInternalInAppStoreService(CClientDataModel& dataModel, CWebApiStandIn& api2)
     : m_dataModel(dataModel), m_requestor(api2)
 {
     m_requestor.addListener(this);
@@ -121,7 +121,7 @@ void CInternalInAppStoreService::requestProducts(bool isForClubs)
     reportList(isForClubs, false, error, 0);
 }
 
-void CInternalInAppStoreService::webServiceRequestDidFinish(CWebServicesRequestor&, int requestType, int requestId,
+void CInternalInAppStoreService::webServiceRequestDidFinish(CWebApiStandIn&, int requestType, int requestId,
                                                             bool succeeded, const CJsonNode& response)
 {
     if (requestType == wrProducts || requestType == wrClubProducts) {

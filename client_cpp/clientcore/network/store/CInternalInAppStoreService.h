@@ -31,11 +31,11 @@ struct CInternalProduct {
 // The client of the internal store on the second web-API endpoint set: ordinary and club product
 // lists, the cheapest product of a kind, purchases. Results go out as data-model notifications
 // 129 and 130. GUI thread only.
-class CInternalInAppStoreService : public IWebServicesRequestorEvents {
+class CInternalInAppStoreService : public IWebApiStandInEvents {
 public:
     using Product = std::shared_ptr<CInternalProduct>;
 
-    CInternalInAppStoreService(CClientDataModel& dataModel, CWebServicesRequestor& api2);
+    CInternalInAppStoreService(CClientDataModel& dataModel, CWebApiStandIn& api2);
     ~CInternalInAppStoreService();
 
     bool isAvailable() const { return !m_requestor.currentEndpointUrl().empty(); }
@@ -46,7 +46,7 @@ public:
 
     const std::vector<Product>& products(bool isForClubs) const { return isForClubs ? m_clubProducts : m_products; }
 
-    void webServiceRequestDidFinish(CWebServicesRequestor& requestor, int requestType, int requestId, bool succeeded,
+    void webServiceRequestDidFinish(CWebApiStandIn& requestor, int requestType, int requestId, bool succeeded,
                                     const CJsonNode& response) override;
 
     // Reads one element of an answer's "products"; empty without "attributes".
@@ -61,7 +61,7 @@ private:
     void post(int type, const vex::base::CStringUtf8& tag, std::vector<std::pair<std::string, std::string>> params);
 
     CClientDataModel& m_dataModel;
-    CWebServicesRequestor& m_requestor;
+    CWebApiStandIn& m_requestor;
     std::vector<Product> m_products;
     std::vector<Product> m_clubProducts;
     std::vector<PendingRequest> m_pending;

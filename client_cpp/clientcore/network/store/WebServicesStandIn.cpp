@@ -64,23 +64,23 @@ std::int32_t CJsonNode::int32Of(const char* key) const
     return ok ? value : 0;
 }
 
-void CWebServicesRequestor::addListener(IWebServicesRequestorEvents* listener)
+void CWebApiStandIn::addListener(IWebApiStandInEvents* listener)
 {
     if (listener && !hasListener(listener))
         m_listeners.push_back(listener);
 }
 
-void CWebServicesRequestor::removeListener(IWebServicesRequestorEvents* listener)
+void CWebApiStandIn::removeListener(IWebApiStandInEvents* listener)
 {
     m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), listener), m_listeners.end());
 }
 
-bool CWebServicesRequestor::hasListener(const IWebServicesRequestorEvents* listener) const
+bool CWebApiStandIn::hasListener(const IWebApiStandInEvents* listener) const
 {
     return std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end();
 }
 
-std::pair<int, CStringUtf8> CWebServicesRequestor::executeRequest(int type, const QJsonValue& parameters, std::uint64_t,
+std::pair<int, CStringUtf8> CWebApiStandIn::executeRequest(int type, const QJsonValue& parameters, std::uint64_t,
                                                                   std::uint64_t)
 {
     if (m_baseUrl.empty())
@@ -91,7 +91,7 @@ std::pair<int, CStringUtf8> CWebServicesRequestor::executeRequest(int type, cons
     return {id, {}};
 }
 
-void CWebServicesRequestor::finish(int type, int id, bool succeeded, const QJsonObject& answer)
+void CWebApiStandIn::finish(int type, int id, bool succeeded, const QJsonObject& answer)
 {
     const CJsonNode response(answer);
     const auto listeners = m_listeners;

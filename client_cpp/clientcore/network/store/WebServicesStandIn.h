@@ -7,7 +7,7 @@
 // lands; nothing else in the code builds requests on it.
 
 #include "base/CStringUtf8.h"
-#include "clientcore/network/store/IWebServicesRequestorEvents.h"
+#include "clientcore/network/store/IWebApiStandInEvents.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -46,7 +46,7 @@ private:
 };
 
 // One requestor per configuration key ("webApiUrl", "Api2Url").
-class CWebServicesRequestor {
+class CWebApiStandIn {
 public:
     struct Sent {
         int type;
@@ -54,11 +54,11 @@ public:
         QJsonValue parameters;
     };
 
-    explicit CWebServicesRequestor(vex::base::CStringUtf8 baseUrl = {}) : m_baseUrl(std::move(baseUrl)) {}
+    explicit CWebApiStandIn(vex::base::CStringUtf8 baseUrl = {}) : m_baseUrl(std::move(baseUrl)) {}
 
-    void addListener(IWebServicesRequestorEvents* listener);
-    void removeListener(IWebServicesRequestorEvents* listener);
-    bool hasListener(const IWebServicesRequestorEvents* listener) const;
+    void addListener(IWebApiStandInEvents* listener);
+    void removeListener(IWebApiStandInEvents* listener);
+    bool hasListener(const IWebApiStandInEvents* listener) const;
     const vex::base::CStringUtf8& currentEndpointUrl() const { return m_baseUrl; }
     void setBaseUrl(vex::base::CStringUtf8 url) { m_baseUrl = std::move(url); }
 
@@ -72,7 +72,7 @@ public:
 
 private:
     vex::base::CStringUtf8 m_baseUrl;
-    std::vector<IWebServicesRequestorEvents*> m_listeners;
+    std::vector<IWebApiStandInEvents*> m_listeners;
     std::vector<Sent> m_sent;
     int m_nextId = 1;
 };

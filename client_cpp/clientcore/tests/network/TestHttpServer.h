@@ -15,7 +15,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Poker::cc::test {
@@ -51,6 +53,9 @@ struct LoopbackTls {
         QSslConfiguration::setDefaultConfiguration(client);
     }
 };
+
+class TestHttpServer;
+std::unique_ptr<TestHttpServer> makeTrustedTlsServer(LoopbackTls& tls);
 
 // A small HTTP/1.1 server on 127.0.0.1 with scripted answers, one per path; over TLS when given a
 // server configuration. Every answer closes its connection, so no request of one test can ride on
@@ -99,6 +104,8 @@ public:
         return m_scheme + "://127.0.0.1:" + QByteArray::number(m_server->serverPort()) + path;
     }
     const std::vector<Seen>& seen() const { return m_seen; }
+    // The most requests that were received and not yet answered at one moment.
+    int maxConcurrent() const { return m_maxOpen; }
     int hits(const QByteArray& path) const
     {
         int n = 0;
@@ -136,6 +143,7 @@ private:
             request.body = buffer->mid(end + 4, length);
             buffer->clear();
             m_seen.push_back(request);
+            m_maxOpen = std::max(m_maxOpen, ++m_open);
             // A route without a query answers every query of its path.
             const Answer fallback = m_routes.value(request.path.split('?').value(0), Answer{404, "no route"});
             respond(socket, m_routes.value(request.path, fallback));
@@ -147,7 +155,8 @@ private:
         if (answer.never)
             return;
         QPointer<QTcpSocket> guarded(socket);
-        auto send = [guarded, answer] {
+        auto send = [this, guarded, answer] {
+            --m_open;
             if (!guarded)
                 return;
             QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\nConnection: close\r\n";
@@ -179,6 +188,18 @@ private:
     QByteArray m_scheme = "http";
     QMap<QByteArray, Answer> m_routes;
     std::vector<Seen> m_seen;
+    int m_open = 0;
+    int m_maxOpen = 0;
 };
+
+// A loopback HTTPS server that this process trusts; null when openssl is missing.
+inline std::unique_ptr<TestHttpServer> makeTrustedTlsServer(LoopbackTls& tls)
+{
+    tls = LoopbackTls::make();
+    if (tls.certificate.isNull())
+        return nullptr;
+    tls.trust();
+    return std::make_unique<TestHttpServer>(&tls.server);
+}
 
 } // namespace Poker::cc::test

@@ -67,7 +67,7 @@ protected:
         api.finish(wrCheckLatLongLocation, api.sent().back().id, succeeded, answer);
     }
 
-    CWebServicesRequestor api{"https://api.test/"};
+    CWebApiStandIn api{"https://api.test/"};
     Recorder recorder;
     FakeSource* source = nullptr;
     std::unique_ptr<CGeoLocationProcessor> processor;

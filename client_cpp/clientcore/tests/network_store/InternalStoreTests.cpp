@@ -28,7 +28,7 @@ protected:
     }
 
     CClientDataModel model;
-    CWebServicesRequestor api2{"https://api2.test/"};
+    CWebApiStandIn api2{"https://api2.test/"};
     CInternalInAppStoreService store{model, api2};
 };
 
@@ -87,7 +87,7 @@ TEST_F(InternalStoreTest, FailuresKeepTheListAndCarryTheErrorAsTag)
     EXPECT_EQ(notes[1].tag, "store closed");
     EXPECT_EQ(notes[1].succeeded, "0");
 
-    CWebServicesRequestor unconfigured;
+    CWebApiStandIn unconfigured;
     CInternalInAppStoreService refused(model, unconfigured);
     EXPECT_FALSE(refused.isAvailable());
     refused.requestProducts(true);

@@ -78,7 +78,7 @@ protected:
 
     Alerts alerts;
     Listener listener;
-    CWebServicesRequestor api{"https://api.test/"};
+    CWebApiStandIn api{"https://api.test/"};
 };
 
 TEST_F(PurchasingTest, PendingPurchasesLoadOnlyWellFormedPieces)

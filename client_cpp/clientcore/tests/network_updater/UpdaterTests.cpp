@@ -70,11 +70,9 @@ class UpdaterTest : public ::testing::Test {
 public: // the table of spoilt services reaches in
     void SetUp() override
     {
-        tls = LoopbackTls::make();
-        if (tls.certificate.isNull())
+        server = makeTrustedTlsServer(tls);
+        if (!server)
             GTEST_SKIP() << "openssl is not available";
-        tls.trust();
-        server = std::make_unique<TestHttpServer>(&tls.server);
         client.setReachabilitySource([] { return int(CNetworkClient::Online); });
         const QString keys = QString::fromStdString(folder.path());
         ASSERT_EQ(QProcess::execute("openssl", {"genpkey", "-algorithm", "ed25519", "-out", keys + "/private.pem"}), 0);
@@ -178,6 +176,28 @@ TEST_F(UpdaterTest, SignedListInstalls)
     EXPECT_TRUE(fs::exists(application / kInstallationMarker));
     EXPECT_EQ(notifier.downloaded.size(), 3u);
     EXPECT_TRUE(scheduled.empty());
+}
+
+TEST_F(UpdaterTest, AtMostFiveFilesDownloadAtOnce)
+{
+    std::string list = "[Version]\nMajor=3\n[Content]\nLoader.ini=9\n";
+    std::map<std::string, std::string> files;
+    for (int i = 0; i < 12; ++i) {
+        const std::string name = "f" + std::to_string(i) + ".txt";
+        list += name + "=1\n";
+        files["Content/" + name] = "bytes of " + name;
+    }
+    publish(list, files);
+    // Slow answers, so that every download the updater allows is open at the same time.
+    for (const auto& [name, bytes] : files)
+        server->route(QByteArray::fromStdString("/upd/content/" + name.substr(8)),
+                      {200, QByteArray::fromStdString(bytes), {}, 300});
+    EXPECT_EQ(runUpdate(), (Results{{6, ""}}));
+    EXPECT_EQ(server->maxConcurrent(), 5);
+    ASSERT_EQ(notifier.downloaded.size(), 12u);
+    for (std::size_t i = 0; i < notifier.downloaded.size(); ++i)
+        EXPECT_EQ(notifier.downloaded[i].second, i + 1);
+    EXPECT_EQ(slurp(content / "f11.txt"), "bytes of f11.txt");
 }
 
 TEST_F(UpdaterTest, StaleApplicationFilesStayOutsideAMarkedInstallation)

@@ -6,15 +6,15 @@
 namespace Poker::cc {
 
 class CJsonNode;
-class CWebServicesRequestor;
+class CWebApiStandIn;
 
-class IWebServicesRequestorEvents {
+class IWebApiStandInEvents {
 public:
-    virtual void webServiceRequestDidFinish(CWebServicesRequestor& requestor, int requestType, int requestId,
+    virtual void webServiceRequestDidFinish(CWebApiStandIn& requestor, int requestType, int requestId,
                                             bool succeeded, const CJsonNode& response) = 0;
 
 protected:
-    ~IWebServicesRequestorEvents() = default;
+    ~IWebApiStandInEvents() = default;
 };
 
 enum WebRequestType : int {

@@ -1,0 +1,3 @@
+#include "clientcore/webapi/WebApiLog.h"
+
+Q_LOGGING_CATEGORY(lcWebApi, "CC.WebServicesRequestor")
