@@ -3,6 +3,7 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "protocol/cards/CardCodes.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 
 #include <algorithm>
 #include <limits>
@@ -317,5 +318,7 @@ CCardsSet::CardsWithIndices CCardsSet::ungroupedCards() const
 {
     return withIndices(groupStart(m_groupSizes.size()), m_cards.size());
 }
+
+template struct OneHolderMaker<CCardsSet>;
 
 } // namespace Poker

@@ -1,15 +1,19 @@
 #pragma once
 
-// The shapes of the rows of the record-kind table (RecordKinds.cpp only).
+// The shapes of the rows of the record-kind table (RecordKinds.cpp only). The holders of each
+// record kind are made by makers compiled in the record's own unit (RecordHolders.h).
 
 #include "protocol/catalogue/CPendingRecordHolder.h"
 #include "protocol/messages/CMessageHolder.h"
-#include "protocol/serialization/CSelfFieldDescriptor.h"
-#include "protocol/serialization/CVecHolder.h"
+#include "protocol/serialization/Record.h"
+#include "protocol/serialization/RecordHolders.h"
 
 #include <type_traits>
-#include "protocol/cards/CCardsSet.h"
-#include "protocol/gamestates/CClientSeat.h"
+
+namespace Poker {
+class CCardsSet;
+class CClientSeat;
+} // namespace Poker
 
 namespace Poker::catalogue {
 
@@ -52,18 +56,6 @@ inline const char* kindName(const RecordBinding& binding)
     return binding.kindName;
 }
 
-template <class T>
-std::unique_ptr<CHolder> makeOne(const RecordBinding&, bool removed, ProtocolVersion version)
-{
-    return makeSelfHolder<T>(removed, version);
-}
-
-template <class T, class S = CSerializer<ISerializable>>
-std::unique_ptr<CHolder> makeList(const RecordBinding&, bool removed, ProtocolVersion version)
-{
-    return std::make_unique<CVecHolder<T, S>>(removed, version);
-}
-
 inline std::unique_ptr<CHolder> makePending(const RecordBinding& binding, bool removed, ProtocolVersion version)
 {
     return std::make_unique<CPendingRecordHolder>(binding.kindName, removed, version);
@@ -90,21 +82,21 @@ inline const char* seatListName(const RecordBinding&)
 template <class T>
 constexpr RecordBinding bind(const char* kindName)
 {
-    return {kindName, &detail::makeOne<T>, &detail::makeList<T>, &detail::oneTypeName<T>, &detail::listTypeName<T>};
+    return {kindName, &OneHolderMaker<T>::make, &ListHolderMaker<T>::make, &detail::oneTypeName<T>, &detail::listTypeName<T>};
 }
 
 // A record carried only as one record.
 template <class T>
 constexpr RecordBinding bindOne(const char* kindName)
 {
-    return {kindName, &detail::makeOne<T>, &detail::notCarried, &detail::oneTypeName<T>, &detail::kindName};
+    return {kindName, &OneHolderMaker<T>::make, &detail::notCarried, &detail::oneTypeName<T>, &detail::kindName};
 }
 
 // A record carried only in counted lists.
 template <class T>
 constexpr RecordBinding bindList(const char* kindName)
 {
-    return {kindName, &detail::notCarried, &detail::makeList<T>, &detail::kindName, &detail::listTypeName<T>};
+    return {kindName, &detail::notCarried, &ListHolderMaker<T>::make, &detail::kindName, &detail::listTypeName<T>};
 }
 
 // A record not built yet.
@@ -116,14 +108,14 @@ constexpr RecordBinding pending(const char* kindName)
 // The client seats: a counted list written without the records' own framing.
 constexpr RecordBinding seatsBinding(const char* kindName)
 {
-    return {kindName, &detail::notCarried, &detail::makeList<CClientSeat, CSerializerAsNonObject>, &detail::kindName,
+    return {kindName, &detail::notCarried, &ListHolderMaker<CClientSeat>::make, &detail::kindName,
             &detail::seatListName};
 }
 
 // The card set: one set per field.
 constexpr RecordBinding cardsBinding(const char* kindName)
 {
-    return {kindName, &detail::makeOne<CCardsSet>, &detail::notCarried, &detail::kindName, &detail::kindName};
+    return {kindName, &OneHolderMaker<CCardsSet>::make, &detail::notCarried, &detail::kindName, &detail::kindName};
 }
 
 // A whole nested message, empty until one is set or read.

@@ -4,6 +4,7 @@
 #include "protocol/gamestates/CasinoWire.h"
 #include "protocol/gamestates/GameStateText.h"
 #include "protocol/gamestates/GameStateVocabulary.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 
 namespace Poker {
 
@@ -82,5 +83,7 @@ CStringUtf8 CBaccaratClientGameState::toString(std::uint32_t pv) const
     out.append("dealState=").append(m_dealState).append('\n');
     return out;
 }
+
+template struct OneHolderMaker<CBaccaratClientGameState>;
 
 } // namespace Poker

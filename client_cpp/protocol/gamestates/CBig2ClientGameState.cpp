@@ -3,6 +3,7 @@
 #include "protocol/gamestates/GameStateText.h"
 #include "protocol/gamestates/GameStateVocabulary.h"
 #include "protocol/gamestates/GameStateWire.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 
 namespace Poker {
 
@@ -118,5 +119,7 @@ CStringUtf8 CBig2ClientGameState::toString(std::uint32_t pv) const
     }
     return out;
 }
+
+template struct OneHolderMaker<CBig2ClientGameState>;
 
 } // namespace Poker

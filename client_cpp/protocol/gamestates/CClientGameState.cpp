@@ -3,6 +3,7 @@
 #include "protocol/gamestates/GameStateText.h"
 #include "protocol/gamestates/GameStateVocabulary.h"
 #include "protocol/gamestates/GameStateWire.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 
 #include <algorithm>
 #include <limits>
@@ -283,5 +284,7 @@ CStringUtf8 CClientGameState::toString(std::uint32_t pv) const
         out.append("\nmaxBetThreshold=").append(m_maxBetThreshold);
     return out;
 }
+
+template struct OneHolderMaker<CClientGameState>;
 
 } // namespace Poker

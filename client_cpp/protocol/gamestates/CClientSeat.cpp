@@ -3,6 +3,7 @@
 #include "protocol/gamestates/GameStateText.h"
 #include "protocol/gamestates/GameStateWire.h"
 #include "protocol/records/CTablePlayerInfo.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -402,5 +403,7 @@ bool CClientSeat::operator==(const CClientSeat& o) const
                       o.m_winChancesOfLowerRows.begin(), sameChance) &&
            lowerRowTexts() == o.lowerRowTexts();
 }
+
+template struct ListHolderMaker<CClientSeat>;
 
 } // namespace Poker

@@ -4,6 +4,7 @@
 #include "protocol/gamestates/CasinoWire.h"
 #include "protocol/gamestates/GameStateText.h"
 #include "protocol/gamestates/GameStateVocabulary.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 
 namespace Poker {
 
@@ -84,5 +85,7 @@ CStringUtf8 CCowboyClientGameState::toString(std::uint32_t pv) const
     appendBetMap(out, m_betMap, &gs::cowboyBetTypeKey, pv);
     return out;
 }
+
+template struct OneHolderMaker<CCowboyClientGameState>;
 
 } // namespace Poker

@@ -3,6 +3,7 @@
 #include "base/Exceptions.h"
 #include "protocol/gamestates/ClientGameStateFactory.h"
 #include "protocol/records/SideRecordCodecs.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -169,5 +170,6 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = "";
 };
 template struct RecordCodec<R>;
+template struct OneHolderMaker<R>;
 
 } // namespace Poker

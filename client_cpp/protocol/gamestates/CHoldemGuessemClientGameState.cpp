@@ -4,6 +4,7 @@
 #include "protocol/gamestates/CasinoWire.h"
 #include "protocol/gamestates/GameStateText.h"
 #include "protocol/gamestates/GameStateVocabulary.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 
 namespace Poker {
 
@@ -88,5 +89,7 @@ CStringUtf8 CHoldemGuessemClientGameState::toString(std::uint32_t pv) const
     appendBetMap(out, m_betMap, &gs::holdemGuessemBetTypeKey, pv);
     return out;
 }
+
+template struct OneHolderMaker<CHoldemGuessemClientGameState>;
 
 } // namespace Poker

@@ -6,6 +6,7 @@
 #include "protocol/gamestates/GameStateVocabulary.h"
 #include "protocol/gamestates/GameStateWire.h"
 #include "protocol/records/CAnimationEvent.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 
 #include <algorithm>
 
@@ -229,5 +230,7 @@ void CRummyClientGameState::applyEventEnd(const Events& events, std::size_t inde
         break;
     }
 }
+
+template struct OneHolderMaker<CRummyClientGameState>;
 
 } // namespace Poker

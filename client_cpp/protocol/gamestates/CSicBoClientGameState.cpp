@@ -3,6 +3,7 @@
 #include "protocol/gamestates/CasinoWire.h"
 #include "protocol/gamestates/GameStateText.h"
 #include "protocol/gamestates/GameStateVocabulary.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 
 namespace Poker {
 
@@ -85,5 +86,7 @@ CStringUtf8 CSicBoClientGameState::toString(std::uint32_t pv) const
     out.append("}\nsicBoTableState=").append(m_sicBoTableState).append('\n');
     return out;
 }
+
+template struct OneHolderMaker<CSicBoClientGameState>;
 
 } // namespace Poker

@@ -2,6 +2,7 @@
 
 #include "protocol/gamestates/GameStateVocabulary.h"
 #include "protocol/gamestates/GameStateWire.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 
 namespace Poker {
 
@@ -62,5 +63,7 @@ CStringUtf8 CTeenPattiClientGameState::toString(std::uint32_t pv) const
         appendSeatRakes(out);
     return out;
 }
+
+template struct OneHolderMaker<CTeenPattiClientGameState>;
 
 } // namespace Poker

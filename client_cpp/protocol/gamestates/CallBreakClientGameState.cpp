@@ -5,6 +5,7 @@
 #include "protocol/gamestates/GameStateVocabulary.h"
 #include "protocol/gamestates/GameStateWire.h"
 #include "protocol/records/CAnimationEvent.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 
 namespace Poker {
 
@@ -118,5 +119,7 @@ CStringUtf8 CallBreakClientGameState::toString(std::uint32_t pv) const
     }
     return out;
 }
+
+template struct OneHolderMaker<CallBreakClientGameState>;
 
 } // namespace Poker

@@ -2,6 +2,7 @@
 
 #include "protocol/gamestates/CasinoWire.h"
 #include "protocol/gamestates/GameStateText.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 
 namespace Poker {
 
@@ -101,5 +102,11 @@ CStringUtf8 CBaccaratStatisticsItem::toString(std::uint32_t) const
     out.append(m_type).append(", amount=").append(m_amount).append(')');
     return out;
 }
+
+template struct ListHolderMaker<CBaccaratRoadItem>;
+template struct ListHolderMaker<CBaccaratStatisticsItem>;
+template struct ListHolderMaker<CCowboyMiniRoadItem>;
+template struct ListHolderMaker<CSicBoBigRoadItem>;
+template struct ListHolderMaker<CSicBoMiniRoadItem>;
 
 } // namespace Poker

@@ -2,6 +2,7 @@
 
 #include "protocol/money/MoneyFormat.h"
 #include "protocol/money/MoneyTables.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -56,5 +57,7 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct OneHolderMaker<R>;
+template struct ListHolderMaker<R>;
 
 } // namespace Poker

@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "protocol/games/GameTypeText.h"
 #include "protocol/money/MoneyFormat.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 #include <string>
@@ -254,6 +255,8 @@ struct RecordSchema<C> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<C>;
+template struct OneHolderMaker<C>;
+template struct ListHolderMaker<C>;
 
 using I = CInterserverCurrencyCacheCurrencyInfo;
 
@@ -271,5 +274,7 @@ struct RecordSchema<I> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<I>;
+template struct OneHolderMaker<I>;
+template struct ListHolderMaker<I>;
 
 } // namespace Poker

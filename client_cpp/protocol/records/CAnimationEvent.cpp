@@ -1,6 +1,7 @@
 #include "protocol/records/CAnimationEvent.h"
 
 #include "protocol/converters/HandEventTables.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -103,6 +104,7 @@ struct RecordSchema<E> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<E>;
+template struct ListHolderMaker<E>;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "protocol/records/CBatchTransactionItem.h"
 
 #include "protocol/records/SignedVarCodec.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -49,5 +50,7 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = ")";
 };
 template struct RecordCodec<R>;
+template struct OneHolderMaker<R>;
+template struct ListHolderMaker<R>;
 
 } // namespace Poker

@@ -1,6 +1,7 @@
 #include "protocol/records/CCasinoBetNotification.h"
 
 #include "protocol/records/SignedVarCodec.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -36,6 +37,8 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = ")";
 };
 template struct RecordCodec<R>;
+template struct OneHolderMaker<R>;
+template struct ListHolderMaker<R>;
 
 // Every field whatever the version.
 vex::base::CStringUtf8 R::toString(std::uint32_t) const { return RecordCodec<R>::text(*this, 0xFFFFFFFFu); }

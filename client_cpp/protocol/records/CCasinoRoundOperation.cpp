@@ -2,6 +2,7 @@
 
 #include "protocol/records/SideRecordCodecs.h"
 #include "protocol/records/SignedVarCodec.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -90,5 +91,6 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = ")";
 };
 template struct RecordCodec<R>;
+template struct ListHolderMaker<R>;
 
 } // namespace Poker

@@ -1,6 +1,7 @@
 #include "protocol/records/CClubChipsRequestInfo.h"
 
 #include "protocol/records/RecordText.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -59,5 +60,6 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct ListHolderMaker<R>;
 
 } // namespace Poker

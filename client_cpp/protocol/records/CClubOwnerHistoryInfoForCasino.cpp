@@ -1,6 +1,7 @@
 #include "protocol/records/CClubOwnerHistoryInfoForCasino.h"
 
 #include "protocol/records/ConverterKeyText.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -43,5 +44,6 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = "";
 };
 template struct RecordCodec<R>;
+template struct ListHolderMaker<R>;
 
 } // namespace Poker

@@ -1,6 +1,7 @@
 #include "protocol/records/CClubPlayerHistoryInfoForTable.h"
 
 #include "protocol/records/ConverterKeyText.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -53,5 +54,6 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = ")";
 };
 template struct RecordCodec<R>;
+template struct ListHolderMaker<R>;
 
 } // namespace Poker

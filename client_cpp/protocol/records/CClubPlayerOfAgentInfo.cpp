@@ -1,6 +1,7 @@
 #include "protocol/records/CClubPlayerOfAgentInfo.h"
 
 #include "protocol/records/ClubWire.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -109,5 +110,6 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct ListHolderMaker<R>;
 
 } // namespace Poker

@@ -3,6 +3,7 @@
 #include "protocol/converters/CValueTextConverter.h"
 #include "protocol/money/MoneyTables.h"
 #include "protocol/records/ClubWire.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -116,5 +117,6 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct ListHolderMaker<R>;
 
 } // namespace Poker

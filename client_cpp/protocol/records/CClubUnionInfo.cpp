@@ -1,6 +1,7 @@
 #include "protocol/records/CClubUnionInfo.h"
 
 #include "protocol/records/ClubWire.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -65,5 +66,7 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct OneHolderMaker<R>;
+template struct ListHolderMaker<R>;
 
 } // namespace Poker

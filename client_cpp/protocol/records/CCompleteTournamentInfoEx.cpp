@@ -2,6 +2,7 @@
 
 #include "protocol/records/RecordText.h"
 #include "protocol/records/TournamentRecordPieces.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -32,5 +33,6 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct OneHolderMaker<R>;
 
 } // namespace Poker

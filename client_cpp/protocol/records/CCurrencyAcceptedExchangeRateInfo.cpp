@@ -1,6 +1,7 @@
 #include "protocol/records/CCurrencyAcceptedExchangeRateInfo.h"
 
 #include "protocol/records/AccountText.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -28,5 +29,6 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct ListHolderMaker<R>;
 
 } // namespace Poker

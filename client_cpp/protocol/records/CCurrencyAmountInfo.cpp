@@ -1,5 +1,6 @@
 #include "protocol/records/CCurrencyAmountInfo.h"
 
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -23,5 +24,6 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct ListHolderMaker<R>;
 
 } // namespace Poker

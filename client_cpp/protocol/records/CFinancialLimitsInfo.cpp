@@ -3,6 +3,7 @@
 #include "base/Exceptions.h"
 #include "protocol/money/MoneyFormat.h"
 #include "protocol/records/ConverterKeyText.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -59,5 +60,6 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct ListHolderMaker<R>;
 
 } // namespace Poker

@@ -4,6 +4,7 @@
 #include "protocol/converters/GameEnumTables.h"
 #include "protocol/converters/GameTypeTables.h"
 #include "protocol/money/MoneyFormat.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 #include <tuple>
@@ -87,6 +88,8 @@ struct RecordSchema<R> {
     };
 };
 template struct RecordCodec<R>;
+template struct OneHolderMaker<R>;
+template struct ListHolderMaker<R>;
 
 bool operator==(const CGameInfo& a, const CGameInfo& b) { return tied(a) == tied(b); }
 

@@ -3,6 +3,7 @@
 #include "protocol/cards/CardText.h"
 #include "protocol/records/ConverterKeyText.h"
 #include "protocol/records/RecordText.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 #include <algorithm>
 
@@ -125,5 +126,6 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = ")";
 };
 template struct RecordCodec<R>;
+template struct ListHolderMaker<R>;
 
 } // namespace Poker

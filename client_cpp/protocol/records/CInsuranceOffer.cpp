@@ -1,6 +1,7 @@
 #include "protocol/records/CInsuranceOffer.h"
 
 #include "protocol/records/OfferWire.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 #include "protocol/serialization/CInStream.h"
 #include "protocol/serialization/COutStream.h"
@@ -59,6 +60,7 @@ struct RecordSchema<R> {
     };
 };
 template struct RecordCodec<R>;
+template struct OneHolderMaker<R>;
 
 Funds roundInsuranceAmount(double value, bool roundUp)
 {

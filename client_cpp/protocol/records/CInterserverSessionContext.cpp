@@ -1,6 +1,7 @@
 #include "protocol/records/CInterserverSessionContext.h"
 
 #include "protocol/records/SideRecordCodecs.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -36,5 +37,6 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct OneHolderMaker<R>;
 
 } // namespace Poker

@@ -1,5 +1,6 @@
 #include "protocol/records/CInterserverTableListCacheStickerInfo.h"
 
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -22,5 +23,7 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct OneHolderMaker<R>;
+template struct ListHolderMaker<R>;
 
 } // namespace Poker

@@ -1,6 +1,7 @@
 #include "protocol/records/CInterserverTournamentsCacheTournamentInfoEx.h"
 
 #include "protocol/records/TournamentRecordPieces.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -31,5 +32,7 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct OneHolderMaker<R>;
+template struct ListHolderMaker<R>;
 
 } // namespace Poker

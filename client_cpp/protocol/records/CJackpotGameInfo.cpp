@@ -1,5 +1,6 @@
 #include "protocol/records/CJackpotGameInfo.h"
 
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -27,5 +28,6 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = ")";
 };
 template struct RecordCodec<R>;
+template struct OneHolderMaker<R>;
 
 } // namespace Poker

@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "protocol/records/RowCodec.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 #include <algorithm>
@@ -75,6 +76,7 @@ struct RecordSchema<R> {
     };
 };
 template struct RecordCodec<R>;
+template struct OneHolderMaker<R>;
 
 CLevelsConfig::CLevelsConfig(std::int32_t modeIn) : mode(modeIn) { setDefaultTables(); }
 

@@ -4,6 +4,7 @@
 #include "base/EException.h"
 #include "base/xml/CXmlElem.h"
 #include "base/xml/CXmlWriter.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -80,6 +81,7 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct ListHolderMaker<R>;
 
 void CListenerInfo::read(CInStream& in)
 {

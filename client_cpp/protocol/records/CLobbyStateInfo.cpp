@@ -1,5 +1,6 @@
 #include "protocol/records/CLobbyStateInfo.h"
 
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 #include <tuple>
@@ -41,6 +42,7 @@ struct RecordSchema<R> {
     };
 };
 template struct RecordCodec<R>;
+template struct OneHolderMaker<R>;
 
 bool operator==(const CLobbyStateInfo& a, const CLobbyStateInfo& b) { return comparedFields(a) == comparedFields(b); }
 

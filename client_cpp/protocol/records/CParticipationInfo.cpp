@@ -3,6 +3,7 @@
 #include "protocol/cards/CardText.h"
 #include "protocol/records/RecordText.h"
 #include "protocol/records/SignedVarCodec.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -128,6 +129,7 @@ struct RecordSchema<R> {
     };
 };
 template struct RecordCodec<R>;
+template struct ListHolderMaker<R>;
 
 vex::base::CStringUtf8 CParticipationInfo::toString(std::uint32_t protocolVersion) const
 {

@@ -1,6 +1,7 @@
 #include "protocol/records/CPlayNowTableAndSeatsInfo.h"
 
 #include "protocol/records/SideRecordCodecs.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -38,5 +39,7 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = "])";
 };
 template struct RecordCodec<R>;
+template struct OneHolderMaker<R>;
+template struct ListHolderMaker<R>;
 
 } // namespace Poker

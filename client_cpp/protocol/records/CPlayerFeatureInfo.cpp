@@ -1,6 +1,7 @@
 #include "protocol/records/CPlayerFeatureInfo.h"
 
 #include "protocol/converters/AccountTables.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -46,6 +47,8 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct OneHolderMaker<R>;
+template struct ListHolderMaker<R>;
 
 void CPlayerFeatureInfo::appendFields(CStringUtf8& out, std::uint32_t protocolVersion) const
 {

@@ -1,5 +1,6 @@
 #include "protocol/records/CPlayerGroupAssignment.h"
 
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -27,6 +28,7 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct ListHolderMaker<R>;
 
 void CPlayerGroupAssignment::appendFields(vex::base::CStringUtf8& out, std::uint32_t protocolVersion) const
 {

@@ -1,6 +1,7 @@
 #include "protocol/records/CPlayerInTournamentFeesInfo.h"
 
 #include "protocol/records/RecordText.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -54,5 +55,6 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct ListHolderMaker<R>;
 
 } // namespace Poker

@@ -3,6 +3,7 @@
 #include "protocol/records/AttributeTag2.h"
 #include "protocol/records/RecordText.h"
 #include "protocol/records/TournamentRecordPieces.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -158,5 +159,7 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct OneHolderMaker<R>;
+template struct ListHolderMaker<R>;
 
 } // namespace Poker

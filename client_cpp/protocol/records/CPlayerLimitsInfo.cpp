@@ -2,6 +2,7 @@
 
 #include "protocol/serialization/CSerializer.h"
 #include "protocol/serialization/Codecs.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 using vex::base::CStringUtf8;
@@ -181,6 +182,7 @@ struct RecordSchema<L> {
     static constexpr const char* kTextClose = "])";
 };
 template struct RecordCodec<L>;
+template struct OneHolderMaker<L>;
 
 CPlayerLimitsInfo::CLimit CPlayerLimitsInfo::getLimit(int limitType) const
 {

@@ -1,5 +1,6 @@
 #include "protocol/records/CPlayerStatisticBaseInfo.h"
 
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -25,6 +26,7 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct ListHolderMaker<R>;
 
 void CPlayerStatisticBaseInfo::appendFields(vex::base::CStringUtf8& out, std::uint32_t protocolVersion) const
 {

@@ -2,6 +2,7 @@
 
 #include "protocol/converters/GameTypeTables.h"
 #include "protocol/records/RecordText.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -85,6 +86,7 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct ListHolderMaker<R>;
 
 void CPlayerStatisticInfo::appendFields(CStringUtf8& out, std::uint32_t protocolVersion) const
 {

@@ -1,5 +1,6 @@
 #include "protocol/records/CPrizeConfig.h"
 
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -133,6 +134,7 @@ struct RecordSchema<R> {
     };
 };
 template struct RecordCodec<R>;
+template struct OneHolderMaker<R>;
 
 CPrizeConfig::CPrizeConfig(std::int32_t modeIn) : mode(modeIn) { setDefaultTables(); }
 

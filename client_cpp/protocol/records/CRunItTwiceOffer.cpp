@@ -1,6 +1,7 @@
 #include "protocol/records/CRunItTwiceOffer.h"
 
 #include "protocol/records/OfferWire.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -25,6 +26,7 @@ struct RecordSchema<R> {
     };
 };
 template struct RecordCodec<R>;
+template struct OneHolderMaker<R>;
 
 vex::base::CStringUtf8 CRunItTwiceOffer::toString(std::uint32_t) const
 {

@@ -2,6 +2,7 @@
 
 #include "protocol/converters/GameTypeTables.h"
 #include "protocol/records/RecordText.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -90,5 +91,7 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct OneHolderMaker<R>;
+template struct ListHolderMaker<R>;
 
 } // namespace Poker

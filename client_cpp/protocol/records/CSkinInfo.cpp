@@ -1,6 +1,7 @@
 #include "protocol/records/CSkinInfo.h"
 
 #include "protocol/records/RecordText.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -41,5 +42,6 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = ")";
 };
 template struct RecordCodec<R>;
+template struct OneHolderMaker<R>;
 
 } // namespace Poker

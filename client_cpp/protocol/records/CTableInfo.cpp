@@ -1,5 +1,6 @@
 #include "protocol/records/CTableInfo.h"
 
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -58,6 +59,8 @@ struct RecordSchema<T> {
     static constexpr const char* kTextClose = "";
 };
 template struct RecordCodec<T>;
+template struct OneHolderMaker<T>;
+template struct ListHolderMaker<T>;
 
 bool CTableInfo::operator==(const CTableInfo& other) const
 {

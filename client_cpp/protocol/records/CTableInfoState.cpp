@@ -1,6 +1,7 @@
 #include "protocol/records/CTableInfoState.h"
 
 #include "base/CDateTime.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 #include "protocol/records/RecordText.h"
 
@@ -126,6 +127,7 @@ struct RecordSchema<TS> {
     static constexpr const char* kTextClose = "";
 };
 template struct RecordCodec<TS>;
+template struct ListHolderMaker<TS>;
 
 CTableInfoState::CTableInfoState()
 {

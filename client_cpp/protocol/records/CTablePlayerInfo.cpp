@@ -2,6 +2,7 @@
 
 #include "base/CDateTime.h"
 #include "protocol/records/AttributeTag2.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -92,6 +93,7 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct ListHolderMaker<R>;
 
 using X = CTablePlayerInfoEx;
 
@@ -110,6 +112,7 @@ struct RecordSchema<X> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<X>;
+template struct ListHolderMaker<X>;
 
 CTablePlayerInfo::CTablePlayerInfo() : lastPlayerActivity(vex::base::CDateTime::nullDateTime())
 {

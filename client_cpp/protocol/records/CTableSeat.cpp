@@ -2,6 +2,7 @@
 
 #include "protocol/records/ConverterKeyText.h"
 #include "protocol/records/SideRecordCodecs.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -33,5 +34,6 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct ListHolderMaker<R>;
 
 } // namespace Poker

@@ -3,6 +3,7 @@
 #include "protocol/records/RecordText.h"
 #include "protocol/records/SignedVarCodec.h"
 #include "protocol/records/TournamentRecordPieces.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 #include <algorithm>
@@ -241,6 +242,8 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct OneHolderMaker<R>;
+template struct ListHolderMaker<R>;
 
 // The lobby record as it is, the bounty pool included; only the mode becomes "full".
 CTournamentInfoEx::CTournamentInfoEx(const CTournamentInfo& info) : CTournamentInfo(info)

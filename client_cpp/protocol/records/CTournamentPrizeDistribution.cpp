@@ -1,6 +1,7 @@
 #include "protocol/records/CTournamentPrizeDistribution.h"
 
 #include "base/Exceptions.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 #include <charconv>
@@ -96,5 +97,6 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct ListHolderMaker<R>;
 
 } // namespace Poker

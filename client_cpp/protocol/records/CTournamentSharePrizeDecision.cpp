@@ -1,6 +1,7 @@
 #include "protocol/records/CTournamentSharePrizeDecision.h"
 
 #include "protocol/records/TournamentRecordPieces.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -34,5 +35,6 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = " )";
 };
 template struct RecordCodec<R>;
+template struct ListHolderMaker<R>;
 
 } // namespace Poker

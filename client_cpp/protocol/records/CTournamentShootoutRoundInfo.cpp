@@ -1,6 +1,7 @@
 #include "protocol/records/CTournamentShootoutRoundInfo.h"
 
 #include "protocol/records/TournamentRecordPieces.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -56,5 +57,6 @@ struct RecordSchema<R> {
     static constexpr const char* kTextClose = ")";
 };
 template struct RecordCodec<R>;
+template struct ListHolderMaker<R>;
 
 } // namespace Poker

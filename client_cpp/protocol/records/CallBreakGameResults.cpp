@@ -1,6 +1,7 @@
 #include "protocol/records/CallBreakGameResults.h"
 
 #include "protocol/records/SignedVarCodec.h"
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -80,6 +81,7 @@ struct RecordSchema<R> {
     };
 };
 template struct RecordCodec<R>;
+template struct OneHolderMaker<R>;
 
 std::vector<std::uint32_t> CallBreakGameResults::versionEdges() { return S::versionEdges(); }
 

@@ -1,5 +1,6 @@
 #include "protocol/serialization/CAttributesInfo.h"
 
+#include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
 namespace Poker {
@@ -19,5 +20,6 @@ struct RecordSchema<A> {
     static constexpr const char* kTextClose = "";
 };
 template struct RecordCodec<A>;
+template struct OneHolderMaker<A>;
 
 } // namespace Poker

@@ -139,7 +139,10 @@ public:
             if (in.cursor() && count > in.available())
                 detail::throwListCountTooLarge();
         }
-        m_value.resize(count);
+        if constexpr (Element::kRecord)
+            m_value = std::vector<T>(count); // new records: none moved, none kept from a read before
+        else
+            m_value.resize(count);
         m_elementSet.resize(count);
         if constexpr (Element::kFixedWidth) {
             // Little-endian numbers of fixed width: one copy for the whole list.

@@ -212,6 +212,25 @@ TEST(ListHolder, ResizesInPlaceAndFlagsEveryElement)
     EXPECT_TRUE(grow.isSet());
 }
 
+// A list of records read again at a version without some field must not keep that field's value
+// from the records of the read before.
+TEST(ListHolder, RecordsReadAgainStartFromDefaults)
+{
+    CVecHolder<CSampleRecord> list(false, 0);
+    // at 500: a (4 bytes), id (var-uint), name (16-bit length, bytes)
+    readFrom(list, bytes("01 00 05 00 00 00 07 02 00 68 69"), 500);
+    ASSERT_EQ(list.elements().size(), 1u);
+    EXPECT_EQ(list.elements()[0].m_name, CStringUtf8("hi"));
+
+    // at 470 the name does not travel
+    readFrom(list, bytes("01 00 06 00 00 00 08"), 470);
+    ASSERT_EQ(list.elements().size(), 1u);
+    EXPECT_EQ(list.elements()[0].m_a, 6);
+    EXPECT_EQ(list.elements()[0].m_id, 8u);
+    EXPECT_TRUE(list.elements()[0].m_name.empty());
+    EXPECT_TRUE(list.isSet());
+}
+
 TEST(ListHolder, AbsentListIsLeftAlone)
 {
     CVecHolder<int> list(false, 500);
