@@ -1,6 +1,7 @@
 #include "cdm/engine/Handlers.h"
 
 #include "base/logging/CLogger.h"
+#include "cdm/connection/CConnectionBase.h"
 #include "cdm/connection/CDispatcher.h"
 #include "cdm/connection/CServerCB.h"
 #include "cdm/connection/ConnectionMessageTypes.h"
@@ -29,7 +30,7 @@ namespace {
 VEX_LOG_CATEGORY(s_logger, "CDM.Handlers")
 
 constexpr unsigned kLowestServerProtocol = 185;
-constexpr unsigned kOwnProtocol = 677;
+constexpr unsigned kOwnProtocol = CConnectionBase::kInitialProtocolVersion;
 constexpr int kSessionExtrasVersion = 370;
 constexpr int kLoginDataVersion = 407;
 
