@@ -175,6 +175,22 @@ void CClientDataModel::pollWakeAndSocket(std::int64_t socket, std::chrono::milli
     }
 }
 
+void CClientDataModel::setExternalWorker(IExternalWorker* worker)
+{
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_externalWorkerLock);
+        m_externalWorker = worker;
+    }
+    wakeWorker();
+}
+
+void CClientDataModel::stepExternalWorker()
+{
+    std::lock_guard<std::recursive_mutex> guard(m_externalWorkerLock);
+    if (IExternalWorker* worker = m_externalWorker.load())
+        worker->step();
+}
+
 void CClientDataModel::wakeWorker()
 {
     // The worker notices its own work at the end of its pass; only other threads need the
@@ -200,8 +216,7 @@ bool CClientDataModel::runPass()
         m_lobby.step();
         processReceivedMessages();
         m_dispatcher->checkTimeouts();
-        if (IExternalWorker* worker = m_externalWorker.load())
-            worker->step();
+        stepExternalWorker();
         return true;
     } catch (const std::exception& e) {
         logPassFailure("", CStringUtf8(" Exception ").append(typeid(e).name()).append(" caught. Message: ").append(e.what()),

@@ -122,11 +122,9 @@ public:
     // The stores beside the engine; null restores the "nothing known" answers. Set before the
     // first connection; the links must outlive the model.
     void setStoreLinks(IStoreLinks* links);
-    void setExternalWorker(IExternalWorker* worker)
-    {
-        m_externalWorker = worker;
-        wakeWorker();
-    }
+    // Returns once the worker is not inside the previous worker's step, so its owner may
+    // destroy it right after setting null.
+    void setExternalWorker(IExternalWorker* worker);
 
     CServerCB& lobby() noexcept { return m_lobby; }
     CDispatcher& dispatcher() noexcept { return *m_dispatcher; }
@@ -283,6 +281,7 @@ private:
     // is open and quiet (or while there is no endpoint at all), else the short pause.
     std::chrono::milliseconds nextWait(const CConnectionBase* connection) const;
     void pollWakeAndSocket(std::int64_t socket, std::chrono::milliseconds wait);
+    void stepExternalWorker();
     bool onWorkerThread() const noexcept { return m_workerThread.load() == std::this_thread::get_id(); }
     int jitteredPingInterval(int base) const;
     void logPassFailure(const char* prefix, const vex::base::CStringUtf8& text, bool error);
@@ -309,6 +308,8 @@ private:
     std::shared_ptr<CDispatcher> m_dispatcher;
     CServerCB m_lobby;
     std::atomic<IExternalWorker*> m_externalWorker{nullptr};
+    // Held while the external worker steps (re-entrant: a step may replace the worker).
+    std::recursive_mutex m_externalWorkerLock;
     std::atomic<int> m_pingTimeout{15};
     CNotificationQueue m_notifications;
     IStoreLinks m_noStores;

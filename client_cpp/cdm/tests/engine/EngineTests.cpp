@@ -183,6 +183,36 @@ TEST_F(QuietWorker, WakesWhenARequestTimesOut)
     EXPECT_TRUE(waitUntil([&] { return !client.model.dispatcher().isPingPending(&client.model.lobby()); }, 6000));
 }
 
+// A step that takes a while; `inStep` is true only inside it.
+class SlowWorker : public IExternalWorker {
+public:
+    void step() override
+    {
+        inStep = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        inStep = false;
+        ++steps;
+    }
+    std::atomic<bool> inStep{false};
+    std::atomic<int> steps{0};
+};
+
+TEST(Engine, RemovingTheExternalWorkerWaitsForItsStep)
+{
+    // The pump's owner destroys it right after removing it: removal must not return while
+    // the worker thread is still inside the step.
+    CClientDataModel model(CMessageFactory::instance());
+    auto worker = std::make_unique<SlowWorker>();
+    model.setExternalWorker(worker.get());
+    ASSERT_TRUE(waitUntil([&] { return worker->inStep.load(); }, 4000));
+    model.setExternalWorker(nullptr);
+    EXPECT_FALSE(worker->inStep);
+    const int steps = worker->steps;
+    worker.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_GE(steps, 1);
+}
+
 TEST(Engine, ForcedPingCarriesTheModelAsRequester)
 {
     CClientDataModel model(CMessageFactory::instance(), CClientDataModel::Options{false});
