@@ -130,8 +130,21 @@ bool CConnectionBase::isConnected() const
 
 void CConnectionBase::pushOutgoing(std::shared_ptr<CMessage> message)
 {
+    {
+        vex::base::CCriticalSectionLocker lock(m_lock);
+        m_outQueue.push(std::move(message));
+    }
+    m_owner.onOutgoingQueued();
+}
+
+bool CConnectionBase::isQuiet() const
+{
+    if (!m_socket || m_socket->state() != ISocket::stConnected || !m_openReported)
+        return false;
+    if (m_distiler->hasPendingWrite() || m_distiler->parsedCount() != 0 || m_distiler->hasLostFraming())
+        return false;
     vex::base::CCriticalSectionLocker lock(m_lock);
-    m_outQueue.push(std::move(message));
+    return m_outQueue.isEmpty() && m_inQueue.isEmpty();
 }
 
 void CConnectionBase::clearQueues(bool keepIncoming)

@@ -51,6 +51,9 @@ public:
     // The descriptor the worker may wait on for input between passes; -1 when there is none
     // (not connected, or a transport without one).
     virtual std::int64_t readableHandle() const { return isConnected() ? socketHandle() : -1; }
+    // Open and reported open, nothing queued either way, nothing half written or parsed:
+    // until its socket has input nothing here needs a pass. Asked by the worker only.
+    bool isQuiet() const;
 
     const CHttpEndpoint& endpoint() const noexcept { return m_endpoint; }
     const vex::base::CStringUtf8& name() const noexcept { return m_name; }

@@ -12,6 +12,7 @@
 #include "protocol/serialization/CVHolder.h"
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <set>
 #include <typeinfo>
@@ -148,6 +149,32 @@ double CDispatcher::ageOf(const PendingRequest& entry) const
     return static_cast<double>(vex::base::getTicks() - entry.sentAt) / 1000.0;
 }
 
+double CDispatcher::limitOf(const PendingRequest& entry) const
+{
+    double limit = m_timeoutSeconds;
+    if (entry.request->typeId() == kClientPing) {
+        limit = std::min<double>(limit, m_model.pingTimeoutSeconds());
+        if (entry.requester)
+            limit = std::min(limit, 5.0);
+    }
+    return limit;
+}
+
+std::int64_t CDispatcher::nextTimeoutDue() const
+{
+    CCriticalSectionLocker lock(m_lock);
+    std::int64_t due = std::numeric_limits<std::int64_t>::max();
+    for (const auto& [id, entry] : m_pendingRequests) {
+        // An overdue request that is kept (its server is down) waits for the connection, not
+        // for the clock; counting it would wake the worker over and over.
+        if (ageOf(entry) > limitOf(entry))
+            continue;
+        // checkTimeouts fails a request once its age is above the limit, one tick later.
+        due = std::min(due, entry.sentAt + static_cast<std::int64_t>(limitOf(entry) * 1000.0) + 1);
+    }
+    return due;
+}
+
 void CDispatcher::checkTimeouts()
 {
     CCriticalSectionLocker lock(m_lock);
@@ -156,13 +183,7 @@ void CDispatcher::checkTimeouts()
     const std::int64_t now = vex::base::getTicks();
     for (auto& [id, entry] : m_pendingRequests) {
         const bool ping = entry.request->typeId() == kClientPing;
-        double limit = m_timeoutSeconds;
-        if (ping) {
-            limit = std::min<double>(limit, m_model.pingTimeoutSeconds());
-            if (entry.requester)
-                limit = std::min(limit, 5.0);
-        }
-        if (ageOf(entry) <= limit)
+        if (ageOf(entry) <= limitOf(entry))
             continue;
         if (!entry.timeoutLogged) {
             VEX_LOG_WARN(s_logger(), "Request timeout " << entry.request->toShortString(677));

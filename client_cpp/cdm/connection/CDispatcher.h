@@ -48,6 +48,9 @@ public:
     // Lock held by the caller.
     void handleResponse(std::uint64_t srcMsgId, CServerCB* server, const std::shared_ptr<CMessage>& response);
     void checkTimeouts();
+    // The monotonic millisecond at which checkTimeouts next has a request to fail; the
+    // largest value when no pending request is still within its time.
+    std::int64_t nextTimeoutDue() const;
     void removePendingRequests(const std::vector<std::uint64_t>& ids);
     std::shared_ptr<CMessage> findPendingRequest(std::uint64_t id) const;
     std::vector<std::uint64_t> getPendingRequestIds(const CHttpEndpoint& endpoint) const;
@@ -72,6 +75,8 @@ private:
     using Table = std::unordered_map<std::uint64_t, PendingRequest>;
     void removePendingRequest(Table::iterator entry);
     double ageOf(const PendingRequest& entry) const;
+    // Seconds a request may wait for its answer (pings wait less).
+    double limitOf(const PendingRequest& entry) const;
     bool firstAge(int type, const std::function<bool(const CMessage&)>& matches, double& age) const;
 
     mutable vex::base::CCriticalSection m_lock;

@@ -39,6 +39,9 @@ public:
     // The connection-quality meter.
     virtual void onMessageSent(const CMessage& message) = 0;
     virtual void onMessageReceived(const CMessage& message) = 0;
+    // A message was queued for sending, possibly from another thread: whoever drives the
+    // connections should run a pass soon.
+    virtual void onOutgoingQueued() {}
 
     // Session state read by the server handle.
     virtual bool isLoggedIn() const = 0;

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
+#include <utility>
 
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -58,6 +59,8 @@ CClientDataModel::CClientDataModel(const CMessageFactory& factory, const Options
     // object is built.
     if (m_options.startWorker) {
         m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        // The external worker (the notification pump) passes on what any thread queues.
+        m_notifications.setOnPush([this] { wakeWorker(); });
         m_thread = std::make_unique<vex::base::system::CThread>(this);
     }
     initDispatcher();
@@ -85,8 +88,9 @@ CClientDataModel::~CClientDataModel()
         m_dispatcher->clearPendingRequests();
     if (!m_options.startWorker)
         disconnectLobby();
+    m_notifications.setOnPush(nullptr);
     if (m_wakeFd >= 0)
-        ::close(m_wakeFd);
+        ::close(std::exchange(m_wakeFd, -1));
 }
 
 void CClientDataModel::setPingInterval(int seconds)
@@ -101,6 +105,7 @@ int CClientDataModel::jitteredPingInterval(int base) const
 
 void CClientDataModel::run()
 {
+    m_workerThread = std::this_thread::get_id();
     try {
         while (!m_stopRequested) {
             const bool ok = runPass();
@@ -127,14 +132,73 @@ void CClientDataModel::sleepAfterPass(bool passFailed)
     m_lastWaitWokeEarly = false;
     const std::shared_ptr<CConnectionBase> connection = m_lobby.connection();
     const std::int64_t socket = connection ? connection->readableHandle() : -1;
-    if (!passFailed && !spuriousWake && socket >= 0 && m_wakeFd >= 0) {
-        pollfd waits[2] = {{static_cast<int>(socket), POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
-        const int ready = ::poll(waits, 2, static_cast<int>(m_options.passSleep.count()));
-        m_lastWaitWokeEarly = ready > 0 && (waits[0].revents != 0);
+    const bool noEndpoint = !connection && !hasLobbyEndpoint();
+    if (!passFailed && !spuriousWake && m_wakeFd >= 0 && (socket >= 0 || noEndpoint)) {
+        pollWakeAndSocket(socket, nextWait(connection.get()));
         return;
     }
     std::unique_lock<std::mutex> guard(m_wakeLock);
     m_wake.wait_for(guard, m_options.passSleep, [this] { return m_stopRequested.load(); });
+}
+
+std::chrono::milliseconds CClientDataModel::nextWait(const CConnectionBase* connection) const
+{
+    using std::chrono::milliseconds;
+    if (connection && !connection->isQuiet())
+        return m_options.passSleep;
+    const std::int64_t now = vex::base::getTicks();
+    std::int64_t due = now + m_options.maxIdleWait.count();
+    if (connection) {
+        due = std::min(due, m_dispatcher->nextTimeoutDue());
+        // keepAlive pings once a whole interval has passed since the last message either way.
+        if (m_keepAliveEnabled && !m_dispatcher->isPingPending(&m_lobby)) {
+            const std::int64_t interval = std::int64_t{m_pingTimeout} * 1000;
+            for (const std::int64_t stamp : {connection->lastReceivedTicks(), connection->lastSentTicks()}) {
+                if (stamp != 0)
+                    due = std::min(due, stamp + interval);
+            }
+        }
+    }
+    // At least a millisecond: a due time that a pass fails to move costs a slow loop, never a
+    // spinning one.
+    return milliseconds(std::clamp<std::int64_t>(due - now, 1, m_options.maxIdleWait.count()));
+}
+
+void CClientDataModel::pollWakeAndSocket(std::int64_t socket, std::chrono::milliseconds wait)
+{
+    pollfd waits[2] = {{m_wakeFd, POLLIN, 0}, {static_cast<int>(socket), POLLIN, 0}};
+    const int ready = ::poll(waits, socket >= 0 ? 2 : 1, static_cast<int>(wait.count()));
+    m_lastWaitWokeEarly = ready > 0 && socket >= 0 && waits[1].revents != 0;
+    if (ready > 0 && waits[0].revents != 0) {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t read = ::read(m_wakeFd, &count, sizeof(count));
+    }
+}
+
+void CClientDataModel::setExternalWorker(IExternalWorker* worker)
+{
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_externalWorkerLock);
+        m_externalWorker = worker;
+    }
+    wakeWorker();
+}
+
+void CClientDataModel::stepExternalWorker()
+{
+    std::lock_guard<std::recursive_mutex> guard(m_externalWorkerLock);
+    if (IExternalWorker* worker = m_externalWorker.load())
+        worker->step();
+}
+
+void CClientDataModel::wakeWorker()
+{
+    // The worker notices its own work at the end of its pass; only other threads need the
+    // event, and one write is enough however many are made before the worker reads it.
+    if (m_wakeFd < 0 || onWorkerThread())
+        return;
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(m_wakeFd, &one, sizeof(one));
 }
 
 bool CClientDataModel::runPass()
@@ -152,8 +216,7 @@ bool CClientDataModel::runPass()
         m_lobby.step();
         processReceivedMessages();
         m_dispatcher->checkTimeouts();
-        if (IExternalWorker* worker = m_externalWorker.load())
-            worker->step();
+        stepExternalWorker();
         return true;
     } catch (const std::exception& e) {
         logPassFailure("", CStringUtf8(" Exception ").append(typeid(e).name()).append(" caught. Message: ").append(e.what()),
@@ -229,19 +292,23 @@ void CClientDataModel::connectToLobby(const CHttpEndpoint& endpoint)
     }
     m_servers.update(0, "lobby", endpoint);
     m_lobby.setEndpoint(endpoint);
+    wakeWorker();
 }
 
 void CClientDataModel::dropLobbyConnection()
 {
     // The connection's state machine belongs to the worker: the drop happens in its next pass.
-    if (m_lobby.isConnected())
+    if (m_lobby.isConnected()) {
         m_dropRequested = true;
+        wakeWorker();
+    }
 }
 
 void CClientDataModel::resetLobbyEndpoint()
 {
     m_lobby.setEndpoint(CHttpEndpoint());
     m_servers.keepOnlyLobby();
+    wakeWorker();
 }
 
 CHttpEndpoint CClientDataModel::lobbyEndpoint() const

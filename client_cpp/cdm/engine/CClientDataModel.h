@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace vex::base::system {
@@ -46,15 +47,21 @@ class IExternalWorker;
 // current endpoint, sends the keep-alive ping when due, steps the connection, hands every
 // received message to the dispatcher (which runs the handler of its type), fails overdue
 // requests, steps the external worker (the notification pump) and sleeps. Request senders
-// run on the caller's thread and go out through the lobby handle.
+// run on the caller's thread and go out through the lobby handle. While the connection is
+// open and quiet the worker sleeps until the socket has input, something is queued from
+// another thread, or the next ping or request time-out is due.
 class CClientDataModel : public vex::base::system::IRunnable, public IConnectionOwner {
 public:
     struct Options {
         // Without a worker thread the owner calls runPass itself (tools that step the model
         // on their own thread, and tests that need exact control).
         bool startWorker = true;
-        // The pause between two passes; every pass ends with it, a failed one too.
+        // The pause between two passes while the connection is being made or has work
+        // pending; every failed pass ends with it too.
         std::chrono::milliseconds passSleep{20};
+        // The longest sleep of a quiet connection: a safety net for anything not woken
+        // explicitly, not a polling rate.
+        std::chrono::milliseconds maxIdleWait{1000};
     };
 
     explicit CClientDataModel(const CMessageFactory& factory, const vex::base::CStringUtf8& clientCertificate = {},
@@ -78,6 +85,9 @@ public:
     std::uint64_t passCount() const noexcept { return m_passCount; }
     // The text of the exception the last failed pass ended with; empty when none failed yet.
     vex::base::CStringUtf8 lastPassError() const;
+    // Ends the worker's sleep at once, for work queued from another thread (a notification
+    // source of the external worker, for instance). Free when called from the worker itself.
+    void wakeWorker();
 
     // ---- the lobby connection
     void connectToLobby(const CHttpEndpoint& endpoint);
@@ -89,7 +99,11 @@ public:
     void resetSession(bool full);
 
     // ---- keep-alive
-    void setKeepAliveEnabled(bool on) { m_keepAliveEnabled = on; }
+    void setKeepAliveEnabled(bool on)
+    {
+        m_keepAliveEnabled = on;
+        wakeWorker();
+    }
     void setPingInterval(int seconds);
     int pingInterval() const noexcept { return m_pingTimeout; }
     void sendPingIfDue(bool force);
@@ -108,7 +122,9 @@ public:
     // The stores beside the engine; null restores the "nothing known" answers. Set before the
     // first connection; the links must outlive the model.
     void setStoreLinks(IStoreLinks* links);
-    void setExternalWorker(IExternalWorker* worker) { m_externalWorker = worker; }
+    // Returns once the worker is not inside the previous worker's step, so its owner may
+    // destroy it right after setting null.
+    void setExternalWorker(IExternalWorker* worker);
 
     CServerCB& lobby() noexcept { return m_lobby; }
     CDispatcher& dispatcher() noexcept { return *m_dispatcher; }
@@ -234,6 +250,7 @@ public:
     vex::base::CStringUtf8 caCertificatePem() const override { return m_caCertificate; }
     void onMessageSent(const CMessage& message) override;
     void onMessageReceived(const CMessage& message) override;
+    void onOutgoingQueued() override { wakeWorker(); }
     bool isLoggedIn() const override { return m_session.isLoggedIn(); }
     bool hasCredentials() const override { return m_session.hasCredentials(); }
     int pingTimeoutSeconds() const override { return m_pingTimeout; }
@@ -260,6 +277,12 @@ private:
     // server message reaches its handler without waiting out the pause; after a failed pass,
     // or when the socket woke the loop without anything to read, it is the full pause.
     void sleepAfterPass(bool passFailed);
+    // How long a pass may wait: up to the next ping or request time-out while the connection
+    // is open and quiet (or while there is no endpoint at all), else the short pause.
+    std::chrono::milliseconds nextWait(const CConnectionBase* connection) const;
+    void pollWakeAndSocket(std::int64_t socket, std::chrono::milliseconds wait);
+    void stepExternalWorker();
+    bool onWorkerThread() const noexcept { return m_workerThread.load() == std::this_thread::get_id(); }
     int jitteredPingInterval(int base) const;
     void logPassFailure(const char* prefix, const vex::base::CStringUtf8& text, bool error);
     void sendGpsUnderLock();
@@ -285,6 +308,8 @@ private:
     std::shared_ptr<CDispatcher> m_dispatcher;
     CServerCB m_lobby;
     std::atomic<IExternalWorker*> m_externalWorker{nullptr};
+    // Held while the external worker steps (re-entrant: a step may replace the worker).
+    std::recursive_mutex m_externalWorkerLock;
     std::atomic<int> m_pingTimeout{15};
     CNotificationQueue m_notifications;
     IStoreLinks m_noStores;
@@ -307,7 +332,8 @@ private:
     std::mutex m_wakeLock;
     std::condition_variable m_wake;
     bool m_finished = false;
-    int m_wakeFd = -1; // written on stop, so a wait on the socket ends at once
+    int m_wakeFd = -1; // written on stop and by wakeWorker, so a wait on the socket ends at once
+    std::atomic<std::thread::id> m_workerThread{};
     std::uint64_t m_receivedInPass = 0;
     bool m_lastWaitWokeEarly = false;
 };

@@ -5,10 +5,12 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
 #include <QNetworkInterface>
 #include <QSysInfo>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -50,7 +52,7 @@ CStringUtf8 firstLine(const std::filesystem::path& file)
 CStringUtf8 machineIdBelow(const std::filesystem::path& root)
 {
     CStringUtf8 id = firstLine(root / "etc/machine-id");
-    return id.empty() ? firstLine(root / "var/lib/dbus/machine-id") : id;
+    return appSpecificMachineId(id.empty() ? firstLine(root / "var/lib/dbus/machine-id") : id);
 }
 
 // "GenuineIntel-6-85-7": the first processor's vendor, family, model and stepping.
@@ -199,6 +201,26 @@ CStringUtf8 macAddressOf(const std::vector<CNetworkInterfaceInfo>& interfaces)
         if (!nic.loopBack && !nic.hardwareAddress.empty())
             return nic.hardwareAddress;
     return CStringUtf8();
+}
+
+CStringUtf8 appSpecificMachineId(const CStringUtf8& machineId)
+{
+    if (machineId.empty())
+        return CStringUtf8();
+    // The machine id is confidential (anyone holding it can tie together everything the
+    // machine reports): what leaves the machine is the id derived for this application, keyed
+    // the way systemd derives application ids, so it is as stable as the machine id itself.
+    static const QByteArray kApplicationId = QByteArray::fromHex("aaa52a91c310427ea4498da3e40841d2");
+    const QByteArray text(machineId.data(), static_cast<qsizetype>(machineId.size()));
+    const bool isHexId = text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
+                             return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+                         });
+    const QByteArray key = isHexId ? QByteArray::fromHex(text) : text;
+    QByteArray id = QMessageAuthenticationCode::hash(kApplicationId, key, QCryptographicHash::Sha256).left(16);
+    // Marked as a random (version 4) UUID, as systemd marks its application ids.
+    id[6] = static_cast<char>((id[6] & 0x0F) | 0x40);
+    id[8] = static_cast<char>((id[8] & 0x3F) | 0x80);
+    return CStringUtf8(id.toHex().constData());
 }
 
 CStringUtf8 getMacAddress()

@@ -36,7 +36,8 @@ struct CDeviceInfoSources {
     std::function<std::vector<CScreenSize>()> screens;
 
     // This machine, with its files read below `root` (tests point it at a fake tree):
-    //   machine id      "etc/machine-id", else "var/lib/dbus/machine-id" (first line, trimmed)
+    //   machine id      "etc/machine-id", else "var/lib/dbus/machine-id" (first line, trimmed),
+    //                   passed through appSpecificMachineId: the raw id never leaves the machine
     //   processor id    "proc/cpuinfo": vendor_id, cpu family, model and stepping of the first
     //                   processor joined by "-" (the CPU signature; empty when any is missing)
     //   base board      "sys/class/dmi/id/board_serial" (readable by root only on most systems)
@@ -55,6 +56,10 @@ void setScreenSizesProvider(std::function<std::vector<CScreenSize>()> provider);
 // when none qualifies.
 vex::base::CStringUtf8 macAddressOf(const std::vector<CNetworkInterfaceInfo>& interfaces);
 vex::base::CStringUtf8 getMacAddress();
+// The 32 hex digits this application reports in place of the machine id (empty for an empty
+// id): HMAC-SHA256 keyed with the id's 16 bytes (its text when it is not 32 hex digits) over a
+// fixed application id, cut to 16 bytes and marked as a version 4 UUID.
+vex::base::CStringUtf8 appSpecificMachineId(const vex::base::CStringUtf8& machineId);
 
 // The answer a client gives to the server's version message, "cpu_v": the first four bytes
 // of SHA-256 over the message id as 8 bytes little-endian followed by the UTF-8 bytes of its

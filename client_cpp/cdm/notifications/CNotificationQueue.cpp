@@ -18,8 +18,12 @@ void CNotificationQueue::push(std::unique_ptr<CNotification> notification)
 {
     if (!notification)
         return;
-    CCriticalSectionLocker lock(m_lock);
-    m_items.push_back(std::move(notification));
+    {
+        CCriticalSectionLocker lock(m_lock);
+        m_items.push_back(std::move(notification));
+    }
+    if (m_onPush)
+        m_onPush();
 }
 
 std::unique_ptr<CNotification> CNotificationQueue::takeFront()

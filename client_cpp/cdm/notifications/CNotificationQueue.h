@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace Poker::cdm {
@@ -28,8 +29,13 @@ public:
     // Everything queued, in push order.
     std::deque<std::unique_ptr<CNotification>> takeAll();
     std::size_t size() const;
+    // Called after every push, outside the lock: the data model wakes its worker with it, so
+    // whatever thread pushes, the pump sees the notification without waiting out a sleep.
+    // Set once, before any other thread pushes.
+    void setOnPush(std::function<void()> onPush) { m_onPush = std::move(onPush); }
 
 private:
+    std::function<void()> m_onPush;
     mutable vex::base::CCriticalSection m_lock;
     std::deque<std::unique_ptr<CNotification>> m_items;
 };

@@ -1,5 +1,6 @@
 // The worker loop: start and stop, the pause after every pass (a failing one too), the
-// keep-alive ping, and the handshake through the handler table against the test server.
+// keep-alive ping, the sleep of a quiet connection and what wakes it, and the handshake
+// through the handler table against the test server.
 
 #include "EngineFixture.h"
 #include "cdm/connection/CDispatcher.h"
@@ -119,17 +120,97 @@ TEST(Engine, KeepAlivePingsAQuietConnectionOnlyWhenEnabled)
         8000));
 }
 
-TEST(Engine, AnIdleConnectionPassesAtThePauseRate)
+// A worker that counts its steps (one per pass).
+class CountingWorker : public IExternalWorker {
+public:
+    void step() override { ++steps; }
+    std::atomic<int> steps{0};
+};
+
+// A quiet open connection with a long idle limit: whatever the worker does next, it does
+// because something woke it or fell due, not because a short sleep ran out.
+class QuietWorker : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        client.model.setExternalWorker(&worker);
+        client.connect(server.start(plainServer(R"({"steps": [{"handshake": true}]})")));
+        ASSERT_TRUE(waitUntil([&] { return client.model.lobby().isServerVersionReceived(); }));
+        // Let the passes that follow the handshake's messages run out.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    void TearDown() override { client.model.setExternalWorker(nullptr); }
+
+    CTestServer server{&CMessageFactory::instance()};
+    ModelOnLoopback client{CClientDataModel::Options{.maxIdleWait = std::chrono::seconds(30)}};
+    CountingWorker worker;
+};
+
+TEST_F(QuietWorker, SleepsThroughAQuietConnection)
 {
-    // Between passes the worker waits on the socket; a quiet connection must not wake it.
-    CTestServer server(&CMessageFactory::instance());
-    ModelOnLoopback client;
-    client.connect(server.start(plainServer(R"({"steps": [{"handshake": true}]})")));
-    ASSERT_TRUE(waitUntil([&] { return client.model.lobby().isServerVersionReceived(); }));
     const std::uint64_t before = client.model.passCount();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    // About 25 at the pause rate; a worker woken by a quiet socket would run thousands.
-    EXPECT_LE(client.model.passCount() - before, 100u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    // Polling at the 20 ms pause would be about 30 passes.
+    EXPECT_LE(client.model.passCount() - before, 2u);
+}
+
+TEST_F(QuietWorker, WakesForAMessageQueuedOnAnotherThread)
+{
+    client.model.sendPingIfDue(true);
+    EXPECT_TRUE(waitUntil([&] { return clientFrames(server, "ClientPing") == 1; }, 5000));
+}
+
+TEST_F(QuietWorker, WakesForANotificationQueuedOnAnotherThread)
+{
+    const int before = worker.steps;
+    postNotification(client.model.notifications(), ntMessageReceived);
+    EXPECT_TRUE(waitUntil([&] { return worker.steps > before; }, 5000));
+}
+
+TEST_F(QuietWorker, WakesWhenThePingFallsDue)
+{
+    client.model.setPingInterval(1);
+    client.model.setKeepAliveEnabled(true);
+    EXPECT_TRUE(waitUntil([&] { return clientFrames(server, "ClientPing") >= 1; }, 6000));
+}
+
+TEST_F(QuietWorker, WakesWhenARequestTimesOut)
+{
+    // The server never answers the ping; with a one-second limit the dispatcher's local
+    // failure must come from a pass at the due time, not after the 30 s idle limit.
+    client.model.dispatcher().setTimeoutSeconds(1);
+    client.model.requestClientPing(&client.model.lobby(), client.model.dispatcher(), true);
+    EXPECT_TRUE(waitUntil([&] { return !client.model.dispatcher().isPingPending(&client.model.lobby()); }, 6000));
+}
+
+// A step that takes a while; `inStep` is true only inside it.
+class SlowWorker : public IExternalWorker {
+public:
+    void step() override
+    {
+        inStep = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        inStep = false;
+        ++steps;
+    }
+    std::atomic<bool> inStep{false};
+    std::atomic<int> steps{0};
+};
+
+TEST(Engine, RemovingTheExternalWorkerWaitsForItsStep)
+{
+    // The pump's owner destroys it right after removing it: removal must not return while
+    // the worker thread is still inside the step.
+    CClientDataModel model(CMessageFactory::instance());
+    auto worker = std::make_unique<SlowWorker>();
+    model.setExternalWorker(worker.get());
+    ASSERT_TRUE(waitUntil([&] { return worker->inStep.load(); }, 4000));
+    model.setExternalWorker(nullptr);
+    EXPECT_FALSE(worker->inStep);
+    const int steps = worker->steps;
+    worker.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_GE(steps, 1);
 }
 
 TEST(Engine, ForcedPingCarriesTheModelAsRequester)

@@ -153,10 +153,19 @@ TEST(ClientInfo, SystemSourcesReadTheFilesBelowTheRoot)
     root.write("sys/class/drm/card0-DP-2/edid", std::string(8, '\x01') + std::string("\x10\xAC\xEC\xA0", 4));
     root.write("sys/class/drm/card0-HDMI-A-1/edid", header + std::string("\x10\xAC\xEC\xA0", 4) + std::string(116, '\0'));
     const CDeviceInfoSources sources = CDeviceInfoSources::system(root.path());
-    EXPECT_EQ(sources.machineId(), "0123456789abcdef0123456789abcdef");
+    // HMAC-SHA256 keyed with the id's 16 bytes over the application id, cut to 16 bytes and
+    // marked version 4 (computed with Python's hmac module).
+    EXPECT_EQ(sources.machineId(), "0200884f855844ccbfb6151a5dbec278");
     EXPECT_EQ(sources.processorId(), "AuthenticAMD-25-33-2");
     EXPECT_EQ(sources.baseBoardSerial(), "BOARD-77");
     EXPECT_EQ(sources.monitorId(), "DELA0EC");
+}
+
+TEST(ClientInfo, AppSpecificMachineIdKeysWithTheIdsBytesOrItsText)
+{
+    EXPECT_EQ(appSpecificMachineId("0123456789abcdef0123456789abcdef"), "0200884f855844ccbfb6151a5dbec278");
+    EXPECT_EQ(appSpecificMachineId("not-a-machine-id"), "cc2a816cbdaa40d784673a158300a805");
+    EXPECT_EQ(appSpecificMachineId(""), "");
 }
 
 TEST(ClientInfo, SystemSourcesWithoutFilesGiveEmptyTexts)
@@ -166,7 +175,7 @@ TEST(ClientInfo, SystemSourcesWithoutFilesGiveEmptyTexts)
     root.write("proc/cpuinfo", "vendor_id\t: GenuineIntel\ncpu family\t: 6\n"); // no model, no stepping
     root.write("sys/class/dmi/id/board_serial", "\xff\xfe\n");                  // not UTF-8
     const CDeviceInfoSources sources = CDeviceInfoSources::system(root.path());
-    EXPECT_EQ(sources.machineId(), "fedcba9876543210fedcba9876543210"); // the D-Bus copy
+    EXPECT_EQ(sources.machineId(), "426ad8c17bcd4aee836e933e72f5e108"); // from the D-Bus copy
     EXPECT_EQ(sources.processorId(), "");
     EXPECT_EQ(sources.baseBoardSerial(), "");
     EXPECT_EQ(sources.monitorId(), "");

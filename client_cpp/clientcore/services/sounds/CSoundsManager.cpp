@@ -17,6 +17,9 @@ namespace Poker::cc {
 
 namespace {
 
+// How long the exit waits for the sound thread.
+constexpr int kThreadStopLimitMs = 3000;
+
 vex::base::CStringUtf8 utf8(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
@@ -32,7 +35,15 @@ CSoundsManager::CSoundsManager(bool soundsEnabledByDefault, QObject* parent)
 
 CSoundsManager::~CSoundsManager()
 {
-    m_thread.reset(); // playback stopped and the thread joined before the sounds go
+    // Playback stopped and the thread joined before the sounds go. A thread that does not
+    // end in time is left to end with the process: waiting would hang the exit, and
+    // destroying it while it runs would abort it.
+    if (m_thread && !m_thread->stopWithin(QDeadlineTimer(kThreadStopLimitMs))) {
+        qWarning() << "The sound thread did not stop within" << kThreadStopLimitMs
+                   << "ms (the audio back end does not answer); it is left to end with the process.";
+        [[maybe_unused]] CSoundsManagerPlayingThread* abandoned = m_thread.release();
+    }
+    m_thread.reset();
     clearSounds();
 }
 

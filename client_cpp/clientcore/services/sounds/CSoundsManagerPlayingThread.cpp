@@ -18,14 +18,22 @@ namespace Poker::cc {
 
 CSoundsManagerPlayingThread::~CSoundsManagerPlayingThread()
 {
-    if (isRunning()) {
-        if (CSoundsManagerProxy* proxy = m_proxy.load())
-            QCoreApplication::postEvent(proxy, new QCloseEvent());
-        else
-            quit();
-        wait(QDeadlineTimer(QDeadlineTimer::Forever));
-    }
+    // Destroying a running QThread aborts the process: an owner that cannot wait for ever
+    // gives up on the object instead (see CSoundsManager).
+    if (isRunning())
+        stopWithin(QDeadlineTimer(QDeadlineTimer::Forever));
     m_players.clear();
+}
+
+bool CSoundsManagerPlayingThread::stopWithin(QDeadlineTimer deadline)
+{
+    if (!isRunning())
+        return true;
+    if (CSoundsManagerProxy* proxy = m_proxy.load())
+        QCoreApplication::postEvent(proxy, new QCloseEvent());
+    else
+        quit();
+    return wait(deadline);
 }
 
 void CSoundsManagerPlayingThread::addSoundUrls(const QUrl& url)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QThread>
 #include <QUrl>
@@ -28,6 +29,13 @@ public:
     void replaySound(const QUrl& url);
     // True once the sound thread can take requests.
     bool isReady() const { return m_proxy.load() != nullptr; }
+    // The sound thread's receiver of requests; null until it is ready and after it ended.
+    CSoundsManagerProxy* proxy() const { return m_proxy.load(); }
+    // Asks the sound thread to stop playback and end, and waits until the deadline. False
+    // when it is still running then: an audio back end that does not answer (GStreamer
+    // without a sound server) can hold it for ever, and the caller must not wait for ever
+    // when the application exits.
+    bool stopWithin(QDeadlineTimer deadline);
 
     // Sound thread, from the proxy.
     void playInThread(const QUrl& url);

@@ -2,6 +2,7 @@
 #include "clientcore/services/sounds/CSoundInfo.h"
 #include "clientcore/services/sounds/CSoundsManager.h"
 #include "clientcore/services/sounds/CSoundsManagerPlayingThread.h"
+#include "clientcore/services/sounds/CSoundsManagerProxy.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <atomic>
 
 namespace {
 
@@ -141,6 +144,38 @@ TEST_F(SoundsTest, ChosenPathIsKeptAndResetToTheListFile)
     EXPECT_EQ(signals_, 2);
     EXPECT_EQ(turn->path(), fileUrl("sounds/turn.wav"));
     EXPECT_FALSE(CSettingsStore().contains("Sounds/sound-type.yourturn/path"));
+}
+
+} // namespace
+
+namespace {
+
+// A sound thread held by its back end (here: a call that blocks inside the thread) is not
+// waited for without end: the stop reports the time-out, and a later stop succeeds once the
+// thread is free again.
+TEST_F(SoundsTest, StopWithinGivesUpOnAThreadThatDoesNotAnswer)
+{
+    CSoundsManager manager(true);
+    load(manager, list(kList));
+    Poker::cc::CSoundsManagerPlayingThread* thread = manager.playingThread();
+    ASSERT_TRUE(thread && thread->isReady());
+
+    std::atomic<bool> release{false};
+    std::atomic<bool> blocked{false};
+    QMetaObject::invokeMethod(thread->proxy(), [&] {
+        blocked = true;
+        while (!release)
+            QThread::msleep(1);
+    });
+    QDeadlineTimer untilBlocked(5000);
+    while (!blocked && !untilBlocked.hasExpired())
+        QThread::msleep(1);
+    ASSERT_TRUE(blocked);
+
+    EXPECT_FALSE(thread->stopWithin(QDeadlineTimer(100)));
+    EXPECT_TRUE(thread->isRunning());
+    release = true;
+    EXPECT_TRUE(thread->stopWithin(QDeadlineTimer(5000)));
 }
 
 } // namespace
