@@ -338,16 +338,7 @@ void CTablesStore::applyTableInfo(const CTableInfo& record)
         CCriticalSectionLocker lock(m_lock);
         applyDescriptionLocked(obtainEntry(record.tableId), description);
     }
-    {
-        CCriticalSectionLocker lock(m_lock);
-        TableEntry& entry = obtainEntry(record.tableId);
-        const Funds cash[] = {entry.state.minCash, entry.state.maxCash, entry.state.avgCash};
-        entry.state = record;
-        entry.state.minCash = cash[0];
-        entry.state.maxCash = cash[1];
-        entry.state.avgCash = cash[2];
-        entry.stale = false;
-    }
+    setTableState(record);
     {
         CCriticalSectionLocker lock(m_lock);
         obtainEntry(record.tableId).attributes = record;
@@ -432,8 +423,10 @@ void CTablesStore::setTableState(const CTableInfoState& state)
 {
     CCriticalSectionLocker lock(m_lock);
     TableEntry& entry = obtainEntry(state.tableId);
+    // The cash amounts are the table's own figures; only setCashAmounts changes them.
     const Funds cash[] = {entry.state.minCash, entry.state.maxCash, entry.state.avgCash};
     entry.state = state;
+    entry.state.tableId = state.tableId;
     entry.state.minCash = cash[0];
     entry.state.maxCash = cash[1];
     entry.state.avgCash = cash[2];
