@@ -212,13 +212,15 @@ QString attributeOr(const Node& element, const char* name, const char* fallback)
     return element.attributes.hasAttribute(name) ? element.attributes.value(name).toString() : QString(fallback);
 }
 
+// The target's parts are escaped: a quote in an attribute must not end the href and add
+// attributes of its own to the anchor.
 QString linkAnchor(const Node& link)
 {
     if (!link.attributes.hasAttribute("type"))
         throw MarkupError("link without a type");
-    return "<a href=\"poker://" + link.attributes.value("type").toString() + "/" + attributeOr(link, "id", "0") +
-           "/" + attributeOr(link, "parentId", "0") + "/" + attributeOr(link, "gt", "0") + "\">" + link.ownText() +
-           "</a>";
+    const QString target = link.attributes.value("type").toString() + "/" + attributeOr(link, "id", "0") + "/" +
+                           attributeOr(link, "parentId", "0") + "/" + attributeOr(link, "gt", "0");
+    return "<a href=\"poker://" + target.toHtmlEscaped() + "\">" + link.ownText() + "</a>";
 }
 
 QString assembleText(const Node& textElement)

@@ -48,6 +48,9 @@ TEST(LobbyCustomText, MarkupAnnouncementsCarryTheDisplayWordAndLinks)
         {1911, R"(<text>Join<link type="t" id="5">now</link>!</text>)", 0x30000,
          R"(Join <a href="poker://t/5/0/0">now</a> !)"},
         {1911, R"(<wrap><text>Line<b>bold</b></text></wrap>)", 0x30000, "Line bold"},
+        // A quote in a link attribute stays inside the href.
+        {1911, R"(<text><link type="t&quot; onclick=&quot;x">go</link></text>)", 0x30000,
+         R"(<a href="poker://t&quot; onclick=&quot;x/0/0/0">go</a>)"},
     };
     for (const Case& c : cases) {
         Offline offline;
