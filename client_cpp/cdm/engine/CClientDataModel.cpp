@@ -313,6 +313,7 @@ void CClientDataModel::resetSession(bool full)
             m_prevUserDetailsReceived = false;
             m_session.clearCredentials();
             m_session.forgetSessionStart();
+            requestCurrencyList(nullptr);
         }
         auto changed = std::make_unique<CNotification>(ntLoginStateChanged);
         if (!identity.accessToken.empty() && !identity.identityProvider.empty()) {

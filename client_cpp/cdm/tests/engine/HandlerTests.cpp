@@ -240,6 +240,7 @@ TEST(SessionHandlers, ServerVersionAsksForTheSessionDataByProtocol)
         EXPECT_EQ(offline.model.serverProtocolVersion(), static_cast<int>(c.protocol));
         EXPECT_EQ(offline.pending(kGetPlayerLevels).size(), c.levelRequests);
         EXPECT_EQ(offline.pending(474).size(), 1u); // GetCountries
+        EXPECT_EQ(offline.pending(443).size(), 1u); // GetCurrencyList
         auto update = offline.posted(ntUpdateRequired);
         ASSERT_EQ(update.size(), c.updateRequired ? 1u : 0u);
         if (c.updateRequired) {
