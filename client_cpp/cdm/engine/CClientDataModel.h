@@ -12,6 +12,11 @@
 #include "cdm/stores/CConnectionQualityMeter.h"
 #include "cdm/stores/CCountriesStore.h"
 #include "cdm/stores/CSessionStore.h"
+#include "cdm/stores/CTablesStore.h"
+#include "protocol/money/CCurrenciesStore.h"
+#include "protocol/records/CFastMessageInfo.h"
+#include "protocol/stores/CChatStore.h"
+#include "protocol/stores/CExchangeRatesStore.h"
 #include "protocol/records/CPlayerLevelInfo.h"
 
 #include <atomic>
@@ -39,7 +44,9 @@ class CStringBundle;
 
 namespace Poker::cdm {
 
+class CCClientDataModelCurrencySource;
 class CDispatcher;
+class CGamesStore;
 class IExternalWorker;
 
 // The one object between the game servers and everything above them. It owns the lobby
@@ -229,6 +236,67 @@ public:
     void requestSubscribeToLobbyChat(const void* requester);
     void requestUnsubscribeFromLobbyChat(const void* requester);
     void requestSubscribeToGameTypesList(const void* requester);
+    // Sent unless the currencies were updated less than a minute ago or the request is pending.
+    bool requestCurrencyList(const void* requester);
+    // As requestCurrencyList for the exchange rates; `force` sends in any case.
+    bool requestCurrencyExchangeRateList(const void* requester, bool force);
+    // Refused silently without the chat permission or while the anti-flood guard holds.
+    void requestPostLobbyChat(const vex::base::CStringUtf8& text, const vex::base::CStringUtf8& color,
+                              const void* requester);
+    void requestPostChatMessage(std::uint64_t tableId, unsigned playerEntryIdx, const CChatMessageInfo& message,
+                                const void* requester);
+    void requestLobbyCustomTextConfirmation(std::uint64_t confirmationId, const void* requester);
+    void requestClubMembersList(std::uint64_t clubId, const void* requester);
+    // Whether SubscribeToLobbyChat went out on the current connection (the server forgets it
+    // with the connection).
+    bool isLobbyChatSubscribed() const noexcept { return m_lobbyChatSubscribed; }
+
+    // ---- lobby-wide reference data and the tables
+    // Switches of the client configuration the lobby data and services follow.
+    struct LobbySettings {
+        bool useDefaultMoneyTypeAsDisplay = false;
+        bool useSeparateBalancesForPlayNow = false;
+        // Other players' names keep this many characters, the rest is masked (0: shown whole).
+        unsigned anonymizePlayerNameChars = 0;
+        bool useTournamentDigitGroupSeparator = false;
+        vex::base::CStringUtf8 tournamentDigitGroupSeparator;
+        char tournamentDigitGroupingType = '_';
+    };
+    void setLobbySettings(const LobbySettings& settings);
+    LobbySettings lobbySettings() const;
+    CTablesStore& tables() noexcept { return m_tables; }
+    const CTablesStore& tables() const noexcept { return m_tables; }
+    CCurrenciesStore& currencies() noexcept { return m_currencies; }
+    const CCurrenciesStore& currencies() const noexcept { return m_currencies; }
+    CExchangeRatesStore& exchangeRates() noexcept { return m_exchangeRates; }
+    const CExchangeRatesStore& exchangeRates() const noexcept { return m_exchangeRates; }
+    CChatStore& chat() noexcept { return m_chat; }
+    // The games store that replay answers fill; without one they only reach the tables store.
+    // Set before the first connection; it must outlive the model.
+    void setGamesStore(CGamesStore* games) noexcept { m_games = games; }
+    CGamesStore* gamesStore() const noexcept { return m_games; }
+    std::map<std::uint64_t, CFastMessageInfo> fastMessages() const;
+    // A later duplicate id overwrites the earlier entry.
+    void replaceFastMessages(const std::vector<CFastMessageInfo>& messages);
+    CPlayerLevelInfo playerLevelInfo(std::uint64_t levelId) const;
+    CPlayerLevelInfo ownPlayerLevelInfo() const;
+    // The name shown for another player under the configured masking; the player's own as it is.
+    vex::base::CStringUtf8 anonymizedName(std::uint64_t playerId, const vex::base::CStringUtf8& name) const;
+    void setHandsHistoryFolder(const vex::base::CStringUtf8& folder);
+    vex::base::CStringUtf8 handsHistoryFolder() const;
+    // The player's own folder below it, ending with a separator; empty without a folder.
+    vex::base::CStringUtf8 handsHistoryPath() const;
+    struct RematchOffer {
+        std::uint64_t tournamentId = 0;
+        bool started = false;
+        int timeoutSeconds = 0;
+        vex::base::CStringUtf8 arrival; // UTC date-time text
+    };
+    // A second offer for a tournament while one is stored is ignored.
+    void storeRematchOffer(const RematchOffer& offer);
+    bool hasRematchOffer(std::uint64_t tournamentId) const;
+    RematchOffer takeRematchOffer(std::uint64_t tournamentId);
+
     // The device description answering the server's version, direct on the handle.
     void sendDeviceLabel(CServerCB& server, const CMessage& serverVersion);
 
@@ -271,6 +339,8 @@ public:
 
 private:
     void initDispatcher();
+    // What the lobby chat store asks of the model: the player, the posting permission, the clock.
+    CChatStore::Owner chatOwner();
     void keepAlive(bool force);
     void disconnectLobby();
     // The pause between passes: on a connected socket it ends early when input arrives, so a
@@ -297,6 +367,18 @@ private:
     CSessionStore m_session;
     CAccountStore m_account;
     CCountriesStore m_countries;
+    CTablesStore m_tables{m_account};
+    CCurrenciesStore m_currencies;
+    CExchangeRatesStore m_exchangeRates;
+    CChatStore m_chat{chatOwner()};
+    std::map<std::uint64_t, CFastMessageInfo> m_fastMessages;
+    LobbySettings m_lobbySettings;
+    vex::base::CStringUtf8 m_handsHistoryFolder;
+    std::map<std::uint64_t, RematchOffer> m_rematchOffers;
+    std::atomic<bool> m_lobbyChatSubscribed{false};
+    std::atomic<CGamesStore*> m_games{nullptr};
+    // Registered as the process-wide currency source while the model lives.
+    std::unique_ptr<CCClientDataModelCurrencySource> m_currencySource;
     std::unique_ptr<CMiniConfig> m_miniConfig;
     vex::base::CStringUtf8 m_sessionAuth;
     std::map<std::uint64_t, CPlayerLevelInfo> m_playerLevels;

@@ -59,5 +59,29 @@ void onBalanceWithTableStacksAnswer(CClientDataModel& model, CServerCB* server,
 void onPermissionsAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
                          const std::shared_ptr<CMessage>& response, const void* requester);
 
+// ---- lobby-wide reference data (LobbyHandlers.cpp)
+void onCurrencyList(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onExchangeRateList(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onCountries(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onFastMessages(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onChat(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onLobbyChatHistory(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onBalancesUpdate(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onJackpotAwarded(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+// LobbyCustomTextMessage: pushed texts turned into notifications (LobbyCustomText.cpp).
+void onLobbyCustomText(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+
+// ---- the table list, a table's state, the waiting list, GoToTable and replays
+// (TableListHandlers.cpp)
+void onTableStateAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
+                        const std::shared_ptr<CMessage>& response, const void* requester);
+void onTablesListAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
+                        const std::shared_ptr<CMessage>& response, const void* requester);
+void onJoinWaitListAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
+                          const std::shared_ptr<CMessage>& response, const void* requester);
+void onGoToTable(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onGameReplay(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onClientSeatsForReplay(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+
 } // namespace handlers
 } // namespace Poker::cdm
