@@ -6,6 +6,8 @@
 #include "CardArt.h"
 #include "SystemArt.h"
 #include "TableArt.h"
+#include "TableEffects.h"
+#include "ThemeResourceArt.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -23,6 +25,9 @@ int main(int argc, char** argv)
     writeCardArt(out);
     writeChipArt(out);
     writeRasterArt(out);
+    writeFeltLayers(out);
+    writeThemeResourceArt(out);
+    writeTableEffects(out);
     if (!writeSystemArt(out, QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4])))
         return 1;
     if (!out.writeResourceList(QString::fromLocal8Bit(argv[2]))) {
