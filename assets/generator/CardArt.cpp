@@ -118,18 +118,21 @@ QByteArray sheetJson(const Sheet& sheet)
 
 void writeCardArt(AssetWriter& out)
 {
-    for (int s = 0; s < 4; ++s) {
-        const Skin& skin = kCardSkins[s];
-        const QString id = QStringLiteral("%1").arg(s + 1, 2, 10, QLatin1Char('0'));
-        const QString face = kSkins + QStringLiteral("face/") + id + QLatin1Char('/');
-        for (const Sheet& sheet : kSheets) {
-            out.writeText(face + QLatin1String(sheet.name) + QStringLiteral(".svg"), sheetSvg(skin, sheet));
-            out.writeText(face + QLatin1String(sheet.name) + QStringLiteral(".json"), sheetJson(sheet));
+    // The phone's skin folder holds the same card skins as the desktop and tablet one.
+    for (const QString& root : {kSkins, QStringLiteral("qml/common/themes/table/skins/phone/card/")}) {
+        for (int s = 0; s < 4; ++s) {
+            const Skin& skin = kCardSkins[s];
+            const QString id = QStringLiteral("%1").arg(s + 1, 2, 10, QLatin1Char('0'));
+            const QString face = root + QStringLiteral("face/") + id + QLatin1Char('/');
+            for (const Sheet& sheet : kSheets) {
+                out.writeText(face + QLatin1String(sheet.name) + QStringLiteral(".svg"), sheetSvg(skin, sheet));
+                out.writeText(face + QLatin1String(sheet.name) + QStringLiteral(".json"), sheetJson(sheet));
+            }
+            out.writeText(face + QStringLiteral("card.svg"), svgDocument(60, 84, cardFace(skin, 12, 3, 0, 0, 60, 84)));
+            const QString back = root + QStringLiteral("back/") + id + QLatin1Char('/');
+            out.writeText(back + QStringLiteral("card_back.svg"), svgDocument(60, 84, cardBack(skin, 0, 0, 60, 84)));
+            out.writeText(back + QStringLiteral("card_back_stud.svg"), svgDocument(48, 67, cardBack(skin, 0, 0, 48, 67)));
+            out.writeText(back + QStringLiteral("minicard.svg"), svgDocument(24, 34, cardBack(skin, 0, 0, 24, 34)));
         }
-        out.writeText(face + QStringLiteral("card.svg"), svgDocument(60, 84, cardFace(skin, 12, 3, 0, 0, 60, 84)));
-        const QString back = kSkins + QStringLiteral("back/") + id + QLatin1Char('/');
-        out.writeText(back + QStringLiteral("card_back.svg"), svgDocument(60, 84, cardBack(skin, 0, 0, 60, 84)));
-        out.writeText(back + QStringLiteral("card_back_stud.svg"), svgDocument(48, 67, cardBack(skin, 0, 0, 48, 67)));
-        out.writeText(back + QStringLiteral("minicard.svg"), svgDocument(24, 34, cardBack(skin, 0, 0, 24, 34)));
     }
 }

@@ -40,6 +40,55 @@ const IconRow kIcons[] = {
     {"stub", "cup", "trophy"}, {"stub", "hourglass", "hourglass-split"}, {"stub", "player", "person"},
     {"stub", "sections", "grid"}, {"stub", "table", "table"}, {"stub", "ticket", "ticket-perforated"},
     {"stub", "winner", "award"},
+    // The remaining marks of table and tournament rows.
+    {"type_icons", "anteonly", "coin"}, {"type_icons", "badbeatjackpot", "gem"}, {"type_icons", "bombpot", "fire"},
+    {"type_icons", "cashdrop", "cash-coin"}, {"type_icons", "cucurucho", "suit-diamond"},
+    {"type_icons", "doubleboard", "layers-half"}, {"type_icons", "doubleornothing", "arrow-down-up"},
+    {"type_icons", "earlybird", "sunrise"}, {"type_icons", "ellipsis", "three-dots"}, {"type_icons", "fifty", "percent"},
+    {"type_icons", "gps", "geo-alt"}, {"type_icons", "insurance", "umbrella"}, {"type_icons", "ip", "hdd-network"},
+    {"type_icons", "montecarlojackpot", "dice-5"}, {"type_icons", "multiflight", "arrow-left-right"},
+    {"type_icons", "multyentry", "person-plus"}, {"type_icons", "mysterybounty", "question-circle"},
+    {"type_icons", "nit", "shield-lock"}, {"type_icons", "probounty", "award"},
+    {"type_icons", "progressiveknockout", "bullseye"}, {"type_icons", "rabbit", "eye"},
+    {"type_icons", "rakefree", "piggy-bank"}, {"type_icons", "rapid", "speedometer2"},
+    {"type_icons", "reentry", "box-arrow-right"}, {"type_icons", "reshuffle", "shuffle"},
+    {"type_icons", "runittwice", "arrow-repeat"}, {"type_icons", "sevendeuce", "suit-club"},
+    {"type_icons", "shootout", "trophy"}, {"type_icons", "smartjackpot", "star-fill"}, {"type_icons", "squid", "infinity"},
+    {"type_icons", "straddle", "arrow-up"}, {"type_icons", "tablesize2", "people"}, {"type_icons", "tablesize3", "people"},
+    {"type_icons", "tablesize4", "people"}, {"type_icons", "tablesize5", "people"}, {"type_icons", "tablesize7", "people"},
+    {"type_icons", "tablesize8", "people"}, {"type_icons", "tablesize9", "people"}, {"type_icons", "tablesize10", "people"},
+    {"type_icons", "v", "suit-diamond"}, {"type_icons", "vpip", "percent"},
+    // Arrows, marks and counters of the shared components.
+    {"collapsible_item_delegate", "arrow_down", "chevron-down"}, {"collapsing_item", "arrow_up", "chevron-up"},
+    {"text_arrow_delegate", "arrow_right", "chevron-right"}, {"page_button_box", "reset", "arrow-counterclockwise"},
+    {"text_field_with_button", "clear", "x-circle"}, {"text_field_with_button/icons", "clear", "x-circle"},
+    {"text_field_with_button/icons", "search", "search"}, {"tool_tip_icon", "normal", "info-circle"},
+    {"tool_tip_icon", "tool-tip-icon-16", "info-circle"}, {"lobby_state_panel", "players", "people"},
+    {"lobby_state_panel", "tables", "table"}, {"lobby_state_panel", "time", "clock"},
+    {"lobby_state_panel", "tourneys", "trophy"}, {"login_button", "account", "person-circle"},
+    {"tournament_status_time_bar", "anounced_wait", "hourglass"}, {"tournament_status_time_bar", "canceled", "x-octagon"},
+    {"tournament_status_time_bar", "completed", "check-circle"},
+    {"tournament_status_time_bar", "latereg_wait", "stopwatch"},
+    {"tournament_status_time_bar", "registering_wait", "person-plus"},
+};
+
+// State pictures of the icon buttons and the login button: the same icon under the state's name.
+struct VariantRow {
+    const char* folder;
+    const char* name;
+    const char* suffixes; // space-separated
+};
+const VariantRow kVariants[] = {
+    {"button_with_icon", "add", "-disabled -hovered -pressed"}, {"button_with_icon", "back", "-disabled -hovered -pressed"},
+    {"button_with_icon", "close", "-disabled -hovered -pressed"},
+    {"button_with_icon", "refresh", "-disabled -hovered -pressed"},
+    {"button_with_icon", "replay", "-disabled -hovered -pressed"},
+    {"button_with_icon", "search", "-disabled -hovered -pressed"},
+    {"button_with_icon", "share", "-disabled -hovered -pressed"}, {"button_with_icon", "chat_settings", "-hovered -pressed"},
+    {"button_with_icon", "full_screen", "-hovered -pressed"}, {"button_with_icon", "info", "-hovered -pressed"},
+    {"button_with_icon", "minimize_small", "-hovered -pressed"}, {"button_with_icon", "filter", "-disabled -pressed"},
+    {"button_with_icon", "sorting", "-disabled -pressed"}, {"button_with_icon", "imprint", "-pressed"},
+    {"login_button", "account", "-disabled -hovered -pressed"},
 };
 
 } // namespace
@@ -76,6 +125,14 @@ bool writeSystemArt(AssetWriter& out, const QString& flagsDir, const QString& ic
         }
         out.addExternal(kImages + QLatin1String(row.folder) + QLatin1Char('/') + QLatin1String(row.name) + QStringLiteral(".svg"),
                         source);
+        for (const VariantRow& variant : kVariants) {
+            if (qstrcmp(variant.folder, row.folder) != 0 || qstrcmp(variant.name, row.name) != 0)
+                continue;
+            for (const QString& suffix : QString::fromLatin1(variant.suffixes).split(QLatin1Char(' ')))
+                out.addExternal(kImages + QLatin1String(row.folder) + QLatin1Char('/') + QLatin1String(row.name) + suffix
+                                    + QStringLiteral(".svg"),
+                                source);
+        }
     }
     return true;
 }

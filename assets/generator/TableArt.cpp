@@ -11,6 +11,7 @@ namespace {
 
 const QString kTheme = QStringLiteral("qml/common/themes/table/theme1/resources/");
 const QString kSkins = QStringLiteral("qml/common-desktop-tablet/themes/table/skins/");
+const QString kPhoneSkins = QStringLiteral("qml/common/themes/table/skins/phone/");
 
 struct Series {
     char letter;
@@ -84,6 +85,16 @@ void paintBackground(QImage& image, const QColor& colour)
     painter.fillRect(image.rect(), glow);
 }
 
+QByteArray backgroundSvg(const QColor& colour)
+{
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"240\" height=\"150\" viewBox=\"0 0 240 150\">"
+                          "<defs><radialGradient id=\"g\" cx=\"50%\" cy=\"50%\" r=\"70%\"><stop offset=\"0\" stop-color=\"%1\"/>"
+                          "<stop offset=\"1\" stop-color=\"%2\"/></radialGradient></defs>"
+                          "<rect width=\"240\" height=\"150\" fill=\"url(#g)\"/></svg>\n")
+        .arg(colour.lighter(170).name(), colour.name())
+        .toUtf8();
+}
+
 void paintAvatar(QImage& image, int scale)
 {
     QPainter painter(&image);
@@ -128,10 +139,14 @@ void writeRasterArt(AssetWriter& out)
 {
     for (int i = 0; i < 6; ++i) {
         const FeltSkin& skin = kFelts[i];
-        out.writeScaledPng(kSkins + QStringLiteral("felt/") + skinId(i) + QStringLiteral("/felt.png"), 240, 135,
-                           [&](QImage& image, int scale) { paintFelt(image, scale, skin.felt); });
+        for (const QString& skins : {kSkins, kPhoneSkins})
+            out.writeScaledPng(skins + QStringLiteral("felt/") + skinId(i) + QStringLiteral("/felt.png"), 240, 135,
+                               [&](QImage& image, int scale) { paintFelt(image, scale, skin.felt); });
         out.writeScaledPng(kSkins + QStringLiteral("background/") + skinId(i) + QStringLiteral("/table_bg.png"), 240, 150,
                            [&](QImage& image, int) { paintBackground(image, skin.background); });
+        // The phone keeps vector backgrounds.
+        out.writeText(kPhoneSkins + QStringLiteral("background/") + skinId(i) + QStringLiteral("/table_bg.svg"),
+                      backgroundSvg(skin.background));
     }
     out.writeScaledPng(QStringLiteral("qml/common/components/user_info/images/avatar/avatar.png"), 64, 64, paintAvatar);
 }

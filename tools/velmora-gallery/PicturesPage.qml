@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Poker.ui
-import "qrc:/base_qml/common/cards"
+import "qrc:/qml/common/components"
 
 // The table's pictures: one card of each suit and a face-down card from each card skin, the chips
 // of every series, the dealer button, the six felts on their backgrounds, and some flags.
@@ -42,11 +42,17 @@ Window {
                     }
                     Repeater {
                         model: [12 * 4 + 0, 11 * 4 + 1, 10 * 4 + 2, 8 * 4 + 3, -1]
-                        CardImage {
+                        // Shown at 54 x 76 whatever the sheet's cell size; no flip for cards dealt up.
+                        PCardView {
                             required property var modelData
                             width: 54; height: 76
-                            card: modelData
+                            cardModel: ({ card: modelData })
                             imageMatrix: sheet
+                            cardFaceSize: Qt.size(54, 76)
+                            cardBackSize: Qt.size(54, 76)
+                            cardBackImageSource: modelData === -1
+                                ? window.skins + "card/back/0" + (skinRow.index + 1) + "/card_back.svg" : ""
+                            useCardShowAnimation: false
                         }
                     }
                 }

@@ -71,3 +71,24 @@ private slots:
     void serverTimeFollowsTheOffset();
     void shiftedAndEmptyDates();
 };
+
+class ChipsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void split_data();
+    void split();
+    void layoutLimits();
+    void moneyCodes();
+    void composedStack();
+    void valueWithoutPictureLeavesAGap();
+};
+
+class InputItemsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void catcherNamesEachEventAndLetsItPass();
+    void catcherFollowsEnabled();
+    void wholePixel_data();
+    void wholePixel();
+    void wholePixelFollowsAncestors();
+};

@@ -6,6 +6,9 @@ QtObject {
     id: root
 
     property url skinsThemeFolderPath: "./"
+    // The concrete type's name for createCopy: the engine may name a derived type's objects after
+    // its base in their text form.
+    property string copyTypeName: ""
 
     readonly property TableItemTheme background: TableItemTheme { itemType: "background" }
     readonly property TableItemTheme felt: TableItemTheme { itemType: "felt" }
@@ -58,7 +61,7 @@ QtObject {
     function createCopy(parent) {
         var text = root.toString()
         var marker = text.indexOf("_QMLTYPE")
-        var typeName = marker > 0 ? text.substring(0, marker) : "TableItemSkinsTheme"
+        var typeName = copyTypeName !== "" ? copyTypeName : (marker > 0 ? text.substring(0, marker) : "TableItemSkinsTheme")
         var folder = skinsThemeFolderPath.toString()
         var qml = "import AbstractTableTheme\n"
                 + (folder !== "" && folder !== "./" ? "import \"" + folder + "\"\n" : "")

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "windows/CWindowSizeInfo.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace Poker::ui {
+
+// The last sizes of windows by name, kept in the settings so that they survive a restart. An entry
+// that would change nothing is not written; a maximized entry keeps no size, so the window's own
+// default size applies when it is restored.
+class CWindowSizeRegistry : public QObject {
+    Q_OBJECT
+public:
+    // Uses the given settings file; empty: the default per-user settings store.
+    explicit CWindowSizeRegistry(const QString& settingsFile = QString(), QObject* parent = nullptr);
+    ~CWindowSizeRegistry() override;
+
+    static CWindowSizeRegistry& global();
+
+    bool has(const QString& name) const;
+    CWindowSizeInfo get(const QString& name) const;
+    void set(const QString& name, const CWindowSizeInfo& info);
+    void remove(const QString& name);
+
+signals:
+    // Every real change and removal, once it is in the settings.
+    void written(const QString& name);
+
+private:
+    std::unique_ptr<QSettings> m_settings;
+};
+
+} // namespace Poker::ui
