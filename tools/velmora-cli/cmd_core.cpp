@@ -165,8 +165,11 @@ int runCore(ConsoleAppManager& manager, const velmora::cli::ServerTarget& target
     const bool lobbyArrived = waitFor([&] { return model.session().lobbyStateTime().isValid(); });
     step(lobbyArrived ? "lobby opened: state of " + model.session().lobbyStateTime().text().toStdString()
                       : std::string("lobby opened: no lobby state arrived"));
+    // The server's answer ends the Logout request; the data model keeps no logged-out state of
+    // its own for it yet.
+    constexpr int kLogoutType = 5;
     model.logout(manager.requester());
-    if (!waitFor([&] { return !model.session().isLoggedIn(); }))
+    if (!waitFor([&] { return !model.isRequestPending(kLogoutType); }))
         return kNoAnswer;
     step("logged out");
     return kDone;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace Poker::cc {
@@ -44,7 +45,7 @@ bool isLoopbackHost(const QString& host)
 
 bool has(const CStringUtf8& text, const char* pattern)
 {
-    return text.find(CStringUtf8(pattern)) != nullptr;
+    return text.toStdString().find(pattern) != std::string::npos;
 }
 
 void setEach(CStringUtf8& url, const UrlParamList& params, const CStringUtf8& skippedKey = {})

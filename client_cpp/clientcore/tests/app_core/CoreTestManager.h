@@ -3,8 +3,7 @@
 #include "clientcore/app/AppServices.h"
 #include "clientcore/manager/CCoreAppManager.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include "../services_events/EventLoop.h"
 
 #include <string>
 #include <vector>
@@ -72,23 +71,5 @@ public:
     void activateRunningInstance(const vex::base::CStringUtf8&) override {}
     void setMainWindow(quintptr) override {}
 };
-
-template <class Condition>
-bool runEventsUntil(Condition condition, int limitMs = 8000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > limitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-inline void runEventsFor(int ms)
-{
-    runEventsUntil([] { return false; }, ms);
-}
 
 } // namespace Poker::cc::test

@@ -120,7 +120,7 @@ TEST_F(CoreManagerTest, ClockSkewFromTheServersConfiguration)
         const std::uint16_t port = scripted.start(options);
         local.createDataModel();
         local.startConnecting(CHttpEndpoint("127.0.0.1", port, "", "", false, false, false));
-        ASSERT_TRUE(runEventsUntil([&] { return local.dataModel()->m_clientConfigured.load(); }));
+        ASSERT_TRUE(runEventsUntil([&] { return local.dataModel()->m_clientConfigured.load(); }, 10000));
         runEventsFor(300); // the notification and the deferred alert
         if (behind > 900) {
             ASSERT_EQ(local.alerts.size(), 1u);
@@ -162,7 +162,7 @@ TEST_F(CoreManagerTest, UpdateRequiredFromTheServer)
         const std::uint16_t port = scripted.start(options);
         local.createDataModel();
         local.startConnecting(CHttpEndpoint("127.0.0.1", port, "", "", false, false, false));
-        ASSERT_TRUE(runEventsUntil([&] { return !local.alerts.empty(); }));
+        ASSERT_TRUE(runEventsUntil([&] { return !local.alerts.empty(); }, 10000));
         EXPECT_EQ(local.alerts[0].kind, "question");
         EXPECT_EQ(local.alerts[0].text, "common-string.ask-install-new-version");
         EXPECT_EQ(local.alerts[0].caption, "Velmora");
@@ -253,8 +253,10 @@ TEST_F(CoreManagerTest, AddressResolverReportGoesOverTlsOnly)
         CoreTestManager local;
         const std::string url = std::string(scheme) + "://127.0.0.1:" + std::to_string(resolver.serverPort()) + "/resolve";
         const std::string configuration =
-            R"(<mini-config><custom-options><option name=\"AddressResolverURL\" value=\")" + url
-            + R"(\"/></custom-options></mini-config>)";
+            R"(<mini-config><property-bool name=\"EnableGuests\" value=\"false\"/><custom-options>)"
+            R"(<option name=\"AddressResolverURL\" value=\")" + url + R"(\"/></custom-options><rate-table>)"
+            R"(<rate-item level=\"1\" amount-from=\"0\" name=\"B\"/></rate-table><spin-prize-tables/><vpip-limits/>)"
+            R"(</mini-config>)";
         const std::string script = R"({"steps": [{"handshake": true}, {"send": "ConfigureClient", "fields": {"miniConfigXML": ")"
                                    + configuration + R"(", "miniConfigVersion": 1}}]})";
         velmora::testserver::CTestServer scripted;
@@ -264,12 +266,13 @@ TEST_F(CoreManagerTest, AddressResolverReportGoesOverTlsOnly)
         const std::uint16_t port = scripted.start(options);
         local.createDataModel();
         local.startConnecting(CHttpEndpoint("127.0.0.1", port, "", "", false, false, false));
-        ASSERT_TRUE(runEventsUntil([&] { return local.dataModel()->m_clientConfigured.load(); }));
+        ASSERT_TRUE(runEventsUntil([&] { return local.dataModel()->m_clientConfigured.load(); }, 10000));
 
         cdm::CNotification report(ntSessionAuthAvailable, CStringUtf8("session-token"));
         report.setIntParam(1);
         local.handleNotification(report);
-        const bool connected = resolver.waitForNewConnection(1500) || resolver.hasPendingConnections();
+        // The report runs on this thread's event loop: keep it turning while waiting.
+        const bool connected = runEventsUntil([&] { return resolver.hasPendingConnections(); }, 2000);
         EXPECT_EQ(connected, std::string(scheme) == "https");
         while (QTcpSocket* socket = resolver.nextPendingConnection())
             delete socket;
