@@ -9,6 +9,7 @@
 // Exit codes: 0 logged in, configured and the account data received (--until-logged-in); 1 the server refused the login
 // (its reason on standard error); 2 usage; 3 no connection, or no answer within 20 s.
 
+#include "Password.h"
 #include "ServerTarget.h"
 #include "TestMessageTypes.h"
 #include "cdm/connection/ConnectionMessageTypes.h"
@@ -56,17 +57,6 @@ int usage()
 QString qtext(const vex::base::CStringUtf8& text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string readPassword()
-{
-    if (const char* fromEnvironment = std::getenv("VELMORA_PASSWORD"))
-        return fromEnvironment;
-    std::string line;
-    std::getline(std::cin, line);
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return line;
 }
 
 void printNotification(const CNotification& notification)
@@ -124,7 +114,7 @@ int cmdLogin(int argc, char** argv)
     }
     if (target.host.empty() || user.empty() || (!caFile.empty() && !tls))
         return usage();
-    const std::string password = readPassword();
+    const std::string password = velmora::cli::readPassword();
 
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGINT, [](int) { g_stop = true; });

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/CStringUtf8.h"
+
+#include <cstdint>
+
+namespace Poker::cc {
+
+// The switches and texts of the application's configuration that the core manager reads. The
+// configuration object lives above this layer; the start-up copies these values in before
+// `startApp` (tools and tests set what they need).
+struct CoreConfiguration {
+    bool useServersPing = true;
+    std::int32_t serversPingIntervalSecs = 0;
+    std::int32_t maxTableDialogsNumber = 2147483647;
+    bool postIpResolverRequest = false;
+    bool disableLocalHandsHistory = false;
+    bool saveHandsHistoryByDefault = false;
+    vex::base::CStringUtf8 phoneNumberLogonPrefix;
+    bool useRememberMeInsteadRememberPassword = false;
+    bool dontSaveLoginToken = false;
+    bool useResponsibleGaming = false;
+    std::int32_t mainLobbyCurrencyExchangeRateUpdatePeriodInMinutes = 0;
+    std::int32_t shortTournamentPlayersRequestSize = 0;
+    vex::base::CStringUtf8 clientSkinKey;
+    vex::base::CStringUtf8 bonusCode;
+    vex::base::CStringUtf8 webApiClientId;
+    // The installer's download host; the address is always https with the fixed path.
+    vex::base::CStringUtf8 downloadHost = "download.velmora.example";
+    vex::base::CStringUtf8 applicationName = "Velmora";
+    vex::base::CStringUtf8 clientVersion;
+};
+
+} // namespace Poker::cc

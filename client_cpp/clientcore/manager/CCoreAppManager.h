@@ -1,0 +1,263 @@
+#pragma once
+
+#include "base/CStringUtf8.h"
+#include "base/config/CLibraryRegistry.h"
+#include "clientcore/app/CAlertCallbacks.h"
+#include "clientcore/app/CCoreSimpleAppManager.h"
+#include "clientcore/app/CoreConfiguration.h"
+#include "clientcore/app/CoreNotificationRoutes.h"
+#include "clientcore/app/WebClientUrl.h"
+#include "clientcore/services/options/CGameOptionsHolder.h"
+#include "clientcore/services/timers/ITimerEvents.h"
+#include "clientcore/webapi/IWebApiEnvironment.h"
+#include "clientcore/webapi/IWebServicesRequestorEvents.h"
+#include "protocol/records/CPlayerLimitsInfo.h"
+
+#include <QElapsedTimer>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <unordered_map>
+#include <memory>
+#include <vector>
+
+class QObject;
+
+namespace Poker {
+class CHttpEndpoint;
+class CMessage;
+} // namespace Poker
+
+namespace Poker::cdm {
+class CClientDataModel;
+class CNotification;
+} // namespace Poker::cdm
+
+namespace Poker::scl {
+class CTimerRecord;
+}
+
+namespace Poker::cc {
+
+class CCoreNotificationPump;
+class CNetworkClient;
+class CAddressResolverReport;
+class CWebServicesRequestor;
+
+// The hands-history choices the start-up derives from the settings.
+struct HandsHistoryOptions {
+    bool save = false;
+    vex::base::CStringUtf8 folder;
+    std::int32_t days = 30;
+};
+
+// A place for banners of the web API.
+struct CBannerPlace {
+    std::int32_t id = 0;
+    vex::base::CStringUtf8 code;
+    bool hasActiveBanners = false;
+};
+
+// The application core between the start-up base and the QML-facing manager: it creates and owns
+// the client data model, receives its notifications on the GUI thread and reacts to login, logout,
+// account, configuration and server notices, and completes the web client's URLs. Alerts are
+// shown by the derived manager (the QML one, or a tool's console). GUI thread only.
+class CCoreAppManager : public CCoreSimpleAppManager,
+                       public gui::CGameOptionsHolder,
+                       public IWebServicesRequestorEvents,
+                       public IWebApiEnvironment,
+                       public scl::ITimerEvents {
+public:
+    using AlertCallback = std::function<void(bool)>;
+
+    CCoreAppManager();
+    ~CCoreAppManager() override;
+
+    // ---- start and stop
+    // The base start, then the data model and the start-up steps. False when another instance runs.
+    bool startApp(bool prepareContent, bool withIpLocation, const vex::base::CStringUtf8& activationMessage) override;
+    void stopApp() override;
+    void applyLanguage() override;
+    // Connects the data model to the lobby endpoint.
+    virtual void startConnecting(const CHttpEndpoint& endpoint);
+    virtual void createDataModel();
+    virtual void initDisplayOptions();
+    virtual void initImageFolders();
+    virtual void initHandsHistoryFolder();
+
+    // ---- alerts, implemented by the derived manager
+    virtual void showInfoAlertMessage(const vex::base::CStringUtf8& text, const vex::base::CStringUtf8& caption,
+                                      AlertCallback callback, bool fromMainForm, const vex::base::CStringUtf8& button) = 0;
+    virtual void showWarningAlertMessage(const vex::base::CStringUtf8& text, const vex::base::CStringUtf8& caption,
+                                         AlertCallback callback, bool fromMainForm, const vex::base::CStringUtf8& button) = 0;
+    virtual void showErrorAlertMessage(const vex::base::CStringUtf8& text, const vex::base::CStringUtf8& caption,
+                                       AlertCallback callback, bool fromMainForm, const vex::base::CStringUtf8& button) = 0;
+    virtual void showYesNoQuestionDialog(const vex::base::CStringUtf8& text, const vex::base::CStringUtf8& caption,
+                                         AlertCallback callback, const vex::base::CStringUtf8& yes,
+                                         const vex::base::CStringUtf8& no, bool fromMainForm) = 0;
+    void showInfoAlert(const vex::base::CStringUtf8& text, const vex::base::CStringUtf8& caption, bool fromMainForm);
+    void showWarningAlert(const vex::base::CStringUtf8& text, const vex::base::CStringUtf8& caption, bool fromMainForm);
+    void showErrorAlert(const vex::base::CStringUtf8& text, const vex::base::CStringUtf8& caption, bool fromMainForm);
+    // The callbacks of open alerts, by key; the derived manager answers through them.
+    CAlertCallbacks& alertCallbacks() noexcept { return m_alertCallbacks; }
+
+    // What leaving the application means (the event loop's end by default).
+    virtual void quitApplication();
+    // Opens the address with the system's handler.
+    virtual void openUrlInSystemBrowser(const vex::base::CStringUtf8& url);
+
+    // ---- notifications
+    void handleNotification(const cdm::CNotification& notification);
+    // The identity this manager sends its requests with.
+    const void* requester() const noexcept { return this; }
+    // The manager and its notification receiver are one requester: an answer to either is its own.
+    bool isOwnRequester(const void* requester) const noexcept;
+    // Reactions to a failed login; see `classifyLoginFailure`.
+    LoginFailure loginFailureOf(const cdm::CNotification& notification) const;
+    void onLoginFailed(const cdm::CNotification& notification);
+    // Logs in unless already logged in; the login text without surrounding blanks.
+    void login(const vex::base::CStringUtf8& login, const vex::base::CStringUtf8& password, const void* requester);
+
+    // ---- web client URLs
+    vex::base::CStringUtf8 buildWebUrl(const vex::base::CStringUtf8& page, const vex::base::CStringUtf8& base,
+                                       const vex::base::CStringUtf8& optionsKey, const UrlParamList& params) const;
+    vex::base::CStringUtf8 decorateWebClientUrl(const vex::base::CStringUtf8& url, const UrlParamList& params = {}) const;
+    virtual void addAdditionalRegistrationUrlParam(const vex::base::CStringUtf8& key, const vex::base::CStringUtf8& value);
+    virtual void clearAdditionalRegistrationUrlParams();
+    void setExternalAuthorizationUrlParam(const vex::base::CStringUtf8& key, const vex::base::CStringUtf8& value);
+    void setPersistentUrlParam(const vex::base::CStringUtf8& key, const vex::base::CStringUtf8& value);
+    void clearCachedRecordLists();
+    const UrlParamList& additionalRegistrationUrlParams() const noexcept { return m_additionalRegistrationUrlParams; }
+
+    // ---- services and accessors
+    cdm::CClientDataModel* dataModel() const noexcept { return m_dataModel.get(); }
+    CCoreNotificationPump* notificationPump() const noexcept { return m_notificationPump.get(); }
+    CNetworkClient& networkClient();
+    CWebServicesRequestor* webServicesRequestor();
+    CWebServicesRequestor* api2ServicesRequestor();
+    CoreConfiguration& configuration() noexcept { return m_configuration; }
+    const CoreConfiguration& configuration() const noexcept { return m_configuration; }
+    std::int32_t maxTableDialogs() const;
+    std::vector<std::int64_t> spinPrizePools(std::uint64_t tournamentId) const;
+    // The first banner place whose code equals the code, ASCII letters compared without case.
+    std::int32_t bannerPlaceIdByCode(const vex::base::CStringUtf8& code) const;
+    bool bannerPlaceHasActiveBanners(const vex::base::CStringUtf8& code) const;
+    const std::vector<CBannerPlace>& bannerPlaces() const noexcept { return m_bannerPlaces; }
+    // The places of a banner-places answer ("data", then "items", each with its "attributes").
+    static std::vector<CBannerPlace> bannerPlacesFrom(const CWebServicesDataItem& answer);
+    // The stored limits of the money type; a default record of that money type when none are stored.
+    CPlayerLimitsInfo getPlayerLimit(std::int32_t moneyType) const;
+    // Applies a confirmed "ClientChangePlayerLimits" request to the stored limits of its money type.
+    void updatePlayerLimitsCache(const CMessage& request);
+    std::int32_t tfaType() const noexcept { return m_tfaType; }
+    const vex::base::CStringUtf8& tfaInfoText() const noexcept { return m_tfaInfoText; }
+    void clearTfaInfoText() { m_tfaInfoText.clear(); }
+    const HandsHistoryOptions& handsHistoryOptions() const noexcept { return m_handsHistory; }
+    bool reconnectRequested() const noexcept { return m_reconnectRequested; }
+    std::uint64_t playerTablesRequestedFor() const noexcept { return m_playerTablesRequestedFor; }
+    // Milliseconds from the start of `startApp` to the first login, -1 before it.
+    std::int64_t startToLoggedInMs() const noexcept { return m_startToLoggedInMs; }
+    // The steps of start and stop as they ran, for the start-up trace.
+    const std::vector<vex::base::CStringUtf8>& lifecycleSteps() const noexcept { return m_lifecycleSteps; }
+    // The text of a file or resource, empty when it cannot be read.
+    static vex::base::CStringUtf8 readResourceText(const vex::base::CStringUtf8& path);
+    // The certificate resources the data model's TLS uses when they exist; without them the
+    // system's trust store verifies the server (peer and host name).
+    static constexpr const char* kCaCertificateResource = ":/certs/ca.crt";
+    static constexpr const char* kClientCertificateResource = ":/certs/client.crt";
+
+    // ---- IWebApiEnvironment
+    vex::base::CStringUtf8 configuredUrl(const vex::base::CStringUtf8& optionName) override;
+    std::vector<CWebApiEndpoint> endpointGroup(const vex::base::CStringUtf8& groupName) override;
+    vex::base::CStringUtf8 clientId() override { return m_configuration.webApiClientId; }
+    vex::base::CStringUtf8 language() override;
+    vex::base::CStringUtf8 decorateUrl(const vex::base::CStringUtf8& url) override { return decorateWebClientUrl(url); }
+
+    // ---- IWebServicesRequestorEvents
+    void webServiceRequestDidFinish(CWebServicesRequestor& requestor, int type, int id, bool succeeded,
+                                    const CWebServicesDataItem& response) override;
+
+    // ---- ITimerEvents
+    void onTimer(scl::CTimerRecord* record) override;
+    void onTimerReleased(scl::CTimerRecord*) override {}
+
+protected:
+    // A hook of tools and tests: the data model for the certificate texts (the manager's own form
+    // starts the worker thread).
+    virtual std::unique_ptr<cdm::CClientDataModel> makeDataModel(const vex::base::CStringUtf8& clientCertificate,
+                                                                 const vex::base::CStringUtf8& caCertificate);
+    void recordStep(const char* step);
+    vex::base::CStringUtf8 translate(const char* key) const;
+    // Runs the function from the event loop after `ms`, only while this manager is the live
+    // application manager.
+    void defer(int ms, std::function<void()> function);
+
+private:
+    using Reaction = void (CCoreAppManager::*)(const cdm::CNotification&);
+    static const Reaction kReactions[static_cast<std::size_t>(CoreRoute::Count)];
+
+    void onLanguageChanged(const cdm::CNotification& n);
+    void onClientConfigured(const cdm::CNotification& n);
+    void onPlayerOptionsAnswer(const cdm::CNotification& n);
+    void onPlayerLimitsAnswer(const cdm::CNotification& n);
+    void onNTResponse(const cdm::CNotification& n);
+    void onLoginStateChanged(const cdm::CNotification& n);
+    void onAccountChanged(const cdm::CNotification& n);
+    void onUpdateRequired(const cdm::CNotification& n);
+    void onDisconnectedOnBadCertificate(const cdm::CNotification& n);
+    void onIpResolverRequest(const cdm::CNotification& n);
+    void onCurrencyListChanged(const cdm::CNotification& n);
+    void onNotifyFromServer(const cdm::CNotification& n);
+    void onServerDown(const cdm::CNotification& n);
+    void onConfigureClient(const cdm::CNotification& n);
+    void onSpinTournamentExtendedInfo(const cdm::CNotification& n);
+    void onTfaLoginDetails(const cdm::CNotification& n);
+    void onUpdateLoginToken(const cdm::CNotification& n);
+    void onRegisterInTournamentsResponse(const cdm::CNotification& n);
+    void onNotifyAboutReconnect(const cdm::CNotification& n);
+    void onLoggedIn();
+    void onLoggedOut();
+    void checkReconnect();
+    const CBannerPlace* findBannerPlace(const vex::base::CStringUtf8& code) const;
+    bool responsibleGamingEnabled() const;
+    void retryLoginWithPhonePrefix();
+    void clearSavedLoginToken();
+    void requestBannerPlaces();
+    WebClientContext webClientContext() const;
+
+    vex::base::config::CLibraryRegistry m_initializers;
+    CoreConfiguration m_configuration;
+    QElapsedTimer m_startTimer;
+    std::unique_ptr<CAddressResolverReport> m_addressResolverReceiver;
+    std::unique_ptr<QObject> m_context; // the owner of deferred calls: they end with the manager
+    std::unique_ptr<cdm::CClientDataModel> m_dataModel;
+    std::unique_ptr<CCoreNotificationPump> m_notificationPump;
+    std::unique_ptr<CNetworkClient> m_networkClient;
+    std::unique_ptr<CWebServicesRequestor> m_webApiRequestor;
+    std::unique_ptr<CWebServicesRequestor> m_api2Requestor;
+    CAlertCallbacks m_alertCallbacks;
+    HandsHistoryOptions m_handsHistory;
+    std::int32_t m_maxTableDialogs = 2147483647;
+    std::map<std::uint64_t, std::vector<std::int64_t>> m_spinPrizePools;
+    std::unordered_map<std::int32_t, CPlayerLimitsInfo> m_playerLimits;
+    std::int32_t m_tfaType = '_';
+    vex::base::CStringUtf8 m_tfaInfoText;
+    bool m_bannerPlacesRequested = false;
+    std::vector<CBannerPlace> m_bannerPlaces;
+    bool m_firstAccountUpdateDone = false;
+    bool m_registeredInSession = false;
+    std::uint64_t m_playerTablesRequestedFor = 0;
+    bool m_reconnectRequested = false;
+    std::unique_ptr<scl::CTimerRecord> m_reconnectTimer;
+    std::unique_ptr<scl::CTimerRecord> m_loginRetryTimer;
+    vex::base::CStringUtf8 m_retryLogin;
+    const void* m_retryRequester = nullptr;
+    UrlParamList m_externalAuthorizationUrlParams;
+    UrlParamList m_persistentUrlParams;
+    UrlParamList m_additionalRegistrationUrlParams;
+    std::int64_t m_startToLoggedInMs = -1;
+    std::vector<vex::base::CStringUtf8> m_lifecycleSteps;
+};
+
+} // namespace Poker::cc

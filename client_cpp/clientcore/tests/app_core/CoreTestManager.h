@@ -1,0 +1,75 @@
+#pragma once
+
+#include "clientcore/app/AppServices.h"
+#include "clientcore/manager/CCoreAppManager.h"
+
+#include "../services_events/EventLoop.h"
+
+#include <string>
+#include <vector>
+
+namespace Poker::cc::test {
+
+// One alert the manager raised.
+struct Alert {
+    std::string kind;
+    std::string text;
+    std::string caption;
+    bool fromMainForm = false;
+};
+
+// The core manager with recorded alerts; questions are answered with `answer`.
+class CoreTestManager : public CCoreAppManager {
+public:
+    CoreTestManager() { setApplicationManagerInstance(this); }
+    ~CoreTestManager() override { setApplicationManagerInstance(nullptr); }
+
+    void showInfoAlertMessage(const vex::base::CStringUtf8& t, const vex::base::CStringUtf8& c, AlertCallback cb,
+                              bool main, const vex::base::CStringUtf8&) override
+    {
+        record("info", t, c, main, cb);
+    }
+    void showWarningAlertMessage(const vex::base::CStringUtf8& t, const vex::base::CStringUtf8& c, AlertCallback cb,
+                                 bool main, const vex::base::CStringUtf8&) override
+    {
+        record("warning", t, c, main, cb);
+    }
+    void showErrorAlertMessage(const vex::base::CStringUtf8& t, const vex::base::CStringUtf8& c, AlertCallback cb,
+                               bool main, const vex::base::CStringUtf8&) override
+    {
+        record("error", t, c, main, cb);
+    }
+    void showYesNoQuestionDialog(const vex::base::CStringUtf8& t, const vex::base::CStringUtf8& c, AlertCallback cb,
+                                 const vex::base::CStringUtf8&, const vex::base::CStringUtf8&, bool main) override
+    {
+        record("question", t, c, main, cb);
+    }
+    void quitApplication() override { ++quits; }
+    void openUrlInSystemBrowser(const vex::base::CStringUtf8& url) override { opened.push_back(url.toStdString()); }
+
+    std::vector<Alert> alerts;
+    bool answer = false;
+    int quits = 0;
+    std::vector<std::string> opened;
+
+private:
+    void record(const char* kind, const vex::base::CStringUtf8& t, const vex::base::CStringUtf8& c, bool main,
+                const AlertCallback& cb)
+    {
+        alerts.push_back({kind, t.toStdString(), c.toStdString(), main});
+        if (cb)
+            cb(answer);
+    }
+};
+
+// Nobody else runs: the tests start the manager in their own folders.
+class NoOtherInstance : public IInstanceGuard {
+public:
+    void open() override {}
+    void close() override {}
+    bool isAnotherInstanceRunning() const override { return false; }
+    void activateRunningInstance(const vex::base::CStringUtf8&) override {}
+    void setMainWindow(quintptr) override {}
+};
+
+} // namespace Poker::cc::test

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# velmora-cli core against a velmora-testserver started here on a free loopback port: alice's
+# whole road (start, login, configuration, lobby, logout, stop) in order, the password never
+# printed, and a wrong password ending with 1.
+# usage: core-against-testserver.sh VELMORA_CLI VELMORA_TESTSERVER
+set -u
+cli="$1"
+testserver="$2"
+work="$(mktemp -d)"
+server_pid=""
+cleanup() {
+    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$testserver" > "$work/server.out" 2> "$work/server.err" &
+server_pid=$!
+for _ in $(seq 1 200); do
+    grep -q '^listening on ' "$work/server.out" 2>/dev/null && break
+    sleep 0.05
+done
+address="$(sed -n 's/^listening on \([0-9.]*:[0-9]*\).*/\1/p' "$work/server.out" | head -n 1)"
+[ -n "$address" ] || fail "the test server did not start: $(cat "$work/server.err")"
+
+VELMORA_PASSWORD=alice-pass timeout 90 "$cli" core "$address" alice > "$work/ok.out" 2> "$work/ok.err"
+status=$?
+[ "$status" -eq 0 ] || fail "alice: exit $status: $(cat "$work/ok.out" "$work/ok.err")"
+python3 - "$work/ok.out" <<'PY' || fail "alice: output $(cat "$work/ok.out")"
+import sys
+text = open(sys.argv[1]).read()
+steps = [line[len("core: "):] for line in text.splitlines() if line.startswith("core: ")]
+wanted = ["started", "connecting", "logged in", "configuration received", "account data received",
+          "lobby opened", "logged out", "stopped"]
+position = 0
+for word in wanted:
+    found = [i for i, step in enumerate(steps) if step.startswith(word)]
+    assert found and found[0] >= position, word + " missing or out of order: " + repr(steps)
+    position = found[0]
+stopped = [s for s in steps if s.startswith("stopped")][0]
+# The stop runs in its fixed order: notifications off before the closing notice, the data
+# model gone before the pump that fed it, the libraries last.
+order = stopped.split("steps: ")[1].split(", ")
+stop = [s for s in order[order.index("stopping"):] if s != "closing announced"]
+assert stop == ["stopping", "web requestors deleted", "timers stopped", "notifications detached",
+                "simple manager stopped", "data model deleted",
+                "notification pump deleted", "libraries shut down"], stop
+assert "alice-pass" not in text
+PY
+
+echo "not-her-pass" | env -u VELMORA_PASSWORD timeout 90 "$cli" core "$address" alice > "$work/bad.out" 2> "$work/bad.err"
+status=$?
+[ "$status" -eq 1 ] || fail "wrong password: exit $status, expected 1: $(cat "$work/bad.out")"
+grep -q "^core: login refused" "$work/bad.out" || fail "wrong password: $(cat "$work/bad.out")"
+echo "ok"
