@@ -247,6 +247,82 @@ Window {
                 }
             } },
             Component { Section {
+                title: "Tool, multi-line and glow buttons"
+                Flow {
+                    width: parent.width
+                    spacing: window.gap
+                    PToolButton { icon.source: window.iconFolder + "settings.svg" }
+                    PToolButton { icon.source: window.iconFolder + "back.svg"; text: "Back" }
+                    PToolButton { text: "Notes"; checkable: true; checked: true }
+                    PToolButton { text: "Disabled"; enabled: false }
+                    PButtonWithMultiLineText { width: 120; height: 56; text: "Check\nor fold" }
+                    PButtonWithMultiLineText { width: 120; height: 56; text: "Raise to the maximum allowed" }
+                    PButton1 { text: "Chat" }
+                    PButton1 { text: "Disabled"; enabled: false }
+                    PButton { id: balance; text: "1,250.00"; background: PButtonBackgroundRadialGradient { control: balance } }
+                }
+            } },
+            Component { Section {
+                title: "Compound fields and language boxes"
+                Flow {
+                    width: parent.width
+                    spacing: window.gap
+                    CompoundTextField {
+                        width: 220
+                        textField.labelText: "Search tables"
+                        icon1.visible: true
+                        icon1.source: window.iconFolder + "search.svg"
+                        icon1.color: "#9aa3b5"
+                        icon1.width: 18; icon1.height: 18
+                    }
+                    CompoundTextField {
+                        width: 220
+                        textField.labelText: "Password"
+                        textField.text: "secret"
+                        textField.echoMode: TextInput.Password
+                        button.visible: true
+                        button.type: "closed-eye"
+                    }
+                    CompoundTextField {
+                        width: 220
+                        errorMode: true
+                        textField.labelText: "Amount"
+                        textField.text: "0"
+                        button.visible: true
+                        info.infoText: "Enter at least 1.00"
+                    }
+                    CompoundTextField { width: 220; enabled: false; textField.labelText: "Disabled"; textField.text: "Locked" }
+                    CompoundComboBox { width: 220; labelText: "Period"; model: ["Day", "Week", "Month"] }
+                    CompoundComboBox {
+                        width: 220; labelText: "Limit"; model: ["No limit", "100.00"]; errorMode: true
+                        info.infoText: "Choose a limit"
+                    }
+                    PComboBoxLanguages {
+                        width: 180; model: ["English", "Deutsch", "Français"]; text: currentText
+                        icon.source: window.iconFolder + "language.svg"
+                        icon.color: "#c8ccd4"
+                    }
+                    PComboBoxLanguages { width: 180; model: ["English"]; text: "English"; enabled: false }
+                    PComboBoxLanguagesFlagOnly { model: ["EN", "DE"]; text: currentText }
+                    PItemDelegateLanguages { width: 180; text: "Deutsch"; icon.source: window.iconFolder + "language.svg"; highlighted: true }
+                }
+            } },
+            Component { Section {
+                title: "Labels, elided texts and pictures"
+                Flow {
+                    width: parent.width
+                    spacing: window.gap
+                    PLabel { text: "Label" }
+                    PLabel { text: "Disabled label"; enabled: false }
+                    PElidedText { originalText: "A table name far too long for its place"; maxWidth: 160 }
+                    PElidedText { originalText: "First line\nSecond line\nThird line"; maxWidth: 160; maxHeight: 40 }
+                    PImage { width: 32; height: 32; resizeSourceSizeToControlSize: true; source: window.iconFolder + "favourite.svg" }
+                    ColorImage { width: 32; height: 32; source: window.iconFolder + "favourite.svg" }
+                    ColorImage { width: 32; height: 32; source: window.iconFolder + "favourite.svg"; color: "#e0b040" }
+                    ColorImage { width: 32; height: 32; source: window.iconFolder + "favourite.svg"; color: "#e0b040"; opacity: 0.5 }
+                }
+            } },
+            Component { Section {
                 title: "Sliders"
                 Flow {
                     width: parent.width

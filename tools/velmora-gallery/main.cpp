@@ -1,7 +1,8 @@
 // velmora-gallery [--idiom desktop|tablet|phone] [--page controls|pictures] [--screenshot FILE]
+//                 [--first-frame]
 // Shows every base control of the client in its states, in a window of the idiom's size, with the
 // shipped theme. With --screenshot it grabs the first drawn frame into FILE and exits. It prints
-// the time from start to the first frame.
+// the time from start to the first frame; with --first-frame it exits right after that frame.
 #include "models/CPokerGlobalsModelStandIn.h"
 #include "ui/CFontRegistry.h"
 #include "ui/RegisterQmlTypes.h"
@@ -63,6 +64,9 @@ int main(int argc, char** argv)
                                               QStringLiteral("FILE"));
     const QCommandLineOption pageOption(QStringLiteral("page"), QStringLiteral("controls, or pictures (cards, chips, felts)."),
                                         QStringLiteral("page"), QStringLiteral("controls"));
+    const QCommandLineOption firstFrameOption(QStringLiteral("first-frame"),
+                                              QStringLiteral("Print the time to the first frame and exit."));
+    parser.addOption(firstFrameOption);
     parser.addOption(pageOption);
     parser.addOption(idiomOption);
     parser.addOption(screenshotOption);
@@ -99,6 +103,7 @@ int main(int argc, char** argv)
     }
 
     const QString screenshot = parser.value(screenshotOption);
+    const bool exitAfterFirstFrame = parser.isSet(firstFrameOption);
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&, window, fontsMs, loadedMs] {
         static bool first = true;
         if (!first)
@@ -108,8 +113,11 @@ int main(int argc, char** argv)
                     static_cast<long long>(sinceStart.elapsed()), idiom->name, window->width(), window->height(),
                     static_cast<long long>(fontsMs), static_cast<long long>(loadedMs));
         std::fflush(stdout);
-        if (screenshot.isEmpty())
+        if (screenshot.isEmpty()) {
+            if (exitAfterFirstFrame)
+                QTimer::singleShot(0, &app, [&app] { app.exit(0); });
             return;
+        }
         // Grab once the frame is on screen; the grab renders the scene again at the window's size.
         QTimer::singleShot(0, &app, [&app, window, screenshot] {
             // Pictures load on the thread pool in steps (size, then pixels): let every step finish.

@@ -37,6 +37,8 @@ Dialog {
     property var funcPostClose: null
     property string uniqueFormId: ""
     property bool closeOnLogout: false
+    // The object that announces login and logout (its `authorizationStateUpdated`): the global model.
+    property var authorizationSource: typeof pokerGlobalsModel !== "undefined" ? pokerGlobalsModel : null
 
     property color overlayRectangleColor: colorStyles.dialogOverlayRectangleColor
     property Component shadowComponent: Rectangle {
@@ -249,7 +251,7 @@ Dialog {
         function onClicked() { control.closeForm(-1) }
     }
     Connections {
-        target: typeof pokerGlobalsModel !== "undefined" ? pokerGlobalsModel : null
+        target: control.authorizationSource
         ignoreUnknownSignals: true
         function onAuthorizationStateUpdated(authorized, explicitLogOut) {
             if (!authorized && explicitLogOut && control.closeOnLogout)

@@ -10,6 +10,9 @@ Item {
     property Item control: null
     property int display: 2
     property var icon: ({ source: "", width: 24, height: 24, color: "transparent" })
+    // The part of the icon picture to show, in the picture's own pixels; empty shows it whole.
+    property rect iconSourceClipRect: Qt.rect(0, 0, 0, 0)
+    readonly property bool _clipped: iconSourceClipRect.width > 0 && iconSourceClipRect.height > 0
     property real iconOpacity: 1.0
     property string text
     property font font
@@ -66,8 +69,10 @@ Item {
         id: image
         visible: label.showIcon && !tint.visible
         source: label.display === 1 || label.display === -1 ? "" : label._source
-        sourceSize.width: label.icon ? label.icon.width : 0
-        sourceSize.height: label.icon ? label.icon.height : 0
+        // A clipped picture keeps its natural size, which the clip rectangle is given in.
+        sourceSize.width: label.icon && !label._clipped ? label.icon.width : 0
+        sourceSize.height: label.icon && !label._clipped ? label.icon.height : 0
+        sourceClipRect: label.iconSourceClipRect
         width: label._iconW
         height: label._iconH
         opacity: label.iconOpacity

@@ -88,6 +88,7 @@ ItemDelegate {
         mirrored: control.mirrored
         display: control.display
         icon: control.icon
+        iconSourceClipRect: control.iconSourceClipRect
         text: control.text
         font: control.font
         alignment: control.display === IconLabel.IconOnly || control.display === IconLabel.TextUnderIcon ? Qt.AlignCenter : Qt.AlignLeft

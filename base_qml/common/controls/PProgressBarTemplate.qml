@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
-import Qt5Compat.GraphicalEffects
 import ThemeSwitcher
 import "qrc:/base_qml/common/components"
+import "qrc:/base_qml/common/effects"
 
 // The themed progress bar: a track of fixed height, centred, and a fill from the leading edge. With a
 // mask the fill spans the whole bar (so a gradient keeps its full length) and only the done part shows
@@ -49,9 +49,14 @@ ProgressBar {
             radius: control.contentItemRectangleHasMask ? 0 : control.contentItemRectangleRadius
             color: control.contentItemRectangleColor
             gradient: control.contentItemRectangleGradient
-            visible: !control.indeterminate
-            layer.enabled: masked
-            layer.effect: OpacityMask { maskSource: mask }
+            // Masked, it is drawn only through the effect below.
+            visible: !control.indeterminate && !masked
+        }
+
+        SEOpacityMaskEffect {
+            source: fill
+            maskSource: mask
+            visible: fill.masked
         }
 
         // The done part as a rounded shape: only where it lies does the full-length fill show.

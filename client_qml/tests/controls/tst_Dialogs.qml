@@ -270,5 +270,35 @@ TestCase {
         compare(popup.scale, 1.0)
     }
 
+    // Announces login and logout as the global model does.
+    QtObject {
+        id: authorization
+        signal authorizationStateUpdated(bool authorized, bool explicitLogOut)
+    }
+
+    // Only an explicit logout closes, and only the dialogs that ask for it.
+    function test_logoutClosesDialog_data() {
+        return [
+            { tag: "explicit logout, asks", closeOnLogout: true, authorized: false, explicit: true, closes: true },
+            { tag: "lost authorisation, asks", closeOnLogout: true, authorized: false, explicit: false, closes: false },
+            { tag: "explicit logout, does not ask", closeOnLogout: false, authorized: false, explicit: true, closes: false },
+            { tag: "login, asks", closeOnLogout: true, authorized: true, explicit: false, closes: false },
+        ]
+    }
+    function test_logoutClosesDialog(data) {
+        var dialog = openDialog({ closeOnLogout: data.closeOnLogout, authorizationSource: authorization })
+        authorization.authorizationStateUpdated(data.authorized, data.explicit)
+        if (data.closes) {
+            tryVerify(function () { return record.posted.length === 1 }, 2000, "post-close call")
+            compare(record.posted[0][0], Dialog.Rejected)
+            return
+        }
+        wait(20)
+        verify(dialog.opened)
+        compare(record.posted, [])
+        dialog.reject()
+        tryVerify(function () { return record.posted.length === 1 }, 2000, "closed by hand")
+    }
+
     Component { id: signalSpy; SignalSpy {} }
 }

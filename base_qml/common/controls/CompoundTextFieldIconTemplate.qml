@@ -1,0 +1,3 @@
+import "qrc:/qml/common/controls"
+
+ColorImage {}
