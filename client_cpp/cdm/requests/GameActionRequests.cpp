@@ -21,8 +21,7 @@ VEX_LOG_CATEGORY(s_logger, "ClientDM.Requests")
 constexpr int kAutoTopUpEnable = 39;  // "pc.table-auto-top-up.enable"
 constexpr int kAutoTopUpDisable = 40; // "pc.table-auto-top-up.disable"
 
-template <class T>
-void appendAll(CMessage& message, const char* field, const std::vector<T>& values)
+template <class T> void appendAll(CMessage& message, const char* field, const std::vector<T>& values)
 {
     auto* list = message.fieldHolder<CVecHolder<T>>(field);
     for (const T& value : values)
@@ -34,15 +33,13 @@ void appendAll(CMessage& message, const char* field, const std::vector<T>& value
 void CClientDataModel::requestPlayAction(std::uint64_t tableId, unsigned entryIdx, int action, std::int64_t funds,
                                          const std::vector<int>& cardIndexes, const void* requester)
 {
-    runLogged(senderPrefix("requestPlayAction", {tableId}), [&] {
-        std::shared_ptr<CMessage> message = newRequest(rtPlayEx);
-        setId(*message, "tableId", tableId);
-        setUInt(*message, "playerEntryIdx", entryIdx);
-        setInt(*message, "action", action);
-        setInt64(*message, "funds", funds);
-        appendAll(*message, "cardIndexes", cardIndexes);
-        setUInt(*message, "subAction", 0);
-        registerAndSend(message, requester);
+    sendLogged(*this, senderPrefix("requestPlayAction", {tableId}), rtPlayEx, requester, [&](CMessage& m) {
+        setId(m, "tableId", tableId);
+        setUInt(m, "playerEntryIdx", entryIdx);
+        setInt(m, "action", action);
+        setInt64(m, "funds", funds);
+        appendAll(m, "cardIndexes", cardIndexes);
+        setUInt(m, "subAction", 0);
     });
 }
 
@@ -52,15 +49,13 @@ void CClientDataModel::sendPlayerCommand(const char* sender, const PlayerCommand
 {
     if (storeLinks().isTableClosed(fields.tableId) || !m_selectedTables.contains(fields.tableId, fields.entryIdx))
         return;
-    runLogged(senderPrefix(sender, {fields.tableId}), [&] {
-        std::shared_ptr<CMessage> message = newRequest(rtPlayerCommand);
-        setId(*message, "tableId", fields.tableId);
-        setInt(*message, "command", fields.command);
-        setUInt(*message, "playerEntryIdx", fields.entryIdx);
-        appendAll(*message, "cardIndexes", fields.cardIndexes);
-        setInt64(*message, "amount1", fields.amount1);
-        setInt64(*message, "amount2", fields.amount2);
-        registerAndSend(message, requester);
+    sendLogged(*this, senderPrefix(sender, {fields.tableId}), rtPlayerCommand, requester, [&](CMessage& m) {
+        setId(m, "tableId", fields.tableId);
+        setInt(m, "command", fields.command);
+        setUInt(m, "playerEntryIdx", fields.entryIdx);
+        appendAll(m, "cardIndexes", fields.cardIndexes);
+        setInt64(m, "amount1", fields.amount1);
+        setInt64(m, "amount2", fields.amount2);
     });
 }
 
@@ -98,38 +93,35 @@ void CClientDataModel::requestTableAutoTopUpDisable(std::uint64_t tableId, unsig
 
 void CClientDataModel::requestActivePlayerCommands(std::uint64_t tableId, unsigned entryIdx, const void* requester)
 {
-    runLogged(senderPrefix("requestActivePlayerCommands", {tableId, entryIdx}), [&] {
-        std::shared_ptr<CMessage> message = newRequest(rtActivePlayerCommands);
-        setId(*message, "tableId", tableId);
-        setUInt(*message, "playerEntryIdx", entryIdx);
-        registerAndSend(message, requester);
-    });
+    sendLogged(*this, senderPrefix("requestActivePlayerCommands", {tableId, entryIdx}), rtActivePlayerCommands,
+               requester, [&](CMessage& m) {
+                   setId(m, "tableId", tableId);
+                   setUInt(m, "playerEntryIdx", entryIdx);
+               });
 }
 
 void CClientDataModel::requestInsuranceDecision(std::uint64_t tableId, std::uint32_t potIdx,
                                                 std::int64_t insuranceAmount, std::int64_t subAmount,
                                                 const std::vector<unsigned>& outs, const void* requester)
 {
-    runLogged(senderPrefix("requestInsuranceDecision", {tableId}), [&] {
-        std::shared_ptr<CMessage> message = newRequest(rtInsuranceDecision);
-        setId(*message, "tableId", tableId);
-        setUInt(*message, "potIdx", potIdx);
-        setInt64(*message, "insuranceAmount", insuranceAmount);
-        setInt64(*message, "subAmount", subAmount);
-        appendAll(*message, "outs", outs);
-        registerAndSend(message, requester);
-    });
+    sendLogged(*this, senderPrefix("requestInsuranceDecision", {tableId}), rtInsuranceDecision, requester,
+               [&](CMessage& m) {
+                   setId(m, "tableId", tableId);
+                   setUInt(m, "potIdx", potIdx);
+                   setInt64(m, "insuranceAmount", insuranceAmount);
+                   setInt64(m, "subAmount", subAmount);
+                   appendAll(m, "outs", outs);
+               });
 }
 
 void CClientDataModel::requestSetCutDeckPositionForSeat(std::uint64_t tableId, unsigned cutPosition,
                                                         const void* requester)
 {
-    runLogged(senderPrefix("requestSetCutDeckPositionForSeat", {tableId}), [&] {
-        std::shared_ptr<CMessage> message = newRequest(rtSetCutDeckPositionForSeat);
-        setId(*message, "tableId", tableId);
-        setUInt(*message, "cutDeckPosition", cutPosition);
-        registerAndSend(message, requester);
-    });
+    sendLogged(*this, senderPrefix("requestSetCutDeckPositionForSeat", {tableId}), rtSetCutDeckPositionForSeat,
+               requester, [&](CMessage& m) {
+                   setId(m, "tableId", tableId);
+                   setUInt(m, "cutDeckPosition", cutPosition);
+               });
 }
 
 // ---- paid extras, stored cards, jackpot rules and hand replays ---------------------------------
@@ -137,79 +129,71 @@ void CClientDataModel::requestSetCutDeckPositionForSeat(std::uint64_t tableId, u
 void CClientDataModel::requestActivateInsuranceTimeBank(std::uint64_t tableId, std::uint64_t productId, int time,
                                                         const void* requester)
 {
-    runLogged(senderPrefix("requestActivateInsuranceTimeBank", {tableId, productId, static_cast<std::uint64_t>(time)}),
-              [&] {
-                  std::shared_ptr<CMessage> message = newRequest(rtActivateInsuranceTimeBank);
-                  setId(*message, "tableId", tableId);
-                  setId(*message, "productId", productId);
-                  setInt(*message, "time", time);
-                  registerAndSend(message, requester);
-              });
+    sendLogged(*this,
+               senderPrefix("requestActivateInsuranceTimeBank", {tableId, productId, static_cast<std::uint64_t>(time)}),
+               rtActivateInsuranceTimeBank, requester, [&](CMessage& m) {
+                   setId(m, "tableId", tableId);
+                   setId(m, "productId", productId);
+                   setInt(m, "time", time);
+               });
 }
 
 void CClientDataModel::requestActivateRabbitHunting(std::uint64_t tableId, unsigned entryIdx, std::uint64_t productId,
                                                     const void* requester)
 {
-    runLogged(senderPrefix("requestActivateRabbitHunting", {tableId, productId}), [&] {
-        std::shared_ptr<CMessage> message = newRequest(rtActivateRabbitHunting);
-        setId(*message, "tableId", tableId);
-        setUInt(*message, "playerEntryIdx", entryIdx);
-        setId(*message, "productId", productId);
-        registerAndSend(message, requester);
-    });
+    sendLogged(*this, senderPrefix("requestActivateRabbitHunting", {tableId, productId}), rtActivateRabbitHunting,
+               requester, [&](CMessage& m) {
+                   setId(m, "tableId", tableId);
+                   setUInt(m, "playerEntryIdx", entryIdx);
+                   setId(m, "productId", productId);
+               });
 }
 
 void CClientDataModel::requestActivateTableTimeBank(std::uint64_t tableId, unsigned entryIdx,
                                                     std::uint64_t fastPurchaseProductId, bool usePackage,
                                                     unsigned additionalSeconds, const void* requester)
 {
-    runLogged(senderPrefix("requestActivateTableTimeBank", {tableId, fastPurchaseProductId, usePackage ? 1u : 0u}),
-              [&] {
-                  std::shared_ptr<CMessage> message = newRequest(rtActivateTableTimeBank);
-                  setId(*message, "tableId", tableId);
-                  setUInt(*message, "playerEntryIdx", entryIdx);
-                  setId(*message, "fastPurchaseProductId", fastPurchaseProductId);
-                  setBool(*message, "usePackage", usePackage);
-                  setUInt(*message, "additionalTimeBankInSeconds", additionalSeconds);
-                  registerAndSend(message, requester);
-              });
+    sendLogged(*this,
+               senderPrefix("requestActivateTableTimeBank", {tableId, fastPurchaseProductId, usePackage ? 1u : 0u}),
+               rtActivateTableTimeBank, requester, [&](CMessage& m) {
+                   setId(m, "tableId", tableId);
+                   setUInt(m, "playerEntryIdx", entryIdx);
+                   setId(m, "fastPurchaseProductId", fastPurchaseProductId);
+                   setBool(m, "usePackage", usePackage);
+                   setUInt(m, "additionalTimeBankInSeconds", additionalSeconds);
+               });
 }
 
 void CClientDataModel::requestThrowEmoji(std::uint64_t tableId, unsigned entryIdx, std::uint64_t targetPlayerId,
                                          std::uint64_t productId, const CStringUtf8& emojiCode, const void* requester)
 {
-    runLogged("CClientDataModel::requestThrowEmoji: ", [&] {
-        std::shared_ptr<CMessage> message = newRequest(rtThrowEmoji);
-        setId(*message, "tableId", tableId);
-        setId(*message, "playerId", targetPlayerId);
-        setId(*message, "productId", productId);
-        setText(*message, "emojiCode", emojiCode);
-        setUInt(*message, "playerEntryIdx", entryIdx);
-        registerAndSend(message, requester);
+    sendLogged(*this, "CClientDataModel::requestThrowEmoji: ", rtThrowEmoji, requester, [&](CMessage& m) {
+        setId(m, "tableId", tableId);
+        setId(m, "playerId", targetPlayerId);
+        setId(m, "productId", productId);
+        setText(m, "emojiCode", emojiCode);
+        setUInt(m, "playerEntryIdx", entryIdx);
     });
 }
 
 void CClientDataModel::requestGetStoredOnTablePlayerCards(std::uint64_t tournamentId, std::uint64_t tableId,
                                                           unsigned entryIdx, const void* requester)
 {
-    runLogged(senderPrefix("requestGetStoredOnTablePlayerCards", {tableId, entryIdx}), [&] {
-        std::shared_ptr<CMessage> message = newRequest(rtGetStoredOnTablePlayerCards);
-        setId(*message, "tournamentId", tournamentId);
-        setId(*message, "tableId", tableId);
-        setUInt(*message, "playerEntryIdx", entryIdx);
-        registerAndSend(message, requester);
-    });
+    sendLogged(*this, senderPrefix("requestGetStoredOnTablePlayerCards", {tableId, entryIdx}),
+               rtGetStoredOnTablePlayerCards, requester, [&](CMessage& m) {
+                   setId(m, "tournamentId", tournamentId);
+                   setId(m, "tableId", tableId);
+                   setUInt(m, "playerEntryIdx", entryIdx);
+               });
 }
 
 void CClientDataModel::requestJackpotRules(std::uint64_t tableId, int jackpotType, int jackpotMoneyType,
                                            const void* requester)
 {
-    runLogged("CClientDataModel::requestJackpotRules: ", [&] {
-        std::shared_ptr<CMessage> message = newRequest(rtGetJackpotRules);
-        setId(*message, "tableId", tableId);
-        setInt(*message, "jackpotType", jackpotType);
-        setInt(*message, "jackpotMoneyType", jackpotMoneyType);
-        registerAndSend(message, requester);
+    sendLogged(*this, "CClientDataModel::requestJackpotRules: ", rtGetJackpotRules, requester, [&](CMessage& m) {
+        setId(m, "tableId", tableId);
+        setInt(m, "jackpotType", jackpotType);
+        setInt(m, "jackpotMoneyType", jackpotMoneyType);
     });
 }
 
@@ -221,13 +205,11 @@ bool CClientDataModel::requestHandsListForReplay(std::uint64_t tableId, int reco
     // One list at a time, whatever the table: the replay form pages through a single list.
     if (isRequestPending(rtGetHandsListForReplay))
         return false;
-    return runLogged(prefix, [&] {
-        std::shared_ptr<CMessage> message = newRequest(rtGetHandsListForReplay);
-        setId(*message, "tableId", tableId);
-        setId(*message, "playerId", m_account.playerId());
-        setInt(*message, "recordsLimit", recordsLimit);
-        setInt(*message, "recordsOffset", recordsOffset);
-        registerAndSend(message, requester);
+    return sendLogged(*this, prefix, rtGetHandsListForReplay, requester, [&](CMessage& m) {
+        setId(m, "tableId", tableId);
+        setId(m, "playerId", m_account.playerId());
+        setInt(m, "recordsLimit", recordsLimit);
+        setInt(m, "recordsOffset", recordsOffset);
     });
 }
 

@@ -30,4 +30,16 @@ bool runLogged(const vex::base::CStringUtf8& prefix, Body&& body)
     }
 }
 
+// The body most senders share: a new request of the catalogue type, its fields written by
+// `fill`, then registered and sent or held, all under runLogged. False when it failed.
+template <typename Model, typename Fill>
+bool sendLogged(Model& model, const vex::base::CStringUtf8& prefix, int type, const void* requester, Fill&& fill)
+{
+    return runLogged(prefix, [&] {
+        auto message = model.newRequest(type);
+        fill(*message);
+        model.registerAndSend(message, requester);
+    });
+}
+
 } // namespace Poker::cdm::request

@@ -116,11 +116,9 @@ void CClientDataModel::requestUnsubscribeTable(std::uint64_t tableId, unsigned e
     m_selectedTables.remove(tableId, entryIdx, requester);
     if (m_selectedTables.contains(tableId, entryIdx) || !m_lobby.isConnected() || storeLinks().isTableClosed(tableId))
         return;
-    runLogged(senderPrefix("requestUnsubscribeTable", {tableId}), [&] {
-        std::shared_ptr<CMessage> message = newRequest(rtLeaveTable);
-        fillTableEntry(*message, tableId, entryIdx);
-        setInt(*message, "tbtLeaveMethod", leaveMethod);
-        registerAndSend(message, requester);
+    sendLogged(*this, senderPrefix("requestUnsubscribeTable", {tableId}), rtLeaveTable, requester, [&](CMessage& m) {
+        fillTableEntry(m, tableId, entryIdx);
+        setInt(m, "tbtLeaveMethod", leaveMethod);
     });
 }
 
@@ -132,30 +130,22 @@ void CClientDataModel::requestTableState(std::uint64_t tableId, const void* requ
         return;
     const CTableInfoPermanent description = storeLinks().getTableDescription(tableId);
     const bool fastFold = description.tableId == tableId && ITableStoreLinks::isFastFold(description);
-    runLogged(senderPrefix("requestTableState", {tableId}), [&] {
-        std::shared_ptr<CMessage> message = newRequest(rtGetTableState);
-        fillTableEntry(*message, tableId, 0);
-        setBool(*message, "isRealTable", !fastFold);
-        registerAndSend(message, requester);
+    sendLogged(*this, senderPrefix("requestTableState", {tableId}), rtGetTableState, requester, [&](CMessage& m) {
+        fillTableEntry(m, tableId, 0);
+        setBool(m, "isRealTable", !fastFold);
     });
 }
 
 void CClientDataModel::requestTableSpectators(std::uint64_t tableId, const void* requester)
 {
-    runLogged(senderPrefix("requestTableSpectators", {tableId}), [&] {
-        std::shared_ptr<CMessage> message = newRequest(rtGetTableSpectators);
-        setId(*message, "tableId", tableId);
-        registerAndSend(message, requester);
-    });
+    sendLogged(*this, senderPrefix("requestTableSpectators", {tableId}), rtGetTableSpectators, requester,
+               [&](CMessage& m) { setId(m, "tableId", tableId); });
 }
 
 void CClientDataModel::requestTableSitDownBuyInRange(std::uint64_t tableId, unsigned entryIdx, const void* requester)
 {
-    runLogged(senderPrefix("requestTableSitDownBuyInRange", {tableId}), [&] {
-        std::shared_ptr<CMessage> message = newRequest(rtTableSitDownBuyInRange);
-        fillTableEntry(*message, tableId, entryIdx);
-        registerAndSend(message, requester);
-    });
+    sendLogged(*this, senderPrefix("requestTableSitDownBuyInRange", {tableId}), rtTableSitDownBuyInRange, requester,
+               [&](CMessage& m) { fillTableEntry(m, tableId, entryIdx); });
 }
 
 std::uint64_t CClientDataModel::requestPlayerTablesByPlayerId(const void* requester)
@@ -192,21 +182,16 @@ void CClientDataModel::requestPlayNow(const CStringUtf8& strategy, bool withSitD
 
 void CClientDataModel::requestReserveSeat(std::uint64_t tableId, int seatIdx, const void* requester)
 {
-    runLogged(senderPrefix("requestReserveSeat", {tableId}), [&] {
-        std::shared_ptr<CMessage> message = newRequest(rtReserveSeat);
-        setId(*message, "tableId", tableId);
-        setInt(*message, "seatIdx", seatIdx);
-        registerAndSend(message, requester);
+    sendLogged(*this, senderPrefix("requestReserveSeat", {tableId}), rtReserveSeat, requester, [&](CMessage& m) {
+        setId(m, "tableId", tableId);
+        setInt(m, "seatIdx", seatIdx);
     });
 }
 
 void CClientDataModel::requestUnreserve(std::uint64_t tableId, const void* requester)
 {
-    runLogged(senderPrefix("requestUnreserve", {tableId}), [&] {
-        std::shared_ptr<CMessage> message = newRequest(rtUnreserveSeat);
-        setId(*message, "tableId", tableId);
-        registerAndSend(message, requester);
-    });
+    sendLogged(*this, senderPrefix("requestUnreserve", {tableId}), rtUnreserveSeat, requester,
+               [&](CMessage& m) { setId(m, "tableId", tableId); });
 }
 
 void CClientDataModel::requestSitDown(std::uint64_t tableId, unsigned entryCount, int seatIdx, std::int64_t cash,
@@ -225,9 +210,8 @@ void CClientDataModel::requestSitDown(std::uint64_t tableId, unsigned entryCount
         // The extra entries are the player's too: remember how they were paid and let the game
         // action senders act for them. Entry 0 is selected by opening the table.
         for (const CCurrencyAcceptedExchangeRateInfo& rate : rates)
-            storeLinks().setAcceptedExchangeRate(
-                tableId, {true, rate.srcCurrencyId, rate.acceptedExchangeRate,
-                          static_cast<std::uint32_t>(rate.acceptedPrecision)});
+            storeLinks().setAcceptedExchangeRate(tableId, {true, rate.srcCurrencyId, rate.acceptedExchangeRate,
+                                                           static_cast<std::uint32_t>(rate.acceptedPrecision)});
         for (unsigned entry = 1; entry < entryCount; ++entry)
             if (!m_selectedTables.contains(tableId, entry))
                 m_selectedTables.add(tableId, entry, requester);
@@ -250,10 +234,8 @@ void CClientDataModel::requestAddSeatCash(std::uint64_t tableId, unsigned entryI
                                           const ExchangeRates& rates, const void* requester)
 {
     sendGpsCoordinatesForTable(tableId);
-    runLogged(senderPrefix("requestAddSeatCash", {tableId}), [&] {
-        std::shared_ptr<CMessage> message = newRequest(rtSitDown);
-        fillSitDown(*message, {tableId, seatIdx, cash, {}, 1, entryIdx, &rates});
-        registerAndSend(message, requester);
+    sendLogged(*this, senderPrefix("requestAddSeatCash", {tableId}), rtSitDown, requester, [&](CMessage& m) {
+        fillSitDown(m, {tableId, seatIdx, cash, {}, 1, entryIdx, &rates});
     });
 }
 
@@ -272,10 +254,8 @@ void CClientDataModel::requestSeatReconnect(std::uint64_t tableId, unsigned entr
     const ITableStoreLinks::AcceptedRate remembered = storeLinks().getAcceptedExchangeRate(tableId);
     const ExchangeRates rates =
         oneRateOrNone(remembered.present, remembered.srcCurrencyId, remembered.rate, remembered.precision);
-    runLogged(senderPrefix("requestSeatReconnect", {tableId}), [&] {
-        std::shared_ptr<CMessage> message = newRequest(rtSitDown);
-        fillSitDown(*message, {tableId, seatIdx, 0, password, 1, entryIdx, &rates});
-        registerAndSend(message, requester);
+    sendLogged(*this, senderPrefix("requestSeatReconnect", {tableId}), rtSitDown, requester, [&](CMessage& m) {
+        fillSitDown(m, {tableId, seatIdx, 0, password, 1, entryIdx, &rates});
     });
 }
 
@@ -284,31 +264,25 @@ void CClientDataModel::requestSeatReconnect(std::uint64_t tableId, unsigned entr
                                             const void* requester)
 {
     sendGpsCoordinatesForTable(tableId);
-    runLogged(senderPrefix("requestSeatReconnect", {tableId}), [&] {
-        std::shared_ptr<CMessage> message = newRequest(rtSitDown);
-        fillSitDown(*message, {tableId, seatIdx, 0, password, 1, entryIdx, nullptr, 0, false, &playerCommands});
-        registerAndSend(message, requester);
+    sendLogged(*this, senderPrefix("requestSeatReconnect", {tableId}), rtSitDown, requester, [&](CMessage& m) {
+        fillSitDown(m, {tableId, seatIdx, 0, password, 1, entryIdx, nullptr, 0, false, &playerCommands});
     });
 }
 
 void CClientDataModel::requestStandUpFromTable(std::uint64_t tableId, unsigned entryIdx, int leaveMethod,
                                                const void* requester)
 {
-    runLogged(senderPrefix("requestStandUpFromTable", {tableId}), [&] {
-        std::shared_ptr<CMessage> message = newRequest(rtLeaveTableWithoutUnsubscribe);
-        fillTableEntry(*message, tableId, entryIdx);
-        setInt(*message, "tbtLeaveMethod", leaveMethod);
-        registerAndSend(message, requester);
-    });
+    sendLogged(*this, senderPrefix("requestStandUpFromTable", {tableId}), rtLeaveTableWithoutUnsubscribe, requester,
+               [&](CMessage& m) {
+                   fillTableEntry(m, tableId, entryIdx);
+                   setInt(m, "tbtLeaveMethod", leaveMethod);
+               });
 }
 
 void CClientDataModel::requestReturnFromAway(std::uint64_t tableId, unsigned entryIdx, const void* requester)
 {
-    runLogged(senderPrefix("requestReturnFromAway", {tableId}), [&] {
-        std::shared_ptr<CMessage> message = newRequest(rtReturnFromAway);
-        fillTableEntry(*message, tableId, entryIdx);
-        registerAndSend(message, requester);
-    });
+    sendLogged(*this, senderPrefix("requestReturnFromAway", {tableId}), rtReturnFromAway, requester,
+               [&](CMessage& m) { fillTableEntry(m, tableId, entryIdx); });
 }
 
 void CClientDataModel::requestTableMoneyReturn(std::uint64_t playerId, std::uint64_t tableId, std::int64_t amount,
@@ -325,23 +299,19 @@ void CClientDataModel::requestTableMoneyReturn(std::uint64_t playerId, std::uint
 
 void CClientDataModel::requestJoinWaitList(std::uint64_t tableId, const CStringUtf8& password, const void* requester)
 {
-    runLogged(senderPrefix("requestJoinWaitList", {tableId}), [&] {
-        std::shared_ptr<CMessage> message = newRequest(rtJoinWaitList);
-        setId(*message, "tableId", tableId);
-        setBool(*message, "join", true);
-        setText(*message, "password", password);
-        registerAndSend(message, requester);
+    sendLogged(*this, senderPrefix("requestJoinWaitList", {tableId}), rtJoinWaitList, requester, [&](CMessage& m) {
+        setId(m, "tableId", tableId);
+        setBool(m, "join", true);
+        setText(m, "password", password);
     });
 }
 
 void CClientDataModel::requestLeaveWaitList(std::uint64_t tableId, const void* requester)
 {
-    runLogged(senderPrefix("requestLeaveWaitList", {tableId}), [&] {
-        std::shared_ptr<CMessage> message = newRequest(rtJoinWaitList);
-        setId(*message, "tableId", tableId);
-        setBool(*message, "join", false);
-        setText(*message, "password", CStringUtf8());
-        registerAndSend(message, requester);
+    sendLogged(*this, senderPrefix("requestLeaveWaitList", {tableId}), rtJoinWaitList, requester, [&](CMessage& m) {
+        setId(m, "tableId", tableId);
+        setBool(m, "join", false);
+        setText(m, "password", CStringUtf8());
     });
 }
 
