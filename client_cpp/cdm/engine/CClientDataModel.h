@@ -231,6 +231,11 @@ public:
                                const void* requester);
     void requestUnsubscribeTable(std::uint64_t tableId, unsigned entryIdx, int leaveMethod, const void* requester);
     void requestTableState(std::uint64_t tableId, const void* requester = nullptr);
+    // The lobby's tables of the given game types (0 or an empty list: all). False before the
+    // server's version is known or after a failure; true when sent or when an equal list is still
+    // on its way and younger than the update interval (unless forced).
+    bool requestTablesList(const std::vector<int>& gameTypes, bool force, const void* requester);
+    bool requestTablesListForGameType(int gameType, bool force, const void* requester);
     void requestTableSpectators(std::uint64_t tableId, const void* requester);
     void requestTableSitDownBuyInRange(std::uint64_t tableId, unsigned entryIdx, const void* requester);
     std::uint64_t requestPlayerTablesByPlayerId(const void* requester);

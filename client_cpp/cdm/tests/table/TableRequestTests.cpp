@@ -1,6 +1,7 @@
 // Opening tables, taking seats and acting in games, on a model without a connection: what goes
 // out is read from the pending copies of the requests.
 
+#include "../engine/EngineFixture.h"
 #include "TableFixture.h"
 #include "protocol/records/CCurrencyAcceptedExchangeRateInfo.h"
 
@@ -110,7 +111,7 @@ TEST(TableRequests, ReturningToASeatSendsTheRememberedRateOnlyWhenPresent)
         t.model.requestSeatReconnect(5, 1, 4, "pw", &kRequester1);
         ASSERT_EQ(t.pending(kSitDown).size(), 1u);
         const std::shared_ptr<CMessage> sitKept = t.pending(kSitDown).front();
-    const CMessage& sit = *sitKept;
+        const CMessage& sit = *sitKept;
         EXPECT_EQ(value<std::int64_t>(sit, "cash"), 0);
         EXPECT_EQ(value<unsigned>(sit, "playerEntryIdx"), 1u);
         const auto& rates = listOf<CCurrencyAcceptedExchangeRateInfo>(sit, "acceptedExchangeRates");
@@ -166,6 +167,46 @@ TEST(TableRequests, APlayActionCarriesItsAmountAndCards)
     EXPECT_EQ(value<std::int64_t>(play, "funds"), 250);
     EXPECT_EQ(listOf<int>(play, "cardIndexes"), (std::vector<int>{0, 2}));
     EXPECT_EQ(value<unsigned>(play, "subAction"), 0u);
+}
+
+TEST(TableRequests, TablesListsAskForTheirGameTypesOnceWhileYoung)
+{
+    constexpr int kGetTablesList = 15;
+    struct Case {
+        std::vector<int> types;
+        std::vector<int> gameTypes;
+    };
+    // A 0 anywhere asks for all types, and so does an empty list. (Older servers read one
+    // "gameType"; pending copies keep only the fields of the newest protocol, so that form is not
+    // seen here.)
+    const Case cases[] = {{{0}, {}}, {{5, 0, 7}, {}}, {{5, 7}, {5, 7}}, {{}, {}}};
+    // The list is asked for only on a connection whose server version is known.
+    for (const Case& c : cases) {
+        velmora::testserver::CTestServer server(&CMessageFactory::instance());
+        ModelOnLoopback client;
+        EXPECT_FALSE(client.model.requestTablesList({0}, true, &kRequester1));
+        velmora::testserver::CServerOptions options = plainServer(R"({"steps": [{"handshake": true}]})");
+        client.connect(server.start(options));
+        ASSERT_TRUE(waitUntil([&] { return client.model.lobby().isServerVersionReceived(); }));
+        const auto newest = [&] {
+            std::vector<std::shared_ptr<CMessage>> sent;
+            client.model.getPendingRequests(kGetTablesList, sent);
+            return std::make_pair(
+                sent.size(), sent.empty() ? nullptr : *std::max_element(sent.begin(), sent.end(), [](auto& a, auto& b) {
+                    return a->id() < b->id();
+                }));
+        };
+        ASSERT_TRUE(client.model.requestTablesList(c.types, true, &kRequester1));
+        const auto [count, sent] = newest();
+        EXPECT_EQ(listOf<int>(*sent, "gameTypes"), c.gameTypes);
+        EXPECT_FALSE(value<bool>(*sent, "showPlayNowChildTables"));
+
+        // The same list again, still young: nothing more goes out unless forced.
+        EXPECT_TRUE(client.model.requestTablesList(c.types, false, &kRequester1));
+        EXPECT_EQ(newest().first, count);
+        EXPECT_TRUE(client.model.requestTablesList(c.types, true, &kRequester1));
+        EXPECT_EQ(newest().first, count + 1);
+    }
 }
 
 } // namespace
