@@ -209,5 +209,28 @@ TEST(TableRequests, TablesListsAskForTheirGameTypesOnceWhileYoung)
     }
 }
 
+TEST(TableRequests, TheLastRequesterLeavingAConnectedTableSendsLeaveTable)
+{
+    velmora::testserver::CTestServer server(&CMessageFactory::instance());
+    ModelOnLoopback client;
+    client.connect(server.start(plainServer(R"({"steps": [{"handshake": true}]})")));
+    ASSERT_TRUE(waitUntil([&] { return client.model.lobby().isServerVersionReceived(); }));
+    client.model.requestSelectTable(5, 1, "", &kRequester1);
+    client.model.requestSelectTable(5, 1, "", &kRequester2);
+    client.model.requestUnsubscribeTable(5, 1, 'U', &kRequester1);
+    client.model.requestUnsubscribeTable(5, 0, 'U', &kRequester2); // an entry never selected
+    std::vector<std::shared_ptr<CMessage>> leaving;
+    client.model.getPendingRequests(kLeaveTable, leaving);
+    EXPECT_TRUE(leaving.empty());
+
+    client.model.requestUnsubscribeTable(5, 1, 'U', &kRequester2);
+    client.model.getPendingRequests(kLeaveTable, leaving);
+    ASSERT_EQ(leaving.size(), 1u);
+    EXPECT_EQ(idOf(*leaving[0], "tableId"), 5u);
+    EXPECT_EQ(value<unsigned>(*leaving[0], "playerEntryIdx"), 1u);
+    EXPECT_EQ(value<int>(*leaving[0], "tbtLeaveMethod"), 'U');
+    EXPECT_TRUE(waitUntil([&] { return clientFrames(server, "LeaveTable") == 1; }));
+}
+
 } // namespace
 } // namespace Poker::cdm
