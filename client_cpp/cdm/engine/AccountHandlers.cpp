@@ -187,7 +187,6 @@ void onPermissionsAnswer(CClientDataModel& model, CServerCB*, const std::shared_
         return;
     const std::uint32_t itemType = field::uint32(*request, "itemType");
     const std::uint64_t itemId = field::id(*request, "itemId");
-    const bool couldChat = model.account().hasPermission(kLobbyChatPermission, 0, 0);
     const std::vector<unsigned>& granted = field::list<unsigned>(*response, "permissions");
     model.account().setPermissions(std::vector<std::int32_t>(granted.begin(), granted.end()), itemType, itemId);
     auto updated = std::make_unique<CNotification>(ntSecurityPermissionsUpdated, itemId);
@@ -195,10 +194,12 @@ void onPermissionsAnswer(CClientDataModel& model, CServerCB*, const std::shared_
     model.pushNotification(std::move(updated));
     if (itemType != 0)
         return;
+    // Compared with the subscription of this connection, not with the permissions kept from the
+    // last one: after a reconnect the same grant has to subscribe again.
     const bool canChat = model.account().hasPermission(kLobbyChatPermission, 0, 0);
-    if (canChat && !couldChat)
+    if (canChat && !model.isLobbyChatSubscribed())
         model.requestSubscribeToLobbyChat(nullptr);
-    else if (!canChat && couldChat)
+    else if (!canChat && model.isLobbyChatSubscribed())
         model.requestUnsubscribeFromLobbyChat(nullptr);
 }
 

@@ -9,9 +9,11 @@
 #include "cdm/connection/ConnectionMessageTypes.h"
 #include "cdm/connection/Random.h"
 #include "cdm/notifications/CNotification.h"
+#include "cdm/engine/CurrencyServices.h"
 #include "cdm/engine/IExternalWorker.h"
 #include "protocol/config/CHttpEndpoint.h"
 #include "protocol/config/CMiniConfig.h"
+#include "protocol/money/CCurrencyInfoSourceRef.h"
 #include "protocol/strings/CStringBundle.h"
 
 #include <openssl/crypto.h>
@@ -34,7 +36,6 @@ namespace {
 VEX_LOG_CATEGORY(s_logger, "CDM")
 
 constexpr int kDisconnectedState = 6;
-constexpr int kLobbyChatPermission = 94;
 constexpr int kConnectedState = 4;
 
 } // namespace
@@ -61,12 +62,15 @@ CClientDataModel::CClientDataModel(const CMessageFactory& factory, const Options
         m_thread = std::make_unique<vex::base::system::CThread>(this);
     }
     initDispatcher();
+    m_currencySource = std::make_unique<CCClientDataModelCurrencySource>(*this);
+    CCurrencyInfoSourceRef::setSource(m_currencySource.get());
     if (m_thread)
         m_thread->start();
 }
 
 CClientDataModel::~CClientDataModel()
 {
+    CCurrencyInfoSourceRef::resetSource(m_currencySource.get());
     {
         std::lock_guard<std::mutex> guard(m_wakeLock);
         m_stopRequested = true;
@@ -270,11 +274,15 @@ void CClientDataModel::pushNotification(std::unique_ptr<CNotification> notificat
 
 void CClientDataModel::onConnectionClosed()
 {
+    // The server forgot the lobby chat subscription with the connection: the next permissions
+    // answer subscribes again, and no unsubscribe is held for the next connection.
+    m_lobbyChatSubscribed = false;
     resetSession(false);
     m_session.resetLobbyState();
     IStoreLinks& stores = *m_stores.load();
     stores.resetTournamentsSession();
     stores.clearSelections();
+    m_selectedTables.clear();
 }
 
 void CClientDataModel::resetSession(bool full)
@@ -292,15 +300,21 @@ void CClientDataModel::resetSession(bool full)
             m_oldAuth = lastAuth;
         }
         const CAccountStore::OAuthIdentity identity = m_account.oauthIdentity();
-        if (m_account.hasPermission(kLobbyChatPermission, 0, 0))
+        // Only a live subscription is cancelled; the request is never held for a later session.
+        if (m_lobbyChatSubscribed.exchange(false) && m_lobby.isConnected())
             registerAndSend(newRequest(100), nullptr); // UnsubscribeFromLobbyChat
         m_session.clearLoggedIn();
         m_account.reset(full);
+        {
+            CCriticalSectionLocker lock(m_lock);
+            m_rematchOffers.clear();
+        }
         if (full) {
             m_userDetailsReceived = false;
             m_prevUserDetailsReceived = false;
             m_session.clearCredentials();
             m_session.forgetSessionStart();
+            requestCurrencyList(nullptr);
         }
         auto changed = std::make_unique<CNotification>(ntLoginStateChanged);
         if (!identity.accessToken.empty() && !identity.identityProvider.empty()) {
@@ -392,6 +406,18 @@ void CClientDataModel::notifyAddressResolver(bool isLobby, const CStringUtf8& au
     available->setIntParam(isLobby ? 1 : 0);
     available->setTag(auth);
     pushNotification(std::move(available));
+}
+
+std::uint64_t CClientDataModel::GamesLinks::loggedInPlayerId() const
+{
+    return m_model.m_account.playerId();
+}
+
+std::uint32_t CClientDataModel::GamesLinks::lowerRowsNumber(std::uint64_t tableId) const
+{
+    // An unknown table's default description announces a row it does not have.
+    const CTableInfoPermanent description = m_model.storeLinks().getTableDescription(tableId);
+    return description.tableId == tableId ? static_cast<std::uint32_t>(description.lowerRowsNumber) : 0;
 }
 
 void CClientDataModel::setStoreLinks(IStoreLinks* links)

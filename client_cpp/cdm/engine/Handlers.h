@@ -59,5 +59,48 @@ void onBalanceWithTableStacksAnswer(CClientDataModel& model, CServerCB* server,
 void onPermissionsAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
                          const std::shared_ptr<CMessage>& response, const void* requester);
 
+// ---- lobby-wide reference data (LobbyHandlers.cpp)
+void onCurrencyList(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onExchangeRateList(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onCountries(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onFastMessages(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onChat(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onLobbyChatHistory(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onBalancesUpdate(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onJackpotAwarded(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+// LobbyCustomTextMessage: pushed texts turned into notifications (LobbyCustomText.cpp).
+void onLobbyCustomText(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+
+// ---- the table list, a table's state, the waiting list, GoToTable (TableListHandlers.cpp)
+void onTableStateAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
+                        const std::shared_ptr<CMessage>& response, const void* requester);
+void onTablesListAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
+                        const std::shared_ptr<CMessage>& response, const void* requester);
+void onJoinWaitListAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
+                          const std::shared_ptr<CMessage>& response, const void* requester);
+void onGoToTable(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+
+// ---- tables and their games: seat lists, seats, the outcome of opening a table and sitting
+// down, events that end the stay, player lookups (TableHandlers.cpp); game states of every game
+// family (GameStateIntake.cpp)
+void onTableState(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onSeatReserved(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onTableEvent(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onMixedGameTypeChanged(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onTablesServerDown(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onPlayerTables(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onSitDownAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
+                     const std::shared_ptr<CMessage>& response, const void* requester);
+// SelectTable and SubscribeTable: the selection stays or goes with the answer.
+void onOpenTableAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
+                       const std::shared_ptr<CMessage>& response, const void* requester);
+void onReserveSeatAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
+                         const std::shared_ptr<CMessage>& response, const void* requester);
+void onPlayNowAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
+                     const std::shared_ptr<CMessage>& response, const void* requester);
+void onGameState(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onRummyGameState(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onTeenPattiGameState(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+
 } // namespace handlers
 } // namespace Poker::cdm

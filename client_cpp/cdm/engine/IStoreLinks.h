@@ -1,31 +1,29 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
+#include "cdm/engine/ITableStoreLinks.h"
 
 #include <cstdint>
 
 namespace Poker::cdm {
 
 // What the engine, the intake and the session senders read of, or ask of, the stores that live
-// beside them (tables, tournaments, clubs, selections). Every
+// beside them (tournaments, clubs, selections). Every
 // answer here is the "nothing known" one; the data model's stores override what they own when
 // they are wired in (CClientDataModel::setStoreLinks). No implementation may call back into the
 // data model while it holds one of its own locks.
-class IStoreLinks {
+class IStoreLinks : public ITableStoreLinks {
 public:
-    virtual ~IStoreLinks() = default;
+    ~IStoreLinks() override = default;
 
-    // A table's or a tournament's location rule: known, its tournament (tables only) and its
-    // `gpsRestrictionMode` character.
+    // A tournament's location rule: known and its `gpsRestrictionMode` character.
     struct GpsRule {
         bool known = false;
         std::uint64_t tournamentId = 0;
         char mode = 0;
     };
-    // Tables and tournaments stores.
-    virtual GpsRule tableGpsRule(std::uint64_t /*tableId*/) const { return {}; }
+    // Tournaments store.
     virtual GpsRule tournamentGpsRule(std::uint64_t /*tournamentId*/) const { return {}; }
-    virtual bool isFastFoldTable(std::uint64_t /*tableId*/) const { return false; }
     virtual void resetTournamentsSession() {}
     // Clubs store: posts its own notifications.
     virtual void resetClubsSession() {}

@@ -5,8 +5,10 @@
 #include "cdm/connection/CDispatcher.h"
 #include "cdm/connection/ConnectionMessageTypes.h"
 #include "cdm/engine/CClientDataModel.h"
+#include "cdm/engine/HandlerFields.h"
 #include "cdm/notifications/CNotification.h"
 #include "cdm/engine/HandlerTable.h"
+#include "protocol/records/CTableEvent.h"
 #include "protocol/messages/CMessage.h"
 #include "protocol/messages/CMessageFactory.h"
 #include "protocol/serialization/CIdHolder.h"
@@ -68,7 +70,8 @@ void CClientDataModel::processReceivedMessages()
         received->m_values = m_lobby.references();
         received->m_message = message->clone();
         if (message->typeId() == kTableEvent)
-            received->setParamInt("isFastFoldTable", 0); // the tables store answers once it is wired in
+            received->setParamInt(
+                "isFastFoldTable", m_tables.isFastFoldTable(field::record<CTableEvent>(*message, "event").tableId));
         pushNotification(std::move(received));
         m_dispatcher->dispatch(&m_lobby, message);
     }

@@ -33,6 +33,7 @@ constexpr unsigned kLowestServerProtocol = 185;
 constexpr unsigned kOwnProtocol = CConnectionBase::kInitialProtocolVersion;
 constexpr int kSessionExtrasVersion = 370;
 constexpr int kLoginDataVersion = 407;
+constexpr int kGetCurrencyExchangeRateList = 446;
 
 // Login answers by result code (a LoginResult's 1 arrives here as 3).
 constexpr int kMoreToCome = 1;
@@ -178,6 +179,9 @@ void reportOldServerProtocol(CClientDataModel& model, const CServerCB& server, u
 
 void requestSessionData(CClientDataModel& model, CServerCB& server, const CMessage& version)
 {
+    model.requestCurrencyList(nullptr);
+    // Sent directly: the rates are not waited for, the answer is applied whenever it comes.
+    server.send(model.newRequest(kGetCurrencyExchangeRateList));
     model.requestLobbyState(nullptr);
     model.requestClientConfig(&server);
     model.sendDeviceLabel(server, version);

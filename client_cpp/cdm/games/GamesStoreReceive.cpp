@@ -2,6 +2,7 @@
 #include "cdm/games/CGamesStore.h"
 
 #include "base/Clock.h"
+#include "cdm/games/EventNormalisation.h"
 #include "protocol/gamestates/CClientGameState.h"
 #include "protocol/gamestates/CRummyClientGameState.h"
 #include "protocol/gamestates/CTeenPattiClientGameState.h"
@@ -21,6 +22,60 @@ constexpr std::int32_t kPlayerWin = 10;
 constexpr std::int32_t kDealerSelected = 17;
 constexpr std::int32_t kChangeAnte = 24;
 constexpr std::uint32_t kSelectDealerFlag = 0x40;
+constexpr std::int32_t kChangeDealer = 5;
+constexpr std::int32_t kBombPotStateChanged = 45;
+constexpr std::int32_t kBombPotStarts = 3;
+constexpr std::int32_t kCucuruchoActive = 51;
+constexpr std::int32_t kCashDropActivated = 52;
+constexpr std::int64_t kOpeningStep = 1000; // milliseconds between the opening states
+
+// A poker hand whose first state comes with the events that open it (blinds, button, deal):
+// the table is shown as it was before them.
+bool opensPokerHand(const CClientGameStateBase& state, const std::vector<CAnimationEvent>& events,
+                    const CClientGameStateBase& previous)
+{
+    if (!dynamic_cast<const CClientGameState*>(&state) || !dynamic_cast<const CClientGameState*>(&previous))
+        return false;
+    const bool special = std::any_of(events.begin(), events.end(), [](const CAnimationEvent& e) {
+        return (e.m_type == kBombPotStateChanged && e.m_action == kBombPotStarts) || e.m_type == kCucuruchoActive ||
+               e.m_type == kCashDropActivated;
+    });
+    return state.m_roundN == 0 || (state.m_flags & kSelectDealerFlag) != 0 || special;
+}
+
+// The table before the hand's events: nobody's turn, no cards, pots, bets or board.
+std::unique_ptr<CClientGameStateBase> beforeTheDeal(const CClientGameStateBase& state, bool waiting)
+{
+    std::unique_ptr<CClientGameStateBase> copy = state.clone();
+    copy->resetActiveSeat();
+    copy->clearSeatCards();
+    copy->clearPot();
+    for (CClientSeat& seat : copy->m_seats) {
+        seat.m_betAmount = 0;
+        seat.markChanged();
+    }
+    if (waiting)
+        copy->resetTableState();
+    copy->clearBoard();
+    copy->resetRound();
+    return copy;
+}
+
+// The blinds and antes the events post go back to the stacks, and the button stays where the
+// previous game left it.
+void undoOpeningEvents(CClientGameStateBase& state, const std::vector<CAnimationEvent>& events,
+                       const CClientGameStateBase& previous)
+{
+    for (const CAnimationEvent& e : events) {
+        if ((e.m_type == kChangeBet || e.m_type == kChangeAnte) && e.m_funds > 0 &&
+            e.m_seatIndex < state.m_seats.size()) {
+            state.m_seats[e.m_seatIndex].m_cashAmount += e.m_funds;
+            state.m_seats[e.m_seatIndex].markChanged();
+        } else if (e.m_type == kChangeDealer) {
+            state.m_dealerIdx = previous.m_gameId != 0 ? previous.m_dealerIdx : CClientGameStateBase::kNoSeat;
+        }
+    }
+}
 
 // An empty state of the same game family and seat count.
 std::shared_ptr<const CClientGameStateBase> emptyStateLike(const CClientGameStateBase& state)
@@ -61,7 +116,7 @@ void CGamesStore::addReceivedState(const Events& events, CClientGameStateBase& s
             if (state.m_seats[i].m_playerId == CClientSeat::kUnchangedPlayerId)
                 state.m_seats[i] = previous->m_seats[i];
 
-    addEntry(record, events, state);
+    addEntry(record, events, state, previous ? *previous : *emptyStateLike(state));
     updatePots(record, events, state);
     if (state.m_tableState == 3) {
         record.m_replayReady = true;
@@ -119,28 +174,65 @@ void CGamesStore::takeBoards(CGameInfo& record, const CClientGameStateBase& stat
         record.m_extraBoardRows[r] = stateRows[r];
 }
 
-void CGamesStore::addEntry(CGameInfo& record, const Events& events, const CClientGameStateBase& state)
+void CGamesStore::addEntry(CGameInfo& record, const Events& events, const CClientGameStateBase& state,
+                           const CClientGameStateBase& previous)
 {
     auto entry = std::make_shared<CReceivedGameState>();
     entry->m_tick = now();
     entry->m_state = state.clone();
-    // The first state of a game has nothing before it to animate from.
-    if (!record.m_states.empty())
-        for (const CAnimationEvent& e : events) {
-            // A player's action plays before the bet it made, when the server sent them the other way.
-            auto bet = entry->m_events.end();
-            if (e.m_type == kPlayerAction)
-                bet = std::find_if(entry->m_events.begin(), entry->m_events.end(), [&](const CAnimationEvent& b) {
-                    return (b.m_type == kChangeBet || b.m_type == kChangeAnte) && b.m_seatIndex == e.m_seatIndex &&
-                           b.m_funds == e.m_funds;
-                });
-            entry->m_events.insert(bet, e);
-        }
+    for (const CAnimationEvent& e : events) {
+        // A player's action plays before the bet it made, when the server sent them the other way.
+        auto bet = entry->m_events.end();
+        if (e.m_type == kPlayerAction)
+            bet = std::find_if(entry->m_events.begin(), entry->m_events.end(), [&](const CAnimationEvent& b) {
+                return (b.m_type == kChangeBet || b.m_type == kChangeAnte) && b.m_seatIndex == e.m_seatIndex &&
+                       b.m_funds == e.m_funds;
+            });
+        entry->m_events.insert(bet, e);
+    }
+    touch(record, entry->m_tick);
+    const CClientGameStateBase* before = &previous;
+    std::unique_ptr<CClientGameStateBase> opening;
+    if (record.m_states.empty() && !events.empty() && state.m_tableState == 1 &&
+        opensPokerHand(state, events, previous)) {
+        opening = addOpeningStates(record, *entry, events, previous);
+        before = opening.get();
+    }
+    // The first state of a game without opening states has nothing before it to animate from.
+    if (record.m_states.empty())
+        entry->m_events.clear();
+    else
+        normaliseEvents(entry->m_events, state, *before, m_links.animationOptions());
+    record.m_states.push_back(std::move(entry));
+}
+
+void CGamesStore::touch(CGameInfo& record, std::int64_t tick) const
+{
     if (record.m_lastUpdate.text() == vex::base::CDateTime::nullDateTime())
         record.m_lastUpdate = record.m_start;
-    else
+    else {
         record.m_lastUpdate = vex::base::CDateTime::now();
-    record.m_states.push_back(std::move(entry));
+        record.m_lastUpdate -= std::chrono::milliseconds(std::max<std::int64_t>(now() - tick, 0));
+    }
+}
+
+std::unique_ptr<CClientGameStateBase> CGamesStore::addOpeningStates(CGameInfo& record, const CReceivedGameState& entry,
+                                                                    const Events& events,
+                                                                    const CClientGameStateBase& previous)
+{
+    std::unique_ptr<CClientGameStateBase> waiting = beforeTheDeal(*entry.m_state, true);
+    std::unique_ptr<CClientGameStateBase> dealing = beforeTheDeal(*entry.m_state, false);
+    undoOpeningEvents(*waiting, events, previous);
+    undoOpeningEvents(*dealing, events, previous);
+    for (int step = 2; step >= 1; --step) {
+        auto opening = std::make_shared<CReceivedGameState>();
+        opening->m_tick = entry.m_tick - step * kOpeningStep;
+        opening->m_state = (step == 2 ? *waiting : *dealing).clone();
+        touch(record, opening->m_tick);
+        record.m_states.push_back(std::move(opening));
+    }
+    // The state the hand's events start from.
+    return dealing;
 }
 
 void CGamesStore::updatePots(CGameInfo& record, const Events& events, const CClientGameStateBase& state) const

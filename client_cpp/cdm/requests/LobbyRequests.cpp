@@ -9,6 +9,9 @@
 #include "cdm/requests/RequestLog.h"
 #include "protocol/config/CMiniConfig.h"
 #include "protocol/messages/CMessage.h"
+#include "protocol/serialization/CVecHolder.h"
+
+#include "base/CDateTime.h"
 
 namespace Poker::cdm {
 
@@ -31,7 +34,22 @@ enum LobbyRequestType : int {
     rtPlayerLevels = 814,         // GetPlayerLevels
     rtFastMessages = 815,         // GetFastMessages
     rtSubscribeOnGameTypesList = 979,
+    rtChat = 0,
+    rtCurrencyList = 443,         // GetCurrencyList
+    rtExchangeRateList = 446,     // GetCurrencyExchangeRateList
+    rtClubMembersList = 503,      // getClubMembersList
+    rtConfirmLobbyCustomText = 781,
 };
+
+// Currencies and exchange rates change rarely: at most one request a minute.
+constexpr double kReferenceListRefreshSeconds = 60;
+
+// The 60-second rule: sent only when the list is older than that and none is on its way.
+bool mayRefresh(const CClientDataModel& model, double lastUpdate, int type)
+{
+    return vex::base::CDateTime::nowSeconds() - lastUpdate >= kReferenceListRefreshSeconds &&
+           !model.isRequestPending(type);
+}
 
 // The server knows the client and rules configuration requests from this version on, the
 // game-types list from the next.
@@ -105,14 +123,16 @@ void CClientDataModel::requestLobbyChatHistory(const void* requester)
 
 void CClientDataModel::requestSubscribeToLobbyChat(const void* requester)
 {
-    runLogged("CClientDataModel::requestSubscribeToLobbyChat: ",
-              [&] { registerAndSend(newRequest(rtSubscribeToLobbyChat), requester); });
+    if (runLogged("CClientDataModel::requestSubscribeToLobbyChat: ",
+                  [&] { registerAndSend(newRequest(rtSubscribeToLobbyChat), requester); }))
+        m_lobbyChatSubscribed = true;
 }
 
 void CClientDataModel::requestUnsubscribeFromLobbyChat(const void* requester)
 {
-    runLogged("CClientDataModel::requestUnsubscribeFromLobbyChat: ",
-              [&] { registerAndSend(newRequest(rtUnsubscribeFromLobbyChat), requester); });
+    if (runLogged("CClientDataModel::requestUnsubscribeFromLobbyChat: ",
+                  [&] { registerAndSend(newRequest(rtUnsubscribeFromLobbyChat), requester); }))
+        m_lobbyChatSubscribed = false;
 }
 
 void CClientDataModel::requestSubscribeToGameTypesList(const void* requester)
@@ -121,6 +141,62 @@ void CClientDataModel::requestSubscribeToGameTypesList(const void* requester)
         return;
     runLogged("CClientDataModel::requestSubscribeToGameTypesList: ",
               [&] { registerAndSend(newRequest(rtSubscribeOnGameTypesList), requester); });
+}
+
+bool CClientDataModel::requestCurrencyList(const void* requester)
+{
+    if (!mayRefresh(*this, m_currencies.lastUpdateTime(), rtCurrencyList))
+        return false;
+    std::shared_ptr<CMessage> message = newRequest(rtCurrencyList);
+    setInt64(*message, "version", static_cast<std::int64_t>(m_currencies.getVersion()));
+    registerAndSend(message, requester);
+    return true;
+}
+
+bool CClientDataModel::requestCurrencyExchangeRateList(const void* requester, bool force)
+{
+    if (!force && !mayRefresh(*this, m_exchangeRates.lastUpdateTime(), rtExchangeRateList))
+        return false;
+    registerAndSend(newRequest(rtExchangeRateList), requester);
+    return true;
+}
+
+void CClientDataModel::requestPostLobbyChat(const CStringUtf8& text, const CStringUtf8& color, const void* requester)
+{
+    if (!m_chat.canSend())
+        return;
+    CChatMessageInfo line;
+    line.message = text;
+    line.color = color;
+    requestPostChatMessage(0, 0, line, requester);
+    m_chat.registerSend();
+}
+
+void CClientDataModel::requestPostChatMessage(std::uint64_t tableId, unsigned playerEntryIdx,
+                                              const CChatMessageInfo& line, const void* requester)
+{
+    std::shared_ptr<CMessage> message = newRequest(rtChat);
+    setId(*message, "tableId", tableId);
+    setBool(*message, "history", false);
+    message->fieldHolder<CVecHolder<CChatMessageInfo>>("chatMessage")->add(line);
+    setUInt(*message, "playerEntryIdx", playerEntryIdx);
+    registerAndSend(message, requester);
+}
+
+void CClientDataModel::requestLobbyCustomTextConfirmation(std::uint64_t confirmationId, const void* requester)
+{
+    runLogged("CClientDataModel::requestLobbyCustomTextConfirmation: ", [&] {
+        std::shared_ptr<CMessage> message = newRequest(rtConfirmLobbyCustomText);
+        setId(*message, "confirmationId", confirmationId);
+        registerAndSend(message, requester);
+    });
+}
+
+void CClientDataModel::requestClubMembersList(std::uint64_t clubId, const void* requester)
+{
+    std::shared_ptr<CMessage> message = newRequest(rtClubMembersList);
+    setId(*message, "clubId", clubId);
+    registerAndSend(message, requester);
 }
 
 void CClientDataModel::sendDeviceLabel(CServerCB& server, const CMessage& serverVersion)

@@ -123,13 +123,13 @@ void CClientDataModel::sendGpsCoordinatesForTournament(std::uint64_t tournamentI
 
 void CClientDataModel::sendGpsCoordinatesForTable(std::uint64_t tableId)
 {
-    const IStoreLinks::GpsRule rule = m_stores.load()->tableGpsRule(tableId);
-    if (!rule.known)
+    const CTableInfoPermanent table = m_tables.getTableDescription(tableId);
+    if (table.tableId != tableId)
         return;
     // A tournament's table follows its tournament's rule, not its own.
-    if (rule.tournamentId != 0)
-        sendGpsCoordinatesForTournament(rule.tournamentId);
-    else if (rule.mode == 'E')
+    if (table.tournamentId != 0)
+        sendGpsCoordinatesForTournament(table.tournamentId);
+    else if (table.gpsRestrictionMode == 'E')
         sendDeviceGpsCoordinates(&m_lobby);
 }
 

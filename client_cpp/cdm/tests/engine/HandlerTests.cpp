@@ -1,7 +1,7 @@
 // The connection, configuration, login and account handlers, driven message by message on a
 // model without a worker or a connection (requests they send stay held and pending).
 
-#include "FieldValues.h"
+#include "OfflineModel.h"
 #include "cdm/connection/CDispatcher.h"
 #include "cdm/connection/ConnectionMessageTypes.h"
 #include "cdm/engine/CClientDataModel.h"
@@ -27,54 +27,7 @@ namespace Poker::cdm {
 namespace {
 
 using vex::base::CStringUtf8;
-
-class Offline {
-public:
-    Offline() { model.setServerProtocolVersion(677); }
-
-    static std::shared_ptr<CMessage> make(const char* typeName, const char* fields = "{}")
-    {
-        const CMessageFactory& factory = CMessageFactory::instance();
-        auto message = factory.createInstance(factory.messageType(CStringUtf8(typeName))->id());
-        velmora::testserver::setFields(*message, QJsonDocument::fromJson(fields).object());
-        return message;
-    }
-    void receive(const char* typeName, const char* fields = "{}") { receive(make(typeName, fields)); }
-    void receive(const std::shared_ptr<CMessage>& message) { model.dispatcher().dispatch(&model.lobby(), message); }
-    // The answer to the oldest pending request of a type.
-    void answer(int requestType, const char* typeName, const char* fields = "{}")
-    {
-        auto message = make(typeName, fields);
-        message->fieldHolder<CIdHolder>("srcMsgId")->set(pending(requestType).front()->id());
-        receive(message);
-    }
-    std::vector<std::shared_ptr<CMessage>> pending(int type) const
-    {
-        std::vector<std::shared_ptr<CMessage>> list;
-        model.getPendingRequests(type, list);
-        return list;
-    }
-    // Notifications of one type posted since the last call.
-    std::vector<std::unique_ptr<CNotification>> posted(int type)
-    {
-        for (auto& n : model.notifications().takeAll())
-            seen.push_back(std::move(n));
-        std::vector<std::unique_ptr<CNotification>> found;
-        for (auto& n : seen)
-            if (n && n->type() == type)
-                found.push_back(std::move(n));
-        return found;
-    }
-    void logIn(const char* playerId = "77")
-    {
-        model.session().setLogin("alice");
-        model.session().setPassword("alice-pass");
-        receive("LoginResult", (std::string(R"({"resultCode": 2, "text": ")") + playerId + "\"}").c_str());
-    }
-
-    CClientDataModel model{CMessageFactory::instance(), CClientDataModel::Options{false}};
-    std::vector<std::unique_ptr<CNotification>> seen;
-};
+using test::Offline;
 
 constexpr int kGetPlayerLevels = 814;
 constexpr int kGetAllowedPlayerPermissions = 742;
@@ -287,6 +240,7 @@ TEST(SessionHandlers, ServerVersionAsksForTheSessionDataByProtocol)
         EXPECT_EQ(offline.model.serverProtocolVersion(), static_cast<int>(c.protocol));
         EXPECT_EQ(offline.pending(kGetPlayerLevels).size(), c.levelRequests);
         EXPECT_EQ(offline.pending(474).size(), 1u); // GetCountries
+        EXPECT_EQ(offline.pending(443).size(), 1u); // GetCurrencyList
         auto update = offline.posted(ntUpdateRequired);
         ASSERT_EQ(update.size(), c.updateRequired ? 1u : 0u);
         if (c.updateRequired) {
