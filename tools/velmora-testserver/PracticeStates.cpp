@@ -182,7 +182,7 @@ Poker::CClientGameState practiceClientState(const CPracticeTable& table, std::in
         state.m_desk.m_boardCards = table.board();
         for (std::size_t i = 0; i < seats.size(); ++i)
             if (shown[i] && table.board().size() >= 3)
-                state.m_seats[i].m_highCombinationName = table.ranker().best(seats[i].cards, table.board()).description();
+                state.m_seats[i].setHighCombinationName(0, table.ranker().best(seats[i].cards, table.board()).description());
     }
     return state;
 }
