@@ -409,6 +409,7 @@ private:
         explicit GamesLinks(const CClientDataModel& model) : m_model(model) {}
         std::uint64_t loggedInPlayerId() const override;
         std::uint32_t lowerRowsNumber(std::uint64_t tableId) const override;
+        bool hideRakeInPots() const override;
 
     private:
         const CClientDataModel& m_model;
