@@ -420,6 +420,15 @@ std::uint32_t CClientDataModel::GamesLinks::lowerRowsNumber(std::uint64_t tableI
     return description.tableId == tableId ? static_cast<std::uint32_t>(description.lowerRowsNumber) : 0;
 }
 
+bool CClientDataModel::GamesLinks::hideRakeInPots() const
+{
+    const auto on = [&](const char* option) {
+        const CStringUtf8 value = m_model.miniConfig().getCustomOptionString(option);
+        return value == "1" || value == "true";
+    };
+    return on("HideRakeAtTable") && !on("ForceSubtractRakeFromPotState");
+}
+
 void CClientDataModel::setStoreLinks(IStoreLinks* links)
 {
     m_stores = links ? links : &m_noStores;

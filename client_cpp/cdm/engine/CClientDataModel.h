@@ -52,6 +52,7 @@ namespace Poker::cdm {
 
 class CCClientDataModelCurrencySource;
 class CDispatcher;
+class CGamesStore;
 class IExternalWorker;
 
 // The one object between the game servers and everything above them. It owns the lobby
@@ -261,6 +262,10 @@ public:
     CExchangeRatesStore& exchangeRates() noexcept { return m_exchangeRates; }
     const CExchangeRatesStore& exchangeRates() const noexcept { return m_exchangeRates; }
     CChatStore& chat() noexcept { return m_chat; }
+    // The games store that replay answers fill; without one they only reach the tables store.
+    // Set before the first connection; it must outlive the model.
+    void setGamesStore(CGamesStore* games) noexcept { m_games = games; }
+    CGamesStore* gamesStore() const noexcept { return m_games; }
     std::map<std::uint64_t, CFastMessageInfo> fastMessages() const;
     // A later duplicate id overwrites the earlier entry.
     void replaceFastMessages(const std::vector<CFastMessageInfo>& messages);
@@ -462,6 +467,7 @@ private:
     vex::base::CStringUtf8 m_handsHistoryFolder;
     std::map<std::uint64_t, RematchOffer> m_rematchOffers;
     std::atomic<bool> m_lobbyChatSubscribed{false};
+    std::atomic<CGamesStore*> m_games{nullptr};
     // Registered as the process-wide currency source while the model lives.
     std::unique_ptr<CCClientDataModelCurrencySource> m_currencySource;
     std::unique_ptr<CMiniConfig> m_miniConfig;
@@ -485,6 +491,7 @@ private:
         explicit GamesLinks(const CClientDataModel& model) : m_model(model) {}
         std::uint64_t loggedInPlayerId() const override;
         std::uint32_t lowerRowsNumber(std::uint64_t tableId) const override;
+        bool hideRakeInPots() const override;
 
     private:
         const CClientDataModel& m_model;

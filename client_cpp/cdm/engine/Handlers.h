@@ -71,7 +71,8 @@ void onJackpotAwarded(CClientDataModel& model, CServerCB* server, const std::sha
 // LobbyCustomTextMessage: pushed texts turned into notifications (LobbyCustomText.cpp).
 void onLobbyCustomText(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
 
-// ---- the table list, a table's state, the waiting list, GoToTable (TableListHandlers.cpp)
+// ---- the table list, a table's state, the waiting list, GoToTable and replays
+// (TableListHandlers.cpp)
 void onTableStateAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
                         const std::shared_ptr<CMessage>& response, const void* requester);
 void onTablesListAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
@@ -79,6 +80,8 @@ void onTablesListAnswer(CClientDataModel& model, CServerCB* server, const std::s
 void onJoinWaitListAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
                           const std::shared_ptr<CMessage>& response, const void* requester);
 void onGoToTable(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onGameReplay(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onClientSeatsForReplay(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
 
 // ---- tables and their games: seat lists, seats, the outcome of opening a table and sitting
 // down, events that end the stay, player lookups (TableHandlers.cpp); game states of every game

@@ -1,12 +1,14 @@
 // The tables store in step with the server's answers about tables: the lobby's table list, a
 // table's state asked for and not given, the waiting list, and the server sending the player
-// to a table.
+// to a table; and the replay of a past game.
 
 #include "cdm/engine/Handlers.h"
 
 #include "cdm/engine/CClientDataModel.h"
 #include "cdm/engine/HandlerFields.h"
+#include "cdm/games/CGamesStore.h"
 #include "cdm/notifications/CNotification.h"
+#include "protocol/gamestates/CGameReplayInfo.h"
 #include "protocol/records/CTableInfo.h"
 
 namespace Poker::cdm::handlers {
@@ -97,6 +99,33 @@ void onGoToTable(CClientDataModel& model, CServerCB*, const std::shared_ptr<CMes
     go->setUIntParam(entryIdx);
     go->setIntParam(seatIdx);
     model.pushNotification(std::move(go));
+}
+
+void onGameReplay(CClientDataModel& model, CServerCB*, const std::shared_ptr<CMessage>& message)
+{
+    const CGameReplayInfo& replay = field::record<CGameReplayInfo>(*message, "replay");
+    if (replay.snapshots.empty())
+        return;
+    model.tables().applyHistoryTableInfo(replay.gameId, replay.tableInfo);
+    if (CGamesStore* games = model.gamesStore()) {
+        CGamesStore::ReplayList states;
+        for (const CGameReplayInfo::Snapshot& snapshot : replay.snapshots)
+            if (snapshot.gameState)
+                states.emplace_back(std::shared_ptr<const CClientGameStateBase>(snapshot.gameState->clone()),
+                                    snapshot.animations);
+        games->storeReplay(replay.gameId, states);
+    }
+    auto received = std::make_unique<CNotification>(ntGameReplayReceived, replay.gameId);
+    received->setTag(CStringUtf8().append(replay.tableInfo.tableId));
+    model.pushNotification(std::move(received));
+}
+
+void onClientSeatsForReplay(CClientDataModel& model, CServerCB*, const std::shared_ptr<CMessage>& message)
+{
+    const std::uint64_t gameId = field::id(*message, "gameId");
+    const std::vector<CClientSeat>& seats = field::list<CClientSeat>(*message, "seats");
+    if (CGamesStore* games = model.gamesStore())
+        games->setReplaySeats(gameId, seats);
 }
 
 } // namespace Poker::cdm::handlers

@@ -237,10 +237,16 @@ std::unique_ptr<CClientGameStateBase> CGamesStore::addOpeningStates(CGameInfo& r
 
 void CGamesStore::updatePots(CGameInfo& record, const Events& events, const CClientGameStateBase& state) const
 {
-    for (const CAnimationEvent& e : events)
-        if (e.m_type == kPotToPlayer && e.isUncalledBet())
+    const bool hideRake = m_links.hideRakeInPots();
+    for (const CAnimationEvent& e : events) {
+        if (e.m_type != kPotToPlayer)
+            continue;
+        if (e.isUncalledBet())
             record.m_playerPot -= e.m_funds;
-    record.m_playerPot = std::max<std::int64_t>(record.m_playerPot, state.m_desk.m_pot);
+        else if (hideRake)
+            record.m_playerPot -= e.m_extraFunds;
+    }
+    record.m_playerPot = std::max<std::int64_t>(record.m_playerPot, state.m_desk.m_pot - (hideRake ? state.m_desk.m_rake : 0));
 }
 
 void CGamesStore::updateWinners(CGameInfo& record, const Events& events, const CClientGameStateBase& state) const

@@ -36,6 +36,9 @@ public:
     }
     // The client configuration's `useParallelAnimations`, passed to the event replay.
     virtual bool useParallelAnimations() const { return false; }
+    // The client configuration hides the rake at the table and does not ask for it to be taken
+    // from the pots: a game's pot then leaves the rake out.
+    virtual bool hideRakeInPots() const { return false; }
     // The grouping of the events of a stored state.
     virtual AnimationOptions animationOptions() const { return {useParallelAnimations()}; }
 };

@@ -3,6 +3,9 @@
 
 #include "OfflineModel.h"
 #include "cdm/engine/Handlers.h"
+#include "cdm/games/CGamesStore.h"
+#include "protocol/gamestates/CClientGameState.h"
+#include "protocol/gamestates/CGameReplayInfo.h"
 #include "protocol/money/MoneyTables.h"
 #include "protocol/records/CCashInfo.h"
 #include "protocol/records/CChatMessageInfo.h"
@@ -273,6 +276,41 @@ TEST(TableListHandlers, GoToTableStoresTheTableBeforeAnnouncingIt)
     EXPECT_EQ(go[0]->objectId(), 9u);
     EXPECT_EQ(go[0]->uintParam(), 1u);
     EXPECT_EQ(go[0]->intParam(), 4);
+}
+
+TEST(TableListHandlers, GameReplayMakesTheTableKnownAndFillsTheGamesStore)
+{
+    Offline offline;
+    IGamesStoreLinks links;
+    CGamesStore games(offline.model.notifications(), links);
+    offline.model.setGamesStore(&games);
+    const auto replay = [&](std::size_t states) {
+        CGameReplayInfo info;
+        info.gameId = 500;
+        info.tableInfo = table(41, 'H');
+        for (std::size_t i = 0; i < states; ++i) {
+            auto state = std::make_unique<CClientGameState>(2);
+            state->m_gameId = 500;
+            state->m_tableId = 41;
+            state->m_tableState = static_cast<std::int32_t>(i == 0 ? 1 : 3);
+            info.snapshots.emplace_back(std::move(state), std::vector<CAnimationEvent>{});
+        }
+        auto message = Offline::make("GameReplay");
+        message->fieldHolder<CSelfHolder<CGameReplayInfo>>("replay")->set(info);
+        offline.receive(message);
+        return offline.posted(ntGameReplayReceived);
+    };
+    EXPECT_TRUE(replay(0).empty());
+    EXPECT_FALSE(offline.model.tables().isKnown(41));
+
+    const auto received = replay(2);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0]->objectId(), 500u);
+    EXPECT_EQ(received[0]->tag(), "41");
+    EXPECT_TRUE(offline.model.tables().isTableStale(41)); // known from history only
+    EXPECT_EQ(offline.model.tables().findLastGameId(41, 0, false), 500u);
+    EXPECT_TRUE(games.hasGame(500));
+    offline.model.setGamesStore(nullptr);
 }
 
 } // namespace

@@ -16,7 +16,9 @@ namespace {
 
 struct Links : IGamesStoreLinks {
     std::uint64_t me = 0;
+    bool hideRake = false;
     std::uint64_t loggedInPlayerId() const override { return me; }
+    bool hideRakeInPots() const override { return hideRake; }
 };
 
 struct Store {
@@ -294,4 +296,21 @@ TEST(GamesStore, AReplayReplacesWaitingStatesAndSaysHowManyCame)
     // A game that had started is replaced silently.
     s.games.storeReplay(5, replay);
     EXPECT_TRUE(s.queue.takeAll().empty());
+}
+
+TEST(GamesStore, AHiddenRakeStaysOutOfTheGamesPot)
+{
+    // The board holds 100 with 5 of rake; the pot paid to seat 0 is 95 plus the 5 of rake.
+    for (const bool hidden : {false, true}) {
+        Store s;
+        s.links.hideRake = hidden;
+        store(s.games, 5, 100, 1);
+        CClientGameState paid = state(5, 100, 1);
+        paid.m_desk.m_pot = 100;
+        paid.m_desk.m_rake = 5;
+        CAnimationEvent pot = event(7, 0, 95);
+        pot.m_extraFunds = 5;
+        s.games.addReceivedState({pot}, paid);
+        EXPECT_EQ(s.games.getGameInfo(5).m_playerPot, hidden ? 95 : 100) << hidden;
+    }
 }
