@@ -262,10 +262,14 @@ public:
     CExchangeRatesStore& exchangeRates() noexcept { return m_exchangeRates; }
     const CExchangeRatesStore& exchangeRates() const noexcept { return m_exchangeRates; }
     CChatStore& chat() noexcept { return m_chat; }
-    // The games store that replay answers fill; without one they only reach the tables store.
-    // Set before the first connection; it must outlive the model.
-    void setGamesStore(CGamesStore* games) noexcept { m_games = games; }
-    CGamesStore* gamesStore() const noexcept { return m_games; }
+    // The games store that replay answers fill: the model's own unless another is set (before the
+    // first connection; it must outlive the model).
+    void setGamesStore(CGamesStore* games) noexcept { m_replayGames = games; }
+    CGamesStore* gamesStore() noexcept
+    {
+        CGamesStore* other = m_replayGames;
+        return other ? other : &m_games;
+    }
     std::map<std::uint64_t, CFastMessageInfo> fastMessages() const;
     // A later duplicate id overwrites the earlier entry.
     void replaceFastMessages(const std::vector<CFastMessageInfo>& messages);
@@ -467,7 +471,7 @@ private:
     vex::base::CStringUtf8 m_handsHistoryFolder;
     std::map<std::uint64_t, RematchOffer> m_rematchOffers;
     std::atomic<bool> m_lobbyChatSubscribed{false};
-    std::atomic<CGamesStore*> m_games{nullptr};
+    std::atomic<CGamesStore*> m_replayGames{nullptr};
     // Registered as the process-wide currency source while the model lives.
     std::unique_ptr<CCClientDataModelCurrencySource> m_currencySource;
     std::unique_ptr<CMiniConfig> m_miniConfig;
