@@ -50,6 +50,19 @@ std::string CHandLog::nameOf(const Poker::CClientGameState& state, std::uint64_t
     return seat == state.m_clientIdx ? name + " (you)" : name;
 }
 
+// "name stack, ..." of the seated players; with the bets still on the table when asked.
+std::string CHandLog::stacks(const Poker::CClientGameState& state, bool withBets) const
+{
+    std::string text;
+    for (std::size_t i = 0; i < state.m_seats.size(); ++i)
+        if (state.m_seats[i].isPlayerOn())
+            text.append(text.empty() ? "" : ", ")
+                .append(nameOf(state, i))
+                .append(" ")
+                .append(std::to_string(state.m_seats[i].m_cashAmount + (withBets ? state.m_seats[i].m_betAmount : 0)));
+    return text;
+}
+
 void CHandLog::add(const Poker::CClientGameState& state, const std::vector<CAnimationEvent>& events)
 {
     if (state.m_gameId == 0 || state.m_tableState == 0)
@@ -82,15 +95,8 @@ void CHandLog::startHand(const Poker::CClientGameState& state)
     m_boardShown = 0;
     m_bets.assign(state.m_seats.size(), 0);
     m_winners.clear();
-    std::string seats;
-    for (std::size_t i = 0; i < state.m_seats.size(); ++i)
-        if (state.m_seats[i].isPlayerOn())
-            seats.append(seats.empty() ? "" : ", ")
-                .append(nameOf(state, i))
-                .append(" ")
-                .append(std::to_string(state.m_seats[i].m_cashAmount + state.m_seats[i].m_betAmount));
     m_write("hand " + std::to_string(state.m_gameId) + " at table " + std::to_string(state.m_tableId) + ", blinds " +
-            std::to_string(state.m_SB) + "/" + std::to_string(state.m_BB) + ": " + seats);
+            std::to_string(state.m_SB) + "/" + std::to_string(state.m_BB) + ": " + stacks(state, true));
 }
 
 void CHandLog::tellEvent(const Poker::CClientGameState& state, const CAnimationEvent& e)
@@ -148,14 +154,7 @@ void CHandLog::endHand(const Poker::CClientGameState& state)
     std::string winners;
     for (const std::string& name : m_winners)
         winners.append(winners.empty() ? "" : ", ").append(name);
-    std::string stacks;
-    for (std::size_t i = 0; i < state.m_seats.size(); ++i)
-        if (state.m_seats[i].isPlayerOn())
-            stacks.append(stacks.empty() ? "" : ", ")
-                .append(nameOf(state, i))
-                .append(" ")
-                .append(std::to_string(state.m_seats[i].m_cashAmount));
-    m_write("  winners: " + (winners.empty() ? std::string("none") : winners) + "; stacks: " + stacks);
+    m_write("  winners: " + (winners.empty() ? std::string("none") : winners) + "; stacks: " + stacks(state, false));
     // A hand counts as played when the player was dealt into it.
     if (m_dealt && state.m_clientIdx < state.m_seats.size() && state.m_seats[state.m_clientIdx].m_cards.size() > 0)
         ++m_ended;

@@ -27,6 +27,7 @@ private:
     void tellEvent(const Poker::CClientGameState& state, const Poker::CAnimationEvent& event);
     void endHand(const Poker::CClientGameState& state);
     std::string nameOf(const Poker::CClientGameState& state, std::uint64_t seat) const;
+    std::string stacks(const Poker::CClientGameState& state, bool withBets) const;
 
     std::function<void(const std::string&)> m_write;
     std::uint64_t m_gameId = 0;
