@@ -9,7 +9,7 @@
 #include "cdm/engine/HandlerFields.h"
 #include "cdm/engine/Handlers.h"
 #include "cdm/notifications/CNotification.h"
-#include "cdm/requests/TableRequestTypes.h"
+#include "cdm/engine/TableRequestTypes.h"
 #include "protocol/gamestates/CClientGameState.h"
 #include "protocol/gamestates/CRummyClientGameState.h"
 #include "protocol/gamestates/CTeenPattiClientGameState.h"

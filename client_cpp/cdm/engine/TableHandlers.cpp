@@ -6,7 +6,7 @@
 #include "cdm/engine/HandlerFields.h"
 #include "cdm/engine/Handlers.h"
 #include "cdm/notifications/CNotification.h"
-#include "cdm/requests/TableRequestTypes.h"
+#include "cdm/engine/TableRequestTypes.h"
 #include "protocol/messages/CMessage.h"
 #include "protocol/records/CTableEvent.h"
 #include "protocol/records/CTableInfo.h"
