@@ -316,9 +316,9 @@ public:
     void requestReserveSeat(std::uint64_t tableId, int seatIdx, const void* requester);
     void requestUnreserve(std::uint64_t tableId, const void* requester);
     void requestSitDown(std::uint64_t tableId, unsigned entryCount, int seatIdx, std::int64_t cash,
-                        const vex::base::CStringUtf8& password, const ExchangeRates& rates, bool returnWithoutCalculation,
-                        std::uint64_t paymentClubId, const std::vector<unsigned>& playerCommands,
-                        const void* requester);
+                        const vex::base::CStringUtf8& password, const ExchangeRates& rates,
+                        bool returnWithoutCalculation, std::uint64_t paymentClubId,
+                        const std::vector<unsigned>& playerCommands, const void* requester);
     void requestSitDownWithRate(std::uint64_t tableId, unsigned entryCount, int seatIdx, std::int64_t cash,
                                 const vex::base::CStringUtf8& password, bool useRate, std::uint64_t srcCurrencyId,
                                 std::int64_t rate, std::uint32_t precision, bool returnWithoutCalculation,

@@ -9,7 +9,7 @@
 #include "cdm/engine/HandlerFields.h"
 #include "cdm/engine/Handlers.h"
 #include "cdm/notifications/CNotification.h"
-#include "cdm/requests/TableRequestTypes.h"
+#include "cdm/engine/TableRequestTypes.h"
 #include "protocol/gamestates/CClientGameState.h"
 #include "protocol/gamestates/CRummyClientGameState.h"
 #include "protocol/gamestates/CTeenPattiClientGameState.h"
@@ -23,12 +23,15 @@ namespace {
 
 VEX_LOG_CATEGORY(s_logger, "CDM.Handlers")
 
-constexpr std::uint32_t kSeatInDeal = 0x2;       // seat flag bit 1 ("D")
-constexpr std::uint32_t kSeatReserved = 0x80;    // seat flag bit 7 ("R")
-constexpr std::uint32_t kSeatPro = 0x10000000;   // seat flag bit 28 ("O")
+constexpr std::uint32_t kSeatInDeal = 0x2;     // seat flag bit 1 ("D")
+constexpr std::uint32_t kSeatReserved = 0x80;  // seat flag bit 7 ("R")
+constexpr std::uint32_t kSeatPro = 0x10000000; // seat flag bit 28 ("O")
 constexpr std::uint64_t kNoSeat = CClientGameStateBase::kNoSeat;
 
-bool isBetweenHands(std::int32_t tableState) { return tableState == 0 || tableState == 3; }
+bool isBetweenHands(std::int32_t tableState)
+{
+    return tableState == 0 || tableState == 3;
+}
 
 // A seated player as the state shows it, and whether the seat is in the deal.
 struct SeatedEntry {
@@ -108,7 +111,8 @@ std::int64_t averageCash(const CClientGameStateBase& state)
             sum += seat.m_cashAmount;
             ++count;
         }
-    return count == 0 ? 0 : static_cast<std::int64_t>(static_cast<std::uint64_t>(sum) / static_cast<std::uint64_t>(count));
+    return count == 0 ? 0
+                      : static_cast<std::int64_t>(static_cast<std::uint64_t>(sum) / static_cast<std::uint64_t>(count));
 }
 
 bool holdsUnreservedSeat(const CClientGameStateBase& state, std::uint64_t seat)
@@ -116,8 +120,7 @@ bool holdsUnreservedSeat(const CClientGameStateBase& state, std::uint64_t seat)
     return seat < state.m_seats.size() && (state.m_seats[seat].m_flags & kSeatReserved) == 0;
 }
 
-template <class State>
-void applyReceived(CClientDataModel& model, const CMessage& message)
+template <class State> void applyReceived(CClientDataModel& model, const CMessage& message)
 {
     std::unique_ptr<CClientGameStateBase> state = field::record<State>(message, "gameState").clone();
     const std::vector<CAnimationEvent> events = field::list<CAnimationEvent>(message, "events");
@@ -150,14 +153,13 @@ bool CClientDataModel::isGameStateForOpenTable(const CClientGameStateBase& state
     const std::uint64_t tableId = state.m_tableId;
     const std::uint64_t entryIdx = state.m_playerEntryIdx;
     if (tableId == 0 || state.m_gameId == 0) {
-        VEX_LOG_WARN(s_logger(), "Game state without table or game dropped: table " << tableId << ", game "
-                                                                                     << state.m_gameId);
+        VEX_LOG_WARN(s_logger(),
+                     "Game state without table or game dropped: table " << tableId << ", game " << state.m_gameId);
         return false;
     }
     // Open: selected, on its way to be (the answer may come after the first state), or a
     // fast-fold pool the tables store knows.
-    const bool open = m_selectedTables.contains(tableId, entryIdx) ||
-                      isTableRequestPending(rtSelectTable, tableId) ||
+    const bool open = m_selectedTables.contains(tableId, entryIdx) || isTableRequestPending(rtSelectTable, tableId) ||
                       isTableRequestPending(rtSubscribeTable, tableId) ||
                       ITableStoreLinks::isFastFold(storeLinks().getTableDescription(tableId));
     if (!open) {
@@ -166,15 +168,16 @@ bool CClientDataModel::isGameStateForOpenTable(const CClientGameStateBase& state
         return false;
     }
     switch (m_games.checkArrival(tableId, entryIdx, state.m_gameId)) {
-    case CGamesStore::Arrival::Fits: return true;
+    case CGamesStore::Arrival::Fits:
+        return true;
     case CGamesStore::Arrival::OtherTable:
-        VEX_LOG_WARN(s_logger(), "Game state dropped: game " << state.m_gameId << " belongs to another table than "
-                                                              << tableId);
+        VEX_LOG_WARN(s_logger(),
+                     "Game state dropped: game " << state.m_gameId << " belongs to another table than " << tableId);
         return false;
     case CGamesStore::Arrival::Superseded:
-        VEX_LOG_WARN(s_logger(), "Game state out of order dropped: game "
-                                     << state.m_gameId << " of table " << tableId << ", entry " << entryIdx
-                                     << " after game " << m_games.newestGameId(tableId, entryIdx));
+        VEX_LOG_WARN(s_logger(), "Game state out of order dropped: game " << state.m_gameId << " of table " << tableId
+                                                                          << ", entry " << entryIdx << " after game "
+                                                                          << m_games.newestGameId(tableId, entryIdx));
         return false;
     }
     return false;
@@ -241,8 +244,8 @@ void CClientDataModel::updateSeatedPlayers(const CClientGameStateBase& state, bo
         tables.setSeatedPlayers(tableId, players);
 
     const bool betweenHands = isBetweenHands(state.m_tableState);
-    const bool stacksMoved = !fastFold && betweenHands &&
-                             (state.minCash() != stored.minCash || state.maxCash() != stored.maxCash);
+    const bool stacksMoved =
+        !fastFold && betweenHands && (state.minCash() != stored.minCash || state.maxCash() != stored.maxCash);
     if (!changed && !stacksMoved)
         return;
     if (!fastFold) {
@@ -269,7 +272,8 @@ void CClientDataModel::announceSitDown(const CClientGameStateBase& state, const 
     if (seat == kNoSeat || !holdsUnreservedSeat(state, seat))
         return;
     // Seated now: announced when the player had no seat before, or only a reserved one.
-    const bool wasSeated = previous && previous->m_clientIdx != kNoSeat && holdsUnreservedSeat(*previous, previous->m_clientIdx);
+    const bool wasSeated =
+        previous && previous->m_clientIdx != kNoSeat && holdsUnreservedSeat(*previous, previous->m_clientIdx);
     if (wasSeated)
         return;
     // A SitDown still on its way announces the sit-down with its own answer.

@@ -6,7 +6,7 @@
 #include "cdm/engine/HandlerFields.h"
 #include "cdm/engine/Handlers.h"
 #include "cdm/notifications/CNotification.h"
-#include "cdm/requests/TableRequestTypes.h"
+#include "cdm/engine/TableRequestTypes.h"
 #include "protocol/messages/CMessage.h"
 #include "protocol/records/CTableEvent.h"
 #include "protocol/records/CTableInfo.h"
@@ -89,8 +89,8 @@ void onTableState(CClientDataModel& model, CServerCB*, const std::shared_ptr<CMe
         state.minCash = 0;
         state.maxCash = 0;
         if (!seats.empty()) {
-            const auto [low, high] = std::minmax_element(
-                seats.begin(), seats.end(), [](const auto& a, const auto& b) { return a.cash < b.cash; });
+            const auto [low, high] = std::minmax_element(seats.begin(), seats.end(),
+                                                         [](const auto& a, const auto& b) { return a.cash < b.cash; });
             state.minCash = low->cash;
             state.maxCash = high->cash;
         }
@@ -169,8 +169,8 @@ void onReserveSeatAnswer(CClientDataModel& model, CServerCB*, const std::shared_
 {
     if (response->typeId() != kResult || field::int32(*response, "resultCode") != 0)
         return;
-    auto confirmed = std::make_unique<CNotification>(ntSeatReservationConfirmed, field::id(*request, "tableId"),
-                                                     requester);
+    auto confirmed =
+        std::make_unique<CNotification>(ntSeatReservationConfirmed, field::id(*request, "tableId"), requester);
     confirmed->setIntParam(field::int32(*request, "seatIdx"));
     model.pushNotification(std::move(confirmed));
 }

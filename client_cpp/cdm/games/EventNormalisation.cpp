@@ -37,33 +37,54 @@ enum EventType : std::int32_t {
 };
 
 using Params = std::vector<std::uint64_t>;
-auto word(std::int64_t value) { return static_cast<std::uint64_t>(value); }
+auto word(std::int64_t value)
+{
+    return static_cast<std::uint64_t>(value);
+}
 
 // What a merged event leaves in the merge parameters of the event it joins.
 using Appender = void (*)(Params&, const CAnimationEvent&);
-void fundsSeat(Params& p, const CAnimationEvent& e) { p.insert(p.end(), {word(e.m_funds), e.m_seatIndex}); }
+void fundsSeat(Params& p, const CAnimationEvent& e)
+{
+    p.insert(p.end(), {word(e.m_funds), e.m_seatIndex});
+}
 void actionSeatFundsTimeOut(Params& p, const CAnimationEvent& e)
 {
     p.insert(p.end(), {word(e.m_action), e.m_seatIndex, word(e.m_funds), e.isTimeOutAction() ? 1u : 0u});
 }
-void action(Params& p, const CAnimationEvent& e) { p.push_back(word(e.m_action)); }
-void seat(Params& p, const CAnimationEvent& e) { p.push_back(e.m_seatIndex); }
-void seatAction(Params& p, const CAnimationEvent& e) { p.insert(p.end(), {e.m_seatIndex, word(e.m_action)}); }
+void action(Params& p, const CAnimationEvent& e)
+{
+    p.push_back(word(e.m_action));
+}
+void seat(Params& p, const CAnimationEvent& e)
+{
+    p.push_back(e.m_seatIndex);
+}
+void seatAction(Params& p, const CAnimationEvent& e)
+{
+    p.insert(p.end(), {e.m_seatIndex, word(e.m_action)});
+}
 void potToPlayer(Params& p, const CAnimationEvent& e)
 {
-    p.insert(p.end(), {e.m_seatIndex, word(e.m_funds), word(e.m_action), e.isUncalledBet() ? 1u : 0u,
-                       word(e.m_extraFunds)});
+    p.insert(p.end(),
+             {e.m_seatIndex, word(e.m_funds), word(e.m_action), e.isUncalledBet() ? 1u : 0u, word(e.m_extraFunds)});
 }
 void potToCash(Params& p, const CAnimationEvent& e)
 {
     p.insert(p.end(), {e.m_seatIndex, word(e.m_funds), e.isUncalledBet() ? 1u : 0u});
 }
-void seatFunds(Params& p, const CAnimationEvent& e) { p.insert(p.end(), {e.m_seatIndex, word(e.m_funds)}); }
+void seatFunds(Params& p, const CAnimationEvent& e)
+{
+    p.insert(p.end(), {e.m_seatIndex, word(e.m_funds)});
+}
 void seatFundsAction(Params& p, const CAnimationEvent& e)
 {
     p.insert(p.end(), {e.m_seatIndex, word(e.m_funds), word(e.m_action)});
 }
-void seatOn(Params& p, const CAnimationEvent& e) { p.insert(p.end(), {e.m_seatIndex, e.m_action != 0 ? 1u : 0u}); }
+void seatOn(Params& p, const CAnimationEvent& e)
+{
+    p.insert(p.end(), {e.m_seatIndex, e.m_action != 0 ? 1u : 0u});
+}
 
 // Which later event joins event k next (kNone when none does).
 using Picker = std::size_t (*)(const Events&, std::size_t k, const std::map<std::uint64_t, int>& cardsPerSeat,
@@ -82,12 +103,18 @@ std::size_t nextOfSameType(const Events& events, std::size_t k, const std::map<s
     }
     return kNone;
 }
-bool never(const CAnimationEvent&, const CAnimationEvent&) { return false; }
+bool never(const CAnimationEvent&, const CAnimationEvent&)
+{
+    return false;
+}
 bool betsGoToPot(const CAnimationEvent& k, const CAnimationEvent& e)
 {
     return e.m_type == kBetsToPot || (e.m_type == kSingleBetToPot && e.m_seatIndex == k.m_seatIndex);
 }
-bool antesGoToPot(const CAnimationEvent&, const CAnimationEvent& e) { return e.m_type == kAnteToPot; }
+bool antesGoToPot(const CAnimationEvent&, const CAnimationEvent& e)
+{
+    return e.m_type == kAnteToPot;
+}
 // Player actions group by action value: every later action of the same kind.
 std::size_t nextSameAction(const Events& events, std::size_t k, const std::map<std::uint64_t, int>&,
                            const AnimationOptions&)
@@ -157,10 +184,14 @@ struct GroupRule {
 bool applies(When when, const AnimationOptions& options)
 {
     switch (when) {
-    case When::Always: return true;
-    case When::CardToPlayer: return options.parallelCardToPlayer;
-    case When::CardToWidow: return options.parallelCardToWidow;
-    case When::PotsTogether: return !options.sequentialPotToPlayer;
+    case When::Always:
+        return true;
+    case When::CardToPlayer:
+        return options.parallelCardToPlayer;
+    case When::CardToWidow:
+        return options.parallelCardToWidow;
+    case When::PotsTogether:
+        return !options.sequentialPotToPlayer;
     }
     return false;
 }

@@ -29,45 +29,94 @@ constexpr std::int32_t kCucuruchoActive = 51;
 constexpr std::int32_t kCashDropActivated = 52;
 constexpr std::int64_t kOpeningStep = 1000; // milliseconds between the opening states
 
-// A poker hand whose first state comes with the events that open it (blinds, button, deal):
-// the table is shown as it was before them.
-bool opensPokerHand(const CClientGameStateBase& state, const std::vector<CAnimationEvent>& events,
-                    const CClientGameStateBase& previous)
+enum class Family { Poker, Rummy, TeenPatti, Other };
+
+Family familyOf(const CClientGameStateBase& state)
 {
-    if (!dynamic_cast<const CClientGameState*>(&state) || !dynamic_cast<const CClientGameState*>(&previous))
-        return false;
-    const bool special = std::any_of(events.begin(), events.end(), [](const CAnimationEvent& e) {
-        return (e.m_type == kBombPotStateChanged && e.m_action == kBombPotStarts) || e.m_type == kCucuruchoActive ||
-               e.m_type == kCashDropActivated;
-    });
-    return state.m_roundN == 0 || (state.m_flags & kSelectDealerFlag) != 0 || special;
+    if (dynamic_cast<const CClientGameState*>(&state))
+        return Family::Poker;
+    if (dynamic_cast<const CRummyClientGameState*>(&state))
+        return Family::Rummy;
+    if (dynamic_cast<const CTeenPattiClientGameState*>(&state))
+        return Family::TeenPatti;
+    return Family::Other;
 }
 
-// The table before the hand's events: nobody's turn, no cards, pots, bets or board.
+constexpr std::int32_t kRummySelectDealer = 1;
+constexpr std::int32_t kRummyWaitForStart = 5;
+
+// A hand whose first state comes with the events that open it (blinds, button, deal): the table
+// is shown as it was before them. Each game family says in its own way that the hand begins.
+bool opensHand(const CClientGameStateBase& state, const std::vector<CAnimationEvent>& events,
+               const CClientGameStateBase& previous)
+{
+    const Family family = familyOf(state);
+    if (family == Family::Other || familyOf(previous) != family)
+        return false;
+    if ((state.m_flags & kSelectDealerFlag) != 0)
+        return true;
+    switch (family) {
+    case Family::Poker:
+        return state.m_roundN == 0 || std::any_of(events.begin(), events.end(), [](const CAnimationEvent& e) {
+                   return (e.m_type == kBombPotStateChanged && e.m_action == kBombPotStarts) ||
+                          e.m_type == kCucuruchoActive || e.m_type == kCashDropActivated;
+               });
+    case Family::Rummy:
+        return state.m_roundN == 0 ||
+               static_cast<const CRummyClientGameState&>(state).m_rummyTableState == kRummySelectDealer;
+    case Family::TeenPatti:
+        return state.m_roundN == 1 || static_cast<const CTeenPattiClientGameState&>(state).m_teenPattiTableState == 1;
+    case Family::Other: break;
+    }
+    return false;
+}
+
+// The table before the hand's events, waiting for the hand or dealing it.
 std::unique_ptr<CClientGameStateBase> beforeTheDeal(const CClientGameStateBase& state, bool waiting)
 {
     std::unique_ptr<CClientGameStateBase> copy = state.clone();
-    copy->resetActiveSeat();
-    copy->clearSeatCards();
-    copy->clearPot();
-    for (CClientSeat& seat : copy->m_seats) {
-        seat.m_betAmount = 0;
-        seat.markChanged();
+    switch (familyOf(state)) {
+    case Family::Poker:
+        // Nobody's turn, no cards, pots, bets or board.
+        copy->resetActiveSeat();
+        copy->clearSeatCards();
+        copy->clearPot();
+        for (CClientSeat& seat : copy->m_seats) {
+            seat.m_betAmount = 0;
+            seat.markChanged();
+        }
+        copy->clearBoard();
+        copy->resetRound();
+        break;
+    case Family::Rummy: {
+        // Nobody's turn, no cards, no open deck, no wild joker.
+        auto& rummy = static_cast<CRummyClientGameState&>(*copy);
+        rummy.resetActiveSeat();
+        rummy.clearSeatCards();
+        rummy.m_openDeck.clear();
+        rummy.clearWildJoker();
+        if (waiting)
+            rummy.setRummyTableState(kRummyWaitForStart);
+        break;
+    }
+    case Family::TeenPatti:
+    case Family::Other:
+        copy->clearBoard();
+        break;
     }
     if (waiting)
         copy->resetTableState();
-    copy->clearBoard();
-    copy->resetRound();
     return copy;
 }
 
-// The blinds and antes the events post go back to the stacks, and the button stays where the
-// previous game left it.
+// The blinds and antes the events post go back to the stacks (rummy has none), and the button
+// stays where the previous game left it.
 void undoOpeningEvents(CClientGameStateBase& state, const std::vector<CAnimationEvent>& events,
                        const CClientGameStateBase& previous)
 {
+    const bool stakes = familyOf(state) != Family::Rummy;
     for (const CAnimationEvent& e : events) {
-        if ((e.m_type == kChangeBet || e.m_type == kChangeAnte) && e.m_funds > 0 &&
+        if (stakes && (e.m_type == kChangeBet || e.m_type == kChangeAnte) && e.m_funds > 0 &&
             e.m_seatIndex < state.m_seats.size()) {
             state.m_seats[e.m_seatIndex].m_cashAmount += e.m_funds;
             state.m_seats[e.m_seatIndex].markChanged();
@@ -81,12 +130,12 @@ void undoOpeningEvents(CClientGameStateBase& state, const std::vector<CAnimation
 std::shared_ptr<const CClientGameStateBase> emptyStateLike(const CClientGameStateBase& state)
 {
     const std::size_t seats = state.m_seats.size();
-    if (dynamic_cast<const CClientGameState*>(&state))
-        return std::make_shared<CClientGameState>(seats);
-    if (dynamic_cast<const CRummyClientGameState*>(&state))
-        return std::make_shared<CRummyClientGameState>(seats);
-    if (dynamic_cast<const CTeenPattiClientGameState*>(&state))
-        return std::make_shared<CTeenPattiClientGameState>(seats);
+    switch (familyOf(state)) {
+    case Family::Poker: return std::make_shared<CClientGameState>(seats);
+    case Family::Rummy: return std::make_shared<CRummyClientGameState>(seats);
+    case Family::TeenPatti: return std::make_shared<CTeenPattiClientGameState>(seats);
+    case Family::Other: break;
+    }
     return std::make_shared<CClientGameStateBase>(seats);
 }
 
@@ -194,7 +243,7 @@ void CGamesStore::addEntry(CGameInfo& record, const Events& events, const CClien
     const CClientGameStateBase* before = &previous;
     std::unique_ptr<CClientGameStateBase> opening;
     if (record.m_states.empty() && !events.empty() && state.m_tableState == 1 &&
-        opensPokerHand(state, events, previous)) {
+        opensHand(state, events, previous)) {
         opening = addOpeningStates(record, *entry, events, previous);
         before = opening.get();
     }
@@ -246,7 +295,8 @@ void CGamesStore::updatePots(CGameInfo& record, const Events& events, const CCli
         else if (hideRake)
             record.m_playerPot -= e.m_extraFunds;
     }
-    record.m_playerPot = std::max<std::int64_t>(record.m_playerPot, state.m_desk.m_pot - (hideRake ? state.m_desk.m_rake : 0));
+    const std::int64_t boardPot = state.m_desk.m_pot - (hideRake ? state.m_desk.m_rake : 0);
+    record.m_playerPot = std::max<std::int64_t>(record.m_playerPot, boardPot);
 }
 
 void CGamesStore::updateWinners(CGameInfo& record, const Events& events, const CClientGameStateBase& state) const

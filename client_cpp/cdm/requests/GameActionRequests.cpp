@@ -5,7 +5,7 @@
 #include "cdm/engine/CClientDataModel.h"
 #include "cdm/requests/RequestFields.h"
 #include "cdm/requests/RequestLog.h"
-#include "cdm/requests/TableRequestTypes.h"
+#include "cdm/engine/TableRequestTypes.h"
 #include "protocol/messages/CMessage.h"
 #include "protocol/serialization/CVecHolder.h"
 

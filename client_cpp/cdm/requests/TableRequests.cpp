@@ -6,7 +6,7 @@
 #include "cdm/engine/CClientDataModel.h"
 #include "cdm/requests/RequestFields.h"
 #include "cdm/requests/RequestLog.h"
-#include "cdm/requests/TableRequestTypes.h"
+#include "cdm/engine/TableRequestTypes.h"
 #include "protocol/messages/CMessage.h"
 #include "protocol/records/CCurrencyAcceptedExchangeRateInfo.h"
 #include "protocol/serialization/CVecHolder.h"

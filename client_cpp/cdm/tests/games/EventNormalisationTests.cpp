@@ -5,6 +5,8 @@
 #include "cdm/notifications/CNotification.h"
 #include "cdm/notifications/CNotificationQueue.h"
 #include "protocol/gamestates/CClientGameState.h"
+#include "protocol/gamestates/CRummyClientGameState.h"
+#include "protocol/gamestates/CTeenPattiClientGameState.h"
 
 #include <gtest/gtest.h>
 
@@ -66,26 +68,42 @@ TEST(EventNormalisation, GroupsAndDropsAsTheTableAnimates)
         std::vector<Expected> expected;
     };
     const Case cases[] = {
-        {"three bets become one group", {ev(bet, 0, 10), ev(bet, 1, 20), ev(bet, 2, 30)}, off,
+        {"three bets become one group",
+         {ev(bet, 0, 10), ev(bet, 1, 20), ev(bet, 2, 30)},
+         off,
          {{bet, 0, {20, 1, 30, 2}}}},
-        {"a single bet to pot of the group's seat ends it", {ev(bet, 0, 10), ev(single, 0), ev(bet, 1, 20)}, off,
+        {"a single bet to pot of the group's seat ends it",
+         {ev(bet, 0, 10), ev(single, 0), ev(bet, 1, 20)},
+         off,
          {{bet, 0, {}}, {single, 0, {}}, {bet, 1, {}}}},
-        {"another seat's single bet to pot does not", {ev(bet, 0, 10), ev(single, 1), ev(bet, 1, 20)}, off,
+        {"another seat's single bet to pot does not",
+         {ev(bet, 0, 10), ev(single, 1), ev(bet, 1, 20)},
+         off,
          {{bet, 0, {20, 1}}, {single, 1, {}}}},
-        {"a turn change to another seat than the active one goes", {ev(active, 1), ev(active, 2)}, off,
+        {"a turn change to another seat than the active one goes",
+         {ev(active, 1), ev(active, 2)},
+         off,
          {{active, 2, {7}}}},
         {"without parallel animations cards stay single, dealer and turn carry the previous seats",
-         {ev(card, 0), ev(card, 1), ev(dealer, 2)}, off, {{card, 0, {}}, {card, 1, {}}, {dealer, 2, {4}}}},
+         {ev(card, 0), ev(card, 1), ev(dealer, 2)},
+         off,
+         {{card, 0, {}}, {card, 1, {}}, {dealer, 2, {4}}}},
         {"two cards each to three seats deal in two rounds",
-         {ev(card, 0), ev(card, 1), ev(card, 2), ev(card, 0), ev(card, 1), ev(card, 2)}, cards,
+         {ev(card, 0), ev(card, 1), ev(card, 2), ev(card, 0), ev(card, 1), ev(card, 2)},
+         cards,
          {{card, 0, {1, 2}}, {card, 0, {1, 2}}}},
         {"past the single deals every card joins the first round",
-         {ev(card, 0), ev(card, 1), ev(card, 2), ev(card, 0), ev(card, 1), ev(card, 2)}, cardsMax1,
+         {ev(card, 0), ev(card, 1), ev(card, 2), ev(card, 0), ev(card, 1), ev(card, 2)},
+         cardsMax1,
          {{card, 0, {1, 2, 0, 1, 2}}}},
-        {"pauses after the same kind of event collapse", {ev(card, 0), ev(pause, 255, 500), ev(card, 1), ev(pause, 255, 500)},
-         pausesOnly, {{card, 0, {}}, {pause, 255, {}}, {card, 1, {}}}},
-        {"a pause after another kind stays", {ev(card, 0), ev(pause, 255, 500), ev(action, 1), ev(pause, 255, 500)},
-         pausesOnly, {{card, 0, {}}, {pause, 255, {}}, {action, 1, {}}, {pause, 255, {}}}},
+        {"pauses after the same kind of event collapse",
+         {ev(card, 0), ev(pause, 255, 500), ev(card, 1), ev(pause, 255, 500)},
+         pausesOnly,
+         {{card, 0, {}}, {pause, 255, {}}, {card, 1, {}}}},
+        {"a pause after another kind stays",
+         {ev(card, 0), ev(pause, 255, 500), ev(action, 1), ev(pause, 255, 500)},
+         pausesOnly,
+         {{card, 0, {}}, {pause, 255, {}}, {action, 1, {}}, {pause, 255, {}}}},
     };
     CClientGameState now(3);
     now.m_activeIdx = 2;
@@ -170,6 +188,56 @@ TEST(OpeningStates, AHandsFirstStateShowsTheTableBeforeItsEvents)
     const auto stored = later.games.storedStates(7);
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_TRUE(stored[0]->m_events.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(OpeningStates, RummyAndTeenPattiHandsOpenTheirOwnWay)
+{
+    const std::vector<CAnimationEvent> events{ev(4, 1, 5), ev(5, 0)};
+    // Rummy: the waiting table has no wild joker, no open deck and waits for the start.
+    {
+        Store s;
+        CRummyClientGameState first(2);
+        first.m_gameId = 7;
+        first.m_tableId = 3;
+        first.m_tableState = 1;
+        first.m_wildJoker = 40;
+        first.m_rummyTableState = 2;
+        first.m_seats[1].m_cashAmount = 95;
+        s.games.addReceivedState(events, first);
+        const auto states = s.games.storedStates(7);
+        ASSERT_EQ(states.size(), 3u);
+        const auto& waiting = dynamic_cast<const CRummyClientGameState&>(*states[0]->m_state);
+        EXPECT_EQ(waiting.m_tableState, 0);
+        EXPECT_EQ(waiting.m_rummyTableState, 5);
+        EXPECT_EQ(waiting.m_wildJoker, -1);
+        // Rummy has no blinds: the stacks stay as sent.
+        EXPECT_EQ(waiting.m_seats[1].m_cashAmount, 95);
+        const auto& dealing = dynamic_cast<const CRummyClientGameState&>(*states[1]->m_state);
+        EXPECT_EQ(dealing.m_rummyTableState, 2);
+    }
+    // Teen Patti opens on round 1 and only clears the board.
+    for (const std::uint32_t round : {1u, 0u}) {
+        Store s;
+        CTeenPattiClientGameState first(2);
+        first.m_gameId = 7;
+        first.m_tableId = 3;
+        first.m_tableState = 1;
+        first.m_roundN = round;
+        first.m_seats[1].m_cashAmount = 95;
+        first.addBoardCard(9);
+        s.games.addReceivedState(events, first);
+        const auto states = s.games.storedStates(7);
+        ASSERT_EQ(states.size(), round == 1 ? 3u : 1u) << round;
+        if (round == 1) {
+            EXPECT_TRUE(states[0]->m_state->m_desk.m_boardCards.empty());
+            EXPECT_EQ(states[0]->m_state->m_seats[1].m_cashAmount, 100);
+            EXPECT_EQ(states[1]->m_state->m_roundN, 1u);
+        }
+    }
 }
 
 } // namespace

@@ -101,8 +101,8 @@ TEST(GameStateIntake, TheSeatListFollowsWhoSitsAndHowTheirStacksMay)
         std::int32_t tableState;
         std::function<void(CClientGameState&)> change;
         bool tableChanged;
-        std::int64_t seat0Cash;       // stored afterwards
-        std::uint64_t seat0Avatar;    // stored afterwards
+        std::int64_t seat0Cash;    // stored afterwards
+        std::uint64_t seat0Avatar; // stored afterwards
     };
     const Case cases[] = {
         {"nothing new", 1, [](CClientGameState&) {}, false, 100, 5},

@@ -145,8 +145,7 @@ public:
     CClientDataModel model{CMessageFactory::instance(), CClientDataModel::Options{false}};
 };
 
-template <class T>
-const T& value(const CMessage& message, const char* field)
+template <class T> const T& value(const CMessage& message, const char* field)
 {
     return message.fieldHolder<CVHolder<T>>(field)->value();
 }
@@ -154,8 +153,7 @@ inline std::uint64_t idOf(const CMessage& message, const char* field)
 {
     return message.fieldHolder<CIdHolder>(field)->value();
 }
-template <class T>
-const std::vector<T>& listOf(const CMessage& message, const char* field)
+template <class T> const std::vector<T>& listOf(const CMessage& message, const char* field)
 {
     return message.fieldHolder<CVecHolder<T>>(field)->elements();
 }

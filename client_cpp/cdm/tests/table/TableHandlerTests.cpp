@@ -83,7 +83,8 @@ TEST(TableHandlers, OpeningAnswersKeepOrDropTheSelection)
         OfflineTables t;
         t.model.requestSubscribeTable(5, 0, "", &kRequester);
         t.postedTypes();
-        t.answer(kSubscribeTable, "Result", (R"({"resultCode": 3, "resultCodeExt": )" + std::to_string(ext) + "}").c_str());
+        t.answer(kSubscribeTable, "Result",
+                 (R"({"resultCode": 3, "resultCodeExt": )" + std::to_string(ext) + "}").c_str());
         EXPECT_FALSE(t.model.selectedTables().contains(5, 0)) << ext;
         const bool left = ext != -666;
         EXPECT_EQ(t.tables.closed.count(5) != 0, left) << ext;
@@ -117,7 +118,8 @@ TEST(TableHandlers, TheStayEndsOnLeavingEventsAndWhenTheTablesServerGoesDown)
         const bool leaves = type != 2;
         EXPECT_EQ(t.tables.closed.count(5) != 0, leaves) << type;
         const auto notes = t.posted();
-        const auto left = std::find_if(notes.begin(), notes.end(), [](const auto& n) { return n->type() == ntTableLeft; });
+        const auto left =
+            std::find_if(notes.begin(), notes.end(), [](const auto& n) { return n->type() == ntTableLeft; });
         ASSERT_EQ(left != notes.end(), leaves) << type;
         if (leaves) {
             EXPECT_EQ((*left)->getUIntParam("playerEntryIdx"), 1u);
