@@ -12,6 +12,7 @@ int cmdConnect(int argc, char** argv);
 int cmdConfig(int argc, char** argv);
 int cmdLogin(int argc, char** argv);
 int cmdCore(int argc, char** argv);
+int cmdPlay(int argc, char** argv);
 
 namespace velmora::cli {
 
@@ -28,6 +29,8 @@ constexpr Command kCommands[] = {
      "log in through the data model (password from VELMORA_PASSWORD or stdin); print each notification as JSON",
      cmdLogin},
     {"core", "core HOST:PORT USER [--tls --ca FILE]", "run the client's core headless: start, log in, configuration, lobby, log out, stop", cmdCore},
+    {"play", "play HOST:PORT USER [--hands N] [--history DIR] [--interactive] [--tls --ca FILE]",
+     "log in, open the first hold'em table, sit down and play N hands (5), printing each hand; then leave", cmdPlay},
     {"config", "config FILE", "load a client configuration document and print the record or the exact error", cmdConfig},
     {"log", "log [folder]", "configure logging and write from several threads to console, file and rolling file", cmdLog},
     {"converters", "converters [name]", "list the built-in converters with item counts and reload modes, or one converter's items", cmdConverters},

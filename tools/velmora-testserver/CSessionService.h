@@ -75,6 +75,8 @@ public:
     bool onMessage(const Poker::CMessage& message);
 
     bool loggedIn() const { return m_account != nullptr; }
+    // The logged-in account; null before a login and after a logout.
+    const CTestAccount* account() const { return m_account; }
     bool deviceLabelChecked() const { return m_deviceLabelChecked; }
     // Sends NotifyFromServer with the code and text (the forced-disconnect notice).
     void notify(int resultCode, const QString& text);

@@ -1,5 +1,6 @@
 #include "CTestServer.h"
 
+#include "CPracticeSession.h"
 #include "CSessionService.h"
 #include "FieldValues.h"
 #include "TestMessageTypes.h"
@@ -40,7 +41,8 @@ class CServerSession : public QObject {
 public:
     CServerSession(CTestServer& server, const Poker::CMessageFactory& factory, const CServerOptions& options,
                    const std::shared_ptr<const CSessionOptions>& session,
-                   const std::shared_ptr<CSessionDirectory>& directory)
+                   const std::shared_ptr<CSessionDirectory>& directory,
+                   const std::shared_ptr<CPracticeService>& practice)
         : m_server(server), m_factory(factory), m_options(options), m_codec(false, &factory),
           m_number(server.nextConnectionNumber())
     {
@@ -56,6 +58,18 @@ public:
                                            m_server.addFailure(QString("connection %1: %2").arg(m_number).arg(why));
                                        },
                                        [this](unsigned version) { m_codec.setProtocolVersion(static_cast<int>(version)); }});
+        if (practice && m_service)
+            m_tables = std::make_unique<CPracticeSession>(
+                practice, factory,
+                [this](CMessage& message) {
+                    // The tables' clock sends too: a failure is recorded, never thrown into it.
+                    try {
+                        sendMessage(message);
+                    } catch (const std::exception& e) {
+                        m_server.addFailure(QString("connection %1: practice: %2").arg(m_number).arg(e.what()));
+                    }
+                },
+                [this]() { return m_service->account(); });
     }
 
     void attachTcp(QTcpSocket* socket, bool readFrames)
@@ -98,7 +112,8 @@ private:
                                  message ? QString(message->typeName().c_str()) : QString(),
                                  m_in.left(static_cast<qsizetype>(consumed))};
             m_in.remove(0, static_cast<qsizetype>(consumed));
-            m_server.record(std::move(frame));
+            if (m_options.recordFrames)
+                m_server.record(std::move(frame));
             ++m_framesIn;
             if (message)
                 onMessage(message);
@@ -116,6 +131,8 @@ private:
         if (m_service && !m_silent) {
             try {
                 served = m_service->onMessage(*message);
+                if (!served && m_tables)
+                    served = m_tables->onMessage(*message);
             } catch (const std::exception& e) {
                 m_server.addFailure(QString("connection %1: session: %2").arg(m_number).arg(e.what()));
             }
@@ -300,7 +317,8 @@ private:
 
     void sendBytes(const QByteArray& bytes, int type, const QString& typeName)
     {
-        m_server.record({m_number, 'S', type, typeName, bytes});
+        if (m_options.recordFrames)
+            m_server.record({m_number, 'S', type, typeName, bytes});
         if (m_byteByByte) {
             m_dripQueue.append(bytes);
             if (!m_drip.isActive())
@@ -359,6 +377,7 @@ private:
     QByteArray m_dripQueue;
     std::shared_ptr<CMessage> m_lastReceived;
     std::unique_ptr<CSessionService> m_service;
+    std::unique_ptr<CPracticeSession> m_tables;
 };
 
 namespace {
@@ -409,8 +428,15 @@ public:
     {
     }
 
+    CPracticeService* practice() { return m_practice.get(); }
+
     std::uint16_t listen()
     {
+        if (m_options.practice) {
+            // Made here, on the server's thread, where its clock's timer runs.
+            m_practice = std::make_shared<CPracticeService>(*m_options.practice);
+            m_practice->start();
+        }
         if (m_options.tls && (m_options.certificatePem.empty() || m_options.privateKeyPem.empty()))
             throw std::runtime_error("tls needs a certificate and a key");
         if (m_options.ws)
@@ -433,7 +459,7 @@ private:
             ws->setSslConfiguration(serverTls(m_options));
         QObject::connect(ws, &QWebSocketServer::newConnection, this, [this, ws] {
             while (QWebSocket* socket = ws->nextPendingConnection()) {
-                auto* session = new CServerSession(m_server, m_factory, m_options, m_session, m_directory);
+                auto* session = new CServerSession(m_server, m_factory, m_options, m_session, m_directory, m_practice);
                 session->setParent(this);
                 session->attachWebSocket(socket);
                 session->begin();
@@ -446,7 +472,7 @@ private:
 
     void acceptTcp(qintptr descriptor)
     {
-        auto* session = new CServerSession(m_server, m_factory, m_options, m_session, m_directory);
+        auto* session = new CServerSession(m_server, m_factory, m_options, m_session, m_directory, m_practice);
         session->setParent(this);
         if (!m_options.tls || m_options.neverFinishTlsHandshake) {
             // A TLS client meeting a server that never speaks stays in its handshake.
@@ -472,6 +498,8 @@ private:
     const CServerOptions m_options;
     std::shared_ptr<const CSessionOptions> m_session;
     std::shared_ptr<CSessionDirectory> m_directory;
+    // Shared with the sessions, which may outlive the core's own members while its children go.
+    std::shared_ptr<CPracticeService> m_practice;
 };
 
 CTestServer::CTestServer(const Poker::CMessageFactory* factory) : m_factory(factory ? factory : &testFactory()) {}
@@ -486,7 +514,7 @@ std::uint16_t CTestServer::start(const CServerOptions& options)
     stop();
     // A scenario with a "session" object serves the session road; its errors stop the start.
     std::shared_ptr<const CSessionOptions> session;
-    if (options.script.contains("session"))
+    if (options.script.contains("session") || options.practice)
         session = CSessionOptions::fromJson(options.script.value("session").toObject());
     m_thread = std::make_unique<CServerThread>();
     m_thread->start();
@@ -520,6 +548,20 @@ void CTestServer::stop()
     m_thread->quit();
     m_thread->wait();
     m_thread.reset();
+}
+
+void CTestServer::withPractice(const std::function<void(CPracticeService&)>& use)
+{
+    if (!m_core)
+        return;
+    CServerCore* core = m_core;
+    QMetaObject::invokeMethod(
+        core,
+        [core, &use] {
+            if (core->practice())
+                use(*core->practice());
+        },
+        Qt::BlockingQueuedConnection);
 }
 
 std::vector<CRecordedFrame> CTestServer::frames() const

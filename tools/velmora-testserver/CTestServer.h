@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CPracticeService.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -7,8 +9,10 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +41,11 @@ struct CServerOptions {
     int closeAfterFrames = -1; // close once this many frames came from the client
     // The highest protocol version the server speaks; the handshake agrees on the lower one.
     unsigned maxProtocolVersion = 677;
+    // Set: the practice tables are served (with the session road, from the script's "session"
+    // object or with its defaults).
+    std::optional<CPracticeOptions> practice;
+    // Every frame is kept for frames(); a long-running server turns this off.
+    bool recordFrames = true;
 };
 
 // One frame as it crossed the wire: connection number (from 1), direction ('C' from the
@@ -82,6 +91,8 @@ struct CRecordedFrame {
 // "handshake" step is then only waited for), Login, Logout, ClientPing, GetClientConfig,
 // GetCountries, GetUserDetails, GetPlayerBalanceWithTableStacks, GetLobbyState, and checks
 // SetDeviceLabel.
+// With practice options the practice tables answer the table requests (see CPracticeSession)
+// on every connection that the session road does not serve.
 class CTestServer {
 public:
     explicit CTestServer(const Poker::CMessageFactory* factory = nullptr);
@@ -98,6 +109,9 @@ public:
     std::vector<CRecordedFrame> frames() const;
     QStringList failures() const;
     int connectionCount() const;
+    // Runs `use` on the server's thread with the practice tables (none: does nothing) and waits
+    // for it; tests set up scenes this way.
+    void withPractice(const std::function<void(CPracticeService&)>& use);
     // Waits until `predicate` holds for the recorded frames (polls); false on time-out.
     bool waitFor(const std::function<bool(const std::vector<CRecordedFrame>&)>& predicate, int timeoutMs) const;
 

@@ -1,4 +1,5 @@
 // velmora-testserver [--port N] [--tls] [--ws] [--script FILE] [--accounts FILE] [--ca-out FILE]
+//                    [--practice [--lobby FILE] [--seed N]]
 // velmora-testserver --hash-secret < FILE
 // Listens on 127.0.0.1 and runs the script on every connection. The first line on standard
 // output is "listening on 127.0.0.1:PORT" (with " tls" / " ws" after it when on). With --tls
@@ -9,6 +10,8 @@
 // --accounts replaces them for a script's session (or the default one). --hash-secret reads
 // a password or two-factor code from standard input and prints the JSON object that an
 // accounts file keeps in its place (a salted PBKDF2-HMAC-SHA256 hash).
+// --practice serves the practice tables (the lobby compiled in from practice/tables.json, or
+// --lobby FILE) with bots dealing real hands from a shuffle seeded by --seed.
 
 #include "CAccountBook.h"
 #include "CTestServer.h"
@@ -24,6 +27,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -56,7 +60,8 @@ int hashSecret()
 int usage()
 {
     std::fprintf(stderr, "usage: velmora-testserver [--port N] [--tls] [--ws] [--script FILE] [--accounts FILE] "
-                         "[--ca-out FILE]\n       velmora-testserver --hash-secret < FILE\n");
+                         "[--ca-out FILE] [--practice [--lobby FILE] [--seed N]]\n"
+                         "       velmora-testserver --hash-secret < FILE\n");
     return 2;
 }
 
@@ -69,6 +74,10 @@ int main(int argc, char** argv)
     options.script = defaultScript();
     QString caOut = QDir::temp().filePath("velmora-testserver-ca.pem");
     QString accounts;
+    QString lobbyFile;
+    std::optional<velmora::testserver::CPracticeOptions> practice;
+    std::uint64_t seed = 0;
+    bool scripted = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -84,7 +93,14 @@ int main(int argc, char** argv)
             accounts = QString::fromLocal8Bit(argv[++i]);
         } else if (arg == "--ca-out" && hasValue) {
             caOut = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg == "--practice") {
+            practice.emplace();
+        } else if (arg == "--lobby" && hasValue) {
+            lobbyFile = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg == "--seed" && hasValue) {
+            seed = std::stoull(argv[++i]);
         } else if (arg == "--script" && hasValue) {
+            scripted = true;
             QFile file(QString::fromLocal8Bit(argv[++i]));
             if (!file.open(QIODevice::ReadOnly)) {
                 std::fprintf(stderr, "cannot read the script %s\n", argv[i]);
@@ -100,6 +116,24 @@ int main(int argc, char** argv)
         } else {
             return usage();
         }
+    }
+    if (practice) {
+        if (!scripted)
+            options.script = QJsonObject{{"session", QJsonObject{}}};
+        if (seed != 0)
+            practice->seed = seed;
+        if (!lobbyFile.isEmpty()) {
+            QFile file(lobbyFile);
+            if (!file.open(QIODevice::ReadOnly)) {
+                std::fprintf(stderr, "cannot read the lobby file %s\n", lobbyFile.toLocal8Bit().constData());
+                return 1;
+            }
+            practice->lobbyJson = file.readAll();
+        }
+        options.practice = practice;
+        options.recordFrames = false; // a server that plays for hours keeps no copy of every frame
+    } else if (!lobbyFile.isEmpty() || seed != 0) {
+        return usage();
     }
     if (!accounts.isEmpty()) {
         QJsonObject session = options.script.value("session").toObject();

@@ -349,6 +349,7 @@ void CClientDataModel::onConnectionClosed()
     IStoreLinks& stores = *m_stores.load();
     stores.resetTournamentsSession();
     stores.clearSelections();
+    m_selectedTables.clear();
 }
 
 void CClientDataModel::resetSession(bool full)
@@ -472,6 +473,27 @@ void CClientDataModel::notifyAddressResolver(bool isLobby, const CStringUtf8& au
     available->setIntParam(isLobby ? 1 : 0);
     available->setTag(auth);
     pushNotification(std::move(available));
+}
+
+std::uint64_t CClientDataModel::GamesLinks::loggedInPlayerId() const
+{
+    return m_model.m_account.playerId();
+}
+
+std::uint32_t CClientDataModel::GamesLinks::lowerRowsNumber(std::uint64_t tableId) const
+{
+    // An unknown table's default description announces a row it does not have.
+    const CTableInfoPermanent description = m_model.storeLinks().getTableDescription(tableId);
+    return description.tableId == tableId ? static_cast<std::uint32_t>(description.lowerRowsNumber) : 0;
+}
+
+bool CClientDataModel::GamesLinks::hideRakeInPots() const
+{
+    const auto on = [&](const char* option) {
+        const CStringUtf8 value = m_model.miniConfig().getCustomOptionString(option);
+        return value == "1" || value == "true";
+    };
+    return on("HideRakeAtTable") && !on("ForceSubtractRakeFromPotState");
 }
 
 void CClientDataModel::setStoreLinks(IStoreLinks* links)

@@ -8,12 +8,16 @@
 #include "cdm/connection/IConnectionOwner.h"
 #include "cdm/notifications/CNotificationQueue.h"
 #include "cdm/engine/IStoreLinks.h"
+#include "cdm/games/CGamesStore.h"
 #include "cdm/stores/CAccountStore.h"
 #include "cdm/stores/CConnectionQualityMeter.h"
 #include "cdm/stores/CCountriesStore.h"
+#include "cdm/stores/CPlayerTablesStore.h"
+#include "cdm/stores/CSelectedTables.h"
 #include "cdm/stores/CSessionStore.h"
 #include "cdm/stores/CTablesStore.h"
 #include "protocol/money/CCurrenciesStore.h"
+#include "protocol/records/CCurrencyAcceptedExchangeRateInfo.h"
 #include "protocol/records/CFastMessageInfo.h"
 #include "protocol/stores/CChatStore.h"
 #include "protocol/stores/CExchangeRatesStore.h"
@@ -35,6 +39,9 @@ class CThread;
 }
 
 namespace Poker {
+class CAnimationEvent;
+class CChatMessageInfo;
+class CClientGameStateBase;
 class CHttpEndpoint;
 class CMessage;
 class CMessageFactory;
@@ -271,10 +278,14 @@ public:
     CExchangeRatesStore& exchangeRates() noexcept { return m_exchangeRates; }
     const CExchangeRatesStore& exchangeRates() const noexcept { return m_exchangeRates; }
     CChatStore& chat() noexcept { return m_chat; }
-    // The games store that replay answers fill; without one they only reach the tables store.
-    // Set before the first connection; it must outlive the model.
-    void setGamesStore(CGamesStore* games) noexcept { m_games = games; }
-    CGamesStore* gamesStore() const noexcept { return m_games; }
+    // The games store that replay answers fill: the model's own unless another is set (before the
+    // first connection; it must outlive the model).
+    void setGamesStore(CGamesStore* games) noexcept { m_replayGames = games; }
+    CGamesStore* gamesStore() noexcept
+    {
+        CGamesStore* other = m_replayGames;
+        return other ? other : &m_games;
+    }
     std::map<std::uint64_t, CFastMessageInfo> fastMessages() const;
     // A later duplicate id overwrites the earlier entry.
     void replaceFastMessages(const std::vector<CFastMessageInfo>& messages);
@@ -299,6 +310,95 @@ public:
 
     // The device description answering the server's version, direct on the handle.
     void sendDeviceLabel(CServerCB& server, const CMessage& serverVersion);
+
+    // ---- tables: selection, information, seats and the waiting list (TableRequests.cpp)
+    using ExchangeRates = std::vector<CCurrencyAcceptedExchangeRateInfo>;
+    void requestSelectTable(std::uint64_t tableId, unsigned entryIdx, const vex::base::CStringUtf8& password,
+                            const void* requester);
+    void requestSubscribeTable(std::uint64_t tableId, unsigned entryIdx, const vex::base::CStringUtf8& password,
+                               const void* requester);
+    void requestUnsubscribeTable(std::uint64_t tableId, unsigned entryIdx, int leaveMethod, const void* requester);
+    void requestTableState(std::uint64_t tableId, const void* requester = nullptr);
+    // The lobby's tables of the given game types (0 or an empty list: all). False before the
+    // server's version is known or after a failure; true when sent or when an equal list is still
+    // on its way and younger than the update interval (unless forced).
+    bool requestTablesList(const std::vector<int>& gameTypes, bool force, const void* requester);
+    bool requestTablesListForGameType(int gameType, bool force, const void* requester);
+    void requestTableSpectators(std::uint64_t tableId, const void* requester);
+    void requestTableSitDownBuyInRange(std::uint64_t tableId, unsigned entryIdx, const void* requester);
+    std::uint64_t requestPlayerTablesByPlayerId(const void* requester);
+    std::uint64_t requestPlayerTablesByNick(const vex::base::CStringUtf8& nick, const void* requester);
+    void requestPlayNow(const vex::base::CStringUtf8& strategy, bool withSitDown, const void* requester);
+    void requestReserveSeat(std::uint64_t tableId, int seatIdx, const void* requester);
+    void requestUnreserve(std::uint64_t tableId, const void* requester);
+    void requestSitDown(std::uint64_t tableId, unsigned entryCount, int seatIdx, std::int64_t cash,
+                        const vex::base::CStringUtf8& password, const ExchangeRates& rates,
+                        bool returnWithoutCalculation, std::uint64_t paymentClubId,
+                        const std::vector<unsigned>& playerCommands, const void* requester);
+    void requestSitDownWithRate(std::uint64_t tableId, unsigned entryCount, int seatIdx, std::int64_t cash,
+                                const vex::base::CStringUtf8& password, bool useRate, std::uint64_t srcCurrencyId,
+                                std::int64_t rate, std::uint32_t precision, bool returnWithoutCalculation,
+                                std::uint64_t paymentClubId, const std::vector<unsigned>& playerCommands,
+                                const void* requester);
+    void requestAddSeatCash(std::uint64_t tableId, unsigned entryIdx, int seatIdx, std::int64_t cash,
+                            const ExchangeRates& rates, const void* requester);
+    void requestAddSeatCashWithRate(std::uint64_t tableId, unsigned entryIdx, int seatIdx, std::int64_t cash,
+                                    bool useRate, std::uint64_t srcCurrencyId, std::int64_t rate,
+                                    std::uint32_t precision, const void* requester);
+    // Back to a seat kept for the player: with the table's remembered exchange rate, or with
+    // player commands and no rate.
+    void requestSeatReconnect(std::uint64_t tableId, unsigned entryIdx, int seatIdx,
+                              const vex::base::CStringUtf8& password, const void* requester);
+    void requestSeatReconnect(std::uint64_t tableId, unsigned entryIdx, int seatIdx,
+                              const vex::base::CStringUtf8& password, const std::vector<unsigned>& playerCommands,
+                              const void* requester);
+    void requestStandUpFromTable(std::uint64_t tableId, unsigned entryIdx, int leaveMethod, const void* requester);
+    void requestReturnFromAway(std::uint64_t tableId, unsigned entryIdx, const void* requester);
+    void requestTableMoneyReturn(std::uint64_t playerId, std::uint64_t tableId, std::int64_t amount,
+                                 const void* requester);
+    void requestJoinWaitList(std::uint64_t tableId, const vex::base::CStringUtf8& password, const void* requester);
+    void requestLeaveWaitList(std::uint64_t tableId, const void* requester);
+
+    // ---- acting in a game (GameActionRequests.cpp)
+    void requestPlayAction(std::uint64_t tableId, unsigned entryIdx, int action, std::int64_t funds,
+                           const std::vector<int>& cardIndexes, const void* requester);
+    void requestPlayerGameCommand(std::uint64_t tableId, unsigned entryIdx, int command,
+                                  const std::vector<int>& cardIndexes, const void* requester);
+    void requestPlayerGameCommand(std::uint64_t tableId, unsigned entryIdx, int command, const void* requester);
+    void requestPlayerGameCommand(std::uint64_t tableId, unsigned entryIdx, int command, std::uint32_t amount,
+                                  const void* requester);
+    void requestTableAutoTopUpEnable(std::uint64_t tableId, unsigned entryIdx, std::int64_t amount1,
+                                     std::int64_t amount2, const void* requester);
+    void requestTableAutoTopUpDisable(std::uint64_t tableId, unsigned entryIdx, const void* requester);
+    void requestActivePlayerCommands(std::uint64_t tableId, unsigned entryIdx, const void* requester);
+    void requestInsuranceDecision(std::uint64_t tableId, std::uint32_t potIdx, std::int64_t insuranceAmount,
+                                  std::int64_t subAmount, const std::vector<unsigned>& outs, const void* requester);
+    void requestSetCutDeckPositionForSeat(std::uint64_t tableId, unsigned cutPosition, const void* requester);
+    void requestActivateInsuranceTimeBank(std::uint64_t tableId, std::uint64_t productId, int time,
+                                          const void* requester);
+    void requestActivateRabbitHunting(std::uint64_t tableId, unsigned entryIdx, std::uint64_t productId,
+                                      const void* requester);
+    void requestActivateTableTimeBank(std::uint64_t tableId, unsigned entryIdx, std::uint64_t fastPurchaseProductId,
+                                      bool usePackage, unsigned additionalSeconds, const void* requester);
+    void requestThrowEmoji(std::uint64_t tableId, unsigned entryIdx, std::uint64_t targetPlayerId,
+                           std::uint64_t productId, const vex::base::CStringUtf8& emojiCode, const void* requester);
+    void requestGetStoredOnTablePlayerCards(std::uint64_t tournamentId, std::uint64_t tableId, unsigned entryIdx,
+                                            const void* requester);
+    void requestJackpotRules(std::uint64_t tableId, int jackpotType, int jackpotMoneyType, const void* requester);
+    // False without sending while any hands list is on its way, or after a failure.
+    bool requestHandsListForReplay(std::uint64_t tableId, int recordsLimit, int recordsOffset, const void* requester);
+
+    // ---- what the server says about tables and games (TableHandlers.cpp, GameStateIntake.cpp)
+    // One received game state with the events that led to it: checked against the tables the
+    // player has open, stored, and reflected in the tables store.
+    void applyGameState(CClientGameStateBase& state, const std::vector<CAnimationEvent>& events);
+    // The player's stay at a table has ended (left, refused, or its game server went down).
+    void onTableLeft(std::uint64_t tableId, std::uint64_t entryIdx, bool tablesServerDown);
+    CSelectedTables& selectedTables() noexcept { return m_selectedTables; }
+    CPlayerTablesStore& playerTables() noexcept { return m_playerTables; }
+    CGamesStore& games() noexcept { return m_games; }
+    // The tables store and its neighbours as wired in (the "nothing known" answers until then).
+    IStoreLinks& storeLinks() const noexcept { return *m_stores.load(); }
 
     // ---- the request path shared by every sender
     // A new empty request of the catalogue type (the factory assigns the next message id).
@@ -356,6 +456,24 @@ private:
     int jitteredPingInterval(int base) const;
     void logPassFailure(const char* prefix, const vex::base::CStringUtf8& text, bool error);
     void sendGpsUnderLock();
+    // One PlayerCommand, its fields in wire order; sent only for an open table's selected entry.
+    struct PlayerCommandFields {
+        std::uint64_t tableId = 0;
+        int command = 0;
+        unsigned entryIdx = 0;
+        std::vector<int> cardIndexes;
+        std::int64_t amount1 = 0;
+        std::int64_t amount2 = 0;
+    };
+    void sendPlayerCommand(const char* sender, const PlayerCommandFields& fields, const void* requester);
+    // The game-state intake in steps: whether the state may be applied (logged when not), the
+    // tables store's seat list and figures, and the sit-down the state shows.
+    bool isGameStateForOpenTable(const CClientGameStateBase& state) const;
+    void updateSeatedPlayers(const CClientGameStateBase& state, bool fastFold);
+    void announceSitDown(const CClientGameStateBase& state, const CClientGameStateBase* previous);
+    // SelectTable or SubscribeTable, once per table entry, with the table's state asked for.
+    void openTable(int type, const char* sender, std::uint64_t tableId, unsigned entryIdx,
+                   const vex::base::CStringUtf8& password, const void* requester);
 
     const CMessageFactory& m_factory;
     Options m_options;
@@ -376,7 +494,7 @@ private:
     vex::base::CStringUtf8 m_handsHistoryFolder;
     std::map<std::uint64_t, RematchOffer> m_rematchOffers;
     std::atomic<bool> m_lobbyChatSubscribed{false};
-    std::atomic<CGamesStore*> m_games{nullptr};
+    std::atomic<CGamesStore*> m_replayGames{nullptr};
     // Registered as the process-wide currency source while the model lives.
     std::unique_ptr<CCClientDataModelCurrencySource> m_currencySource;
     std::unique_ptr<CMiniConfig> m_miniConfig;
@@ -396,6 +514,21 @@ private:
     CNotificationQueue m_notifications;
     IStoreLinks m_noStores;
     std::atomic<IStoreLinks*> m_stores{&m_noStores};
+    // What the games store asks of the model: the player's id and the tables' board rows.
+    class GamesLinks : public IGamesStoreLinks {
+    public:
+        explicit GamesLinks(const CClientDataModel& model) : m_model(model) {}
+        std::uint64_t loggedInPlayerId() const override;
+        std::uint32_t lowerRowsNumber(std::uint64_t tableId) const override;
+        bool hideRakeInPots() const override;
+
+    private:
+        const CClientDataModel& m_model;
+    };
+    CSelectedTables m_selectedTables;
+    CPlayerTablesStore m_playerTables;
+    GamesLinks m_gamesLinks{*this};
+    CGamesStore m_games{m_notifications, m_gamesLinks};
     std::atomic<bool> m_keepAliveEnabled{false};
     std::atomic<bool> m_dropRequested{false};
     std::atomic<int> m_displayMoneyType{'_'};

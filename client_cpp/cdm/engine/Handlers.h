@@ -83,5 +83,27 @@ void onGoToTable(CClientDataModel& model, CServerCB* server, const std::shared_p
 void onGameReplay(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
 void onClientSeatsForReplay(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
 
+// ---- tables and their games: seat lists, seats, the outcome of opening a table and sitting
+// down, events that end the stay, player lookups (TableHandlers.cpp); game states of every game
+// family (GameStateIntake.cpp)
+void onTableState(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onSeatReserved(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onTableEvent(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onMixedGameTypeChanged(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onTablesServerDown(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onPlayerTables(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onSitDownAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
+                     const std::shared_ptr<CMessage>& response, const void* requester);
+// SelectTable and SubscribeTable: the selection stays or goes with the answer.
+void onOpenTableAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
+                       const std::shared_ptr<CMessage>& response, const void* requester);
+void onReserveSeatAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
+                         const std::shared_ptr<CMessage>& response, const void* requester);
+void onPlayNowAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
+                     const std::shared_ptr<CMessage>& response, const void* requester);
+void onGameState(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onRummyGameState(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onTeenPattiGameState(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+
 } // namespace handlers
 } // namespace Poker::cdm

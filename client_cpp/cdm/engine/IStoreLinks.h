@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
+#include "cdm/engine/ITableStoreLinks.h"
 
 #include <cstdint>
 
@@ -11,9 +12,9 @@ namespace Poker::cdm {
 // answer here is the "nothing known" one; the data model's stores override what they own when
 // they are wired in (CClientDataModel::setStoreLinks). No implementation may call back into the
 // data model while it holds one of its own locks.
-class IStoreLinks {
+class IStoreLinks : public ITableStoreLinks {
 public:
-    virtual ~IStoreLinks() = default;
+    ~IStoreLinks() override = default;
 
     // A tournament's location rule: known and its `gpsRestrictionMode` character.
     struct GpsRule {

@@ -18,6 +18,7 @@ namespace Poker::cdm {
 class CGameInfo {
 public:
     std::uint64_t m_gameId = 0;
+    std::uint64_t m_sequence = 0; // the order in which the store created its records, from 1
     std::uint64_t m_clientPlayerId = 0;
     std::uint32_t m_clientPlayerEntryIdx = 0;
     vex::base::CDateTime m_start;

@@ -88,6 +88,47 @@ bool CGamesStore::hasGame(std::uint64_t gameId) const
     return find(gameId) != nullptr;
 }
 
+std::size_t CGamesStore::stateCount(std::uint64_t gameId) const
+{
+    Lock lock(m_lock);
+    const CGameInfo* record = find(gameId);
+    return record ? record->m_states.size() : 0;
+}
+
+std::vector<std::shared_ptr<const CReceivedGameState>> CGamesStore::storedStates(std::uint64_t gameId) const
+{
+    Lock lock(m_lock);
+    const CGameInfo* record = find(gameId);
+    if (!record)
+        return {};
+    return {record->m_states.begin(), record->m_states.end()};
+}
+
+std::uint64_t CGamesStore::newestGameId(std::uint64_t tableId, std::uint64_t entryIdx) const
+{
+    Lock lock(m_lock);
+    const auto newest = m_newestGame.find({tableId, entryIdx});
+    return newest == m_newestGame.end() ? 0 : newest->second;
+}
+
+CGamesStore::Arrival CGamesStore::checkArrival(std::uint64_t tableId, std::uint64_t entryIdx,
+                                               std::uint64_t gameId) const
+{
+    Lock lock(m_lock);
+    const CGameInfo* record = find(gameId);
+    if (record && record->m_initialState && record->m_initialState->m_tableId != 0 &&
+        record->m_initialState->m_tableId != tableId)
+        return Arrival::OtherTable;
+    const auto newest = m_newestGame.find({tableId, entryIdx});
+    if (newest == m_newestGame.end() || newest->second == gameId)
+        return Arrival::Fits;
+    // Another entry at the same table may have stored this game first: what counts is whether
+    // it began before the entry's newest game.
+    const CGameInfo* latest = find(newest->second);
+    const bool older = record && latest ? record->m_sequence < latest->m_sequence : gameId < newest->second;
+    return older ? Arrival::Superseded : Arrival::Fits;
+}
+
 // --- records -------------------------------------------------------------------------------------
 
 void CGamesStore::markHandHistoryWritten(std::uint64_t gameId)
@@ -114,6 +155,7 @@ CGameInfo& CGamesStore::findOrCreateGameInfo(std::uint64_t gameId, const CClient
         evictFinishedGames();
     auto record = std::make_shared<CGameInfo>();
     record->m_gameId = gameId;
+    record->m_sequence = m_nextSequence++;
     record->m_start = vex::base::CDateTime::now();
     if (state) {
         record->m_fastFoldRealTableId = state->m_fastFoldRealTableId;

@@ -43,6 +43,19 @@ public:
     bool isReplayReady(std::uint64_t gameId) const;
     std::size_t gameCount() const;
     bool hasGame(std::uint64_t gameId) const;
+    // How many states the game holds (its opening states included); 0 for an unknown game.
+    std::size_t stateCount(std::uint64_t gameId) const;
+    // The game's stored entries, oldest first; entries never change once stored, so they are
+    // shared rather than copied.
+    std::vector<std::shared_ptr<const CReceivedGameState>> storedStates(std::uint64_t gameId) const;
+    // The newest game stored for a table's player entry; 0 when none.
+    std::uint64_t newestGameId(std::uint64_t tableId, std::uint64_t entryIdx) const;
+    // Whether a state of a game, received for a table's player entry, may be stored: not when the
+    // game is stored as another table's, nor when a later game of that entry has begun since
+    // (a stale state). Game ids grow, so a game no longer stored is stale when its id is below
+    // the newest one's.
+    enum class Arrival { Fits, OtherTable, Superseded };
+    Arrival checkArrival(std::uint64_t tableId, std::uint64_t entryIdx, std::uint64_t gameId) const;
 
     // --- writers -------------------------------------------------------------------------------
     void markHandHistoryWritten(std::uint64_t gameId);
@@ -78,7 +91,15 @@ private:
     StatePtr previousState(const CGameInfo& record, const CClientGameStateBase& state) const;
     void takeClientSeat(CGameInfo& record, const CClientGameStateBase& state) const;
     void takeBoards(CGameInfo& record, const CClientGameStateBase& state) const;
-    void addEntry(CGameInfo& record, const Events& events, const CClientGameStateBase& state);
+    void addEntry(CGameInfo& record, const Events& events, const CClientGameStateBase& state,
+                  const CClientGameStateBase& previous);
+    // The first state of a hand gets two states before it, two and one seconds earlier: the table
+    // waiting, then dealing, both before the hand's events. Returns the dealing one, which the
+    // hand's events start from.
+    std::unique_ptr<CClientGameStateBase> addOpeningStates(CGameInfo& record, const CReceivedGameState& entry,
+                                                           const Events& events, const CClientGameStateBase& previous);
+    // The record's last update: its start for its first state, else when the state at `tick` came.
+    void touch(CGameInfo& record, std::int64_t tick) const;
     void updatePots(CGameInfo& record, const Events& events, const CClientGameStateBase& state) const;
     void updateWinners(CGameInfo& record, const Events& events, const CClientGameStateBase& state) const;
 
@@ -107,6 +128,7 @@ private:
     std::deque<std::uint64_t> m_insertionOrder;
     std::unordered_map<std::uint64_t, std::vector<CClientSeat>> m_replaySeats;
     std::map<TableKey, std::uint64_t> m_newestGame;
+    std::uint64_t m_nextSequence = 1;
 };
 
 } // namespace Poker::cdm

@@ -7,6 +7,17 @@
 
 namespace Poker::cdm {
 
+// How the table animates a state's events, from the client configuration: whether cards, pots
+// and highlights play as parallel groups, and how many single card deals a seat gets before its
+// cards join a group.
+struct AnimationOptions {
+    bool parallel = false;
+    bool parallelCardToPlayer = false;
+    bool parallelCardToWidow = false;
+    bool sequentialPotToPlayer = false;
+    std::int32_t maxCardToPlayerSingleAnimations = 0;
+};
+
 // What the games store asks of the data model around it. The defaults are the "nothing known"
 // answers; the data model overrides them when it wires the store in. No implementation may call
 // back into the games store.
@@ -25,6 +36,11 @@ public:
     }
     // The client configuration's `useParallelAnimations`, passed to the event replay.
     virtual bool useParallelAnimations() const { return false; }
+    // The client configuration hides the rake at the table and does not ask for it to be taken
+    // from the pots: a game's pot then leaves the rake out.
+    virtual bool hideRakeInPots() const { return false; }
+    // The grouping of the events of a stored state.
+    virtual AnimationOptions animationOptions() const { return {useParallelAnimations()}; }
 };
 
 } // namespace Poker::cdm

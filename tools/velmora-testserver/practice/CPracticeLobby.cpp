@@ -62,6 +62,8 @@ void CPracticeLobby::varyBots(Entry& entry)
     for (const auto& seat : table.seats())
         if (isBot(seat.player) && seat.stack == 0)
             table.leave(seat.player, now);
+    if (!m_timing.varyBots)
+        return;
     const std::uint64_t roll = m_random.below(8);
     if (roll == 0 && entry.targetBots > 1)
         --entry.targetBots;
@@ -77,6 +79,12 @@ void CPracticeLobby::varyBots(Entry& entry)
         seatBot(entry);
 }
 
+void CPracticeLobby::changed(CPracticeTable& table)
+{
+    if (m_onChange)
+        m_onChange(table);
+}
+
 int CPracticeLobby::tick(std::int64_t nowMillis)
 {
     int ended = 0;
@@ -88,18 +96,35 @@ int CPracticeLobby::tick(std::int64_t nowMillis)
 int CPracticeLobby::tickTable(Entry& entry, std::int64_t nowMillis)
 {
     CPracticeTable& table = *entry.table;
+    if (entry.dealing && !table.handInProgress()) {
+        // A person's action (or leaving) ended the hand between two ticks: pause from now.
+        entry.dealing = false;
+        entry.nextHandAt = nowMillis + m_timing.betweenHandsMillis;
+        return 1;
+    }
     if (!table.handInProgress()) {
         if (nowMillis < entry.nextHandAt)
             return 0;
+        std::vector<PlayerId> before;
+        for (const auto& seat : table.seats())
+            before.push_back(seat.player);
         varyBots(entry);
         if (!table.startHand(nowMillis)) {
             entry.nextHandAt = nowMillis + m_timing.betweenHandsMillis;
+            bool moved = false;
+            for (std::size_t i = 0; i < before.size(); ++i)
+                moved = moved || before[i] != table.seats()[i].player;
+            if (moved)
+                changed(table);
             return 0;
         }
+        entry.dealing = true;
+        changed(table);
     }
     for (;;) {
         const int seat = table.toAct();
         if (!table.handInProgress()) {
+            entry.dealing = false;
             entry.nextHandAt = nowMillis + m_timing.betweenHandsMillis;
             return 1;
         }
@@ -114,6 +139,7 @@ int CPracticeLobby::tickTable(Entry& entry, std::int64_t nowMillis)
         } else if (!table.expire(nowMillis)) {
             return 0;
         }
+        changed(table);
     }
 }
 

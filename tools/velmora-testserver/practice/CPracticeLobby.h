@@ -4,6 +4,7 @@
 #include "CPracticeTable.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ public:
     struct Timing {
         std::int64_t botMillis = 800;          // a bot's thinking time
         std::int64_t betweenHandsMillis = 3000; // pause after a hand before the next deal
+        bool varyBots = true;                    // bots come and go between hands
     };
 
     CPracticeLobby(const std::vector<TableConfig>& tables, std::vector<std::string> botNames, std::uint64_t seed,
@@ -31,6 +33,9 @@ public:
 
     // Advances every table to `nowMillis`; returns how many hands ended.
     int tick(std::int64_t nowMillis);
+    // Called after every step tick() takes at a table (a deal, an action, a time-out, seats
+    // changed between hands), so that a server can tell the table's watchers step by step.
+    void setOnChange(std::function<void(CPracticeTable&)> onChange) { m_onChange = std::move(onChange); }
 
     static bool isBot(PlayerId player) { return player >= kFirstBotId; }
 
@@ -41,18 +46,21 @@ private:
         std::unique_ptr<CPracticeTable> table;
         std::int64_t nextHandAt = 0;
         int targetBots = 0;
+        bool dealing = false; // a hand tick() started has not been seen to end yet
     };
 
     int tickTable(Entry& entry, std::int64_t nowMillis);
     void varyBots(Entry& entry);
     void seatBot(Entry& entry);
     int botCount(const CPracticeTable& table) const;
+    void changed(CPracticeTable& table);
 
     std::vector<Entry> m_tables;
     std::vector<std::string> m_botNames;
     CDeck m_random;
     Timing m_timing;
     PlayerId m_nextBotId = kFirstBotId;
+    std::function<void(CPracticeTable&)> m_onChange;
 };
 
 } // namespace velmora::practice

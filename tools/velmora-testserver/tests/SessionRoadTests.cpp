@@ -1,4 +1,5 @@
 #include "CTestServer.h"
+#include "LoopbackClient.h"
 #include "TestMessageTypes.h"
 
 #include "base/xml/CXmlElem.h"
@@ -51,70 +52,6 @@ int number(const CMessage& message, const char* field)
 {
     return message.fieldHolder<CVHolder<int>>(field)->value();
 }
-
-// The client side over the connection layer: the data model stand-in, stepped on this thread
-// as its worker would, over plain TCP on loopback.
-class Client {
-public:
-    Client()
-    {
-        Poker::CLocalConnectionSettings::instance().enableSimpleSocket = true;
-        model.m_onReceived = [this](const std::shared_ptr<CMessage>& m) { received.push_back(m); };
-        model.lobby().m_onConnectionCreated = [](CConnectionBase& c) { c.setTimings(1500, 100, 1); };
-    }
-    ~Client() { Poker::CLocalConnectionSettings::instance().enableSimpleSocket = false; }
-
-    void connect(std::uint16_t port) { model.connectTo(Poker::CHttpEndpoint("127.0.0.1", port, "", "", false, false, false)); }
-
-    bool runUntil(const std::function<bool()>& done, int timeoutMs = 8000)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (std::chrono::steady_clock::now() < deadline) {
-            model.runPass();
-            model.takeNotifications();
-            if (done())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
-    }
-    // Runs until `n` messages of the type have arrived; the last of them.
-    std::shared_ptr<CMessage> waitFor(const char* typeName, int n = 1)
-    {
-        runUntil([&] { return count(typeName) >= n; });
-        return count(typeName) >= n ? last(typeName) : nullptr;
-    }
-    int count(const char* typeName) const
-    {
-        int n = 0;
-        for (const auto& m : received)
-            n += m->typeName() == typeName;
-        return n;
-    }
-    std::shared_ptr<CMessage> last(const char* typeName) const
-    {
-        for (auto it = received.rbegin(); it != received.rend(); ++it)
-            if ((*it)->typeName() == typeName)
-                return *it;
-        return nullptr;
-    }
-
-    void login(const char* login, const char* password, const char* code = "", int codeType = '_')
-    {
-        model.lobby().sendLogin(model.dispatcher(), login, password, code, codeType, "", nullptr, true, false);
-    }
-    std::shared_ptr<CMessage> send(const char* typeName, const std::function<void(CMessage&)>& fill = {})
-    {
-        auto message = testFactory().createInstance(testFactory().messageType(CStringUtf8(typeName))->id());
-        if (fill)
-            fill(*message);
-        model.lobby().send(message);
-        return message;
-    }
-
-    CDataModelStandIn model{testFactory()};
-    std::vector<std::shared_ptr<CMessage>> received;
-};
 
 CServerOptions sessionOptions(const char* json = R"({"session": {}})")
 {

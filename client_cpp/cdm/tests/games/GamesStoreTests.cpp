@@ -16,7 +16,9 @@ namespace {
 
 struct Links : IGamesStoreLinks {
     std::uint64_t me = 0;
+    bool hideRake = false;
     std::uint64_t loggedInPlayerId() const override { return me; }
+    bool hideRakeInPots() const override { return hideRake; }
 };
 
 struct Store {
@@ -151,11 +153,15 @@ TEST(GamesStore, SummaryFollowsTheStoredStates)
 TEST(GamesStore, StoringFillsPlaceholderSeatsAndOrdersActionsBeforeBets)
 {
     Store s;
-    store(s.games, 5, 100, 1, {event(4, 0, 2)}); // the first state keeps no events
+    // The first state of a hand already under way keeps no events.
+    CClientGameState first = state(5, 100, 1);
+    first.m_roundN = 1;
+    s.games.addReceivedState({event(4, 0, 2)}, first);
     CClientGameState second = state(5, 100, 1);
     second.m_seats[1].m_playerId = CClientSeat::kUnchangedPlayerId;
     second.m_seats[1].m_displayName = "";
-    s.games.addReceivedState({event(4, 1, 6), event(4, 2, 6), event(9, 2, 6, 3)}, second);
+    // The bets to pot end seat 1's group of bets, so seat 2's bet plays on its own.
+    s.games.addReceivedState({event(4, 1, 6), event(3, 255), event(4, 2, 6), event(9, 2, 6, 3)}, second);
     EXPECT_EQ(second.m_seats[1].m_displayName, "player1") << "the caller sees the filled seat too";
 
     CGamePlaybackCursor cursor(5, false);
@@ -166,7 +172,7 @@ TEST(GamesStore, StoringFillsPlaceholderSeatsAndOrdersActionsBeforeBets)
     std::vector<std::pair<int, std::uint32_t>> shown;
     while (s.games.nextPlaybackStep(cursor, step, false) && step.m_event.m_type != CGamePlaybackStep::kEndState)
         shown.emplace_back(step.m_event.m_type, step.m_event.m_seatIndex);
-    EXPECT_EQ(shown, (std::vector<std::pair<int, std::uint32_t>>{{4, 1}, {9, 2}, {4, 2}}));
+    EXPECT_EQ(shown, (std::vector<std::pair<int, std::uint32_t>>{{4, 1}, {3, 255}, {9, 2}, {4, 2}}));
     EXPECT_EQ(step.m_after->m_seats[1].m_playerId, 20u);
 }
 
@@ -190,17 +196,15 @@ TEST(GamesStore, PlaybackStepsThroughEventsAndStates)
                                                ntSeatChanged, ntSeatChanged, ntTableStateWaitStart}));
     EXPECT_EQ(step.m_event.m_type, CGamePlaybackStep::kEndState);
 
-    // Event 0: seat 0's bet of 4. During it the chips have left the stack but not reached the bet.
+    // The two bets of one betting round play as one event: during it the chips have left both
+    // stacks but not reached the bets; after it is the stored state itself.
     ASSERT_TRUE(s.games.nextPlaybackStep(cursor, step, false));
     EXPECT_EQ(step.m_event.m_seatIndex, 0u);
     EXPECT_EQ(step.m_before->m_seats[0].m_cashAmount, 100);
     EXPECT_EQ(step.m_during->m_seats[0].m_cashAmount, 96);
+    EXPECT_EQ(step.m_during->m_seats[1].m_cashAmount, 94);
     EXPECT_EQ(step.m_during->m_seats[0].m_betAmount, 0);
     EXPECT_EQ(step.m_after->m_seats[0].m_betAmount, 4);
-    // Event 1, the last of the state: before it event 0 is in place; after it is the stored state itself.
-    ASSERT_TRUE(s.games.nextPlaybackStep(cursor, step, false));
-    EXPECT_EQ(step.m_before->m_seats[0].m_betAmount, 4);
-    EXPECT_EQ(step.m_during->m_seats[1].m_cashAmount, 94);
     EXPECT_EQ(step.m_after->m_seats[1].m_betAmount, 6);
     CClientGameStateBase last;
     std::int64_t tick = 0;
@@ -220,11 +224,9 @@ TEST(GamesStore, PlaybackStepsThroughEventsAndStates)
         EXPECT_EQ(cursor.m_stateIndex, 2u);
     }
 
-    // Backwards from the last event: event 1 again (after computed, not shared), event 0, then whole states.
+    // Backwards from the last event: whole states.
     CGamePlaybackCursor back = s.games.makeEndCursor(5, false);
-    EXPECT_EQ((std::pair{back.m_stateIndex, back.m_eventIndex}), (std::pair<std::uint64_t, std::uint64_t>{1, 1}));
-    ASSERT_TRUE(s.games.previousPlaybackStep(back, step, false));
-    EXPECT_EQ(step.m_event.m_seatIndex, 0u);
+    EXPECT_EQ((std::pair{back.m_stateIndex, back.m_eventIndex}), (std::pair<std::uint64_t, std::uint64_t>{1, 0}));
     ASSERT_TRUE(s.games.previousPlaybackStep(back, step, false));
     EXPECT_EQ(step.m_event.m_type, CGamePlaybackStep::kEndState);
     ASSERT_TRUE(s.games.previousPlaybackStep(back, step, false));
@@ -294,4 +296,21 @@ TEST(GamesStore, AReplayReplacesWaitingStatesAndSaysHowManyCame)
     // A game that had started is replaced silently.
     s.games.storeReplay(5, replay);
     EXPECT_TRUE(s.queue.takeAll().empty());
+}
+
+TEST(GamesStore, AHiddenRakeStaysOutOfTheGamesPot)
+{
+    // The board holds 100 with 5 of rake; the pot paid to seat 0 is 95 plus the 5 of rake.
+    for (const bool hidden : {false, true}) {
+        Store s;
+        s.links.hideRake = hidden;
+        store(s.games, 5, 100, 1);
+        CClientGameState paid = state(5, 100, 1);
+        paid.m_desk.m_pot = 100;
+        paid.m_desk.m_rake = 5;
+        CAnimationEvent pot = event(7, 0, 95);
+        pot.m_extraFunds = 5;
+        s.games.addReceivedState({pot}, paid);
+        EXPECT_EQ(s.games.getGameInfo(5).m_playerPot, hidden ? 95 : 100) << hidden;
+    }
 }

@@ -1,0 +1,221 @@
+// The client's data model playing at the in-process practice server over loopback: hands go
+// through the request senders, the game-state intake and the games store, and a stored hand
+// played back from its start ends in the state the server sent last.
+#include "CTestServer.h"
+#include "PracticeStates.h"
+
+#include "cdm/engine/CClientDataModel.h"
+#include "cdm/games/CGamePlaybackCursor.h"
+#include "cdm/games/CGamePlaybackStep.h"
+#include "cdm/notifications/CNotification.h"
+#include "protocol/config/CHttpEndpoint.h"
+#include "protocol/config/CLocalConnectionSettings.h"
+#include "protocol/gamestates/CClientGameState.h"
+#include "protocol/messages/CMessage.h"
+#include "protocol/messages/CMessageFactory.h"
+#include "protocol/serialization/CSelfHolder.h"
+#include "protocol/serialization/CVHolder.h"
+#include "protocol/serialization/CVecHolder.h"
+#include "cdm/connection/ConnectionMessageTypes.h"
+#include "TestMessageTypes.h"
+
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace velmora::testserver {
+namespace {
+
+using Poker::CClientGameState;
+using Poker::CMessage;
+using Poker::cdm::CClientDataModel;
+
+constexpr std::uint64_t kTrio = 12;
+
+const char* const kLobby = R"({"botNames": ["Ash"], "tables": [
+  {"id": 12, "name": "Trio", "game": "holdem", "limit": "no-limit", "smallBlind": 1, "bigBlind": 2, "seats": 3,
+   "minBuyIn": 40, "maxBuyIn": 200, "turnSeconds": 20, "bots": 0},
+  {"id": 13, "name": "Duo", "game": "holdem", "limit": "no-limit", "smallBlind": 1, "bigBlind": 2, "seats": 2,
+   "minBuyIn": 40, "maxBuyIn": 200, "turnSeconds": 20, "bots": 1},
+  {"id": 14, "name": "Pair", "game": "holdem", "limit": "no-limit", "smallBlind": 1, "bigBlind": 2, "seats": 2,
+   "minBuyIn": 40, "maxBuyIn": 200, "turnSeconds": 20, "bots": 1}]})";
+
+CServerOptions practiceServer(std::int64_t turnMillis, std::int64_t betweenHandsMillis)
+{
+    CServerOptions options;
+    options.script = QJsonObject{{"session", QJsonObject{}}};
+    CPracticeOptions practice;
+    practice.lobbyJson = kLobby;
+    practice.varyBots = false;
+    practice.tickMillis = 5;
+    practice.botMillis = 5;
+    practice.turnMillis = turnMillis;
+    practice.betweenHandsMillis = betweenHandsMillis;
+    options.practice = practice;
+    return options;
+}
+
+// A data model stepped on the test's thread, logged in as one of the default accounts.
+struct Player {
+    explicit Player(std::uint16_t port, const char* login)
+    {
+        Poker::CMessageFactory& factory = Poker::CMessageFactory::instance();
+        Poker::cdm::registerConnectionMessageTypes(factory);
+        registerTestMessageTypes(factory);
+        Poker::CLocalConnectionSettings::instance().enableSimpleSocket = true;
+        CClientDataModel::Options options;
+        options.startWorker = false;
+        model = std::make_unique<CClientDataModel>(factory, options, vex::base::CStringUtf8(), vex::base::CStringUtf8());
+        model->setClientIdentity("1.0.0.0", "en", "");
+        model->login(vex::base::CStringUtf8(login), vex::base::CStringUtf8((std::string(login) + "-pass").c_str()), {},
+                     '_', false, nullptr);
+        model->connectToLobby(Poker::CHttpEndpoint("127.0.0.1", port, "", "", false, false, false));
+    }
+
+    void pass()
+    {
+        model->runPass();
+        for (const auto& n : model->notifications().takeAll())
+            if (n->type() == Poker::cdm::ntMessageReceived && n->m_message && n->m_message->typeName() == "GameState")
+                states.push_back(n->m_message);
+    }
+    bool ready() const { return model->session().isLoggedIn() && model->m_clientConfigured; }
+    const CClientGameState* last() const
+    {
+        return states.empty() ? nullptr
+                              : &states.back()->fieldHolder<Poker::CSelfHolder<CClientGameState>>("gameState")->value();
+    }
+    bool myTurn() const
+    {
+        const CClientGameState* s = last();
+        return s && s->m_tableState == kDealing && s->m_clientIdx != 255 && s->m_activeIdx == s->m_clientIdx;
+    }
+
+    std::unique_ptr<CClientDataModel> model;
+    std::vector<std::shared_ptr<CMessage>> states;
+};
+
+bool runUntil(const std::vector<Player*>& players, const std::function<bool()>& done, int timeoutMs = 15000)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+        for (Player* p : players)
+            p->pass();
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
+TEST(PracticeEndToEnd, AnAllInHandIsStoredAndPlaysBackToTheSameEnd)
+{
+    CTestServer server;
+    const std::uint16_t port = server.start(practiceServer(0, 60000));
+    // alice (button, short) and bob seated and dealt: alice A-A all in for 40, bob K-K calls.
+    server.withPractice([](CPracticeService& service) {
+        practice::CPracticeTable& table = *service.lobby().find(kTrio);
+        table.sit(0, 1001, "alice", 40, false);
+        table.sit(1, 1002, "bob", 200, false);
+        table.presetDeck({45, 48, 44, 49, 3, 22, 31, 38, 7, 10, 15, 1});
+    });
+    Player alice(port, "alice");
+    ASSERT_TRUE(runUntil({&alice}, [&] { return alice.ready(); }));
+    alice.model->requestSelectTable(kTrio, 0, {}, &alice);
+    ASSERT_TRUE(runUntil({&alice}, [&] { return alice.myTurn(); }));
+    alice.model->requestPlayAction(kTrio, 0, kActionAllIn, 0, {}, &alice);
+    ASSERT_TRUE(runUntil({&alice}, [&] { return alice.last() && alice.last()->m_activeIdx == 1; }));
+    server.withPractice([](CPracticeService& service) {
+        practice::CPracticeTable& table = *service.lobby().find(kTrio);
+        // bob's seat is covered by the server's own tests; here he calls from the server's side.
+        table.act(1002, {practice::ActionKind::kCall, 0}, service.nowMillis());
+        service.changed(table);
+    });
+    ASSERT_TRUE(runUntil({&alice}, [&] { return alice.last() && alice.last()->m_tableState == kShowResults; }));
+
+    const CClientGameState& end = *alice.last();
+    const std::uint64_t gameId = end.m_gameId;
+    Poker::cdm::CGamesStore& games = alice.model->games();
+    ASSERT_TRUE(games.hasGame(gameId));
+    const Poker::cdm::CGameInfo info = games.getGameInfo(gameId);
+    ASSERT_FALSE(info.m_winners.empty());
+    EXPECT_EQ(std::string(info.m_winners.front().c_str()), "alice");
+    EXPECT_EQ(end.m_seats[0].m_cashAmount, 80);
+    EXPECT_EQ(end.m_seats[1].m_cashAmount, 160);
+
+    // Played back from its first stored state, the hand ends where the server left it.
+    Poker::cdm::CGamePlaybackCursor cursor(gameId, false);
+    cursor.m_notify = false;
+    Poker::cdm::CGamePlaybackStep step;
+    std::shared_ptr<const Poker::CClientGameStateBase> reached;
+    int steps = 0;
+    while (games.nextPlaybackStep(cursor, step, false) && steps < 10000) {
+        reached = step.m_after;
+        ++steps;
+    }
+    ASSERT_NE(reached, nullptr);
+    EXPECT_GT(steps, 5);
+    EXPECT_TRUE(reached->isEqual(end));
+}
+
+const CClientGameState& stateOf(const CMessage& message)
+{
+    return message.fieldHolder<Poker::CSelfHolder<CClientGameState>>("gameState")->value();
+}
+
+// Hands at `table` that ended with the player dealt in, and whether one had the player timed out.
+int handsPlayed(const Player& p, std::uint64_t table, bool* timedOut = nullptr)
+{
+    int hands = 0;
+    for (const auto& m : p.states) {
+        const CClientGameState& s = stateOf(*m);
+        if (s.m_tableId != table)
+            continue;
+        for (const auto& e : m->fieldHolder<Poker::CVecHolder<Poker::CAnimationEvent>>("events")->elements())
+            if (timedOut && e.isTimeOutAction() && e.m_seatIndex == s.m_clientIdx)
+                *timedOut = true;
+        hands += s.m_tableState == kShowResults && s.m_clientIdx < s.m_seats.size() &&
+                 s.m_seats[s.m_clientIdx].m_cards.size() > 0;
+    }
+    return hands;
+}
+
+TEST(PracticeEndToEnd, TwoTablesTimeOutsLeavingAndComingBack)
+{
+    CTestServer server;
+    Player alice(server.start(practiceServer(200, 50)), "alice");
+    ASSERT_TRUE(runUntil({&alice}, [&] { return alice.ready(); }));
+    for (std::uint64_t table : {13u, 14u}) {
+        alice.model->requestSelectTable(table, 0, {}, &alice);
+        alice.model->requestSitDown(table, 1, -1, 100, {}, {}, false, 0, {}, &alice);
+    }
+    // She never acts: each turn of hers times out, and both tables go on dealing.
+    bool timedOut = false;
+    ASSERT_TRUE(runUntil({&alice}, [&] {
+        return handsPlayed(alice, 13, &timedOut) >= 1 && handsPlayed(alice, 14, &timedOut) >= 1 && timedOut;
+    }));
+    std::size_t stored = 0;
+    for (const auto& m : alice.states)
+        stored += alice.model->games().hasGame(stateOf(*m).m_gameId) ? 1 : 0;
+    EXPECT_GT(stored, 0u);
+
+    // Leaving table 14 stops its states; sitting down again brings them back with her seat.
+    alice.model->requestUnsubscribeTable(14, 0, 95, &alice);
+    runUntil({&alice}, [] { return false; }, 300); // the answer, and states already on their way
+    const std::size_t before = alice.states.size();
+    ASSERT_TRUE(runUntil({&alice}, [&] { return handsPlayed(alice, 13) >= 2; }));
+    for (std::size_t i = before; i < alice.states.size(); ++i)
+        EXPECT_NE(stateOf(*alice.states[i]).m_tableId, 14u) << "a state of a table left";
+    const int playedAt14 = handsPlayed(alice, 14);
+    alice.model->requestSelectTable(14, 0, {}, &alice);
+    alice.model->requestSitDown(14, 1, -1, 100, {}, {}, false, 0, {}, &alice);
+    ASSERT_TRUE(runUntil({&alice}, [&] { return handsPlayed(alice, 14) > playedAt14; }));
+}
+
+} // namespace
+} // namespace velmora::testserver
