@@ -98,12 +98,14 @@ struct Field {
     const void* tag = nullptr;                 // what the entry carries (see Tag)
     std::vector<std::uint32_t> (*edges)() = nullptr; // parts and bases: their own version edges
     bool checkAlways = false;                  // check also where the gate is closed
+    bool conditional = false;                  // has `present` (a constant a compiled walk can test)
     void (*checkAt)(const R&, std::uint32_t) = nullptr; // parts and bases: their checks at a version
 
     constexpr Field onlyIf(bool (*predicate)(const R&)) const noexcept
     {
         Field f = *this;
         f.present = predicate;
+        f.conditional = true;
         return f;
     }
     // Refuse bad values at every version, also where the member does not travel.
@@ -345,8 +347,9 @@ inline void readEntry(R& r, CInStream& in, std::uint32_t pv)
 {
     // A constant entry: the optimiser drops the tests that cannot fail and inlines the calls.
     constexpr Field<R> f = Fields[I];
-    if (f.present != nullptr && !f.present(r))
-        return;
+    if constexpr (f.conditional)
+        if (!f.present(r))
+            return;
     if (f.gate.open(pv))
         f.read(r, in);
     else if (f.absent != nullptr)
