@@ -89,7 +89,7 @@ void CFileAppender::save(xml::CXmlWriter& writer)
         writer.writeAttribute("group", m_group);
     if (m_truncate)
         writer.writeAttribute("truncate", "true");
-    if (!m_buffered)
+    if (!isBuffered())
         writer.writeAttribute("buffered", "false");
 }
 
@@ -101,6 +101,7 @@ void CFileAppender::openFile(const CStringUtf8& path)
                                    (m_truncate ? CFile::kTruncate : CFile::kAppend);
         opened = std::make_unique<CFile>(path, flags, CFile::kDefaultPermission);
     }
+    std::lock_guard<std::mutex> writing(m_writeLock);
     std::lock_guard<std::mutex> guard(m_lock);
     flushLocked(); // the lines taken so far belong to the file they were written for
     m_file.swap(opened);
@@ -115,9 +116,10 @@ bool CFileAppender::isOpen()
 
 void CFileAppender::setBuffered(bool buffered)
 {
+    std::lock_guard<std::mutex> writing(m_writeLock);
     std::lock_guard<std::mutex> guard(m_lock);
     flushLocked();
-    m_buffered = buffered;
+    m_buffered.store(buffered, std::memory_order_relaxed);
 }
 
 void CFileAppender::write(const char* text, std::size_t length)
@@ -132,6 +134,7 @@ void CFileAppender::writeLine(std::int32_t level, const char* text, std::size_t 
 
 void CFileAppender::writeToFile(const char* text, std::size_t length)
 {
+    std::lock_guard<std::mutex> writing(m_writeLock);
     std::lock_guard<std::mutex> guard(m_lock);
     flushLocked();
     writeLocked(text, length);
@@ -139,32 +142,46 @@ void CFileAppender::writeToFile(const char* text, std::size_t length)
 
 void CFileAppender::takeLine(std::int32_t level, const char* text, std::size_t length)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    if (!m_file)
-        return;
-    if (!m_buffered || length > kFlushAt) {
-        flushLocked();
-        writeLocked(text, length);
+    if (!isBuffered() || length > kFlushAt) {
+        // After whatever the batch holds, so that the lines stay in order.
+        writeToFile(text, length);
         return;
     }
-    if (!m_batch.fits(length))
-        flushLocked();
-    const bool wasEmpty = m_batch.size() == 0;
-    m_batch.append(text, length);
-    if (level >= LevelError || m_batch.size() >= kFlushAt)
-        flushLocked();
-    else if (wasEmpty)
-        startFlusher();
+    {
+        Lock lock(m_lock);
+        if (!m_file)
+            return;
+        if (!m_batch.fits(length))
+            handOffLocked(lock);
+        const bool wasEmpty = m_batch.size() == 0;
+        m_batch.append(text, length);
+        if (level < LevelError) {
+            if (m_batch.size() >= kFlushAt)
+                handOffLocked(lock);
+            else if (wasEmpty)
+                startFlusher();
+            return;
+        }
+    }
+    // An error or fatal line is on disk before the call returns, with every line before it.
+    flush();
 }
 
 void CFileAppender::flush()
 {
+    std::lock_guard<std::mutex> writing(m_writeLock);
     std::lock_guard<std::mutex> guard(m_lock);
     flushLocked();
 }
 
 void CFileAppender::flushLocked()
 {
+    if (m_batch.hasHandedOff()) {
+        const std::string_view rest = m_batch.handedOff();
+        writeLocked(rest.data(), rest.size(), &m_batch);
+        m_batch.releaseHandedOff();
+        m_handedOffWritten.notify_all();
+    }
     const std::string_view pending = m_batch.pending();
     if (pending.empty())
         return;
@@ -172,25 +189,57 @@ void CFileAppender::flushLocked()
     m_batch.clear();
 }
 
+void CFileAppender::handOffLocked(Lock& lock)
+{
+    // Both blocks full: the logging thread waits for the disk, as an unbatched one would.
+    m_handedOffWritten.wait(lock, [this] { return !m_batch.hasHandedOff(); });
+    if (m_batch.size() == 0)
+        return;
+    m_batch.handOff();
+    startFlusher();
+}
+
+void CFileAppender::writeHandedOff()
+{
+    std::lock_guard<std::mutex> writing(m_writeLock);
+    Lock lock(m_lock);
+    if (!m_batch.hasHandedOff()) {
+        if (m_batch.size() == 0)
+            return;
+        m_batch.handOff();
+    }
+    const std::string_view block = m_batch.handedOff();
+    // The file stays: replacing it takes m_writeLock. Loggers fill the other block meanwhile.
+    lock.unlock();
+    writeLocked(block.data(), block.size(), &m_batch);
+    lock.lock();
+    m_batch.releaseHandedOff();
+    m_handedOffWritten.notify_all();
+}
+
 void CFileAppender::startFlusher()
 {
-    // One thread per buffered appender, started with its first line: it writes the batch at
-    // most kFlushDelay after a line was taken, also when no further line comes.
+    // One thread per buffered appender, started with its first line: it writes a handed-off
+    // block at once, and whatever is filling at most kFlushDelay after a line was taken, also
+    // when no further line comes.
     if (m_flusher.joinable()) {
         m_flushWake.notify_one();
         return;
     }
     m_flusher = std::jthread([this](std::stop_token stop) {
-        std::unique_lock<std::mutex> lock(m_lock);
-        // Sleeps until a line is taken, lets the batch fill for kFlushDelay, writes it.
-        while (m_flushWake.wait(lock, stop, [this] { return m_batch.size() > 0; })) {
-            m_flushWake.wait_for(lock, stop, kFlushDelay, [&stop] { return stop.stop_requested(); });
-            flushLocked();
+        Lock lock(m_lock);
+        while (m_flushWake.wait(lock, stop, [this] { return m_batch.hasHandedOff() || m_batch.size() > 0; })) {
+            if (!m_batch.hasHandedOff())
+                m_flushWake.wait_for(lock, stop, kFlushDelay,
+                                     [this, &stop] { return stop.stop_requested() || m_batch.hasHandedOff(); });
+            lock.unlock();
+            writeHandedOff();
+            lock.lock();
         }
     });
 }
 
-void CFileAppender::writeLocked(const char* text, std::size_t length)
+void CFileAppender::writeLocked(const char* text, std::size_t length, CLogBatch* progress)
 {
     if (!m_file)
         return;
@@ -202,6 +251,8 @@ void CFileAppender::writeLocked(const char* text, std::size_t length)
             if (written <= 0)
                 break;
             done += static_cast<std::size_t>(written);
+            if (progress)
+                progress->markWritten(static_cast<std::size_t>(written));
         }
     } catch (const EOSError& error) {
         std::fprintf(stderr, "%s\n%.*s\n", error.what(), static_cast<int>(length), text);

@@ -4,6 +4,7 @@
 #include "base/logging/CLogBatch.h"
 #include "base/logging/IAppender.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -18,8 +19,10 @@ namespace vex::base::logging {
 // Logged lines (writeLine) are collected and written in batches: when the batch is nearly
 // full, at most kFlushDelay after a line was taken, at once for error and fatal lines, when the
 // file changes or the appender ends (the manager's final flush at exit), and by the crash
-// handler when the process dies of a signal. `write` itself writes at once. The attribute
-// buffered="false" turns batching off (every line is one write).
+// handler when the process dies of a signal. A full batch is handed to the appender's writing
+// thread and the next one fills meanwhile, so a logging thread copies its line and goes on
+// while the disk write runs. `write` itself writes at once. The attribute buffered="false"
+// turns batching off (every line is one write).
 class CFileAppender : public IAppender {
 public:
     CFileAppender(const CStringUtf8& name, std::int32_t level);
@@ -36,7 +39,7 @@ public:
 
     // Writes the lines collected so far.
     void flush() override;
-    bool isBuffered() const noexcept { return m_buffered; }
+    bool isBuffered() const noexcept { return m_buffered.load(std::memory_order_relaxed); }
     void setBuffered(bool buffered);
 
     // Opens `path` (an empty path closes the file); the previous file is replaced only once the new one is open.
@@ -65,12 +68,25 @@ protected:
     bool m_truncate = false;
 
 private:
-    void writeLocked(const char* text, std::size_t length);
+    using Lock = std::unique_lock<std::mutex>;
+    // The locks are taken in this order: m_writeLock, then m_lock. m_lock guards the batch's
+    // filling side and the file's identity; m_writeLock is held while a file write runs.
+    // With `progress`, each part written is counted off the batch's handed-off block.
+    void writeLocked(const char* text, std::size_t length, CLogBatch* progress = nullptr);
+    // Under both locks: everything the batch holds, the handed-off block first.
     void flushLocked();
+    // Under m_lock: hands the filling block to the writing thread, waiting while the one before
+    // is still being written.
+    void handOffLocked(Lock& lock);
+    // The writing thread's step: writes the handed-off block (or, when there is none, what is
+    // filling) with m_lock released during the write.
+    void writeHandedOff();
     void startFlusher();
 
-    bool m_buffered = true;
+    std::atomic<bool> m_buffered{true};
     CLogBatch m_batch;
+    std::mutex m_writeLock;
+    std::condition_variable m_handedOffWritten;
     std::condition_variable_any m_flushWake;
     std::jthread m_flusher; // last: stopped and joined before the rest goes
 };

@@ -74,8 +74,10 @@ void installCrashHandlers()
 
 } // namespace
 
-CLogBatch::CLogBatch() : m_data(std::make_unique_for_overwrite<char[]>(kCapacity))
+CLogBatch::CLogBatch()
 {
+    for (Block& block : m_blocks)
+        block.data = std::make_unique_for_overwrite<char[]>(kCapacity);
     static std::once_flag installed;
     std::call_once(installed, installCrashHandlers);
     std::lock_guard<std::mutex> guard(g_registryLock);
@@ -98,10 +100,53 @@ CLogBatch::~CLogBatch()
 
 void CLogBatch::append(const char* text, std::size_t length) noexcept
 {
-    const std::size_t used = size();
-    std::memcpy(m_data.get() + used, text, length);
+    Block& block = filling();
+    const std::size_t used = block.size.load(std::memory_order_relaxed);
+    std::memcpy(block.data.get() + used, text, length);
     // Published after the copy: the crash handler never sees half a line.
-    m_size.store(used + length, std::memory_order_release);
+    block.size.store(used + length, std::memory_order_release);
+}
+
+void CLogBatch::handOff() noexcept
+{
+    // The handler sees either the old filling block (and an empty other one) or the new
+    // empty filling block and the handed-off one: each line once, in order, either way.
+    m_filling.store(1 - m_filling.load(std::memory_order_relaxed), std::memory_order_release);
+}
+
+std::string_view CLogBatch::handedOff() const noexcept
+{
+    const Block& block = writing();
+    const std::size_t written = block.written.load(std::memory_order_relaxed);
+    return {block.data.get() + written, block.size.load(std::memory_order_relaxed) - written};
+}
+
+void CLogBatch::markWritten(std::size_t length) noexcept
+{
+    Block& block = writing();
+    block.written.store(block.written.load(std::memory_order_relaxed) + length, std::memory_order_release);
+}
+
+void CLogBatch::releaseHandedOff() noexcept
+{
+    Block& block = writing();
+    block.size.store(0, std::memory_order_release); // first: the handler then writes nothing of it
+    block.written.store(0, std::memory_order_release);
+}
+
+void CLogBatch::writeForCrash(int descriptor) noexcept
+{
+    const int fillingIndex = m_filling.load(std::memory_order_acquire);
+    // The older lines first: what the writer had not finished, then the filling block.
+    for (int index : {1 - fillingIndex, fillingIndex}) {
+        Block& block = m_blocks[index];
+        const std::size_t size = block.size.load(std::memory_order_acquire);
+        const std::size_t written = block.written.load(std::memory_order_acquire);
+        if (size > written)
+            writeFully(descriptor, block.data.get() + written, size - written);
+        block.size.store(0, std::memory_order_release); // a second signal writes nothing twice
+        block.written.store(0, std::memory_order_release);
+    }
 }
 
 void CLogBatch::writeAllForCrash() noexcept
@@ -111,11 +156,8 @@ void CLogBatch::writeAllForCrash() noexcept
         if (!batch)
             continue;
         const int descriptor = batch->m_descriptor.load(std::memory_order_acquire);
-        const std::size_t length = batch->m_size.load(std::memory_order_acquire);
-        if (descriptor >= 0 && length > 0) {
-            writeFully(descriptor, batch->m_data.get(), length);
-            batch->m_size.store(0, std::memory_order_release); // a second signal writes nothing twice
-        }
+        if (descriptor >= 0)
+            batch->writeForCrash(descriptor);
     }
 }
 

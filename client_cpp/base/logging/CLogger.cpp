@@ -101,6 +101,23 @@ std::size_t repairMessage(const char* message, std::size_t length, bool wasCut, 
     return written;
 }
 
+// Length of the leading run of ASCII bytes, looked at eight at a time: most messages are
+// ASCII throughout and need no byte-by-byte check.
+std::size_t asciiRun(const char* text, std::size_t length) noexcept
+{
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text + i, 8);
+        if (word & kHighBits)
+            break;
+    }
+    while (i < length && static_cast<unsigned char>(text[i]) < 0x80)
+        ++i;
+    return i;
+}
+
 char* put(char* out, const char* text, std::size_t length) noexcept
 {
     std::memcpy(out, text, length);
@@ -113,7 +130,8 @@ bool formatLine(CLoggingItem& item, const CLogger& logger, std::int32_t level, c
 {
     const std::size_t raw = message ? ::strnlen(message, CLogger::kMaxMessageBytes) : 0;
     const bool wasCut = raw == CLogger::kMaxMessageBytes && message[raw] != '\0';
-    const std::size_t repaired = repairMessage(message, raw, wasCut, nullptr);
+    const std::size_t ascii = asciiRun(message, raw);
+    const std::size_t repaired = ascii + repairMessage(message + ascii, raw - ascii, wasCut, nullptr);
     const bool clean = repaired == raw && !wasCut;
 
     item.logger = &logger;
@@ -140,7 +158,7 @@ bool formatLine(CLoggingItem& item, const CLogger& logger, std::int32_t level, c
     if (clean)
         out = put(out, message, raw);
     else
-        out += repairMessage(message, raw, wasCut, out);
+        out += repairMessage(message + ascii, raw - ascii, wasCut, put(out, message, ascii)) + ascii;
     out = put(out, "\n\n", 2);
     *out = '\0';
     item.length = static_cast<std::size_t>(out - item.text.get());

@@ -230,7 +230,7 @@ void CBaseSeat::write(COutStream& out) const
 
 void CBaseSeat::read(CInStream& in)
 {
-    gs::readFieldsInline<S, kFields>(*this, in);
+    rec::readFieldsInline<S, kFields>(*this, in);
 }
 
 std::uint64_t CBaseSeat::size(std::uint32_t protocolVersion) const

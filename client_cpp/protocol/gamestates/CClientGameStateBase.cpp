@@ -118,7 +118,7 @@ void CClientGameStateBase::write(COutStream& out) const
 
 void CClientGameStateBase::readBaseFields(CInStream& in)
 {
-    gs::readFieldsInline<B, kFields>(*this, in);
+    rec::readFieldsInline<B, kFields>(*this, in);
 }
 
 void CClientGameStateBase::stampReceiveTime()

@@ -219,13 +219,17 @@ void CClientGameStateBase::dealCardToSeat(const Events& events, std::size_t inde
     const std::size_t p = mine.m_cards.size();
     int card = -1;
     if (seat < t.m_seats.size() && t.m_seats[static_cast<std::size_t>(seat)].m_cards.size() > p) {
-        CCardsSet::CardList cards = t.m_seats[static_cast<std::size_t>(seat)].m_cards.cards();
+        const CCardsSet::CardList& cards = t.m_seats[static_cast<std::size_t>(seat)].m_cards.cards();
         const auto& settings = gameStateSettings();
         const bool sorted = (settings.useSortedHandCardsInOmaha() && isOmahaType(m_gameType)) ||
                             (settings.useSortedHandCardsInHoldem() && isHoldemType(m_gameType));
-        if (sorted && std::find(cards.begin(), cards.end(), -1) == cards.end())
-            std::sort(cards.begin(), cards.end());
         card = cards[p];
+        // Only a sorted deal needs a copy of the target's hand (a hidden card keeps the order).
+        if (sorted && std::find(cards.begin(), cards.end(), -1) == cards.end()) {
+            CCardsSet::CardList ordered = cards;
+            std::sort(ordered.begin(), ordered.end());
+            card = ordered[p];
+        }
     }
     if (card != -1 && isTurnedLater(events, index, seat, p, combined))
         card = -1;

@@ -301,7 +301,7 @@ void CClientSeat::readAfterStatus(std::uint8_t status, CInStream& in)
         clearClientFields();
     } else if (status == kComplete) {
         CBaseSeat::read(in);
-        gs::readFieldsInline<C, kFields>(*this, in);
+        rec::readFieldsInline<C, kFields>(*this, in);
     } else {
         m_playerId = kUnchangedPlayerId;
     }

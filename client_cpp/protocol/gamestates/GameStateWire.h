@@ -126,35 +126,6 @@ struct Members {
     static std::uint64_t size(const E& e, std::uint32_t pv) { return (Ms::size(e, pv) + ... + 0); }
 };
 
-namespace detail {
-
-template <class R, const auto& Fields, std::size_t I>
-inline void readEntry(R& r, CInStream& in, std::uint32_t pv)
-{
-    // A constant entry: the optimiser drops the tests that cannot fail and inlines the calls.
-    constexpr rec::Field<R> f = Fields[I];
-    if (f.present != nullptr && !f.present(r))
-        return;
-    if (f.gate.open(pv))
-        f.read(r, in);
-    else if (f.absent != nullptr)
-        f.absent(r);
-}
-
-} // namespace detail
-
-// rec::readFields over a table known when compiling: the same entries, rules and order, but
-// every entry's gate, presence rule and reader are constants, so the walk is straight code
-// with direct calls. States and seats are read many times a second during a hand.
-template <class R, const auto& Fields>
-void readFieldsInline(R& r, CInStream& in)
-{
-    const std::uint32_t pv = static_cast<std::uint32_t>(in.protocolVersion());
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (detail::readEntry<R, Fields, I>(r, in, pv), ...);
-    }(std::make_index_sequence<std::size(Fields)>{});
-}
-
 // The own part of the game state S: its field table `Fields`, walked for the base's wire form.
 template <class S, const auto& Fields>
 struct OwnPartOf {
@@ -166,7 +137,7 @@ struct OwnPartOf {
     {
         rec::writeFieldsUnchecked<S>(Fields, static_cast<const S&>(s), out);
     }
-    static void read(CClientGameStateBase& s, CInStream& in) { readFieldsInline<S, Fields>(static_cast<S&>(s), in); }
+    static void read(CClientGameStateBase& s, CInStream& in) { rec::readFieldsInline<S, Fields>(static_cast<S&>(s), in); }
     static std::uint64_t size(const CClientGameStateBase& s, std::uint32_t pv)
     {
         return rec::sizeFields<S>(Fields, static_cast<const S&>(s), pv);

@@ -69,6 +69,8 @@ constexpr rec::Field<E> rowText(rec::Gate gate)
 template <>
 struct RecordSchema<E> {
     static constexpr const char* kListName = "CAnimationEvent";
+    // Dozens of events arrive with the states of every hand.
+    static constexpr bool kCompiledRead = true;
     static constexpr rec::Field<E> kFields[] = {
         F::field<&E::m_type, rec::I8>("type"),
         F::field<&E::m_action, rec::I8>("action"),

@@ -36,6 +36,8 @@ void appendBoard(const D& d, CStringUtf8& out, std::uint32_t)
 // Before 472 only the first lower row travels; the others keep what they hold.
 template <>
 struct RecordSchema<D> {
+    // Read with every game state, many times a second during a hand.
+    static constexpr bool kCompiledRead = true;
     static constexpr rec::Field<D> kFields[] = {
         F::field<&D::m_boardCards, CardList>("board"),
         F::field<kRow<0>, CardList>("row"),

@@ -158,7 +158,7 @@ struct VarUInt : Plain<VarUInt<T>, T> {
 
     static void read(CInStream& in, T& value)
     {
-        if (in.available() >= kMaxBytes) {
+        if (in.available() >= kMaxBytes) [[likely]] {
             const std::uint8_t* p = in.cursor();
             T v = 0;
             unsigned shift = 0;
@@ -181,7 +181,7 @@ struct VarUInt : Plain<VarUInt<T>, T> {
 private:
     // Near the end of the data: byte by byte. A byte that does not arrive repeats the one
     // before it (0 when none came), so a number cut short ends in the length error.
-    static void readSlow(CInStream& in, T& value)
+    [[gnu::noinline]] static void readSlow(CInStream& in, T& value)
     {
         T v = 0;
         unsigned shift = 0;
@@ -259,15 +259,11 @@ struct Packed64 : Plain<Packed64, std::int64_t> {
 
     static void read(CInStream& in, std::int64_t& value) noexcept
     {
-        if (in.available() >= 9) {
+        if (in.available() >= 9) [[likely]] {
             in.advance(decodeAt(in.cursor(), value));
             return;
         }
-        std::uint8_t head = 0;
-        std::uint64_t rest = 0;
-        in.readByte(&head);
-        in.read(&rest, kTailBytes[head >> 6]);
-        value = combine(head, rest);
+        readSlow(in, value);
     }
 
     // A run of values (list elements), decoded straight from the block while it lasts.
@@ -285,6 +281,16 @@ struct Packed64 : Plain<Packed64, std::int64_t> {
     }
 
 private:
+    // The last bytes of the data (or a wrapped stream): field by field. Kept out of line so
+    // that the path every other amount takes stays small enough to inline everywhere.
+    [[gnu::noinline]] static void readSlow(CInStream& in, std::int64_t& value) noexcept
+    {
+        std::uint8_t head = 0;
+        std::uint64_t rest = 0;
+        in.readByte(&head);
+        in.read(&rest, kTailBytes[head >> 6]);
+        value = combine(head, rest);
+    }
     static std::int64_t combine(std::uint8_t head, std::uint64_t rest) noexcept
     {
         const std::uint64_t m = (head & 0x1Fu) | (rest << 5);

@@ -98,12 +98,14 @@ struct Field {
     const void* tag = nullptr;                 // what the entry carries (see Tag)
     std::vector<std::uint32_t> (*edges)() = nullptr; // parts and bases: their own version edges
     bool checkAlways = false;                  // check also where the gate is closed
+    bool conditional = false;                  // has `present` (a constant a compiled walk can test)
     void (*checkAt)(const R&, std::uint32_t) = nullptr; // parts and bases: their checks at a version
 
     constexpr Field onlyIf(bool (*predicate)(const R&)) const noexcept
     {
         Field f = *this;
         f.present = predicate;
+        f.conditional = true;
         return f;
     }
     // Refuse bad values at every version, also where the member does not travel.
@@ -167,8 +169,19 @@ struct FieldOps {
     using Absent = std::remove_cvref_t<decltype(OnAbsent)>;
     using Calls = Shared<Codec, Value>;
 
+    // Fixed-width values and amounts decode in a few instructions: in place, in the walk that
+    // reads the record, instead of a call to the shared reader.
+    static constexpr bool kReadsInPlace =
+        fixedSizeOf<Codec, Value>() != 0 || std::is_same_v<Codec, codec::Packed64>;
+
     static void write(const R& r, COutStream& out) { Calls::write(out, access<Member>(r)); }
-    static void read(R& r, CInStream& in) { Calls::read(in, access<Member>(r)); }
+    static void read(R& r, CInStream& in)
+    {
+        if constexpr (kReadsInPlace)
+            Codec::read(in, access<Member>(r));
+        else
+            Calls::read(in, access<Member>(r));
+    }
     static std::uint64_t size(const R& r, std::uint32_t pv) { return Calls::size(access<Member>(r), pv); }
     static void absent(R& r)
     {
@@ -325,6 +338,37 @@ void readFields(std::span<const Field<R>> fields, R& r, CInStream& in)
         else if (f.absent != nullptr)
             f.absent(r);
     }
+}
+
+namespace detail {
+
+template <class R, const auto& Fields, std::size_t I>
+inline void readEntry(R& r, CInStream& in, std::uint32_t pv)
+{
+    // A constant entry: the optimiser drops the tests that cannot fail and inlines the calls.
+    constexpr Field<R> f = Fields[I];
+    if constexpr (f.conditional)
+        if (!f.present(r))
+            return;
+    if (f.gate.open(pv))
+        f.read(r, in);
+    else if (f.absent != nullptr)
+        f.absent(r);
+}
+
+} // namespace detail
+
+// readFields over a table known when compiling: the same entries, rules and order, but every
+// entry's gate, presence rule and reader are constants, so the walk is straight code with
+// direct calls. For the records read many times a second (game states, seats, boards, hand
+// events); a schema asks for it with `static constexpr bool kCompiledRead = true;`.
+template <class R, const auto& Fields>
+void readFieldsInline(R& r, CInStream& in)
+{
+    const std::uint32_t pv = static_cast<std::uint32_t>(in.protocolVersion());
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (detail::readEntry<R, Fields, I>(r, in, pv), ...);
+    }(std::make_index_sequence<std::size(Fields)>{});
 }
 
 template <class R>

@@ -20,6 +20,8 @@ template <class S>
 concept HasName = requires { S::kName; };
 template <class S>
 concept HasListName = requires { S::kListName; };
+template <class S>
+concept HasCompiledRead = requires { requires S::kCompiledRead; };
 
 template <class R>
 std::span<const Field<R>> fieldsOf()
@@ -40,7 +42,10 @@ void RecordCodec<R>::write(const R& r, COutStream& out)
 template <class R>
 void RecordCodec<R>::read(R& r, CInStream& in)
 {
-    rec::readFields<R>(rec::detail::fieldsOf<R>(), r, in);
+    if constexpr (rec::detail::HasCompiledRead<RecordSchema<R>>)
+        rec::readFieldsInline<R, RecordSchema<R>::kFields>(r, in);
+    else
+        rec::readFields<R>(rec::detail::fieldsOf<R>(), r, in);
 }
 
 template <class R>

@@ -3,6 +3,7 @@
 #include "CaptureAppender.h"
 
 #include "base/logging/CFileAppender.h"
+#include "base/logging/CLogBatch.h"
 #include "base/logging/CLogger.h"
 #include "base/logging/CLoggingManager.h"
 #include "base/tests/TempFolder.h"
@@ -14,11 +15,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace vex::base;
 using namespace vex::base::logging;
@@ -117,6 +120,80 @@ TEST(BatchedFile, ManyLinesCrossingTheBatchSizeKeepTheirOrder)
     const auto longLine = written.find("long zzz", at);
     ASSERT_NE(longLine, std::string::npos);
     EXPECT_NE(written.find("after the long one", longLine), std::string::npos);
+}
+
+// While one block is being written the next fills; a crash then writes what the writer had
+// not finished and after it the filling block: every line once, in order.
+TEST(BatchedFile, CrashWriteTakesTheUnwrittenRestOfAHandedOffBlockFirst)
+{
+    struct Case {
+        const char* name;
+        bool handOff;           // "one two" handed to the writer before "three" came
+        std::size_t writtenBefore; // of the handed-off block, already in the file
+    };
+    const Case cases[] = {
+        {"nothing handed off", false, 0},
+        {"handed off, not started", true, 0},
+        {"handed off, first line written", true, 4},
+        {"handed off, written whole", true, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const vex::base::test::TempFolder temp("vexbatch");
+        const std::string path = temp / "h.log";
+        const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(descriptor, 0);
+        {
+            CLogBatch batch;
+            batch.setDescriptor(descriptor);
+            batch.append("one\n", 4);
+            batch.append("two\n", 4);
+            if (c.handOff) {
+                batch.handOff();
+                EXPECT_TRUE(batch.hasHandedOff());
+                ASSERT_EQ(::write(descriptor, "one\ntwo\n", c.writtenBefore), static_cast<ssize_t>(c.writtenBefore));
+                batch.markWritten(c.writtenBefore);
+                EXPECT_EQ(batch.handedOff(), std::string_view("one\ntwo\n").substr(c.writtenBefore));
+            }
+            batch.append("three\n", 6);
+            CLogBatch::writeAllForCrash();
+            CLogBatch::writeAllForCrash(); // a second signal writes nothing twice
+        }
+        ::close(descriptor);
+        EXPECT_EQ(vex::base::test::fileContents(path), "one\ntwo\nthree\n");
+    }
+}
+
+// Four threads log past many batch hand-offs at once: every line arrives whole and each
+// thread's lines keep their order.
+TEST(BatchedFile, LinesFromSeveralThreadsArriveWholeAndInOrderPerThread)
+{
+    constexpr int kThreads = 4;
+    constexpr int kLines = 20000;
+    const vex::base::test::TempFolder temp("vexbatch");
+    {
+        CLoggingManager manager;
+        CLogger logger("Batch", manager);
+        configureFrom(manager, fileConfiguration(temp / "t.log").c_str());
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&logger, t] {
+                for (int i = 0; i < kLines; ++i)
+                    VEX_LOG_INFO(logger, "thread " << t << " line " << i << " end");
+            });
+        for (auto& thread : threads)
+            thread.join();
+    }
+    const std::string written = vex::base::test::fileContents(temp / "t.log");
+    EXPECT_EQ(countOf(written, " end\n"), static_cast<std::size_t>(kThreads * kLines));
+    for (int t = 0; t < kThreads; ++t) {
+        std::size_t at = 0;
+        for (int i = 0; i < kLines; i += 997) {
+            const std::string expected = "thread " + std::to_string(t) + " line " + std::to_string(i) + " end";
+            at = written.find(expected, at);
+            ASSERT_NE(at, std::string::npos) << expected;
+        }
+    }
 }
 
 enum class Death { RaisedSegv, FaultingWrite, Abort, Terminate };
