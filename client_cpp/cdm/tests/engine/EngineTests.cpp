@@ -32,7 +32,8 @@ public:
 TEST(Engine, StartsPassesAndStopsPromptlyWithoutAServer)
 {
     auto model = std::make_unique<CClientDataModel>(CMessageFactory::instance());
-    ASSERT_TRUE(waitUntil([&] { return model->passCount() >= 3; }, 2000));
+    // Without an endpoint the worker makes its first pass and then sleeps until woken.
+    ASSERT_TRUE(waitUntil([&] { return model->passCount() >= 1; }, 2000));
     // Pointed at a port nobody listens on: the loop keeps passing and still stops at once.
     model->connectToLobby(CHttpEndpoint("127.0.0.1", 1, "", "", false, false, false));
     const std::uint64_t before = model->passCount();
