@@ -6,23 +6,9 @@
 set -u
 cli="$1"
 testserver="$2"
-work="$(mktemp -d)"
-server_pid=""
-cleanup() {
-    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/server-harness.sh"
 
-"$testserver" > "$work/server.out" 2> "$work/server.err" &
-server_pid=$!
-for _ in $(seq 1 200); do
-    grep -q '^listening on ' "$work/server.out" 2>/dev/null && break
-    sleep 0.05
-done
-address="$(sed -n 's/^listening on \([0-9.]*:[0-9]*\).*/\1/p' "$work/server.out" | head -n 1)"
-[ -n "$address" ] || fail "the test server did not start: $(cat "$work/server.err")"
+start_server
 
 VELMORA_PASSWORD=alice-pass timeout 60 "$cli" login "$address" alice --until-logged-in > "$work/ok.out" 2> "$work/ok.err"
 status=$?

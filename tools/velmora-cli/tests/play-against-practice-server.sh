@@ -6,29 +6,9 @@
 set -u
 cli="$1"
 testserver="$2"
-work="$(mktemp -d)"
-server_pid=""
-cleanup() {
-    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/server-harness.sh"
 
-start_server() {
-    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
-    "$testserver" --practice "$@" > "$work/server.out" 2> "$work/server.err" &
-    server_pid=$!
-    address=""
-    for _ in $(seq 1 200); do
-        address="$(sed -n 's/^listening on \([0-9.]*:[0-9]*\).*/\1/p' "$work/server.out" | head -n 1)"
-        [ -n "$address" ] && break
-        sleep 0.05
-    done
-    [ -n "$address" ] || fail "the practice server did not start: $(cat "$work/server.err")"
-}
-
-start_server --seed 7
+start_server --practice --seed 7
 VELMORA_PASSWORD=alice-pass timeout 150 "$cli" play "$address" alice --hands 2 > "$work/play.out" 2> "$work/play.err"
 status=$?
 [ "$status" -eq 0 ] || fail "play: exit $status: $(cat "$work/play.err") $(tail -n 20 "$work/play.out")"
@@ -52,7 +32,7 @@ cat > "$work/dear.json" <<'JSON'
   {"id": 5, "name": "Whale", "game": "holdem", "limit": "no-limit", "smallBlind": 1000, "bigBlind": 2000,
    "seats": 6, "minBuyIn": 2000000, "maxBuyIn": 4000000, "turnSeconds": 20, "bots": 2}]}
 JSON
-start_server --lobby "$work/dear.json"
+start_server --practice --lobby "$work/dear.json"
 VELMORA_PASSWORD=alice-pass timeout 60 "$cli" play "$address" alice --hands 1 > "$work/dear.out" 2> "$work/dear.err"
 status=$?
 [ "$status" -eq 4 ] || fail "a buy-in above the chips: exit $status, expected 4"
