@@ -15,7 +15,6 @@ namespace {
 
 using Rows = rec::List<rec::Nested, rec::CountU32>;
 
-void appendRowCount(const R& r, vex::base::CStringUtf8& out, std::uint32_t) { out.appendUInt64(r.playersInfo.size()); }
 void appendRows(const R& r, vex::base::CStringUtf8& out, std::uint32_t pv) { rec::appendRows(out, r.playersInfo, pv); }
 
 } // namespace

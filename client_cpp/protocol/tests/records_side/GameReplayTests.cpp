@@ -44,14 +44,6 @@ CGameReplayInfo replay(std::uint64_t tournamentId)
     return r;
 }
 
-std::string stateBytes(const CGameReplayInfo& r, std::uint32_t version)
-{
-    std::string out;
-    for (const auto& s : r.snapshots)
-        out += bytesOf(*s.gameState, version);
-    return out;
-}
-
 } // namespace
 
 static_assert(std::is_copy_constructible_v<CGameReplayInfo> && std::is_nothrow_move_constructible_v<CGameReplayInfo::Snapshot>);
