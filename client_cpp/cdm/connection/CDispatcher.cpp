@@ -151,7 +151,7 @@ double CDispatcher::ageOf(const PendingRequest& entry) const
 
 double CDispatcher::limitOf(const PendingRequest& entry) const
 {
-    double limit = m_timeoutSeconds;
+    double limit = m_timeoutSeconds.load();
     if (entry.request->typeId() == kClientPing) {
         limit = std::min<double>(limit, m_model.pingTimeoutSeconds());
         if (entry.requester)
@@ -203,7 +203,7 @@ void CDispatcher::checkTimeouts()
         } else if (ping) {
             silent.insert(server);
             VEX_LOG_WARN(s_logger(), "Timeouted server: " << server->toString() << ", because of ping timeout");
-        } else if (const std::int64_t seconds = (now - lastReceived) / 1000; seconds >= m_timeoutSeconds) {
+        } else if (const std::int64_t seconds = (now - lastReceived) / 1000; seconds >= m_timeoutSeconds.load()) {
             silent.insert(server);
             VEX_LOG_WARN(s_logger(), "Timeouted server: " << server->toString() << ", last msg received " << seconds
                                                         << " seconds ago");

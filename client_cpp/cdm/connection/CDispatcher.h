@@ -4,6 +4,7 @@
 #include "base/CStringUtf8.h"
 #include "cdm/connection/CServerCB.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -80,7 +81,7 @@ private:
     bool firstAge(int type, const std::function<bool(const CMessage&)>& matches, double& age) const;
 
     mutable vex::base::CCriticalSection m_lock;
-    int m_timeoutSeconds;
+    std::atomic<int> m_timeoutSeconds; // read by the worker, set from any thread
     IConnectionOwner& m_model;
     std::unordered_map<int, MessageHandler> m_messageHandlers;
     std::unordered_map<int, ResponseHandler> m_responseHandlers;

@@ -223,8 +223,9 @@ TEST(TableListHandlers, TableStateRefusalMarksAKnownTableStale)
         EXPECT_EQ(offline.model.tables().isTableStale(5), c.stale) << c.name;
         const auto changed = offline.posted(ntTablesListChanged);
         ASSERT_EQ(changed.size(), c.notified) << c.name;
-        if (c.notified)
+        if (c.notified) {
             EXPECT_EQ(changed[0]->intParam(), 'O');
+        }
     }
 }
 

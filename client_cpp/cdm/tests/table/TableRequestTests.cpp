@@ -116,8 +116,9 @@ TEST(TableRequests, ReturningToASeatSendsTheRememberedRateOnlyWhenPresent)
         EXPECT_EQ(value<unsigned>(sit, "playerEntryIdx"), 1u);
         const auto& rates = listOf<CCurrencyAcceptedExchangeRateInfo>(sit, "acceptedExchangeRates");
         ASSERT_EQ(rates.size(), present ? 1u : 0u) << present;
-        if (present)
+        if (present) {
             EXPECT_EQ(rates[0].acceptedExchangeRate, 777);
+        }
     }
 }
 
