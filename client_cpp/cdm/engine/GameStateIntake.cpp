@@ -1,7 +1,9 @@
 // Every game state a table sends (poker, rummy and teen patti alike) comes through here: it is
 // checked against the tables the player has open, stored with its events in the games store,
 // and the tables store follows what it shows (description, seated players, player count and
-// stack range). The first state that shows the player seated announces the sit-down.
+// stack range). The first state that shows the player seated announces the sit-down. States
+// sent between hands carry no game id: the games store keeps none of them, but the seats they
+// show count like any other's.
 
 #include "base/logging/CLogger.h"
 #include "cdm/connection/CDispatcher.h"
@@ -152,9 +154,8 @@ bool CClientDataModel::isGameStateForOpenTable(const CClientGameStateBase& state
 {
     const std::uint64_t tableId = state.m_tableId;
     const std::uint64_t entryIdx = state.m_playerEntryIdx;
-    if (tableId == 0 || state.m_gameId == 0) {
-        VEX_LOG_WARN(s_logger(),
-                     "Game state without table or game dropped: table " << tableId << ", game " << state.m_gameId);
+    if (tableId == 0) {
+        VEX_LOG_WARN(s_logger(), "Game state without a table dropped: game " << state.m_gameId);
         return false;
     }
     // Open: selected, on its way to be (the answer may come after the first state), or a
@@ -167,6 +168,9 @@ bool CClientDataModel::isGameStateForOpenTable(const CClientGameStateBase& state
                                      << tableId << ", entry " << entryIdx << ", game " << state.m_gameId);
         return false;
     }
+    // Between hands a table has no game: nothing to keep in order, nothing for the games store.
+    if (state.m_gameId == 0)
+        return true;
     switch (m_games.checkArrival(tableId, entryIdx, state.m_gameId)) {
     case CGamesStore::Arrival::Fits:
         return true;
@@ -199,8 +203,19 @@ void CClientDataModel::applyGameState(CClientGameStateBase& state, const std::ve
         lastGame = m_games.newestGameId(tableId, entryIdx);
     CClientGameStateBase previous;
     std::int64_t previousTick = 0;
-    const bool hadPrevious = lastGame != 0 && m_games.getLastGameState(lastGame, previous, previousTick, false);
-    tables.addGameId(tableId, entryIdx, gameId);
+    bool hadPrevious = lastGame != 0 && m_games.getLastGameState(lastGame, previous, previousTick, false);
+    // A state sent between hands since that game is newer than the game's last one.
+    const auto betweenHands = m_betweenHands.find({tableId, entryIdx});
+    if (betweenHands != m_betweenHands.end()) {
+        previous = *betweenHands->second;
+        hadPrevious = true;
+    }
+    if (gameId == 0)
+        m_betweenHands[{tableId, entryIdx}] = std::shared_ptr<const CClientGameStateBase>(state.clone());
+    else if (betweenHands != m_betweenHands.end())
+        m_betweenHands.erase(betweenHands);
+    if (gameId != 0)
+        tables.addGameId(tableId, entryIdx, gameId);
 
     CTableInfoPermanent description = tables.getTableDescription(tableId);
     const bool newTable = description.tableId == 0;
