@@ -13,6 +13,7 @@
 #include "protocol/gamestates/CClientGameState.h"
 #include "protocol/messages/CMessage.h"
 #include "protocol/messages/CMessageFactory.h"
+#include "protocol/serialization/CIdHolder.h"
 #include "protocol/serialization/CSelfHolder.h"
 #include "protocol/serialization/CVHolder.h"
 #include "protocol/serialization/CVecHolder.h"
@@ -388,6 +389,18 @@ TEST(PracticeEndToEnd, AnotherSessionFindsTheHandInTheHandsListAndReplaysIt)
     ASSERT_TRUE(runUntil({&later}, [&] { return later.hasReceived("GameReplay"); }));
     EXPECT_FALSE(games.isGameMissing(end.m_gameId));
     EXPECT_TRUE(samePlayback(playedBack(games, end.m_gameId), live));
+
+    // The hands history names the winners as the server lists them.
+    Player third(port, "alice");
+    ASSERT_TRUE(runUntil({&third}, [&] { return third.ready(); }));
+    auto history = third.model->newRequest(138); // GetHandsHistory
+    history->fieldHolder<Poker::CIdHolder>("tableId")->set(kTrio);
+    third.model->registerAndSend(history, &third);
+    ASSERT_TRUE(runUntil({&third}, [&] { return third.hasReceived("HandsHistory"); }));
+    const Poker::cdm::CGameInfo fromHistory = third.model->games().getGameInfo(end.m_gameId);
+    EXPECT_EQ(fromHistory.m_winners, (std::vector<vex::base::CStringUtf8>{"bob", "alice"}));
+    EXPECT_EQ(fromHistory.m_tablePot, 440);
+    EXPECT_TRUE(fromHistory.m_replayReady);
 
     // A hand she was not dealt (there is none with this id) is refused.
     later.model->requestGameReplay(end.m_gameId + 1, &later);
