@@ -55,7 +55,8 @@ CTableInfo historyTable(std::uint64_t tableId, const CStringUtf8& name)
 
 void storeHand(CClientDataModel& model, const CHandHistoryRec& rec, const CStringUtf8& tableName)
 {
-    model.tables().applyHistoryTableInfo(rec.gameId, historyTable(rec.tableId, tableName));
+    if (rec.tableId != 0)
+        model.tables().applyHistoryTableInfo(rec.gameId, historyTable(rec.tableId, tableName));
     if (CGamesStore* games = model.gamesStore())
         games->mergeHandHistory(rec);
 }
