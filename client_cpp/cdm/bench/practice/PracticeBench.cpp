@@ -9,8 +9,7 @@
 #include "PracticeStates.h"
 #include "TestMessageTypes.h"
 
-#include "base/logging/CLoggingManager.h"
-#include "base/xml/CXmlElem.h"
+#include "cdm/bench/QuietBenchmarks.h"
 #include "cdm/connection/CDispatcher.h"
 #include "cdm/connection/ConnectionMessageTypes.h"
 #include "cdm/engine/CClientDataModel.h"
@@ -23,7 +22,8 @@
 #include "protocol/serialization/CSelfHolder.h"
 #include "protocol/serialization/CVecHolder.h"
 
-#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <benchmark/benchmark.h>
@@ -31,7 +31,6 @@
 #include <malloc.h>
 
 #include <chrono>
-#include <csignal>
 #include <ctime>
 #include <set>
 #include <thread>
@@ -47,15 +46,15 @@ constexpr int kHands = 1000;
 constexpr std::uint64_t kPlayer = 1001; // alice
 
 // Four three-handed tables, two bots at each; deep stacks so nobody busts in a thousand hands.
-const char* const kLobby = R"({"botNames": ["Ash", "Bo"], "tables": [
-  {"id": 21, "name": "A", "game": "holdem", "limit": "no-limit", "smallBlind": 1, "bigBlind": 2, "seats": 3,
-   "minBuyIn": 40, "maxBuyIn": 100000, "turnSeconds": 60, "bots": 2},
-  {"id": 22, "name": "B", "game": "holdem", "limit": "no-limit", "smallBlind": 1, "bigBlind": 2, "seats": 3,
-   "minBuyIn": 40, "maxBuyIn": 100000, "turnSeconds": 60, "bots": 2},
-  {"id": 23, "name": "C", "game": "holdem", "limit": "no-limit", "smallBlind": 1, "bigBlind": 2, "seats": 3,
-   "minBuyIn": 40, "maxBuyIn": 100000, "turnSeconds": 60, "bots": 2},
-  {"id": 24, "name": "D", "game": "holdem", "limit": "no-limit", "smallBlind": 1, "bigBlind": 2, "seats": 3,
-   "minBuyIn": 40, "maxBuyIn": 100000, "turnSeconds": 60, "bots": 2}]})";
+QByteArray benchLobby()
+{
+    QJsonArray tables;
+    for (int id = 21; id <= 24; ++id)
+        tables.append(QJsonObject{{"id", id}, {"name", QString::number(id)}, {"game", "holdem"}, {"limit", "no-limit"},
+                                  {"smallBlind", 1}, {"bigBlind", 2}, {"seats", 3}, {"minBuyIn", 40},
+                                  {"maxBuyIn", 100000}, {"turnSeconds", 60}, {"bots", 2}});
+    return QJsonDocument(QJsonObject{{"botNames", QJsonArray{"Ash", "Bo"}}, {"tables", tables}}).toJson();
+}
 
 double cpuSeconds(clockid_t clock)
 {
@@ -92,7 +91,7 @@ void BM_PracticeHands(benchmark::State& state)
         options.script = QJsonObject{{"session", QJsonObject{}}};
         options.recordFrames = false;
         testserver::CPracticeOptions practice;
-        practice.lobbyJson = kLobby;
+        practice.lobbyJson = benchLobby();
         practice.varyBots = false;
         practice.tickMillis = 1;
         practice.botMillis = 0;
@@ -235,18 +234,9 @@ BENCHMARK(BM_DataModelMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->Use
 
 int main(int argc, char** argv)
 {
-    std::signal(SIGPIPE, SIG_IGN);
-    QCoreApplication app(argc, argv);
     CMessageFactory& factory = CMessageFactory::instance();
     registerConnectionMessageTypes(factory);
     testserver::registerTestMessageTypes(factory);
     CLocalConnectionSettings::instance().enableSimpleSocket = true;
-    // Per-message log lines would measure the logger, not the data model.
-    const vex::base::xml::CXmlDocument document{
-        "<logging level=\"error\" appenders=\"console\"><appender name=\"console\" type=\"console\" level=\"error\"/></logging>"};
-    vex::base::logging::CLoggingManager::instance().configure(vex::base::xml::rootElement(document));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Poker::cdm::bench::runQuietBenchmarks(argc, argv);
 }
