@@ -473,6 +473,9 @@ private:
     // The game-state intake in steps: whether the state may be applied (logged when not), the
     // tables store's seat list and figures, and the sit-down the state shows.
     bool isGameStateForOpenTable(const CClientGameStateBase& state) const;
+    // The state shown last at the state's table entry before this one (false when none), and
+    // this one remembered when it was sent between hands.
+    bool takePreviousState(const CClientGameStateBase& state, CClientGameStateBase& previous);
     void updateSeatedPlayers(const CClientGameStateBase& state, bool fastFold);
     void announceSitDown(const CClientGameStateBase& state, const CClientGameStateBase* previous);
     // SelectTable or SubscribeTable, once per table entry, with the table's state asked for.

@@ -196,24 +196,8 @@ void CClientDataModel::applyGameState(CClientGameStateBase& state, const std::ve
     const std::uint64_t entryIdx = state.m_playerEntryIdx;
     const std::uint64_t gameId = state.m_gameId;
 
-    // The state before this one: the tables store's newest game of the entry, else the games
-    // store's.
-    std::uint64_t lastGame = tables.findLastGameId(tableId, entryIdx, false);
-    if (lastGame == 0)
-        lastGame = m_games.newestGameId(tableId, entryIdx);
     CClientGameStateBase previous;
-    std::int64_t previousTick = 0;
-    bool hadPrevious = lastGame != 0 && m_games.getLastGameState(lastGame, previous, previousTick, false);
-    // A state sent between hands since that game is newer than the game's last one.
-    const auto betweenHands = m_betweenHands.find({tableId, entryIdx});
-    if (betweenHands != m_betweenHands.end()) {
-        previous = *betweenHands->second;
-        hadPrevious = true;
-    }
-    if (gameId == 0)
-        m_betweenHands[{tableId, entryIdx}] = std::shared_ptr<const CClientGameStateBase>(state.clone());
-    else if (betweenHands != m_betweenHands.end())
-        m_betweenHands.erase(betweenHands);
+    const bool hadPrevious = takePreviousState(state, previous);
     if (gameId != 0)
         tables.addGameId(tableId, entryIdx, gameId);
 
@@ -237,6 +221,28 @@ void CClientDataModel::applyGameState(CClientGameStateBase& state, const std::ve
 
     updateSeatedPlayers(state, ITableStoreLinks::isFastFold(description));
     announceSitDown(state, hadPrevious ? &previous : nullptr);
+}
+
+bool CClientDataModel::takePreviousState(const CClientGameStateBase& state, CClientGameStateBase& previous)
+{
+    const std::pair<std::uint64_t, std::uint64_t> entry{state.m_tableId, state.m_playerEntryIdx};
+    // The tables store's newest game of the entry, else the games store's ...
+    std::uint64_t lastGame = storeLinks().findLastGameId(entry.first, entry.second, false);
+    if (lastGame == 0)
+        lastGame = m_games.newestGameId(entry.first, entry.second);
+    std::int64_t tick = 0;
+    bool found = lastGame != 0 && m_games.getLastGameState(lastGame, previous, tick, false);
+    // ... unless a state sent between hands came since: it is newer than that game's last one.
+    const auto betweenHands = m_betweenHands.find(entry);
+    if (betweenHands != m_betweenHands.end()) {
+        previous = *betweenHands->second;
+        found = true;
+    }
+    if (state.m_gameId == 0)
+        m_betweenHands[entry] = std::shared_ptr<const CClientGameStateBase>(state.clone());
+    else if (betweenHands != m_betweenHands.end())
+        m_betweenHands.erase(betweenHands);
+    return found;
 }
 
 void CClientDataModel::updateSeatedPlayers(const CClientGameStateBase& state, bool fastFold)
