@@ -7,6 +7,8 @@
 #include "protocol/records/CGameInfo.h"
 #include "protocol/records/CHandHistoryRec.h"
 #include "protocol/records/CParticipationInfoDataBase.h"
+#include "protocol/serialization/CIdHolder.h"
+#include "protocol/serialization/CVHolder.h"
 #include "protocol/serialization/CVecHolder.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +147,20 @@ TEST(HandListHandlers, HandsHistoryGivesEachHandTheSeatsOfItsTable)
     EXPECT_EQ(offline.model.tables().getTableDescription(40).maxPlayers, 9u); // described before: kept
     EXPECT_FALSE(offline.model.tables().isKnown(42));
     EXPECT_EQ(games.gameCount(), 2u);
+}
+
+TEST(HandListHandlers, AReplayIsAskedForWithTheConfiguredFlags)
+{
+    Offline offline;
+    CClientDataModel::LobbySettings settings = offline.model.lobbySettings();
+    settings.replayRequestFlags = 5;
+    offline.model.setLobbySettings(settings);
+    offline.model.requestGameReplay(77, nullptr);
+    const auto pending = offline.pending(457); // GetGameReplay
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0]->fieldHolder<CIdHolder>("gameId")->value(), 77u);
+    EXPECT_EQ(pending[0]->fieldHolder<CVHolder<unsigned>>("flags")->value(), 5u);
+    EXPECT_EQ(pending[0]->fieldHolder<CVHolder<CStringUtf8>>("gameShareId")->value(), "");
 }
 
 } // namespace
