@@ -96,6 +96,7 @@ void CPracticeService::changed(CPracticeTable& table)
     // The narrator follows every step, watched or not, so a later watcher starts in step.
     const std::vector<Poker::CAnimationEvent> events = watch.narrator.narrate(table);
     const std::int32_t state = table.handInProgress() ? kDealing : watch.narrator.handEnded() ? kShowResults : kWaitStart;
+    m_hands.record(table, state, events, nowMillis());
     // A session may end its watch while it is told (its connection failing on the send).
     const std::vector<CPracticeSession*> sessions = watch.sessions;
     for (CPracticeSession* session : sessions)

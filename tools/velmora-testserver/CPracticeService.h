@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CPracticeHandBook.h"
 #include "CPracticeLobby.h"
 #include "PracticeStates.h"
 
@@ -48,6 +49,7 @@ public:
     void start();
 
     practice::CPracticeLobby& lobby() { return *m_lobby; }
+    const CPracticeHandBook& hands() const { return m_hands; }
     std::int64_t nowMillis() const;
 
     void watch(CPracticeSession& session, std::uint64_t tableId);
@@ -78,6 +80,7 @@ private:
 
     CPracticeOptions m_options;
     std::unique_ptr<practice::CPracticeLobby> m_lobby;
+    CPracticeHandBook m_hands;
     std::unique_ptr<QTimer> m_timer;
     std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
     std::map<std::uint64_t, Watch> m_watch;

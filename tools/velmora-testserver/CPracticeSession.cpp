@@ -3,6 +3,7 @@
 #include "CAccountBook.h"
 #include "CPracticeService.h"
 #include "FieldValues.h"
+#include "PracticeHistoryAnswers.h"
 
 #include "protocol/messages/CMessage.h"
 #include "protocol/messages/CMessageFactory.h"
@@ -82,7 +83,7 @@ bool CPracticeSession::onMessage(const CMessage& message)
             (this->*route.handler)(message);
             return true;
         }
-    return false;
+    return answerHandHistoryRequest(m_service->hands(), m_factory, playerId(), message, m_send);
 }
 
 std::shared_ptr<CMessage> CPracticeSession::make(const char* typeName) const

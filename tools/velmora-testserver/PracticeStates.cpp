@@ -180,6 +180,11 @@ Poker::CClientGameState practiceClientState(const CPracticeTable& table, std::in
             fillChoices(state, table);
     } else if (tableState == kShowResults) {
         state.m_desk.m_boardCards = table.board();
+        // The pot the hand was played for (what its winners shared), which the client's hand
+        // summary starts from.
+        for (const TableEvent& e : table.events())
+            if (e.kind == EventKind::kPotWon)
+                state.m_desk.m_pot += e.amount;
         for (std::size_t i = 0; i < seats.size(); ++i)
             if (shown[i] && table.board().size() >= 3)
                 state.m_seats[i].setHighCombinationName(0, table.ranker().best(seats[i].cards, table.board()).description());

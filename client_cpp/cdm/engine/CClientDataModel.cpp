@@ -487,6 +487,16 @@ std::uint32_t CClientDataModel::GamesLinks::lowerRowsNumber(std::uint64_t tableI
     return description.tableId == tableId ? static_cast<std::uint32_t>(description.lowerRowsNumber) : 0;
 }
 
+// The hand lists describe their tables in the tables store before they reach the games store.
+bool CClientDataModel::GamesLinks::tableSeatCount(std::uint64_t tableId, std::uint64_t& seats) const
+{
+    const CTableInfoPermanent description = m_model.m_tables.getTableDescription(tableId);
+    if (tableId == 0 || description.tableId != tableId)
+        return false;
+    seats = description.maxPlayers;
+    return true;
+}
+
 bool CClientDataModel::GamesLinks::hideRakeInPots() const
 {
     const auto on = [&](const char* option) {

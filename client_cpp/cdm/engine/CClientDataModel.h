@@ -268,6 +268,7 @@ public:
         bool useTournamentDigitGroupSeparator = false;
         vex::base::CStringUtf8 tournamentDigitGroupSeparator;
         char tournamentDigitGroupingType = '_';
+        unsigned replayRequestFlags = 0; // "flags" of GetGameReplay
     };
     void setLobbySettings(const LobbySettings& settings);
     LobbySettings lobbySettings() const;
@@ -387,6 +388,9 @@ public:
     void requestJackpotRules(std::uint64_t tableId, int jackpotType, int jackpotMoneyType, const void* requester);
     // False without sending while any hands list is on its way, or after a failure.
     bool requestHandsListForReplay(std::uint64_t tableId, int recordsLimit, int recordsOffset, const void* requester);
+    // The replay of one hand, with the lobby settings' replay flags; the answer fills the games
+    // store (ntGameReplayReceived). A failure reaches the caller.
+    void requestGameReplay(std::uint64_t gameId, const void* requester);
 
     // ---- what the server says about tables and games (TableHandlers.cpp, GameStateIntake.cpp)
     // One received game state with the events that led to it: checked against the tables the
@@ -469,6 +473,9 @@ private:
     // The game-state intake in steps: whether the state may be applied (logged when not), the
     // tables store's seat list and figures, and the sit-down the state shows.
     bool isGameStateForOpenTable(const CClientGameStateBase& state) const;
+    // The state shown last at the state's table entry before this one (false when none), and
+    // this one remembered when it was sent between hands.
+    bool takePreviousState(const CClientGameStateBase& state, CClientGameStateBase& previous);
     void updateSeatedPlayers(const CClientGameStateBase& state, bool fastFold);
     void announceSitDown(const CClientGameStateBase& state, const CClientGameStateBase* previous);
     // SelectTable or SubscribeTable, once per table entry, with the table's state asked for.
@@ -520,6 +527,7 @@ private:
         explicit GamesLinks(const CClientDataModel& model) : m_model(model) {}
         std::uint64_t loggedInPlayerId() const override;
         std::uint32_t lowerRowsNumber(std::uint64_t tableId) const override;
+        bool tableSeatCount(std::uint64_t tableId, std::uint64_t& seats) const override;
         bool hideRakeInPots() const override;
 
     private:
@@ -529,6 +537,10 @@ private:
     CPlayerTablesStore m_playerTables;
     GamesLinks m_gamesLinks{*this};
     CGamesStore m_games{m_notifications, m_gamesLinks};
+    // Per table entry, the newest state sent between hands (no game id; the games store keeps
+    // none), until the next game's state: the state before that one when a sit-down is looked
+    // for. Worker thread only.
+    std::map<std::pair<std::uint64_t, std::uint64_t>, std::shared_ptr<const CClientGameStateBase>> m_betweenHands;
     std::atomic<bool> m_keepAliveEnabled{false};
     std::atomic<bool> m_dropRequested{false};
     std::atomic<int> m_displayMoneyType{'_'};

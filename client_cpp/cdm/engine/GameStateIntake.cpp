@@ -1,7 +1,9 @@
 // Every game state a table sends (poker, rummy and teen patti alike) comes through here: it is
 // checked against the tables the player has open, stored with its events in the games store,
 // and the tables store follows what it shows (description, seated players, player count and
-// stack range). The first state that shows the player seated announces the sit-down.
+// stack range). The first state that shows the player seated announces the sit-down. States
+// sent between hands carry no game id: the games store keeps none of them, but the seats they
+// show count like any other's.
 
 #include "base/logging/CLogger.h"
 #include "cdm/connection/CDispatcher.h"
@@ -152,9 +154,8 @@ bool CClientDataModel::isGameStateForOpenTable(const CClientGameStateBase& state
 {
     const std::uint64_t tableId = state.m_tableId;
     const std::uint64_t entryIdx = state.m_playerEntryIdx;
-    if (tableId == 0 || state.m_gameId == 0) {
-        VEX_LOG_WARN(s_logger(),
-                     "Game state without table or game dropped: table " << tableId << ", game " << state.m_gameId);
+    if (tableId == 0) {
+        VEX_LOG_WARN(s_logger(), "Game state without a table dropped: game " << state.m_gameId);
         return false;
     }
     // Open: selected, on its way to be (the answer may come after the first state), or a
@@ -167,6 +168,9 @@ bool CClientDataModel::isGameStateForOpenTable(const CClientGameStateBase& state
                                      << tableId << ", entry " << entryIdx << ", game " << state.m_gameId);
         return false;
     }
+    // Between hands a table has no game: nothing to keep in order, nothing for the games store.
+    if (state.m_gameId == 0)
+        return true;
     switch (m_games.checkArrival(tableId, entryIdx, state.m_gameId)) {
     case CGamesStore::Arrival::Fits:
         return true;
@@ -192,15 +196,10 @@ void CClientDataModel::applyGameState(CClientGameStateBase& state, const std::ve
     const std::uint64_t entryIdx = state.m_playerEntryIdx;
     const std::uint64_t gameId = state.m_gameId;
 
-    // The state before this one: the tables store's newest game of the entry, else the games
-    // store's.
-    std::uint64_t lastGame = tables.findLastGameId(tableId, entryIdx, false);
-    if (lastGame == 0)
-        lastGame = m_games.newestGameId(tableId, entryIdx);
     CClientGameStateBase previous;
-    std::int64_t previousTick = 0;
-    const bool hadPrevious = lastGame != 0 && m_games.getLastGameState(lastGame, previous, previousTick, false);
-    tables.addGameId(tableId, entryIdx, gameId);
+    const bool hadPrevious = takePreviousState(state, previous);
+    if (gameId != 0)
+        tables.addGameId(tableId, entryIdx, gameId);
 
     CTableInfoPermanent description = tables.getTableDescription(tableId);
     const bool newTable = description.tableId == 0;
@@ -222,6 +221,28 @@ void CClientDataModel::applyGameState(CClientGameStateBase& state, const std::ve
 
     updateSeatedPlayers(state, ITableStoreLinks::isFastFold(description));
     announceSitDown(state, hadPrevious ? &previous : nullptr);
+}
+
+bool CClientDataModel::takePreviousState(const CClientGameStateBase& state, CClientGameStateBase& previous)
+{
+    const std::pair<std::uint64_t, std::uint64_t> entry{state.m_tableId, state.m_playerEntryIdx};
+    // The tables store's newest game of the entry, else the games store's ...
+    std::uint64_t lastGame = storeLinks().findLastGameId(entry.first, entry.second, false);
+    if (lastGame == 0)
+        lastGame = m_games.newestGameId(entry.first, entry.second);
+    std::int64_t tick = 0;
+    bool found = lastGame != 0 && m_games.getLastGameState(lastGame, previous, tick, false);
+    // ... unless a state sent between hands came since: it is newer than that game's last one.
+    const auto betweenHands = m_betweenHands.find(entry);
+    if (betweenHands != m_betweenHands.end()) {
+        previous = *betweenHands->second;
+        found = true;
+    }
+    if (state.m_gameId == 0)
+        m_betweenHands[entry] = std::shared_ptr<const CClientGameStateBase>(state.clone());
+    else if (betweenHands != m_betweenHands.end())
+        m_betweenHands.erase(betweenHands);
+    return found;
 }
 
 void CClientDataModel::updateSeatedPlayers(const CClientGameStateBase& state, bool fastFold)

@@ -81,6 +81,9 @@ void onJoinWaitListAnswer(CClientDataModel& model, CServerCB* server, const std:
                           const std::shared_ptr<CMessage>& response, const void* requester);
 void onGoToTable(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
 void onGameReplay(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+// The player's hand lists: each hand's table becomes known and the hand's summary is stored.
+void onHandsHistory(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onHandsListForReplay(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
 void onClientSeatsForReplay(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
 
 // ---- tables and their games: seat lists, seats, the outcome of opening a table and sitting

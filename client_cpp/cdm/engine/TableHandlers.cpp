@@ -56,6 +56,7 @@ void post(CClientDataModel& model, int type, std::uint64_t objectId)
 void CClientDataModel::onTableLeft(std::uint64_t tableId, std::uint64_t entryIdx, bool tablesServerDown)
 {
     IStoreLinks& tables = storeLinks();
+    m_betweenHands.erase({tableId, entryIdx});
     tables.markStale(tableId);
     tables.markClosed(tableId);
     if (const std::uint64_t club = tables.releaseClubTable(tableId); club != 0)

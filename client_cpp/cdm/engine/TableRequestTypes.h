@@ -25,6 +25,7 @@ enum TableRequestType : int {
     rtActivateInsuranceTimeBank = 636,
     rtActivateRabbitHunting = 637,
     rtGetStoredOnTablePlayerCards = 716,
+    rtGetGameReplay = 457,
     rtGetHandsListForReplay = 771,
     rtThrowEmoji = 805,
     rtActivateTableTimeBank = 821,

@@ -4,6 +4,7 @@
 #include "cdm/notifications/CNotification.h"
 #include "cdm/notifications/CNotificationQueue.h"
 #include "protocol/gamestates/CClientGameState.h"
+#include "protocol/gamestates/CRummyClientGameState.h"
 
 #include <algorithm>
 
@@ -14,6 +15,24 @@ using Lock = vex::base::CCriticalSectionLocker;
 namespace {
 constexpr std::int32_t kPlayerActionEvent = 9;
 constexpr std::int32_t kMuckAction = 11;
+
+// Game type letters of the rummy family, whose states have a class of their own.
+bool isRummyGameType(std::int32_t gameType)
+{
+    constexpr std::int32_t kRummyTypes[] = {'V', 'W', '?', '@', 'A'};
+    return std::find(std::begin(kRummyTypes), std::end(kRummyTypes), gameType) != std::end(kRummyTypes);
+}
+
+// The totals of a hand that its hand-list row gives.
+void takeHandTotals(CGameInfo& record, const CHandHistoryRec& rec)
+{
+    record.m_played = true;
+    record.m_start = vex::base::CDateTime(rec.gameStart);
+    record.m_playerPot = rec.playerPot;
+    record.m_tablePot = rec.tablePot;
+    record.m_tableCards = rec.tableCards;
+    record.m_handCards = rec.handCards;
+}
 } // namespace
 
 CGamesStore::CGamesStore(CNotificationQueue& queue, const IGamesStoreLinks& links, std::size_t capacity)
@@ -190,6 +209,42 @@ void CGamesStore::evictFinishedGames()
         it = m_insertionOrder.erase(it);
         ++evicted;
     }
+}
+
+// --- hand lists ----------------------------------------------------------------------------------
+
+std::unique_ptr<CClientGameStateBase> CGamesStore::emptyStateForTable(const CHandHistoryRec& rec) const
+{
+    std::uint64_t seats = 0;
+    if (!m_links.tableSeatCount(rec.tableId, seats))
+        return std::make_unique<CClientGameStateBase>();
+    if (isRummyGameType(rec.gameType))
+        return std::make_unique<CRummyClientGameState>(seats);
+    return std::make_unique<CClientGameState>(seats);
+}
+
+void CGamesStore::mergeHandHistory(const CHandHistoryRec& rec)
+{
+    // Made before the lock is taken, so the tables store is never asked while this store holds it.
+    const std::unique_ptr<CClientGameStateBase> empty = emptyStateForTable(rec);
+    Lock lock(m_lock);
+    if (CGameInfo* record = find(rec.gameId)) {
+        if (!rec.replayReady)
+            return;
+        record->m_replayReady = true;
+        // A hand dealt here keeps what its own states said.
+        if (record->hasStartedState())
+            return;
+        if (record->m_states.empty())
+            record->m_lastUpdate = vex::base::CDateTime(rec.gameEnd);
+        takeHandTotals(*record, rec);
+        return;
+    }
+    CGameInfo& record = findOrCreateGameInfo(rec.gameId, empty.get());
+    record.m_replayReady = rec.replayReady;
+    record.m_lastUpdate = vex::base::CDateTime(rec.gameEnd);
+    takeHandTotals(record, rec);
+    record.m_winners.insert(record.m_winners.end(), rec.winners.begin(), rec.winners.end());
 }
 
 // --- replays and mucked cards --------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "cdm/games/CGamePlaybackStep.h"
 #include "cdm/games/IGamesStoreLinks.h"
 #include "protocol/gamestates/CClientSeat.h"
+#include "protocol/records/CHandHistoryRec.h"
 
 #include <cstdint>
 #include <deque>
@@ -65,6 +66,9 @@ public:
     void addReceivedState(const Events& events, CClientGameStateBase& state);
     // Replaces a game's stored states with a replay's; the live state seen before stays last.
     void storeReplay(std::uint64_t gameId, const ReplayList& replay);
+    // A hand of the player's hand lists: fills an unknown game's summary, and a known game's
+    // when the hand is ready for replay and no state of it was dealt here.
+    void mergeHandHistory(const CHandHistoryRec& rec);
     // Seats of a replay answer, kept to reveal mucked cards (only for a game with states).
     void setReplaySeats(std::uint64_t gameId, const std::vector<CClientSeat>& seats);
     void revealMuckedCards(std::uint64_t gameId);
@@ -81,6 +85,9 @@ private:
 
     CGameInfo& findOrCreateGameInfo(std::uint64_t gameId, const CClientGameStateBase* state);
     void evictFinishedGames();
+    // The state a game known only from a hand list starts from: the table's game family and seat
+    // count when the tables store knows the table, else no seats.
+    std::unique_ptr<CClientGameStateBase> emptyStateForTable(const CHandHistoryRec& rec) const;
     const CGameInfo* find(std::uint64_t gameId) const;
     // The record when it holds at least one state (what playback needs), else null.
     const CGameInfo* playable(std::uint64_t gameId) const;

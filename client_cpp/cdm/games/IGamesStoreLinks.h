@@ -27,6 +27,8 @@ public:
 
     // The logged-in player's id, 0 when none.
     virtual std::uint64_t loggedInPlayerId() const { return 0; }
+    // The seat count of a table that the tables store describes; false for a table it does not know.
+    virtual bool tableSeatCount(std::uint64_t /*tableId*/, std::uint64_t& /*seats*/) const { return false; }
     // How many lower board rows the table's description announces (at most 3 are used).
     virtual std::uint32_t lowerRowsNumber(std::uint64_t /*tableId*/) const { return 0; }
     // The name under which a seat's player is listed among the winners.

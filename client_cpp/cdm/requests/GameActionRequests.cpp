@@ -213,4 +213,13 @@ bool CClientDataModel::requestHandsListForReplay(std::uint64_t tableId, int reco
     });
 }
 
+void CClientDataModel::requestGameReplay(std::uint64_t gameId, const void* requester)
+{
+    auto message = newRequest(rtGetGameReplay);
+    setId(*message, "gameId", gameId);
+    setText(*message, "gameShareId", CStringUtf8());
+    setUInt(*message, "flags", lobbySettings().replayRequestFlags);
+    registerAndSend(message, requester);
+}
+
 } // namespace Poker::cdm

@@ -7,9 +7,8 @@
 #include "TestMessageTypes.h"
 #include "TlsLoopback.h"
 
-#include "base/logging/CLoggingManager.h"
 #include "base/net/CSimpleSocket.h"
-#include "base/xml/CXmlElem.h"
+#include "cdm/bench/QuietBenchmarks.h"
 #include "cdm/connection/CBaseClientDistiler.h"
 #include "cdm/connection/CConnectionBase.h"
 #include "cdm/connection/CDataModelStandIn.h"
@@ -18,14 +17,12 @@
 #include "protocol/messages/CMessageFactory.h"
 #include "protocol/serialization/CVHolder.h"
 
-#include <QCoreApplication>
 #include <QJsonDocument>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <string>
 #include <thread>
 #include <vector>
@@ -182,14 +179,5 @@ BENCHMARK(BM_RoundTripTls)->Unit(benchmark::kMicrosecond)->Iterations(5000);
 
 int main(int argc, char** argv)
 {
-    std::signal(SIGPIPE, SIG_IGN);
-    QCoreApplication app(argc, argv);
-    // Per-message log lines would measure the logger, not the connection.
-    const vex::base::xml::CXmlDocument document{
-        "<logging level=\"error\" appenders=\"console\"><appender name=\"console\" type=\"console\" level=\"error\"/></logging>"};
-    vex::base::logging::CLoggingManager::instance().configure(vex::base::xml::rootElement(document));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Poker::cdm::bench::runQuietBenchmarks(argc, argv);
 }

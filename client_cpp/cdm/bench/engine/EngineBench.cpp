@@ -4,9 +4,8 @@
 // worker's CPU use while the connection is idle.
 #include "TestMessageTypes.h"
 
-#include "base/logging/CLoggingManager.h"
 #include "base/net/CSimpleSocket.h"
-#include "base/xml/CXmlElem.h"
+#include "cdm/bench/QuietBenchmarks.h"
 #include "cdm/connection/CBaseClientDistiler.h"
 #include "cdm/connection/ConnectionMessageTypes.h"
 #include "cdm/engine/CClientDataModel.h"
@@ -18,14 +17,12 @@
 #include "protocol/messages/CMessageFactory.h"
 #include "protocol/serialization/CVHolder.h"
 
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <ctime>
 #include <thread>
 #include <vector>
@@ -152,15 +149,6 @@ BENCHMARK(BM_IdleWorker)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealT
 
 int main(int argc, char** argv)
 {
-    std::signal(SIGPIPE, SIG_IGN);
-    QCoreApplication app(argc, argv);
     velmora::testserver::registerTestMessageTypes(CMessageFactory::instance());
-    // Per-message log lines would measure the logger, not the engine.
-    const vex::base::xml::CXmlDocument document{
-        "<logging level=\"error\" appenders=\"console\"><appender name=\"console\" type=\"console\" level=\"error\"/></logging>"};
-    vex::base::logging::CLoggingManager::instance().configure(vex::base::xml::rootElement(document));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Poker::cdm::bench::runQuietBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 #include "cdm/notifications/CNotification.h"
 #include "cdm/notifications/CNotificationQueue.h"
 #include "protocol/gamestates/CClientGameState.h"
+#include "protocol/records/CHandHistoryRec.h"
 
 #include <gtest/gtest.h>
 
@@ -273,6 +274,61 @@ TEST(GamesStore, MuckedCardsShowFromTheMuckOn)
     std::int64_t tick = 0;
     ASSERT_TRUE(s.games.getLastGameState(5, last, tick, true));
     EXPECT_EQ(last.m_seats[1].m_cards.cards().size(), 2u);
+}
+
+// A hand-list row of game 5: pots 80 / 200, board 2c 3c 4c, hand Ac Ad.
+CHandHistoryRec handRow(bool replayReady)
+{
+    CHandHistoryRec rec;
+    rec.gameId = 5;
+    rec.tableId = 100;
+    rec.gameStart = "2026-01-01 12:00:00";
+    rec.gameEnd = "2026-01-01 12:05:00";
+    rec.playerPot = 80;
+    rec.tablePot = 200;
+    rec.tableCards = CCardsSet({0, 4, 8});
+    rec.handCards = CCardsSet({48, 49});
+    rec.replayReady = replayReady;
+    return rec;
+}
+
+TEST(GamesStore, AHandListRowFillsOnlyWhatNoDealtStateSaid)
+{
+    struct Case {
+        const char* what;
+        int storedTableState; // -1: no record before the row
+        bool replayReady;
+        bool taken;      // the row's totals and start are in the summary afterwards
+        bool ready;      // replay ready afterwards
+        bool rowEndTime; // last update is the row's end
+    };
+    const Case cases[] = {
+        {"an unknown game", -1, true, true, true, true},
+        {"an unknown game not ready", -1, false, true, false, true},
+        {"a game dealt here", 1, true, false, true, false},
+        {"a game only waiting here", 0, true, true, true, false},
+        {"a game waiting here, row not ready", 0, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        Store s;
+        if (c.storedTableState >= 0)
+            store(s.games, 5, 100, c.storedTableState);
+        const vex::base::CStringUtf8 lastUpdateBefore = s.games.getGameInfo(5).m_lastUpdate.text();
+        s.games.mergeHandHistory(handRow(c.replayReady));
+        const CGameInfo info = s.games.getGameInfo(5);
+        ASSERT_EQ(info.m_gameId, 5u) << c.what;
+        EXPECT_EQ(info.m_replayReady, c.ready) << c.what;
+        EXPECT_EQ(info.m_playerPot == 80 && info.m_tablePot == 200, c.taken) << c.what;
+        EXPECT_EQ(info.m_handCards.cards() == (std::vector<int>{48, 49}), c.taken) << c.what;
+        EXPECT_EQ(info.m_start.text() == "2026-01-01 12:00:00", c.taken) << c.what;
+        EXPECT_EQ(info.m_lastUpdate.text(), c.rowEndTime ? vex::base::CStringUtf8("2026-01-01 12:05:00") : lastUpdateBefore)
+            << c.what;
+        // A table the tables store does not know gives a game without seats.
+        CClientGameStateBase last;
+        std::int64_t tick = 0;
+        ASSERT_TRUE(s.games.getLastGameState(5, last, tick, false)) << c.what;
+        EXPECT_EQ(last.m_seats.size(), c.storedTableState < 0 ? 0u : 3u) << c.what;
+    }
 }
 
 TEST(GamesStore, AReplayReplacesWaitingStatesAndSaysHowManyCame)

@@ -79,7 +79,7 @@ TEST(GameStateIntake, StatesOfTablesNotOpenOrOutOfOrderAreDropped)
         {"a table never opened", state(300, 1, 9)},
         {"a game the table has finished since", state(100, 2)},
         {"another table's game", state(101, 2, 6)},
-        {"no game id", state(0, 1)},
+        {"no table id", state(300, 1, 0)},
     };
     for (const Case& c : cases) {
         const std::size_t before100 = storedStates(t.model, 100), before101 = storedStates(t.model, 101);
@@ -92,6 +92,45 @@ TEST(GameStateIntake, StatesOfTablesNotOpenOrOutOfOrderAreDropped)
     // The table's own game goes on.
     t.gameState(state(101, 2));
     EXPECT_EQ(t.postedTypes().front(), ntGameState);
+}
+
+TEST(GameStateIntake, StatesBetweenHandsFollowTheSeatsWithoutAGame)
+{
+    OfflineTables t;
+    open(t);
+    t.gameState(state(100, 3));
+    t.postedTypes();
+
+    // Between hands the third player stands up and the client sits on seat 1.
+    CClientGameState waiting = state(0, 0);
+    waiting.m_seats[2].m_playerId = 0;
+    waiting.m_clientIdx = 1;
+    t.gameState(waiting);
+    const auto posted = t.posted();
+    std::vector<int> types;
+    for (const auto& n : posted) {
+        if (n->type() == ntMessageReceived || n->type() == ntRequestStarted)
+            continue;
+        types.push_back(n->type());
+        if (n->type() == ntGameState) {
+            EXPECT_EQ(n->getUInt64Param("gameId"), 0u);
+        }
+    }
+    EXPECT_EQ(types, (std::vector<int>{ntGameState, ntTableChanged, ntSatDown}));
+    EXPECT_EQ(t.tables.seated[5].size(), 2u);
+    EXPECT_FALSE(t.model.games().hasGame(0));
+
+    // The sit-down is told once: neither the next state between hands nor the next hand's
+    // first state tell it again.
+    t.gameState(waiting);
+    CClientGameState dealt = state(101, 1);
+    dealt.m_seats[2].m_playerId = 0;
+    dealt.m_clientIdx = 1;
+    t.gameState(dealt);
+    const auto later = t.postedTypes();
+    EXPECT_EQ(std::count(later.begin(), later.end(), ntSatDown), 0);
+    EXPECT_EQ(std::count(later.begin(), later.end(), ntGameState), 2);
+    EXPECT_EQ(t.model.games().stateCount(101), 1u);
 }
 
 TEST(GameStateIntake, TheSeatListFollowsWhoSitsAndHowTheirStacksMay)
