@@ -12,8 +12,8 @@ namespace vex::base::logging {
 // the other one fills, so that loggers copy lines while the disk write runs. Every batch is
 // known to the crash handler, which writes what the batches hold (with nothing but write(2))
 // when the process dies of SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTERM, SIGINT or SIGHUP:
-// first the rest of the handed-off block, then the filling one, so that lines keep their order.
-// Then the signal takes its previous course.
+// first the rest of the handed-off block, then the filling one, then the staging slots (below),
+// so that each thread's lines keep their order. Then the signal takes its previous course.
 //
 // In front of the blocks, each logging thread has a staging slot of its own (threads are spread
 // over kSlots slots), where stage() copies its lines without the owner's lock: threads logging
