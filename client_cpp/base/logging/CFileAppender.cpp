@@ -147,10 +147,29 @@ void CFileAppender::takeLine(std::int32_t level, const char* text, std::size_t l
         writeToFile(text, length);
         return;
     }
+    // Most lines: into the thread's slot, without the lock (see CLogBatch).
+    bool first = false;
+    if (level < LevelError && m_batch.stage(text, length, first)) {
+        // The first line of an empty slot makes sure the flusher comes, unless it is on its way
+        // (it clears m_flushArmed before it looks at the slots again; the fences pair the two).
+        if (first) {
+            std::atomic_thread_fence(std::memory_order_seq_cst);
+            if (!m_flushArmed.load(std::memory_order_seq_cst)) {
+                Lock lock(m_lock);
+                if (m_file)
+                    startFlusher();
+            }
+        }
+        return;
+    }
     {
         Lock lock(m_lock);
         if (!m_file)
             return;
+        // The thread's staged lines first, so that its lines keep their order.
+        if (!m_batch.fits(CLogBatch::kSlotCapacity + length))
+            handOffLocked(lock);
+        m_batch.moveOwnSlot();
         if (!m_batch.fits(length))
             handOffLocked(lock);
         const bool wasEmpty = m_batch.size() == 0;
@@ -182,11 +201,17 @@ void CFileAppender::flushLocked()
         m_batch.releaseHandedOff();
         m_handedOffWritten.notify_all();
     }
-    const std::string_view pending = m_batch.pending();
-    if (pending.empty())
-        return;
-    writeLocked(pending.data(), pending.size());
-    m_batch.clear();
+    // The filling block, then the slots' lines (newer than any line of their thread before).
+    for (bool slotsMoved = false;; slotsMoved = true) {
+        const std::string_view pending = m_batch.pending();
+        if (!pending.empty()) {
+            writeLocked(pending.data(), pending.size());
+            m_batch.clear();
+        }
+        if (slotsMoved || !m_batch.hasStaged())
+            return;
+        m_batch.moveAllSlots(); // the block is empty: it has room for every slot
+    }
 }
 
 void CFileAppender::handOffLocked(Lock& lock)
@@ -204,6 +229,9 @@ void CFileAppender::writeHandedOff()
     std::lock_guard<std::mutex> writing(m_writeLock);
     Lock lock(m_lock);
     if (!m_batch.hasHandedOff()) {
+        // Slots that do not fit behind the filling block go with the next round.
+        if (m_batch.hasRoomForSlots())
+            m_batch.moveAllSlots();
         if (m_batch.size() == 0)
             return;
         m_batch.handOff();
@@ -222,19 +250,24 @@ void CFileAppender::startFlusher()
     // One thread per buffered appender, started with its first line: it writes a handed-off
     // block at once, and whatever is filling at most kFlushDelay after a line was taken, also
     // when no further line comes.
+    m_flushArmed.store(true, std::memory_order_seq_cst);
     if (m_flusher.joinable()) {
         m_flushWake.notify_one();
         return;
     }
     m_flusher = std::jthread([this](std::stop_token stop) {
         Lock lock(m_lock);
-        while (m_flushWake.wait(lock, stop, [this] { return m_batch.hasHandedOff() || m_batch.size() > 0; })) {
+        while (m_flushWake.wait(lock, stop, [this] {
+            return m_batch.hasHandedOff() || m_batch.size() > 0 || m_batch.hasStaged();
+        })) {
             if (!m_batch.hasHandedOff())
                 m_flushWake.wait_for(lock, stop, kFlushDelay,
                                      [this, &stop] { return stop.stop_requested() || m_batch.hasHandedOff(); });
             lock.unlock();
             writeHandedOff();
             lock.lock();
+            m_flushArmed.store(false, std::memory_order_seq_cst);
+            std::atomic_thread_fence(std::memory_order_seq_cst);
         }
     });
 }

@@ -17,7 +17,8 @@ namespace vex::base::logging {
 // use (rolling, clean-up) means the same place whatever the working folder becomes.
 //
 // Logged lines (writeLine) are collected and written in batches: when the batch is nearly
-// full, at most kFlushDelay after a line was taken, at once for error and fatal lines, when the
+// full, at most kFlushDelay after a line was taken (most lines are staged without a lock in
+// the logging thread's slot of the batch, see CLogBatch), at once for error and fatal lines, when the
 // file changes or the appender ends (the manager's final flush at exit), and by the crash
 // handler when the process dies of a signal. A full batch is handed to the appender's writing
 // thread and the next one fills meanwhile, so a logging thread copies its line and goes on
@@ -84,6 +85,7 @@ private:
     void startFlusher();
 
     std::atomic<bool> m_buffered{true};
+    std::atomic<bool> m_flushArmed{false}; // the flusher was woken and has not looked at the slots since
     CLogBatch m_batch;
     std::mutex m_writeLock;
     std::condition_variable m_handedOffWritten;

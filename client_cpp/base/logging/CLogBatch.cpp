@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstring>
 #include <mutex>
+#include <thread>
 #include <unistd.h>
 
 namespace vex::base::logging {
@@ -78,6 +79,7 @@ CLogBatch::CLogBatch()
 {
     for (Block& block : m_blocks)
         block.data = std::make_unique_for_overwrite<char[]>(kCapacity);
+    m_slots = std::make_unique<Slot[]>(kSlots);
     static std::once_flag installed;
     std::call_once(installed, installCrashHandlers);
     std::lock_guard<std::mutex> guard(g_registryLock);
@@ -96,6 +98,67 @@ CLogBatch::~CLogBatch()
         if (slot.load(std::memory_order_relaxed) == this)
             slot.store(nullptr, std::memory_order_release);
     }
+}
+
+std::size_t CLogBatch::threadSlot() noexcept
+{
+    // Threads in order of their first line, round the slots: a slot is shared only by every
+    // kSlots-th thread.
+    static std::atomic<std::size_t> next{0};
+    thread_local const std::size_t slot = next.fetch_add(1, std::memory_order_relaxed) % kSlots;
+    return slot;
+}
+
+void CLogBatch::Slot::lock() noexcept
+{
+    // Held for one copy of a line: another thread of the slot, or the owner moving it, waits
+    // only that long.
+    for (int spins = 0; busy.exchange(true, std::memory_order_acquire); ++spins) {
+        if (spins > 64)
+            std::this_thread::yield();
+    }
+}
+
+bool CLogBatch::stage(const char* text, std::size_t length, bool& first) noexcept
+{
+    Slot& slot = m_slots[threadSlot()];
+    slot.lock();
+    const std::size_t used = slot.size.load(std::memory_order_relaxed);
+    if (length > kSlotCapacity - used) {
+        slot.unlock();
+        return false;
+    }
+    std::memcpy(slot.data + used, text, length);
+    slot.size.store(used + length, std::memory_order_release); // after the copy: for the crash handler
+    slot.unlock();
+    first = used == 0;
+    return true;
+}
+
+void CLogBatch::moveSlot(Slot& slot) noexcept
+{
+    slot.lock();
+    const std::size_t size = slot.size.load(std::memory_order_relaxed);
+    if (size > 0) {
+        append(slot.data, size);
+        // Emptied after the block holds the lines: the crash handler may see them twice, never not at all.
+        slot.size.store(0, std::memory_order_release);
+    }
+    slot.unlock();
+}
+
+void CLogBatch::moveAllSlots() noexcept
+{
+    for (std::size_t i = 0; i < kSlots; ++i)
+        moveSlot(m_slots[i]);
+}
+
+bool CLogBatch::hasStaged() const noexcept
+{
+    for (std::size_t i = 0; i < kSlots; ++i)
+        if (m_slots[i].size.load(std::memory_order_acquire) > 0)
+            return true;
+    return false;
 }
 
 void CLogBatch::append(const char* text, std::size_t length) noexcept
@@ -146,6 +209,14 @@ void CLogBatch::writeForCrash(int descriptor) noexcept
             writeFully(descriptor, block.data.get() + written, size - written);
         block.size.store(0, std::memory_order_release); // a second signal writes nothing twice
         block.written.store(0, std::memory_order_release);
+    }
+    // Then the newest lines, still in the threads' slots (no lock: a slot being written
+    // publishes its size only after the copy).
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        Slot& slot = m_slots[i];
+        const std::size_t size = slot.size.exchange(0, std::memory_order_acq_rel);
+        if (size > 0)
+            writeFully(descriptor, slot.data, size);
     }
 }
 

@@ -12,15 +12,22 @@ namespace vex::base::logging {
 // the other one fills, so that loggers copy lines while the disk write runs. Every batch is
 // known to the crash handler, which writes what the batches hold (with nothing but write(2))
 // when the process dies of SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTERM, SIGINT or SIGHUP:
-// first the rest of the handed-off block, then the filling one, so that lines keep their order.
-// Then the signal takes its previous course.
+// first the rest of the handed-off block, then the filling one, then the staging slots (below),
+// so that each thread's lines keep their order. Then the signal takes its previous course.
 //
-// The owner serialises every call; the one exception is the writer of the handed-off block,
-// which calls handedOff() and markWritten() alone while the owner keeps filling. The crash
-// handler only reads (and empties what it wrote).
+// In front of the blocks, each logging thread has a staging slot of its own (threads are spread
+// over kSlots slots), where stage() copies its lines without the owner's lock: threads logging
+// at once then share no lock and no memory per line. A slot's lines move into the filling block
+// when the slot is full, when a line cannot be staged, and whenever the owner writes (the
+// timed flush, error lines, a file change). Each thread's lines keep their order; lines of
+// different threads staged in one flush period reach the file grouped by thread.
+//
+// The owner serialises every call but stage(); the other exception is the writer of the
+// handed-off block, which calls handedOff() and markWritten() alone while the owner keeps
+// filling. The crash handler only reads (and empties what it wrote).
 class CLogBatch {
 public:
-    static constexpr std::size_t kCapacity = 64 * 1024;
+    static constexpr std::size_t kCapacity = 256 * 1024;
 
     CLogBatch();
     ~CLogBatch();
@@ -29,6 +36,20 @@ public:
 
     // The file the held lines belong to (-1: none).
     void setDescriptor(int descriptor) noexcept { m_descriptor.store(descriptor, std::memory_order_release); }
+
+    // --- the staging slots ---
+    static constexpr std::size_t kSlots = 16;
+    static constexpr std::size_t kSlotCapacity = 8192;
+
+    // From any thread: copies a line into the calling thread's slot; `first` tells whether the
+    // slot was empty. False when the slot cannot take it: the owner's path must.
+    bool stage(const char* text, std::size_t length, bool& first) noexcept;
+    // Moves the calling thread's slot into the filling block (owner; the block has room for it).
+    void moveOwnSlot() noexcept { moveSlot(m_slots[threadSlot()]); }
+    // Moves every slot into the filling block (owner; the block has room for all of them).
+    void moveAllSlots() noexcept;
+    bool hasRoomForSlots() const noexcept { return fits(kSlots * kSlotCapacity); }
+    bool hasStaged() const noexcept;
 
     // --- the filling block ---
     bool fits(std::size_t length) const noexcept { return kCapacity - size() >= length; }
@@ -66,7 +87,19 @@ private:
     Block& writing() noexcept { return m_blocks[1 - m_filling.load(std::memory_order_relaxed)]; }
     void writeForCrash(int descriptor) noexcept;
 
+    struct alignas(64) Slot {
+        std::atomic<bool> busy{false};
+        std::atomic<std::size_t> size{0}; // bytes of whole lines
+        char data[kSlotCapacity];
+
+        void lock() noexcept;
+        void unlock() noexcept { busy.store(false, std::memory_order_release); }
+    };
+    static std::size_t threadSlot() noexcept;
+    void moveSlot(Slot& slot) noexcept;
+
     Block m_blocks[2];
+    std::unique_ptr<Slot[]> m_slots;
     std::atomic<int> m_filling{0};
     std::atomic<int> m_descriptor{-1};
 };

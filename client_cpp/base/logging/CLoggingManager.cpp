@@ -12,12 +12,40 @@
 #include "base/xml/EXmlException.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace vex::base::logging {
 
 namespace {
 
 using Lock = std::lock_guard<std::recursive_mutex>;
+
+// The manager whose delivery lock this thread holds exclusively: a logger created or a line
+// logged while the configuration changes (on the changing thread) must not wait for itself.
+thread_local const CLoggingManager* t_changing = nullptr;
+
+class Exclusive {
+public:
+    Exclusive(const CLoggingManager& manager, CReaderGate& lock) : m_lock(t_changing == &manager ? nullptr : &lock)
+    {
+        if (m_lock) {
+            m_lock->lock();
+            t_changing = &manager;
+        }
+    }
+    ~Exclusive()
+    {
+        if (m_lock) {
+            t_changing = nullptr;
+            m_lock->unlock();
+        }
+    }
+    Exclusive(const Exclusive&) = delete;
+    Exclusive& operator=(const Exclusive&) = delete;
+
+private:
+    CReaderGate* m_lock;
+};
 
 constexpr const char* kDefaultConfiguration =
     "<logging appenders=\"main\" level=\"info\"><appender name=\"main\" type=\"console\"/></logging>";
@@ -93,6 +121,7 @@ void CLoggingManager::registerAppenderType(const CStringUtf8& typeName, IAppende
 void CLoggingManager::registerLogger(CLogger& logger)
 {
     Lock lock(m_lock);
+    Exclusive exclusive(*this, m_deliveryGate);
     m_loggers.push_back(&logger);
     m_bindings[&logger] = Binding{&m_buffer};
     // Categories are created on first use, often after the configuration was loaded: such a
@@ -121,7 +150,9 @@ void CLoggingManager::bindLate(CLogger& logger)
 
 void CLoggingManager::deliver(const CLoggingItem& item)
 {
-    Lock lock(m_lock);
+    std::optional<CReaderGate::Reading> reading;
+    if (t_changing != this)
+        reading.emplace(m_deliveryGate);
     const auto found = m_bindings.find(item.logger);
     if (found == m_bindings.end())
         return;
@@ -142,6 +173,7 @@ void CLoggingManager::configure(const xml::CXmlElem& element)
     if (element.isNull())
         throw xml::EXmlNullNode();
     Lock lock(m_lock);
+    Exclusive exclusive(*this, m_deliveryGate);
     m_configured = false;
     resetBindings();
     m_appenders.clear();
@@ -302,6 +334,7 @@ void CLoggingManager::flush()
 void CLoggingManager::finalFlush()
 {
     Lock lock(m_lock);
+    Exclusive exclusive(*this, m_deliveryGate);
     if (m_destroyed)
         return;
     resetBindings();

@@ -5,6 +5,7 @@
 #include "base/NoCopy.h"
 #include "base/xml/IConfigurable.h"
 #include "base/logging/CBufferAppender.h"
+#include "base/logging/CReaderGate.h"
 #include "base/logging/IAppender.h"
 
 #include <cstdint>
@@ -27,7 +28,9 @@ struct CLoggerEntry {
 
 // Knows every logger, owns the appenders and binds each logger to a level and its appenders.
 // Lines written before any configuration are kept by the "InitLogger" buffer and replayed into
-// the first appender that a configuration creates. Delivery is synchronous, under one recursive lock.
+// the first appender that a configuration creates. Delivery is synchronous. Lines of many threads
+// are delivered side by side (the read side of a CReaderGate): only a change of loggers,
+// bindings or appenders holds the lines back, and each appender keeps its own state safe.
 class CLoggingManager : public config::IConfigurable, public NoCopy {
 public:
     // Created on first use (the first logger), alive until the process ends; the final flush runs at exit.
@@ -75,7 +78,11 @@ private:
     void bindLate(CLogger& logger);
     void writeEntry(xml::CXmlWriter& writer, const CLoggerEntry& entry) const;
 
+    // Taken first, by every change and look-up of the configuration (re-entered while configuring).
     std::recursive_mutex m_lock;
+    // Guards what delivery reads (m_bindings and the appenders they name): read while lines
+    // are delivered, written (under m_lock) while any of it changes.
+    CReaderGate m_deliveryGate;
     std::unordered_map<CStringUtf8, std::unique_ptr<IAppenderFactory>, CStringUtf8Hash> m_appenderTypes;
     std::vector<CLoggerEntry> m_entries;
     std::vector<AppenderRecord> m_appenders; // in creation order

@@ -119,7 +119,7 @@ void CRollupFileAppender::setEvery(const CStringUtf8& every)
     m_period = parseInterval(every, "every");
     m_every = every.trim();
     const std::int64_t periodSeconds = m_period / 1000;
-    m_nextRoll = (nowSeconds() / periodSeconds + 1) * periodSeconds;
+    m_nextRoll.store((nowSeconds() / periodSeconds + 1) * periodSeconds, std::memory_order_release);
 }
 
 void CRollupFileAppender::configure(const xml::CXmlElem& element)
@@ -178,16 +178,20 @@ bool CRollupFileAppender::rollOverIfDue()
     if (m_period <= 0)
         return true;
     const std::int64_t now = nowSeconds();
-    while (now >= m_nextRoll) {
+    if (now < m_nextRoll.load(std::memory_order_acquire))
+        return true;
+    std::lock_guard<std::mutex> rolling(m_rollLock);
+    while (now >= m_nextRoll.load(std::memory_order_relaxed)) {
+        const std::int64_t due = m_nextRoll.load(std::memory_order_relaxed);
         if (m_cleanup)
             cleanupOldFiles(now);
         try {
-            openFile(inFolder(expandTemplate(m_fileName, m_nextRoll)));
+            openFile(inFolder(expandTemplate(m_fileName, due)));
         } catch (const EOSError&) {
             // The next write tries again; this line still goes to the file that is open.
             return false;
         }
-        m_nextRoll += m_period / 1000;
+        m_nextRoll.store(due + m_period / 1000, std::memory_order_release);
     }
     return true;
 }

@@ -2,7 +2,9 @@
 
 #include "base/logging/CFileAppender.h"
 
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 
 namespace vex::base::logging {
 
@@ -29,7 +31,7 @@ public:
     std::int64_t period() const noexcept { return m_period; }
     std::int64_t cleanupPeriod() const noexcept { return m_cleanupPeriod; }
     // Seconds since 1970 of the next boundary.
-    std::int64_t nextRoll() const noexcept { return m_nextRoll; }
+    std::int64_t nextRoll() const noexcept { return m_nextRoll.load(std::memory_order_relaxed); }
 
 private:
     void setEvery(const CStringUtf8& every);
@@ -39,7 +41,10 @@ private:
 
     CStringUtf8 m_every;
     CStringUtf8 m_cleanupText;
-    std::int64_t m_nextRoll = 0; // seconds since 1970; 0 until configured
+    // Lines arrive from many threads at once: the boundary is checked without a lock, and the
+    // roll itself runs once, under m_rollLock.
+    std::atomic<std::int64_t> m_nextRoll{0}; // seconds since 1970; 0 until configured
+    std::mutex m_rollLock;
     std::int64_t m_period = 0;   // milliseconds
     std::int64_t m_cleanupPeriod = 0;
     bool m_cleanup = false;

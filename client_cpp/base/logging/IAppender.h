@@ -10,7 +10,8 @@
 
 namespace vex::base::logging {
 
-// A destination of formatted log lines; owned by the logging manager.
+// A destination of formatted log lines; owned by the logging manager, which delivers the lines
+// of several threads at once: write() and writeLine() keep the appender's state safe themselves.
 class IAppender : public config::IConfigurable, public NoCopy {
 public:
     IAppender(const CStringUtf8& name, std::int32_t level) : m_name(name), m_level(level) {}

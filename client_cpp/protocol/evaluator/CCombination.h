@@ -61,6 +61,8 @@ public:
                                  const std::shared_ptr<const CCombinationRules>& game);
 
 private:
+    friend class CHandEvaluator; // writes the tables' result in place
+
     CCombination(const std::shared_ptr<const CCombinationRules>& evaluation,
                  const std::shared_ptr<const CCombinationRules>& game);
 

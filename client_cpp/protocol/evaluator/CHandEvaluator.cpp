@@ -41,8 +41,12 @@ CHandEvaluator::CHandEvaluator(const CCombinationRules& rules, std::span<const i
 {
     if (m_cardsCount > kMaxCards)
         throw vex::base::EInvalidArgument("Invalid cards sets for evaluate.");
-    std::copy(handCards.begin(), handCards.end(), m_cards.begin());
-    std::copy(tableCards.begin(), tableCards.end(), m_cards.begin() + static_cast<std::ptrdiff_t>(handCards.size()));
+    // A few cards: a plain loop, where std::copy would call memmove.
+    std::size_t n = 0;
+    for (int card : handCards)
+        m_cards[n++] = card;
+    for (int card : tableCards)
+        m_cards[n++] = card;
 }
 
 void CHandEvaluator::sortSlots()
@@ -98,7 +102,14 @@ void CHandEvaluator::search(OnCandidate& onCandidate, int completeSize)
 
 CCombination CHandEvaluator::evaluate(const CCombination& cap) { return combination(searchHigh(&cap, Route::kTables)); }
 
-CCombination CHandEvaluator::evaluate() { return combination(searchHigh(nullptr, Route::kTables)); }
+CCombination CHandEvaluator::evaluate()
+{
+    // The tables write into the result itself (see bestHigh()).
+    CCombination c(m_owner);
+    if (!tryTablesHigh(c.m_kind, c.m_cards))
+        c = combination(searchHigh(nullptr, Route::kTables));
+    return c;
+}
 
 CCombination CHandEvaluator::evaluateExhaustive(const CCombination& cap)
 {
@@ -115,16 +126,26 @@ CHandValue CHandEvaluator::bestHigh(const CCombinationRules& rules, std::span<co
                                     std::span<const int> tableCards, std::uint64_t maxHandCards,
                                     std::uint64_t maxTableCards)
 {
-    // The common case straight to the tables, without an evaluator.
+    // The common case straight to the tables, without an evaluator. One result object, so that
+    // the cards are written where the caller reads them: copying five just-written ints as one
+    // wide load stalls on store forwarding.
+    CHandValue v;
     detail::TableHand hand;
     if (rules.hasStandardHighRanking() &&
         everySelectionOfFive(handCards.size(), tableCards.size(), maxHandCards, maxTableCards) &&
         detail::HandTables::instance().bestHigh(handCards, tableCards, hand)) {
-        CHandValue v;
         v.kind = hand.kind;
         detail::HandTables::emitFive(hand.chosen, v.cards);
-        return v;
+    } else {
+        v = searchedHigh(rules, handCards, tableCards, maxHandCards, maxTableCards);
     }
+    return v;
+}
+
+CHandValue CHandEvaluator::searchedHigh(const CCombinationRules& rules, std::span<const int> handCards,
+                                        std::span<const int> tableCards, std::uint64_t maxHandCards,
+                                        std::uint64_t maxTableCards)
+{
     CHandEvaluator evaluator(rules, handCards, tableCards, maxHandCards, maxTableCards);
     return value(evaluator.searchHigh(nullptr, Route::kTables));
 }
@@ -152,15 +173,15 @@ bool CHandEvaluator::everySelectionOfFive(std::uint64_t handCards, std::uint64_t
            std::min<std::uint64_t>(tableCards, 5) <= maxTableCards;
 }
 
-bool CHandEvaluator::tryTablesHigh(CombinationData& best) const
+bool CHandEvaluator::tryTablesHigh(std::int32_t& kind, CardArray& cards) const
 {
     const auto& tables = detail::HandTables::instance();
     detail::TableHand hand;
     if (m_rules->isAceToFiveLowball()) {
         if (!tables.bestAceToFiveOfSelections(handCards(), tableCards(), m_maxHandCards, m_maxTableCards, hand))
             return false;
-        best.kind = hand.kind;
-        detail::HandTables::emitLow(hand.chosen, best.cards);
+        kind = hand.kind;
+        detail::HandTables::emitLow(hand.chosen, cards);
         return true;
     }
     if (!m_rules->hasStandardHighRanking())
@@ -171,8 +192,8 @@ bool CHandEvaluator::tryTablesHigh(CombinationData& best) const
                            : tables.bestHighOfSelections(handCards(), tableCards(), m_maxHandCards, m_maxTableCards, hand);
     if (!found)
         return false;
-    best.kind = hand.kind;
-    detail::HandTables::emitFive(hand.chosen, best.cards);
+    kind = hand.kind;
+    detail::HandTables::emitFive(hand.chosen, cards);
     return true;
 }
 
@@ -206,7 +227,7 @@ CombinationData CHandEvaluator::searchHigh(const CCombination* cap, Route route)
     best.evaluation = best.game = &rules;
     const bool capped = cap && cap->kind() != 0;
 
-    if (!capped && ((route == Route::kTables && tryTablesHigh(best)) ||
+    if (!capped && ((route == Route::kTables && tryTablesHigh(best.kind, best.cards)) ||
                     (route != Route::kSearch && tryStandardHigh(best)))) {
         m_isFirstCandidate = false;
         return best;

@@ -58,12 +58,16 @@ private:
     CHandEvaluator(const CCombinationRules& rules, std::span<const int> handCards, std::span<const int> tableCards,
                    std::uint64_t maxHandCards, std::uint64_t maxTableCards);
 
+    // bestHigh() when the tables alone do not answer (kept out of line: it holds an evaluator).
+    [[gnu::noinline]] static CHandValue searchedHigh(const CCombinationRules& rules, std::span<const int> handCards,
+                                                     std::span<const int> tableCards, std::uint64_t maxHandCards,
+                                                     std::uint64_t maxTableCards);
     void sortSlots();
     template <class OnCandidate>
     void search(OnCandidate& onCandidate, int completeSize);
     detail::CombinationData searchHigh(const CCombination* cap, Route route);
     detail::CombinationData searchLow(Route route);
-    bool tryTablesHigh(detail::CombinationData& best) const;
+    bool tryTablesHigh(std::int32_t& kind, detail::CardArray& cards) const;
     bool tryTablesLow(detail::CombinationData& best) const;
     bool tryStandardHigh(detail::CombinationData& best) const;
     static bool everySelectionOfFive(std::uint64_t handCards, std::uint64_t tableCards, std::uint64_t maxHandCards,

@@ -1,5 +1,6 @@
 #include "protocol/evaluator/HandTables.h"
 
+#include "base/Exceptions.h"
 #include "protocol/evaluator/StandardHighEvaluator.h"
 
 #include <algorithm>
@@ -48,24 +49,42 @@ inline std::uint64_t highestOfEachRank(std::uint64_t cards) noexcept
 }
 
 // --- entries --------------------------------------------------------------------------------------
-// Bits 0-23 the strength, then three 13-bit rank masks: ranks whose cards are all taken, ranks
-// of which the highest card is taken, ranks of which the two highest are taken.
-constexpr std::uint64_t kStrengthMask = 0xFFFFFF;
-constexpr int kAllShift = 24, kOneShift = 37, kTwoShift = 50;
+// Two 32-bit words per hand. The strength (see HandTables). The pick, which says which cards of
+// the hand make the best five: bits 0-12 the ranks whose cards are all taken, bits 13-25 the
+// ranks of which the highest card is taken, both for the ranks of which the two highest are
+// taken, and the kind in bits 26-29. Picks of five to seven cards sit in 32-bit words so that
+// the seven-card table (the one that random hands hit most) stays inside a core's cache.
+constexpr int kOneShift = 13, kPickKindShift = 26;
+
+struct Entry {
+    std::uint32_t strength = 0;
+    std::uint32_t pick = 0;
+};
 
 struct EntryBuilder {
     int kind = 0;
     std::uint32_t ranks = 0;
     int rankCount = 0;
-    std::uint64_t masks = 0;
+    std::uint32_t all = 0;
+    std::uint32_t one = 0;
 
     void deciding(int rank) { ranks |= static_cast<std::uint32_t>(rank) << (16 - 4 * rankCount++); }
     void take(const Counts& counts, int rank, int n)
     {
-        const int shift = counts[static_cast<std::size_t>(rank)] == n ? kAllShift : n == 1 ? kOneShift : kTwoShift;
-        masks |= 1ull << (shift + rank);
+        const int have = counts[static_cast<std::size_t>(rank)];
+        // Up to seven cards the best five never take three of four alike.
+        if (n != have && n > 2)
+            throw vex::base::ELogicError("A pick of more than two cards of a rank is always the whole rank");
+        if (n == have || n == 2)
+            all |= 1u << rank;
+        if (n != have)
+            one |= 1u << rank;
     }
-    std::uint64_t entry() const { return (static_cast<std::uint64_t>(kind) << 20) | ranks | masks; }
+    Entry entry() const
+    {
+        return {(static_cast<std::uint32_t>(kind) << 20) | ranks,
+                (static_cast<std::uint32_t>(kind) << kPickKindShift) | (one << kOneShift) | all};
+    }
 };
 
 int highestRank(const Counts& counts, int minCount, std::uint32_t exclude)
@@ -87,7 +106,7 @@ void takeKickers(EntryBuilder& e, const Counts& counts, std::uint32_t used, int 
     }
 }
 
-std::uint64_t straightEntry(int kind, int top, const Counts& counts)
+Entry straightEntry(int kind, int top, const Counts& counts)
 {
     EntryBuilder e{kind};
     e.deciding(top);
@@ -97,7 +116,7 @@ std::uint64_t straightEntry(int kind, int top, const Counts& counts)
 }
 
 // Best five of a hand without a flush, from its rank counts.
-std::uint64_t rankCountEntry(const Counts& counts)
+Entry rankCountEntry(const Counts& counts)
 {
     std::uint32_t present = 0;
     for (int r = 0; r < 13; ++r)
@@ -147,7 +166,7 @@ std::uint64_t rankCountEntry(const Counts& counts)
 }
 
 // Best five of one suit's rank bits (five or more).
-std::uint64_t flushEntry(std::uint32_t ranks)
+Entry flushEntry(std::uint32_t ranks)
 {
     Counts counts{};
     for (int r = 0; r < 13; ++r)
@@ -253,19 +272,16 @@ std::uint32_t rankKeyOf(const Counts& counts)
 
 // Picks the cards an entry names from the hand's card mask. Most hands take whole ranks; taking
 // part of a rank (a straight or a kicker from a pair, two of three for a full house) is rarer.
-inline std::uint64_t pickCards(std::uint64_t cards, std::uint64_t entry) noexcept
+inline std::uint64_t pickCards(std::uint64_t cards, std::uint32_t pick) noexcept
 {
-    const auto pool = [cards, entry](int shift) {
-        return cards & (spread(static_cast<std::uint32_t>(entry >> shift) & 0x1FFF) * 15);
-    };
-    std::uint64_t chosen = pool(kAllShift);
-    if (entry >> kOneShift) {
-        chosen |= highestOfEachRank(pool(kOneShift));
-        const std::uint64_t two = pool(kTwoShift);
-        const std::uint64_t first = highestOfEachRank(two);
-        chosen |= first | highestOfEachRank(two & ~first);
-    }
-    return chosen;
+    const std::uint64_t all = spread(pick & 0x1FFF) * 15;
+    const std::uint32_t oneRanks = (pick >> kOneShift) & 0x1FFF;
+    if (!oneRanks)
+        return cards & all;
+    const std::uint64_t one = spread(oneRanks) * 15;
+    // The highest card of each partly taken rank, then the next one where two are taken.
+    const std::uint64_t first = highestOfEachRank(cards & one);
+    return (cards & all & ~one) | first | highestOfEachRank(cards & all & one & ~first);
 }
 
 // Per card code: its rank's base-5 digit in the low 32 bits and one count for its suit's 4-bit
@@ -280,11 +296,12 @@ constexpr std::array<std::uint64_t, 64> kCardSums = [] {
 // The 13 rank bits of one suit of a card mask.
 inline std::uint32_t ranksOfSuit(std::uint64_t cards, int suit) noexcept
 {
-    std::uint32_t ranks = 0;
-    cards >>= suit;
-    for (int r = 0; r < 13; ++r)
-        ranks |= static_cast<std::uint32_t>((cards >> (4 * r)) & 1) << r;
-    return ranks;
+    // One bit per nibble, folded together in halving steps: pairs, fours, eights, then all 13.
+    std::uint64_t x = (cards >> suit) & 0x1111111111111ull;
+    x = (x | (x >> 3)) & 0x0303030303030303ull;
+    x = (x | (x >> 6)) & 0x000F000F000F000Full;
+    x = (x | (x >> 12)) & 0x000000FF000000FFull;
+    return static_cast<std::uint32_t>((x | (x >> 24)) & 0x1FFF);
 }
 
 // A suit with five or more cards among at most seven: each 4-bit counter plus 3 reaches 8.
@@ -353,41 +370,43 @@ std::uint64_t distinctCards(std::span<const int> a, std::span<const int> b) noex
 
 HandTables::HandTables()
 {
-    std::vector<std::uint32_t> fiveCardLowKeys;
     for (int cards = 5; cards <= 7; ++cards) {
         std::vector<std::uint32_t> keys;
-        std::vector<std::uint64_t> entries;
-        std::vector<std::uint32_t> lows;
-        std::vector<std::uint32_t> razz;
+        std::vector<Entry> entries;
         Counts counts{};
         forEachRankCount(cards, counts, 0, [&](const Counts& c) {
             keys.push_back(rankKeyOf(c));
             entries.push_back(rankCountEntry(c));
-            if (cards == 5) {
-                lows.push_back(lowKey(c));
-                razz.push_back(razzKey(c));
-            }
         });
         SizeTable table{RankCountHash(keys), {}};
-        table.entries.assign(table.hash.size(), 0);
-        if (cards == 5) {
-            m_lowKeys.assign(table.hash.size(), 0);
-            m_razzKeys.assign(table.hash.size(), 0);
-        }
+        table.picks.assign(table.hash.size(), 0);
+        if (cards == 5)
+            m_fiveStrengths.assign(table.hash.size(), 0);
         for (std::size_t i = 0; i < keys.size(); ++i) {
             const std::uint32_t slot = table.hash.slot(keys[i]);
-            table.entries[slot] = entries[i];
-            if (cards == 5) {
-                m_lowKeys[slot] = lows[i];
-                m_razzKeys[slot] = razz[i];
-            }
+            table.picks[slot] = entries[i].pick;
+            if (cards == 5)
+                m_fiveStrengths[slot] = entries[i].strength;
         }
         m_sizes.push_back(std::move(table));
     }
-    m_flush.assign(1u << 13, 0);
-    for (std::uint32_t ranks = 0; ranks < m_flush.size(); ++ranks)
-        if (std::popcount(ranks) >= 5)
-            m_flush[ranks] = flushEntry(ranks);
+    // The low keys of five cards, by the slots of the five-card hash.
+    m_lowKeys.assign(m_sizes[0].hash.size(), 0);
+    m_razzKeys.assign(m_sizes[0].hash.size(), 0);
+    Counts counts{};
+    forEachRankCount(5, counts, 0, [this](const Counts& c) {
+        const std::uint32_t slot = m_sizes[0].hash.slot(rankKeyOf(c));
+        m_lowKeys[slot] = lowKey(c);
+        m_razzKeys[slot] = razzKey(c);
+    });
+    m_flushPicks.assign(1u << 13, 0);
+    m_flushStrengths.assign(1u << 13, 0);
+    for (std::uint32_t ranks = 0; ranks < m_flushPicks.size(); ++ranks)
+        if (std::popcount(ranks) >= 5) {
+            const Entry e = flushEntry(ranks);
+            m_flushPicks[ranks] = e.pick;
+            m_flushStrengths[ranks] = e.strength;
+        }
 }
 
 bool HandTables::bestHigh(std::span<const int> hand, std::span<const int> table, TableHand& out) const noexcept
@@ -418,18 +437,17 @@ bool HandTables::bestHigh(std::span<const int> hand, std::span<const int> table,
         return false;
     const auto rankKey = static_cast<std::uint32_t>(sums);
     const std::uint64_t suitCounters = sums >> 32;
-    std::uint64_t entry;
+    std::uint32_t pick;
     if (const std::uint64_t flush = flushSuits(suitCounters)) {
         // At most seven cards: a flush rules out four of a kind and a full house.
         const int suit = std::countr_zero(flush) >> 2;
-        entry = m_flush[ranksOfSuit(all, suit)];
-        out.chosen = spread(static_cast<std::uint32_t>(entry >> kAllShift) & 0x1FFF) << suit;
+        pick = m_flushPicks[ranksOfSuit(all, suit)];
+        out.chosen = spread(pick & 0x1FFF) << suit;
     } else {
-        entry = nonFlushEntry(count, rankKey);
-        out.chosen = pickCards(all, entry);
+        pick = nonFlushPick(count, rankKey);
+        out.chosen = pickCards(all, pick);
     }
-    out.strength = static_cast<std::uint32_t>(entry & kStrengthMask);
-    out.kind = static_cast<int>(out.strength >> 20);
+    out.kind = static_cast<int>(pick >> kPickKindShift);
     return true;
 }
 
@@ -487,9 +505,8 @@ bool HandTables::bestHighOfSelections(std::span<const int> hand, std::span<const
 {
     const auto strengthOf = [this](const Part& a, const Part& b) {
         // Five cards of one suit are a flush, and their ranks are all different.
-        const std::uint64_t entry = flushSuits(a.suitCounters + b.suitCounters) ? m_flush[a.ranks | b.ranks]
-                                                                                 : nonFlushEntry(5, a.rankKey + b.rankKey);
-        return static_cast<std::uint32_t>(entry & kStrengthMask);
+        return flushSuits(a.suitCounters + b.suitCounters) ? m_flushStrengths[a.ranks | b.ranks]
+                                                            : m_fiveStrengths[m_sizes[0].hash.slot(a.rankKey + b.rankKey)];
     };
     if (!bestSelection<Part>(hand, table, maxHand, maxTable, out, 0, strengthOf, std::greater<>()))
         return false;

@@ -41,8 +41,9 @@ public:
         return tables;
     }
 
-    // Best high five of the 5..7 cards of `hand` and `table` together; false unless the cards
-    // are distinct standard cards.
+    // Best high five of the 5..7 cards of `hand` and `table` together (`out.strength` is not
+    // set: the seven-card table keeps only what picks the cards); false unless the cards are
+    // distinct standard cards.
     bool bestHigh(std::span<const int> hand, std::span<const int> table, TableHand& out) const noexcept;
     // Best high five among the selections the search tries: five cards with at most `maxHand`
     // hand cards and `maxTable` table cards. False when the cards are not distinct standard
@@ -85,7 +86,7 @@ private:
 
     struct SizeTable {
         RankCountHash hash;
-        std::vector<std::uint64_t> entries;
+        std::vector<std::uint32_t> picks;
     };
     struct Part;
 
@@ -99,16 +100,18 @@ private:
         return next;
     }
 
-    std::uint64_t nonFlushEntry(std::size_t cards, std::uint32_t rankKey) const noexcept
+    std::uint32_t nonFlushPick(std::size_t cards, std::uint32_t rankKey) const noexcept
     {
         const SizeTable& t = m_sizes[cards - 5];
-        return t.entries[t.hash.slot(rankKey)];
+        return t.picks[t.hash.slot(rankKey)];
     }
 
-    std::vector<SizeTable> m_sizes;      // five, six and seven cards
-    std::vector<std::uint64_t> m_flush;  // by the 13 rank bits of the flush suit
-    std::vector<std::uint32_t> m_lowKeys;  // five cards, by the slot of the five-card hash
-    std::vector<std::uint32_t> m_razzKeys; // the same for ace-to-five lowball
+    std::vector<SizeTable> m_sizes;              // five, six and seven cards
+    std::vector<std::uint32_t> m_flushPicks;     // by the 13 rank bits of the flush suit
+    std::vector<std::uint32_t> m_flushStrengths; // the same
+    std::vector<std::uint32_t> m_fiveStrengths;  // five cards, by the slot of the five-card hash
+    std::vector<std::uint32_t> m_lowKeys;        // the same for the eight-or-better low
+    std::vector<std::uint32_t> m_razzKeys;       // the same for ace-to-five lowball
 };
 
 } // namespace Poker::detail

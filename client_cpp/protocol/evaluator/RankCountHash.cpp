@@ -12,7 +12,9 @@ RankCountHash::RankCountHash(const std::vector<std::uint32_t>& keys)
     m_slotBits = 1;
     while ((std::size_t{1} << m_slotBits) * 4 < keys.size() * 5)
         ++m_slotBits;
-    m_bucketBits = std::max(1, m_slotBits - 2);
+    if (m_slotBits > 16)
+        throw vex::base::ELogicError("Too many rank counts for a 16-bit perfect hash");
+    m_bucketBits = std::max(1, m_slotBits - 3);
     // Fixed odd factors, so that every run builds the same tables; the next pair is tried in
     // the unlikely case that two keys of one bucket share their second hash.
     constexpr std::uint64_t kFactors[][2] = {{0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full},
@@ -62,7 +64,7 @@ bool RankCountHash::tryBuild(const std::vector<std::uint32_t>& keys, std::uint64
             if (placed) {
                 for (std::uint32_t base : bases)
                     used[base ^ d] = true;
-                m_displacement[bucket] = d;
+                m_displacement[bucket] = static_cast<std::uint16_t>(d);
             }
         }
         if (!placed)

@@ -15,7 +15,7 @@ namespace Poker::detail {
 // buckets are placed first, while the table is emptiest.
 class RankCountHash {
 public:
-    // Builds the hash of `keys` (distinct) with at least 5/4 slots per key.
+    // Builds the hash of `keys` (distinct, at most 52428) with at least 5/4 slots per key.
     explicit RankCountHash(const std::vector<std::uint32_t>& keys);
 
     std::uint32_t slot(std::uint32_t key) const noexcept
@@ -36,7 +36,7 @@ private:
     std::uint64_t m_slotFactor = 0;
     int m_bucketShift = 0;
     int m_slotShift = 0;
-    std::vector<std::uint32_t> m_displacement;
+    std::vector<std::uint16_t> m_displacement; // slots are at most 2^16, and so are displacements
 };
 
 } // namespace Poker::detail

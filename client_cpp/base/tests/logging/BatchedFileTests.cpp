@@ -51,9 +51,12 @@ TEST(BatchedFile, AnErrorLineWritesItselfAndEverythingBeforeIt)
     CLogger logger("Batch", manager);
     configureFrom(manager, fileConfiguration(temp / "b.log").c_str());
     VEX_LOG_INFO(logger, "first info");
+    // Another thread's line waits in that thread's slot: the error writes it too.
+    std::thread([&logger] { VEX_LOG_INFO(logger, "another thread's info"); }).join();
     VEX_LOG_WARN(logger, "then a warning");
     VEX_LOG_ERROR(logger, "the error");
     const std::string written = vex::base::test::fileContents(temp / "b.log");
+    EXPECT_THAT(written, HasSubstr("another thread's info"));
     const auto info = written.find("first info");
     const auto warning = written.find("then a warning");
     const auto error = written.find("the error");
@@ -107,7 +110,7 @@ TEST(BatchedFile, ManyLinesCrossingTheBatchSizeKeepTheirOrder)
         for (int i = 0; i < 5000; ++i)
             VEX_LOG_INFO(logger, "line " << i << " " << CStringUtf8(std::string(i % 97, 'y').c_str()) << " end");
         // One line longer than a whole batch goes straight through, after the ones before it.
-        VEX_LOG_INFO(logger, "long " << CStringUtf8(std::string(100000, 'z').c_str()));
+        VEX_LOG_INFO(logger, "long " << CStringUtf8(std::string(CLogBatch::kCapacity, 'z').c_str()));
         VEX_LOG_INFO(logger, "after the long one");
     }
     const std::string written = vex::base::test::fileContents(temp / "m.log");
@@ -123,7 +126,8 @@ TEST(BatchedFile, ManyLinesCrossingTheBatchSizeKeepTheirOrder)
 }
 
 // While one block is being written the next fills; a crash then writes what the writer had
-// not finished and after it the filling block: every line once, in order.
+// not finished, after it the filling block, then the lines still in the threads' slots: every
+// line once, in order.
 TEST(BatchedFile, CrashWriteTakesTheUnwrittenRestOfAHandedOffBlockFirst)
 {
     struct Case {
@@ -156,11 +160,13 @@ TEST(BatchedFile, CrashWriteTakesTheUnwrittenRestOfAHandedOffBlockFirst)
                 EXPECT_EQ(batch.handedOff(), std::string_view("one\ntwo\n").substr(c.writtenBefore));
             }
             batch.append("three\n", 6);
+            bool first = false;
+            ASSERT_TRUE(batch.stage("four\n", 5, first)); // the newest line, in this thread's slot
             CLogBatch::writeAllForCrash();
             CLogBatch::writeAllForCrash(); // a second signal writes nothing twice
         }
         ::close(descriptor);
-        EXPECT_EQ(vex::base::test::fileContents(path), "one\ntwo\nthree\n");
+        EXPECT_EQ(vex::base::test::fileContents(path), "one\ntwo\nthree\nfour\n");
     }
 }
 
@@ -194,6 +200,40 @@ TEST(BatchedFile, LinesFromSeveralThreadsArriveWholeAndInOrderPerThread)
             ASSERT_NE(at, std::string::npos) << expected;
         }
     }
+}
+
+// Error lines close the batch to the threads that copy lines in without the lock: each one is
+// on disk when its call returns, with the line its thread logged just before, while three
+// other threads keep logging through many hand-offs; in the end every line is there once.
+TEST(BatchedFile, ErrorLinesFlushWhileOtherThreadsLogWithoutTheLock)
+{
+    constexpr int kThreads = 3;
+    constexpr int kLines = 20000;
+    constexpr int kErrors = 40;
+    const vex::base::test::TempFolder temp("vexbatch");
+    const std::string path = temp / "e.log";
+    {
+        CLoggingManager manager;
+        CLogger logger("Batch", manager);
+        configureFrom(manager, fileConfiguration(path).c_str());
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&logger, t] {
+                for (int i = 0; i < kLines; ++i)
+                    VEX_LOG_INFO(logger, "thread " << t << " line " << i << " end");
+            });
+        for (int k = 0; k < kErrors; ++k) {
+            VEX_LOG_INFO(logger, "before error " << k << " end");
+            VEX_LOG_ERROR(logger, "error " << k << " end");
+            const std::string now = vex::base::test::fileContents(path);
+            ASSERT_THAT(now, HasSubstr("before error " + std::to_string(k) + " end\n"));
+            ASSERT_THAT(now, HasSubstr("error " + std::to_string(k) + " end\n"));
+        }
+        for (auto& thread : threads)
+            thread.join();
+    }
+    const std::string written = vex::base::test::fileContents(path);
+    EXPECT_EQ(countOf(written, " end\n"), static_cast<std::size_t>(kThreads * kLines + 2 * kErrors));
 }
 
 enum class Death { RaisedSegv, FaultingWrite, Abort, Terminate };

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -382,4 +383,42 @@ TEST(LoggingThreads, ConcurrentLinesReachAFileWhole)
         ++lines;
     }
     EXPECT_EQ(lines, 2000);
+}
+
+// Reconfiguring replaces the appenders while other threads deliver lines: a line is delivered
+// whole to the appenders of one configuration or the other (never to one being destroyed), and
+// none is lost.
+TEST(LoggingThreads, ReconfiguringWhileThreadsLogLosesNoLine)
+{
+    constexpr int kThreads = 3;
+    constexpr int kLines = 3000;
+    const vex::base::test::TempFolder temp("vexlogthreads");
+    const auto configuration = [&temp](const char* name) {
+        return "<logging appenders=\"f\" level=\"debug\"><appender name=\"f\" type=\"file\" file-name=\"" +
+               temp.path() + "/" + name + "\"/></logging>";
+    };
+    {
+        CLoggingManager manager;
+        CLogger logger("Threads", manager);
+        configureFrom(manager, configuration("a.log").c_str());
+        std::atomic<int> running{kThreads};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&logger, &running, t] {
+                for (int i = 0; i < kLines; ++i)
+                    VEX_LOG_INFO(logger, "thread " << t << " line " << i << " end");
+                --running;
+            });
+        for (int round = 0; running > 0; ++round)
+            configureFrom(manager, configuration(round % 2 ? "a.log" : "b.log").c_str());
+        for (auto& thread : threads)
+            thread.join();
+    }
+    std::size_t lines = 0;
+    for (const char* name : {"/a.log", "/b.log"}) {
+        std::ifstream in(temp.path() + name);
+        for (std::string line; std::getline(in, line);)
+            lines += line.ends_with(" end") ? 1 : 0;
+    }
+    EXPECT_EQ(lines, static_cast<std::size_t>(kThreads * kLines));
 }

@@ -157,6 +157,7 @@ TEST(TableEvaluator, TiesTakeTheHighestSuitsLikeTheSearch)
     } cases[] = {
         {'H', "Kh Kd", "Qs Qc 9h 9s 2c", 2, "Kh Kd Qs Qc 9s", false}, // third pair gives the kicker
         {'H', "9c 9d", "9h 5s 5d 5c Ac", 6, "9h 9d 9c 5s 5d", false}, // two trips: the lower is the pair
+        {'H', "Kh Kd", "Ks Kc 9h 9s 9c", 7, "Ks Kh Kd Kc 9s", false}, // the kicker is one of three
         {'H', "7c 7s", "6d 5h 4c 3s 3d", 4, "7s 6d 5h 4c 3s", false}, // straight over pairs
         {'H', "Ah 2h", "3h 4h 5d 9h 5h", 8, "Ah 5h 4h 3h 2h", false}, // the wheel beats the ace flush
         {'O', "As Ks 2c 2d", "Qs Js 3s 8h 9d", 5, "As Ks Qs Js 3s", false}, // exactly two from the hand
