@@ -21,6 +21,7 @@
 #include "clientcore/webapi/CWebServicesRequestor.h"
 #include "protocol/config/CHttpEndpoint.h"
 #include "protocol/config/CMiniConfig.h"
+#include "protocol/converters/CValueTextConverter.h"
 #include "protocol/messages/CMessageFactory.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,17 @@ constexpr int kAppWillBeClosedWaitMs = 500;
 
 } // namespace
 
-CCoreAppManager::CCoreAppManager() : m_context(std::make_unique<QObject>())
+CCoreAppManager::CCoreAppManager()
+    : CPersistentGameOptions(m_optionsHost),
+      m_optionsHost([this] { return m_dataModel.get(); }, m_configuration, requester()),
+      m_serverOptions(*this, m_optionsHost),
+      m_limitRequests([this](const LimitRequest& request) { return sendLimitChange(request); },
+                      [this] { return responsibleGamingEnabled() && m_dataModel->session().isLoggedIn(); }, requester(),
+                      [this](std::int32_t moneyType) -> const CPlayerLimitsInfo* {
+                          const auto found = m_playerLimits.find(moneyType);
+                          return found == m_playerLimits.end() ? nullptr : &found->second;
+                      }),
+      m_context(std::make_unique<QObject>())
 {
     m_initializers.add(new vex::base::config::CSocketInitializer(), true);
     m_initializers.add(new vex::base::config::CSSLInitializer(), true);
@@ -90,6 +101,9 @@ bool CCoreAppManager::startApp(bool prepareContent, bool withIpLocation, const C
     m_startTimer.start();
     try {
         m_initializers.init();
+        // The value texts (game types and the rest) the options and models look up.
+        static const bool convertersRegistered = (CValueTextConverter::registerBuiltInTables(), true);
+        (void)convertersRegistered;
         recordStep("libraries initialised");
         if (!CCoreSimpleAppManager::startApp(prepareContent, withIpLocation, activationMessage))
             return false;
