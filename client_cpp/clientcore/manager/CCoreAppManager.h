@@ -160,6 +160,10 @@ public:
     bool isContextBannerAfterLoginWasShown() const noexcept { return m_contextBannerAfterLoginShown; }
     bool isContextBannerForUnauthorizedUsersWasShown() const noexcept { return m_contextBannerForUnauthorizedShown; }
     bool isNewAccountCreated() const noexcept { return m_newAccountCreated; }
+    // A crash dump of the previous run was found (start-up sets it when analytics is on); the
+    // first account update of the next session reports it once and clears it.
+    void setCrashDetected(bool detected) noexcept { m_crashDetected = detected; }
+    bool crashDetected() const noexcept { return m_crashDetected; }
     // Takes the key made from the player's PIN; the previous one is wiped.
     void setPincodeKey(CryptByteArray key) { m_pincodeKey = std::move(key); }
     const CryptByteArray& pincodeKey() const noexcept { return m_pincodeKey; }
@@ -228,6 +232,8 @@ public:
     void onTimerReleased(scl::CTimerRecord*) override {}
 
 protected:
+    // The analytics' report of a crash of the previous run; the core itself only logs it.
+    virtual void reportCrashDetected();
     // A hook of tools and tests: the data model for the certificate texts (the manager's own form
     // starts the worker thread).
     virtual std::unique_ptr<cdm::CClientDataModel> makeDataModel(const vex::base::CStringUtf8& clientCertificate,
@@ -284,6 +290,7 @@ private:
     bool m_contextBannerAfterLoginShown = false;
     bool m_contextBannerForUnauthorizedShown = false;
     bool m_newAccountCreated = false;
+    bool m_crashDetected = false;
     CryptByteArray m_pincodeKey;
     QElapsedTimer m_startTimer;
     std::unique_ptr<CAddressResolverReport> m_addressResolverReceiver;

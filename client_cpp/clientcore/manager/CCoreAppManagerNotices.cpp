@@ -231,9 +231,19 @@ void CCoreAppManager::onLoggedOut()
 
 void CCoreAppManager::onAccountChanged(const cdm::CNotification&)
 {
-    if (!m_firstAccountUpdateDone)
+    if (!m_firstAccountUpdateDone) {
         requestAllPlayerLimits();
+        if (m_crashDetected && m_dataModel->session().isLoggedIn()) {
+            reportCrashDetected();
+            m_crashDetected = false;
+        }
+    }
     m_firstAccountUpdateDone = true;
+}
+
+void CCoreAppManager::reportCrashDetected()
+{
+    VEX_LOG_INFO(log(), "Crash detected");
 }
 
 void CCoreAppManager::onCurrencyListChanged(const cdm::CNotification&)

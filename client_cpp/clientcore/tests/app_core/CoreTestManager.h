@@ -47,7 +47,10 @@ public:
     void quitApplication() override { ++quits; }
     void openUrlInSystemBrowser(const vex::base::CStringUtf8& url) override { opened.push_back(url.toStdString()); }
 
+    void reportCrashDetected() override { ++crashReports; }
+
     std::vector<Alert> alerts;
+    int crashReports = 0;
     bool answer = false;
     int quits = 0;
     std::vector<std::string> opened;

@@ -75,6 +75,7 @@ protected:
 // local copy is gone. Then the server's options arrive and are applied without being sent back.
 TEST_F(OptionRoundTripTest, LocalValuesMigrateAndTheServersOptionsApply)
 {
+    manager.setCrashDetected(true);
     CSettingsStore().setBool("PlayerSpecificOptions/1001/AutoRebuyEnabled", true);
     CSettingsStore().setBool("PlayerSpecificOptions/1001/QuickSeatingEnabled", true); // stays local
     logInWith(R"(
@@ -86,7 +87,7 @@ TEST_F(OptionRoundTripTest, LocalValuesMigrateAndTheServersOptionsApply)
             {"key": "RunItTwice", "value": "1"}, {"key": "FavoriteTable", "value": "3;12"},
             {"key": "HideLoginMessage", "value": "1"},
             {"key": "player_note_1002", "value": "<note id=\"1002\" nick=\"bob\" note=\"folds a lot\"/>"}]}})");
-    finish([&] { return manager.isFavoriteTable(12); });
+    finish([&] { return manager.isFavoriteTable(12) && manager.crashReports == 1; });
 
     EXPECT_TRUE(manager.runItTwice());
     EXPECT_FALSE(manager.serverOptions().showLoginMessage());
@@ -97,6 +98,8 @@ TEST_F(OptionRoundTripTest, LocalValuesMigrateAndTheServersOptionsApply)
     CSettingsStore settings;
     EXPECT_FALSE(settings.contains("PlayerSpecificOptions/1001/AutoRebuyEnabled"));
     EXPECT_TRUE(settings.contains("PlayerSpecificOptions/1001/QuickSeatingEnabled"));
+    EXPECT_EQ(manager.crashReports, 1); // reported once with the session's first account data
+    EXPECT_FALSE(manager.crashDetected());
 }
 
 // A refused save keeps the local copy for the next login; the player's later changes go out as
