@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -176,6 +179,57 @@ TEST_F(SoundsTest, StopWithinGivesUpOnAThreadThatDoesNotAnswer)
     EXPECT_TRUE(thread->isRunning());
     release = true;
     EXPECT_TRUE(thread->stopWithin(QDeadlineTimer(5000)));
+}
+
+} // namespace
+
+namespace {
+
+// A generated WAV played through the sound thread (no sound card: the back end's fake output);
+// the master and the per-sound switches and volumes decide whether and how loud. Two files in a
+// row: a freshly loaded file must not hang the thread (see playInThread).
+TEST_F(SoundsTest, PlaysAtTheCombinedVolumeUnlessMuted)
+{
+    CSoundsManager manager(true);
+    load(manager, list(kList));
+    Poker::cc::CSoundsManagerPlayingThread* thread = manager.playingThread();
+    ASSERT_TRUE(thread && thread->isReady());
+    std::mutex lock;
+    std::vector<std::pair<QUrl, float>> started;
+    QObject::connect(thread, &Poker::cc::CSoundsManagerPlayingThread::playbackStarted, thread,
+                     [&](const QUrl& url, float volume) {
+                         std::lock_guard guard(lock);
+                         started.emplace_back(url, volume);
+                     }, Qt::DirectConnection);
+
+    // Muted requests are dropped before they reach the thread; had they been posted, they would
+    // have started first (requests are handled in order), at other levels.
+    auto* turn = qobject_cast<CSoundInfo*>(manager.getSound("sound-type.yourturn"));
+    manager.soundOption()->setEnabled(false);
+    manager.playSound("sound-type.yourturn");
+    manager.soundOption()->setEnabled(true);
+    turn->setEnabled(false);
+    manager.playSound("sound-type.yourturn");
+    turn->setEnabled(true);
+    manager.soundOption()->setVolume(0);
+    manager.playSound("sound-type.yourturn");
+
+    manager.soundOption()->setVolume(50);
+    turn->setVolume(40);
+    manager.playSound("sound-type.yourturn");
+    manager.playSound("sound-type.movecard");
+    QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()) {
+        std::lock_guard guard(lock);
+        if (started.size() >= 2)
+            break;
+    }
+    std::lock_guard guard(lock);
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_EQ(started[0].first, fileUrl("sounds/turn.wav"));
+    EXPECT_FLOAT_EQ(started[0].second, 0.2f); // 50 % of 40 %
+    EXPECT_EQ(started[1].first, fileUrl("sounds/cards/deal.wav"));
+    EXPECT_FLOAT_EQ(started[1].second, 0.5f);
 }
 
 } // namespace
