@@ -109,6 +109,7 @@ bool CCoreAppManager::startApp(bool prepareContent, bool withIpLocation, const C
             return false;
         recordStep("simple manager started");
         createDataModel();
+        loadLocalPlayerNotes();
         initDisplayOptions();
         initImageFolders();
         initHandsHistoryFolder();
@@ -202,6 +203,15 @@ void CCoreAppManager::startConnecting(const CHttpEndpoint& endpoint)
 {
     if (m_dataModel)
         m_dataModel->connectToLobby(endpoint);
+}
+
+void CCoreAppManager::loadLocalPlayerNotes()
+{
+    try {
+        playerNotes().loadFile(applicationFolderPath() + "PlayerNotes.xml");
+    } catch (const vex::base::EException& e) {
+        VEX_LOG_WARN(log(), "Unable to load player notes: " << e.what());
+    }
 }
 
 void CCoreAppManager::initDisplayOptions()

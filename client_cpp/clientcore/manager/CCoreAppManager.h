@@ -89,6 +89,8 @@ public:
     virtual void startConnecting(const CHttpEndpoint& endpoint);
     virtual void createDataModel();
     virtual void initDisplayOptions();
+    // The notes an older client kept in "PlayerNotes.xml" beside the program; uploaded at login.
+    void loadLocalPlayerNotes();
     virtual void initImageFolders();
     virtual void initHandsHistoryFolder();
 

@@ -215,6 +215,7 @@ void CCoreAppManager::onLoggedIn()
     if (m_dataModel->serverProtocolVersion() >= 449)
         m_dataModel->requestUserDetails(requester());
     m_dataModel->requestBalance(requester());
+    uploadPlayerNotes(m_optionsHost.loggedInPlayerId());
     loadPlayerSpecificOptions();
     m_optionsHost.requestPlayerOptions(playerOptionKeys());
 }

@@ -393,6 +393,21 @@ bool CPersistentGameOptions::setPlayerNote(const CStringUtf8& playerKey, const C
     return true;
 }
 
+void CPersistentGameOptions::uploadPlayerNotes(std::uint64_t playerId)
+{
+    m_notes.setOwner(playerId);
+    if (m_notes.hasFile() && m_notes.isEmpty()) {
+        m_notes.removeFile();
+        return;
+    }
+    for (CPlayerNote* note : m_notes.list()) {
+        if (!m_notes.hasFile() && !note->changed())
+            continue;
+        m_host.requestSetPlayerOption(note->optionKey(), note->toXmlText());
+        note->addPendingSave();
+    }
+}
+
 // ---- the load at login
 
 template <typename Mark>

@@ -65,6 +65,10 @@ public:
     // The configuration's defaults the options started from (the bet-slider buttons reset to them).
     const gui::CGameOptionsDefaults& changeCashDefaults() const { return m_defaults; }
     CPlayerNotesStore& playerNotes() { return m_notes; }
+    // At login the notes become the player's. The notes of a loaded local file, and notes changed
+    // since, are sent to the server (the file goes once every save is confirmed); a file that held
+    // no notes is deleted at once.
+    void uploadPlayerNotes(std::uint64_t playerId);
     CFavorites& favorites() { return m_favorites; }
 
     // ---- the holder's setters made persistent

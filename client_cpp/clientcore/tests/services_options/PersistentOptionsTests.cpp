@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -228,6 +231,57 @@ TEST_F(PersistentOptionsTest, NotesAreSentOncePerNewText)
     EXPECT_NE(lines[0].find("calls &lt;everything&gt;"), std::string::npos) << lines[0];
     ASSERT_NE(options.playerNotes().find(7), nullptr);
     EXPECT_EQ(options.playerNotes().find(7)->pendingSaves(), 1);
+}
+
+} // namespace
+} // namespace Poker::cc::test
+
+namespace Poker::cc::test {
+namespace {
+
+class NotesUploadTest : public PersistentOptionsTest {
+protected:
+    CStringUtf8 localFile(const QByteArray& xml)
+    {
+        const QString path = m_dir.filePath("PlayerNotes.xml");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(xml);
+        return CStringUtf8(path.toUtf8().constData());
+    }
+};
+
+TEST_F(NotesUploadTest, LocalFileNotesAreUploadedForTheNewOwner)
+{
+    options.playerNotes().loadFile(localFile(R"(<notes><n id="4" nick="ann" note="slow"/><n id="5" nick="bo" note="fast"/></notes>)"));
+    options.uploadPlayerNotes(9);
+    Lines lines = host.take();
+    std::sort(lines.begin(), lines.end());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].starts_with("set player_note_4=<")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("set player_note_5=<")) << lines[1];
+    EXPECT_EQ(options.playerNotes().find(4)->pendingSaves(), 1);
+    EXPECT_TRUE(options.playerNotes().hasFile()); // deleted once the saves are confirmed
+}
+
+TEST_F(NotesUploadTest, AnEmptyFileGoesAtOnceAndWithoutAFileOnlyChangedNotesAreSent)
+{
+    options.playerNotes().loadFile(localFile("<notes/>"));
+    options.uploadPlayerNotes(9);
+    EXPECT_FALSE(options.playerNotes().hasFile());
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("PlayerNotes.xml")));
+
+    options.playerNotes().put(std::make_unique<CPlayerNote>(4, "ann", "slow")); // a changed note
+    auto settled = std::make_unique<CPlayerNote>(5, "bo", "fast");
+    options.playerNotes().put(std::move(settled));
+    options.playerNotes().find(5)->clearChanged();
+    options.uploadPlayerNotes(9);
+    EXPECT_TRUE(host.take().empty()); // new notes are changed only once their text is set
+    options.playerNotes().find(4)->setNote("slower");
+    options.uploadPlayerNotes(9);
+    const Lines lines = host.take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("set player_note_4=<")) << lines[0];
 }
 
 } // namespace
