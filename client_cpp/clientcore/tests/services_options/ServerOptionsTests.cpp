@@ -2,6 +2,8 @@
 #include "clientcore/services/options/CServerPlayerOptions.h"
 #include "clientcore/services/options/PlayerOptionKeys.h"
 #include "clientcore/services/settings/CSettingsStore.h"
+#include "clientcore/webapi/CSessionDurationManagerImpl.h"
+#include "clientcore/webapi/ISessionDurationHost.h"
 #include "protocol/messages/CMessage.h"
 #include "protocol/messages/CMessageFactory.h"
 #include "protocol/records/CPlayerOptionInfo.h"
@@ -237,6 +239,74 @@ TEST_F(ServerOptionsTest, RemovingANoteDeletesItOnlyWhenThereWasOne)
     server.removePlayerNote(8);
     server.removePlayerNote(7);
     EXPECT_EQ(host.take(), (Lines{"delete player_note_7"}));
+}
+
+} // namespace
+} // namespace Poker::cc::test
+
+namespace Poker::cc::test {
+namespace {
+
+// The session-duration limits see only the option values here; nothing else of theirs is used.
+class QuietSessionHost : public ISessionDurationHost {
+public:
+    bool isAuthorized() override { return true; }
+    std::int64_t savePlayerOptions(const Options&, IQueuedNotificationSink*) override { return 1; }
+    void deletePlayerOptions(const std::vector<std::string>&, IQueuedNotificationSink*) override {}
+    void setPlayerOption(const std::string&, std::uint64_t) override {}
+    void logout(IQueuedNotificationSink*) override {}
+    std::vector<TableWindow> openTableWindows() override { return {}; }
+    void closeTableWindow(const TableWindow&) override {}
+    std::optional<GameState> newestGameState(std::uint64_t, std::int32_t) override { return std::nullopt; }
+    std::string playerDisplayName() override { return {}; }
+    std::string loginName() override { return {}; }
+    bool showAutoLogoutMessage(std::int32_t, const std::string&) override { return true; }
+    IQueuedNotificationSink* applicationSink() override { return nullptr; }
+};
+
+class SessionOptionsTest : public ServerOptionsTest {
+protected:
+    SessionOptionsTest()
+    {
+        host.sessions = &sessions;
+        host.optionSwitches.useResponsibleGaming = true;
+        host.responsibleGamingAvailable = true;
+    }
+    QuietSessionHost sessionHost;
+    CSessionDurationManagerImpl sessions{sessionHost, false, [] { return CStringUtf8("2026-03-10 10:00:00"); }};
+};
+
+TEST_F(SessionOptionsTest, SessionValuesApplyOnlyWithResponsibleGaming)
+{
+    host.responsibleGamingAvailable = false;
+    answer(readOf({{"MaxSessionSeconds", ""}}), {{"MaxSessionSeconds", "600"}});
+    EXPECT_EQ(sessions.maxSessionSeconds(), -1);
+
+    host.responsibleGamingAvailable = true;
+    answer(readOf({{"MaxSessionSeconds", ""}}), {{"MaxSessionSeconds", "0"}});
+    EXPECT_EQ(sessions.maxSessionSeconds(), -1); // 0 keeps the limit
+    answer(readOf({{"MaxSessionSeconds", ""}, {"SessionSeconds", ""}}),
+           {{"MaxSessionSeconds", "120"}, {"SessionSeconds", "x"}});
+    EXPECT_EQ(sessions.maxSessionSeconds(), 300); // raised to the shortest limit
+    EXPECT_EQ(sessions.sessionSeconds(), 0);
+    EXPECT_FALSE(sessions.isCounting()); // only a full read starts the count
+    EXPECT_TRUE(host.take().empty());
+}
+
+TEST_F(SessionOptionsTest, AFullReadStartsTheCountAndSavesAMissingSessionStart)
+{
+    answer(fullRead(), {{"SessionSeconds", "42"}});
+    const Lines lines = host.take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("set SessionStartingTime=")) << lines[0];
+    EXPECT_EQ(lines[0].size(), std::string("set SessionStartingTime=").size() + 19);
+    EXPECT_TRUE(sessions.isCounting());
+
+    // A start the server kept is used as it is and not saved again.
+    sessions.stopTimer();
+    answer(fullRead(), {{"SessionStartingTime", " 2026-03-10 09:00:00 "}});
+    EXPECT_TRUE(host.take().empty());
+    EXPECT_EQ(sessions.sessionStartingTime(), CStringUtf8("2026-03-10 09:00:00"));
 }
 
 } // namespace
