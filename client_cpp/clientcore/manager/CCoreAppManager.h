@@ -10,7 +10,7 @@
 #include "clientcore/manager/CDataModelOptionsHost.h"
 #include "clientcore/services/options/CLimitRequests.h"
 #include "clientcore/services/options/CPersistentGameOptions.h"
-#include "clientcore/services/options/CServerPlayerOptions.h"
+#include "clientcore/manager/CServerPlayerOptions.h"
 #include "clientcore/services/settings/CryptByteArray.h"
 #include "clientcore/services/timers/ITimerEvents.h"
 #include "clientcore/webapi/IWebApiEnvironment.h"

@@ -1,5 +1,5 @@
 #include "clientcore/services/options/CPersistentGameOptions.h"
-#include "clientcore/services/options/CServerPlayerOptions.h"
+#include "clientcore/manager/CServerPlayerOptions.h"
 #include "clientcore/services/options/PlayerOptionKeys.h"
 #include "clientcore/services/settings/CSettingsStore.h"
 #include "clientcore/webapi/CSessionDurationManagerImpl.h"

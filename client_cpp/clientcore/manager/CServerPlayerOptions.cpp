@@ -1,4 +1,4 @@
-#include "clientcore/services/options/CServerPlayerOptions.h"
+#include "clientcore/manager/CServerPlayerOptions.h"
 
 #include "base/CDateTime.h"
 #include "base/EException.h"
