@@ -218,31 +218,27 @@ const std::unordered_map<std::string, CServerPlayerOptions::Rule>& CServerPlayer
                     row.set(holder, value);
             };
         }
-        for (std::size_t i = 0; i < CRatesSliderButtons::kButtons; ++i) {
-            map[changeCashKey(ChangeCashKey::PreKind, i).toStdString()] = [i](CServerPlayerOptions&, ReadPass& p,
-                                                                               const CStringUtf8& v) {
-                p.buttons.setPreFlopKind(i, v);
-                p.buttonsMarked = true;
-            };
-            map[changeCashKey(ChangeCashKey::PostKind, i).toStdString()] = [i](CServerPlayerOptions&, ReadPass& p,
-                                                                                const CStringUtf8& v) {
-                p.buttons.setPostFlopKind(i, v);
-                p.buttonsMarked = true;
-            };
-            map[changeCashKey(ChangeCashKey::PostValue, i).toStdString()] = [i](CServerPlayerOptions&, ReadPass& p,
-                                                                                 const CStringUtf8& v) {
-                if (const auto value = parseReal(v)) {
-                    p.buttons.setPostFlopValue(i, *value);
+        // The bet-slider buttons: kinds as received, values only when they read as finite numbers.
+        using B = CRatesSliderButtons;
+        using KindSetter = void (B::*)(std::size_t, CStringUtf8);
+        using ValueSetter = void (B::*)(std::size_t, double);
+        const std::pair<ChangeCashKey, KindSetter> kinds[] = {{ChangeCashKey::PreKind, &B::setPreFlopKind},
+                                                              {ChangeCashKey::PostKind, &B::setPostFlopKind}};
+        const std::pair<ChangeCashKey, ValueSetter> values[] = {{ChangeCashKey::PreValue, &B::setPreFlopValue},
+                                                                {ChangeCashKey::PostValue, &B::setPostFlopValue}};
+        for (std::size_t i = 0; i < B::kButtons; ++i) {
+            for (const auto& [key, set] : kinds)
+                map[changeCashKey(key, i).toStdString()] = [i, set](CServerPlayerOptions&, ReadPass& p, const CStringUtf8& v) {
+                    (p.buttons.*set)(i, v);
                     p.buttonsMarked = true;
-                }
-            };
-            map[changeCashKey(ChangeCashKey::PreValue, i).toStdString()] = [i](CServerPlayerOptions&, ReadPass& p,
-                                                                                const CStringUtf8& v) {
-                if (const auto value = parseReal(v)) {
-                    p.buttons.setPreFlopValue(i, *value);
-                    p.buttonsMarked = true;
-                }
-            };
+                };
+            for (const auto& [key, set] : values)
+                map[changeCashKey(key, i).toStdString()] = [i, set](CServerPlayerOptions&, ReadPass& p, const CStringUtf8& v) {
+                    if (const auto value = parseReal(v)) {
+                        (p.buttons.*set)(i, *value);
+                        p.buttonsMarked = true;
+                    }
+                };
         }
         for (const HotKeyField& field : hotKeyFields()) {
             map[field.key] = [field](CServerPlayerOptions&, ReadPass& p, const CStringUtf8& v) {

@@ -25,13 +25,7 @@ class OptionRoundTripTest : public ::testing::Test {
 protected:
     OptionRoundTripTest()
     {
-        const CStringUtf8 root(m_folder.path().toUtf8().constData());
-        CCoreSimpleAppManager::setFolders({root + "/app/", root + "/data/", root + "/logs/"});
-        QDir().mkpath(m_folder.path() + "/data/content");
-        QFile(m_folder.path() + "/data/content/Loader.ini").open(QIODevice::WriteOnly);
-        manager.setInstanceGuard(std::make_unique<NoOtherInstance>());
-        manager.setArguments({});
-        CLocalConnectionSettings::instance().enableSimpleSocket = true;
+        prepareManagerFolders(manager, m_folder.path());
         CSettingsStore().qsettings().clear();
     }
     ~OptionRoundTripTest() override
