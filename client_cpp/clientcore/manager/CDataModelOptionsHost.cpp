@@ -18,10 +18,10 @@ using vex::base::CStringUtf8;
 
 namespace {
 
-constexpr int kCustomOptionsQuery = 385;
-constexpr unsigned kRead = 71;
-constexpr unsigned kSave = 73;
-constexpr unsigned kDelete = 82;
+constexpr int kCustomOptionsQuery = PlayerOptionQuery::kType;
+constexpr unsigned kRead = PlayerOptionQuery::kRead;
+constexpr unsigned kSave = PlayerOptionQuery::kSave;
+constexpr unsigned kDelete = PlayerOptionQuery::kDelete;
 
 std::vector<CPlayerOptionInfo> keysOnly(const std::vector<CStringUtf8>& keys)
 {

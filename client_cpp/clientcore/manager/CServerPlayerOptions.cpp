@@ -35,13 +35,13 @@ namespace {
 
 VEX_LOG_CATEGORY(logger, "CC.CoreAppManager")
 
-constexpr int kCustomOptionsQuery = 385;
+constexpr int kCustomOptionsQuery = PlayerOptionQuery::kType;
 constexpr int kCustomOptionsList = 386;
 constexpr int kGetFullPlayerOptionsList = 387;
 constexpr int kResult = 1;
-constexpr unsigned kRead = 71;
-constexpr unsigned kSave = 73;
-constexpr unsigned kDelete = 82;
+constexpr unsigned kRead = PlayerOptionQuery::kRead;
+constexpr unsigned kSave = PlayerOptionQuery::kSave;
+constexpr unsigned kDelete = PlayerOptionQuery::kDelete;
 constexpr const char* kBacklightPrefix = "player_avatar_backlight_";
 
 std::optional<std::int64_t> parseInteger(const CStringUtf8& text)

@@ -7,6 +7,14 @@
 
 namespace Poker::cc {
 
+// The request message of the custom options ("CustomOptionsQuery") and its operations.
+struct PlayerOptionQuery {
+    static constexpr int kType = 385;
+    static constexpr unsigned kRead = 71;
+    static constexpr unsigned kSave = 73;
+    static constexpr unsigned kDelete = 82;
+};
+
 // The server's custom options of the logged-in player, as the data model's senders reach them
 // ("CustomOptionsQuery": read, save, delete). Requests are not awaited; the answers come back as
 // notifications. Unless a form says otherwise, a request carries the manager's own notification
