@@ -261,7 +261,7 @@ TEST_F(SoundsTest, SoundOptionNotificationsRefreshTheViews)
         model.notificationQueue().postNotification(type);
         model.runExternalWorker();
         QDeadlineTimer deadline(waitMs);
-        while (!deadline.hasExpired() && masterSignals == 0)
+        while (!deadline.hasExpired() && (masterSignals == 0 || pathSignals == 0))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     };
     deliver(83, 200); // another type: nothing
