@@ -61,7 +61,8 @@ constexpr int kAppWillBeClosedWaitMs = 500;
 
 CCoreAppManager::CCoreAppManager()
     : CPersistentGameOptions(m_optionsHost),
-      m_optionsHost([this] { return m_dataModel.get(); }, m_configuration, requester()),
+      m_optionsHost([this] { return m_dataModel.get(); }, m_configuration, requester(),
+                    [this] { return sessionDurationManager(); }),
       m_serverOptions(*this, m_optionsHost),
       m_limitRequests([this](const LimitRequest& request) { return sendLimitChange(request); },
                       [this] { return responsibleGamingEnabled() && m_dataModel->session().isLoggedIn(); }, requester(),

@@ -50,6 +50,7 @@ class CCoreNotificationPump;
 class CNetworkClient;
 class CAddressResolverReport;
 class CWebServicesRequestor;
+class CSessionDurationManager;
 
 // The hands-history choices the start-up derives from the settings.
 struct HandsHistoryOptions {
@@ -150,6 +151,11 @@ public:
     std::uint32_t changeTimeRestriction(const LimitRequest& request) { return m_limitRequests.changeTimeRestriction(request); }
     // Asks for the limits of every money type that has them; the ids of the requests sent.
     std::unordered_set<std::uint64_t> requestAllPlayerLimits();
+    // The longest session in seconds (-1 removes the limit), through the session-duration limits:
+    // their status and the request's handle; (0, 0) without them or while nobody is logged in.
+    std::pair<std::int32_t, std::int64_t> changeSessionDurationLimit(std::int32_t seconds);
+    // The session-duration limits of the application, null when it runs without them.
+    virtual CSessionDurationManager* sessionDurationManager() { return nullptr; }
 
     // ---- manager flags
     std::int32_t installationKind() const noexcept { return m_installationKind; } // 0 same, 1 updated, 2 new

@@ -18,6 +18,7 @@
 #include "clientcore/services/settings/CSavedCredentials.h"
 #include "clientcore/services/settings/CSettingsStore.h"
 #include "clientcore/services/timers/CTimerRecord.h"
+#include "clientcore/webapi/CSessionDurationManager.h"
 #include "clientcore/webapi/CWebServicesRequestor.h"
 #include "base/CDateTime.h"
 #include "protocol/config/CMiniConfig.h"
@@ -279,6 +280,15 @@ std::uint32_t CCoreAppManager::sendLimitChange(const LimitRequest& request)
     cdm::request::setText(*message, "endDate", request.end);
     m_dataModel->registerAndSend(message, request.requester);
     return static_cast<std::uint32_t>(message->id());
+}
+
+std::pair<std::int32_t, std::int64_t> CCoreAppManager::changeSessionDurationLimit(std::int32_t seconds)
+{
+    CSessionDurationManager* sessions = sessionDurationManager();
+    if (!sessions || !m_dataModel || !m_dataModel->session().isLoggedIn())
+        return {0, 0};
+    const SessionDurationChangeResult result = sessions->requestChangeMaxSessionSeconds(seconds);
+    return {result.code, result.handle.value_or(0)};
 }
 
 std::unordered_set<std::uint64_t> CCoreAppManager::requestAllPlayerLimits()

@@ -60,6 +60,7 @@ TEST_F(LimitsTest, NothingIsChangedForAPlayerWhoIsNotLoggedIn)
     std::vector<std::shared_ptr<CMessage>> pending;
     manager.dataModel()->getPendingRequests(412, pending);
     EXPECT_TRUE(pending.empty());
+    EXPECT_EQ(manager.changeSessionDurationLimit(3600), (std::pair<std::int32_t, std::int64_t>{0, 0}));
 }
 
 TEST(ManagerFlagsTest, FlagsStartClearedAndThePinKeyIsReplaced)
