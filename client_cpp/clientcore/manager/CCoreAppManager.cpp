@@ -143,6 +143,7 @@ void CCoreAppManager::stopApp()
         recordStep("closing announced");
     }
     CCoreSimpleAppManager::stopApp();
+    playerNotes().clear(); // the notes are the logged-in player's: none outlive the run
     recordStep("simple manager stopped");
     m_dataModel.reset();
     recordStep("data model deleted");

@@ -375,7 +375,14 @@ void CPersistentGameOptions::updatePlayMoneyRefillLock(std::int32_t secondsLeft,
 bool CPersistentGameOptions::setPlayerNote(const CStringUtf8& playerKey, const CStringUtf8& playerName,
                                            const CStringUtf8& noteText)
 {
-    const std::uint64_t id = playerKey.toUInt64();
+    std::uint64_t id = 0;
+    try {
+        id = playerKey.toUInt64();
+    } catch (const vex::base::EException&) {
+        return false; // not a player id: nothing to note
+    }
+    if (id == 0)
+        return false;
     CPlayerNote* note = m_notes.find(id);
     if (note) {
         if (note->note() == noteText)

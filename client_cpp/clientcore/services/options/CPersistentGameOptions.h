@@ -58,7 +58,8 @@ public:
     void setPlayMoneyUnlockDelay(std::int32_t seconds) { m_playMoneyUnlockDelay = seconds; }
 
     // Stores the note (new or changed) and sends it; false, with nothing sent, when the note
-    // already has that text. `playerKey` is the noted player's id in decimal.
+    // already has that text or the key is not a player id. `playerKey` is the noted player's id
+    // in decimal.
     bool setPlayerNote(const vex::base::CStringUtf8& playerKey, const vex::base::CStringUtf8& playerName,
                        const vex::base::CStringUtf8& noteText);
 

@@ -225,6 +225,8 @@ TEST_F(PersistentOptionsTest, NotesAreSentOncePerNewText)
 {
     EXPECT_TRUE(options.setPlayerNote("7", "bob", "calls <everything>"));
     EXPECT_FALSE(options.setPlayerNote("7", "bob", "calls <everything>"));
+    EXPECT_FALSE(options.setPlayerNote("seven", "bob", "x")); // from a view: no exception escapes
+    EXPECT_FALSE(options.setPlayerNote("0", "nobody", "x"));
     const Lines lines = host.take();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(lines[0].starts_with("set player_note_7=<")) << lines[0];
