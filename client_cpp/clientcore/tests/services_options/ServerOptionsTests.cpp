@@ -302,6 +302,13 @@ TEST_F(SessionOptionsTest, AFullReadStartsTheCountAndSavesAMissingSessionStart)
     EXPECT_EQ(lines[0].size(), std::string("set SessionStartingTime=").size() + 19);
     EXPECT_TRUE(sessions.isCounting());
 
+    // The answer to a read of everything counts as a full read too.
+    sessions.stopTimer();
+    sessions.setSessionStartingTime(CStringUtf8("2026-03-10 08:00:00"));
+    server.onPlayerOptionsAnswer(*CMessageFactory::instance().createInstance(387), *withOptions(386, {}));
+    EXPECT_EQ(host.take(), (Lines{"set SessionStartingTime=2026-03-10 08:00:00"})); // the count's own start
+    EXPECT_TRUE(sessions.isCounting());
+
     // A start the server kept is used as it is and not saved again.
     sessions.stopTimer();
     answer(fullRead(), {{"SessionStartingTime", " 2026-03-10 09:00:00 "}});
