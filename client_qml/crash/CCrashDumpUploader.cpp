@@ -153,6 +153,8 @@ CrashDumpOutcome checkAndSendCrashDump(const QStringList& arguments, const Crash
     }
     if (dumpPath.isEmpty() || !context.dialogs)
         return CrashDumpOutcome::NoDump;
+    if (context.onDumpDetected)
+        context.onDumpDetected();
     {
         vex::base::system::CCrashReportMessage message(2);
         message << "Crash dump was detected";

@@ -32,6 +32,9 @@ struct CrashDumpContext {
     int transferTimeoutMs = 120000;
     ICrashDumpDialogs* dialogs = nullptr;
     std::function<QString(const QString& key)> translate; // string-bundle text of a key
+    // Runs once a dump of the previous run was found (start-up passes the application core's
+    // crash flag here when analytics is on).
+    std::function<void()> onDumpDetected;
 };
 
 enum class CrashDumpOutcome { NoDump, Declined, Sent, Failed };

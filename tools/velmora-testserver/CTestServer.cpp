@@ -147,6 +147,8 @@ private:
                 }
                 return;
             }
+            if (step.value("skipOthers").toBool() && step.value("expect").toString() != message->typeName().c_str())
+                return; // still waiting for the expected type
             m_waiting = false;
             if (step.contains("handshake")) {
                 if (!served)

@@ -67,6 +67,8 @@ struct CRecordedFrame {
 //   {"handshake": true}                     expect ClientVersion, answer ServerVersion at the
 //                                           lower of both protocol versions, speak it from then on
 //   {"expect": "Type", "fields": {...}}     wait for a client message of that type and fields
+//                                           (with "skipOthers": true messages of other types
+//                                           are passed over)
 //   {"send": "Type", "fields": {...}}       send a message
 //   {"reply": "Type", "fields": {...}}      send with "srcMsgId" = the last client message's id
 //   {"delay": ms}                           wait

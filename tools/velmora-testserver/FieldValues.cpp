@@ -3,7 +3,12 @@
 #include "base/Exceptions.h"
 #include "protocol/messages/CMessage.h"
 #include "protocol/serialization/CIdHolder.h"
+#include "protocol/records/CPlayerOptionInfo.h"
 #include "protocol/serialization/CVHolder.h"
+#include "protocol/serialization/CVecHolder.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace velmora::testserver {
 
@@ -45,7 +50,21 @@ QJsonValue jsonOf(const CHolder& holder)
         return h->value();
     if (auto* h = dynamic_cast<const CIdHolder*>(&holder))
         return static_cast<double>(h->value());
+    if (auto* h = dynamic_cast<const CVecHolder<CPlayerOptionInfo>*>(&holder)) {
+        QJsonArray options; // player options as [{"key": ..., "value": ...}]
+        for (const CPlayerOptionInfo& option : h->elements())
+            options.append(QJsonObject{{"key", QString::fromUtf8(option.key.c_str())},
+                                       {"value", QString::fromUtf8(option.value.c_str())}});
+        return options;
+    }
     return QJsonValue(QJsonValue::Undefined);
+}
+
+QString textOf(const QJsonValue& value)
+{
+    if (value.isArray())
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    return value.toVariant().toString();
 }
 
 } // namespace
@@ -67,6 +86,9 @@ void setField(CMessage& message, const char* name, const QJsonValue& value)
         h->set(value.toBool());
     else if (auto* h = dynamic_cast<CIdHolder*>(&holder))
         h->set(static_cast<std::uint64_t>(value.isString() ? value.toString().toULongLong() : value.toInteger()));
+    else if (auto* h = dynamic_cast<CVecHolder<CPlayerOptionInfo>*>(&holder))
+        for (const QJsonValue option : value.toArray())
+            h->add(CPlayerOptionInfo(utf8(option["key"].toString()), utf8(option["value"].toString())));
     else
         throw vex::base::ELogicError(CStringUtf8("field kind not settable from a script: ").append(name));
 }
@@ -87,7 +109,7 @@ bool fieldEquals(const CMessage& message, const char* name, const QJsonValue& va
     const bool same = actual.isDouble() && value.isDouble() ? actual.toDouble() == value.toDouble() : actual == value;
     if (!same)
         why = QString("%1.%2 is %3, expected %4")
-                  .arg(message.typeName().c_str(), name, actual.toVariant().toString(), value.toVariant().toString());
+                  .arg(message.typeName().c_str(), name, textOf(actual), textOf(value));
     return same;
 }
 

@@ -20,6 +20,11 @@ struct CoreConfiguration {
     bool useRememberMeInsteadRememberPassword = false;
     bool dontSaveLoginToken = false;
     bool useResponsibleGaming = false;
+    // Which player options exist in this product (see CPersistentGameOptions).
+    bool useChatMessagePopups = false;
+    bool useChangeCashButtons = false;
+    bool useTableFundsToBbConversion = false;
+    bool savePlayerChatColorOnServer = false;
     std::int32_t mainLobbyCurrencyExchangeRateUpdatePeriodInMinutes = 0;
     std::int32_t shortTournamentPlayersRequestSize = 0;
     vex::base::CStringUtf8 clientSkinKey;

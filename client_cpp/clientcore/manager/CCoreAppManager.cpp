@@ -21,6 +21,7 @@
 #include "clientcore/webapi/CWebServicesRequestor.h"
 #include "protocol/config/CHttpEndpoint.h"
 #include "protocol/config/CMiniConfig.h"
+#include "protocol/converters/CValueTextConverter.h"
 #include "protocol/messages/CMessageFactory.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,18 @@ constexpr int kAppWillBeClosedWaitMs = 500;
 
 } // namespace
 
-CCoreAppManager::CCoreAppManager() : m_context(std::make_unique<QObject>())
+CCoreAppManager::CCoreAppManager()
+    : CPersistentGameOptions(m_optionsHost),
+      m_optionsHost([this] { return m_dataModel.get(); }, m_configuration, requester(),
+                    [this] { return sessionDurationManager(); }),
+      m_serverOptions(*this, m_optionsHost),
+      m_limitRequests([this](const LimitRequest& request) { return sendLimitChange(request); },
+                      [this] { return responsibleGamingEnabled() && m_dataModel->session().isLoggedIn(); }, requester(),
+                      [this](std::int32_t moneyType) -> const CPlayerLimitsInfo* {
+                          const auto found = m_playerLimits.find(moneyType);
+                          return found == m_playerLimits.end() ? nullptr : &found->second;
+                      }),
+      m_context(std::make_unique<QObject>())
 {
     m_initializers.add(new vex::base::config::CSocketInitializer(), true);
     m_initializers.add(new vex::base::config::CSSLInitializer(), true);
@@ -90,11 +102,15 @@ bool CCoreAppManager::startApp(bool prepareContent, bool withIpLocation, const C
     m_startTimer.start();
     try {
         m_initializers.init();
+        // The value texts (game types and the rest) the options and models look up.
+        static const bool convertersRegistered = (CValueTextConverter::registerBuiltInTables(), true);
+        (void)convertersRegistered;
         recordStep("libraries initialised");
         if (!CCoreSimpleAppManager::startApp(prepareContent, withIpLocation, activationMessage))
             return false;
         recordStep("simple manager started");
         createDataModel();
+        loadLocalPlayerNotes();
         initDisplayOptions();
         initImageFolders();
         initHandsHistoryFolder();
@@ -127,6 +143,7 @@ void CCoreAppManager::stopApp()
         recordStep("closing announced");
     }
     CCoreSimpleAppManager::stopApp();
+    playerNotes().clear(); // the notes are the logged-in player's: none outlive the run
     recordStep("simple manager stopped");
     m_dataModel.reset();
     recordStep("data model deleted");
@@ -188,6 +205,15 @@ void CCoreAppManager::startConnecting(const CHttpEndpoint& endpoint)
 {
     if (m_dataModel)
         m_dataModel->connectToLobby(endpoint);
+}
+
+void CCoreAppManager::loadLocalPlayerNotes()
+{
+    try {
+        playerNotes().loadFile(applicationFolderPath() + "PlayerNotes.xml");
+    } catch (const vex::base::EException& e) {
+        VEX_LOG_WARN(log(), "Unable to load player notes: " << e.what());
+    }
 }
 
 void CCoreAppManager::initDisplayOptions()

@@ -7,7 +7,11 @@
 #include "clientcore/app/CoreConfiguration.h"
 #include "clientcore/app/CoreNotificationRoutes.h"
 #include "clientcore/app/WebClientUrl.h"
-#include "clientcore/services/options/CGameOptionsHolder.h"
+#include "clientcore/manager/CDataModelOptionsHost.h"
+#include "clientcore/services/options/CLimitRequests.h"
+#include "clientcore/services/options/CPersistentGameOptions.h"
+#include "clientcore/manager/CServerPlayerOptions.h"
+#include "clientcore/services/settings/CryptByteArray.h"
 #include "clientcore/services/timers/ITimerEvents.h"
 #include "clientcore/webapi/IWebApiEnvironment.h"
 #include "clientcore/webapi/IWebServicesRequestorEvents.h"
@@ -18,8 +22,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <unordered_map>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 class QObject;
@@ -44,6 +50,7 @@ class CCoreNotificationPump;
 class CNetworkClient;
 class CAddressResolverReport;
 class CWebServicesRequestor;
+class CSessionDurationManager;
 
 // The hands-history choices the start-up derives from the settings.
 struct HandsHistoryOptions {
@@ -64,7 +71,7 @@ struct CBannerPlace {
 // account, configuration and server notices, and completes the web client's URLs. Alerts are
 // shown by the derived manager (the QML one, or a tool's console). GUI thread only.
 class CCoreAppManager : public CCoreSimpleAppManager,
-                       public gui::CGameOptionsHolder,
+                       public CPersistentGameOptions,
                        public IWebServicesRequestorEvents,
                        public IWebApiEnvironment,
                        public scl::ITimerEvents {
@@ -83,6 +90,8 @@ public:
     virtual void startConnecting(const CHttpEndpoint& endpoint);
     virtual void createDataModel();
     virtual void initDisplayOptions();
+    // The notes an older client kept in "PlayerNotes.xml" beside the program; uploaded at login.
+    void loadLocalPlayerNotes();
     virtual void initImageFolders();
     virtual void initHandsHistoryFolder();
 
@@ -118,6 +127,54 @@ public:
     void onLoginFailed(const cdm::CNotification& notification);
     // Logs in unless already logged in; the login text without surrounding blanks.
     void login(const vex::base::CStringUtf8& login, const vex::base::CStringUtf8& password, const void* requester);
+
+    // ---- player options kept on the server (answers come back to `onPlayerOptionsAnswer`)
+    CServerPlayerOptions& serverOptions() noexcept { return m_serverOptions; }
+    void requestSeatedPlayersOptions(const std::vector<std::uint64_t>& playerIds)
+    {
+        m_serverOptions.requestSeatedPlayersOptions(playerIds);
+    }
+    void removePlayerNote(std::uint64_t playerId) { m_serverOptions.removePlayerNote(playerId); }
+    void addFavoriteTable(std::uint64_t tableId) { favorites().addFavoriteTable(tableId); }
+    void removeFavoriteTable(std::uint64_t tableId) { favorites().removeFavoriteTable(tableId); }
+    bool isFavoriteTable(std::uint64_t tableId) { return favorites().isFavoriteTable(tableId); }
+    void setFavoriteSeat(std::int32_t seatKey, std::uint64_t seatIndex) { favorites().setFavoriteSeat(seatKey, seatIndex); }
+    std::uint64_t favoriteSeat(std::int32_t seatKey) { return favorites().favoriteSeat(seatKey); }
+
+    // ---- responsible-gaming limits: the message id of the request sent, 0 when none was sent
+    using LimitRequest = CLimitRequests::Request;
+    std::uint32_t changeGamingLimit(const LimitRequest& request) { return m_limitRequests.changeGamingLimit(request); }
+    std::uint32_t changeMttBuyInLimit(const LimitRequest& request) { return m_limitRequests.changeMttBuyInLimit(request); }
+    std::uint32_t changeSngBuyInLimit(const LimitRequest& request) { return m_limitRequests.changeSngBuyInLimit(request); }
+    std::uint32_t changeAmountLimit(const LimitRequest& request) { return m_limitRequests.changeAmountLimit(request); }
+    // `request.value` in seconds.
+    std::uint32_t changeTimeRestriction(const LimitRequest& request) { return m_limitRequests.changeTimeRestriction(request); }
+    // Asks for the limits of every money type that has them; the ids of the requests sent.
+    std::unordered_set<std::uint64_t> requestAllPlayerLimits();
+    // The longest session in seconds (-1 removes the limit), through the session-duration limits:
+    // their status and the request's handle; (0, 0) without them or while nobody is logged in.
+    std::pair<std::int32_t, std::int64_t> changeSessionDurationLimit(std::int32_t seconds);
+    // The session-duration limits of the application, null when it runs without them.
+    virtual CSessionDurationManager* sessionDurationManager() { return nullptr; }
+
+    // ---- manager flags
+    std::int32_t installationKind() const noexcept { return m_installationKind; } // 0 same, 1 updated, 2 new
+    virtual void setInstallationKind(std::int32_t kind) { m_installationKind = kind; }
+    virtual void setContextBannerAfterRegistrationWasShown(bool shown) { m_contextBannerAfterRegistrationShown = shown; }
+    virtual void setContextBannerAfterLoginWasShown(bool shown) { m_contextBannerAfterLoginShown = shown; }
+    virtual void setContextBannerForUnauthorizedUsersWasShown(bool shown) { m_contextBannerForUnauthorizedShown = shown; }
+    virtual void setNewAccountCreated(bool created) { m_newAccountCreated = created; }
+    bool isContextBannerAfterRegistrationWasShown() const noexcept { return m_contextBannerAfterRegistrationShown; }
+    bool isContextBannerAfterLoginWasShown() const noexcept { return m_contextBannerAfterLoginShown; }
+    bool isContextBannerForUnauthorizedUsersWasShown() const noexcept { return m_contextBannerForUnauthorizedShown; }
+    bool isNewAccountCreated() const noexcept { return m_newAccountCreated; }
+    // A crash dump of the previous run was found (start-up sets it when analytics is on); the
+    // first account update of the next session reports it once and clears it.
+    void setCrashDetected(bool detected) noexcept { m_crashDetected = detected; }
+    bool crashDetected() const noexcept { return m_crashDetected; }
+    // Takes the key made from the player's PIN; the previous one is wiped.
+    void setPincodeKey(CryptByteArray key) { m_pincodeKey = std::move(key); }
+    const CryptByteArray& pincodeKey() const noexcept { return m_pincodeKey; }
 
     // ---- web client URLs
     vex::base::CStringUtf8 buildWebUrl(const vex::base::CStringUtf8& page, const vex::base::CStringUtf8& base,
@@ -183,6 +240,8 @@ public:
     void onTimerReleased(scl::CTimerRecord*) override {}
 
 protected:
+    // The analytics' report of a crash of the previous run; the core itself only logs it.
+    virtual void reportCrashDetected();
     // A hook of tools and tests: the data model for the certificate texts (the manager's own form
     // starts the worker thread).
     virtual std::unique_ptr<cdm::CClientDataModel> makeDataModel(const vex::base::CStringUtf8& clientCertificate,
@@ -226,8 +285,21 @@ private:
     void requestBannerPlaces();
     WebClientContext webClientContext() const;
 
+    std::uint32_t sendLimitChange(const LimitRequest& request);
+
     vex::base::config::CLibraryRegistry m_initializers;
     CoreConfiguration m_configuration;
+    // Constructed before the options base uses it: the base only keeps the reference.
+    CDataModelOptionsHost m_optionsHost;
+    CServerPlayerOptions m_serverOptions;
+    CLimitRequests m_limitRequests;
+    std::int32_t m_installationKind = 0;
+    bool m_contextBannerAfterRegistrationShown = false;
+    bool m_contextBannerAfterLoginShown = false;
+    bool m_contextBannerForUnauthorizedShown = false;
+    bool m_newAccountCreated = false;
+    bool m_crashDetected = false;
+    CryptByteArray m_pincodeKey;
     QElapsedTimer m_startTimer;
     std::unique_ptr<CAddressResolverReport> m_addressResolverReceiver;
     std::unique_ptr<QObject> m_context; // the owner of deferred calls: they end with the manager

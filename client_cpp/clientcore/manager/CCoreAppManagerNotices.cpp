@@ -7,6 +7,7 @@
 #include "cdm/engine/CClientDataModel.h"
 #include "cdm/engine/HandlerFields.h"
 #include "cdm/notifications/CNotification.h"
+#include "cdm/requests/RequestFields.h"
 #include "clientcore/app/CCoreNotificationPump.h"
 #include "clientcore/manager/CAddressResolverReport.h"
 #include "clientcore/app/CoreTables.h"
@@ -17,6 +18,7 @@
 #include "clientcore/services/settings/CSavedCredentials.h"
 #include "clientcore/services/settings/CSettingsStore.h"
 #include "clientcore/services/timers/CTimerRecord.h"
+#include "clientcore/webapi/CSessionDurationManager.h"
 #include "clientcore/webapi/CWebServicesRequestor.h"
 #include "base/CDateTime.h"
 #include "protocol/config/CMiniConfig.h"
@@ -214,6 +216,9 @@ void CCoreAppManager::onLoggedIn()
     if (m_dataModel->serverProtocolVersion() >= 449)
         m_dataModel->requestUserDetails(requester());
     m_dataModel->requestBalance(requester());
+    uploadPlayerNotes(m_optionsHost.loggedInPlayerId());
+    loadPlayerSpecificOptions();
+    m_optionsHost.requestPlayerOptions(playerOptionKeys());
 }
 
 void CCoreAppManager::onLoggedOut()
@@ -222,11 +227,25 @@ void CCoreAppManager::onLoggedOut()
         m_firstAccountUpdateDone = false;
     m_playerTablesRequestedFor = 0;
     m_registeredInSession = false;
+    m_serverOptions.reset();
+    favorites().tables().ids().clear();
 }
 
 void CCoreAppManager::onAccountChanged(const cdm::CNotification&)
 {
+    if (!m_firstAccountUpdateDone) {
+        requestAllPlayerLimits();
+        if (m_crashDetected && m_dataModel->session().isLoggedIn()) {
+            reportCrashDetected();
+            m_crashDetected = false;
+        }
+    }
     m_firstAccountUpdateDone = true;
+}
+
+void CCoreAppManager::reportCrashDetected()
+{
+    VEX_LOG_INFO(log(), "Crash detected");
 }
 
 void CCoreAppManager::onCurrencyListChanged(const cdm::CNotification&)
@@ -240,7 +259,53 @@ void CCoreAppManager::onCurrencyListChanged(const cdm::CNotification&)
 
 void CCoreAppManager::onPlayerOptionsAnswer(const cdm::CNotification& n)
 {
-    VEX_LOG_INFO(log(), "Player options answer to " << (n.m_requestMessage ? n.m_requestMessage->typeName() : CStringUtf8()));
+    if (!n.m_requestMessage || !n.m_message)
+        return;
+    try {
+        m_serverOptions.onPlayerOptionsAnswer(*n.m_requestMessage, *n.m_message);
+    } catch (const vex::base::EException& e) {
+        VEX_LOG_ERROR(log(), "Player options answer to " << n.m_requestMessage->typeName() << " not applied: " << e.what());
+    }
+}
+
+std::uint32_t CCoreAppManager::sendLimitChange(const LimitRequest& request)
+{
+    constexpr int kClientChangePlayerLimits = 412;
+    std::shared_ptr<CMessage> message = m_dataModel->newRequest(kClientChangePlayerLimits);
+    cdm::request::setInt(*message, "operation", request.operation);
+    cdm::request::setBool(*message, "active", request.active);
+    cdm::request::setInt64(*message, "value", request.value);
+    cdm::request::setInt(*message, "moneyType", request.moneyType);
+    cdm::request::setText(*message, "startDate", request.start);
+    cdm::request::setText(*message, "endDate", request.end);
+    m_dataModel->registerAndSend(message, request.requester);
+    return static_cast<std::uint32_t>(message->id());
+}
+
+std::pair<std::int32_t, std::int64_t> CCoreAppManager::changeSessionDurationLimit(std::int32_t seconds)
+{
+    CSessionDurationManager* sessions = sessionDurationManager();
+    if (!sessions || !m_dataModel || !m_dataModel->session().isLoggedIn())
+        return {0, 0};
+    const SessionDurationChangeResult result = sessions->requestChangeMaxSessionSeconds(seconds);
+    return {result.code, result.handle.value_or(0)};
+}
+
+std::unordered_set<std::uint64_t> CCoreAppManager::requestAllPlayerLimits()
+{
+    constexpr int kGetPlayerLimits = 413;
+    constexpr int kLogout = 5;
+    std::unordered_set<std::uint64_t> sent;
+    if (!responsibleGamingEnabled() || m_dataModel->isRequestPending(kLogout))
+        return sent;
+    for (std::int32_t moneyType : CLimitRequests::moneyTypesWithLimits(m_dataModel->currencies())) {
+        std::shared_ptr<CMessage> message = m_dataModel->newRequest(kGetPlayerLimits);
+        cdm::request::setId(*message, "playerId", m_dataModel->account().playerId());
+        cdm::request::setInt(*message, "moneyType", moneyType);
+        m_dataModel->registerAndSend(message, requester());
+        sent.insert(message->id());
+    }
+    return sent;
 }
 
 bool CCoreAppManager::responsibleGamingEnabled() const

@@ -1,6 +1,8 @@
 #include "clientcore/services/options/CLimitRequests.h"
 
 #include "base/CDateTime.h"
+#include "protocol/money/CCurrenciesStore.h"
+#include "protocol/money/CCurrencyInfo.h"
 
 namespace Poker::cc {
 
@@ -28,13 +30,34 @@ std::int64_t currentDuration(const Poker::CPlayerLimitsInfo& limits, std::int32_
 
 } // namespace
 
-CLimitRequests::CLimitRequests(Sender sender, std::function<bool()> gateOpen, const void* defaultRequester)
-    : m_sender(std::move(sender)), m_gateOpen(std::move(gateOpen)), m_defaultRequester(defaultRequester)
+CLimitRequests::CLimitRequests(Sender sender, std::function<bool()> gateOpen, const void* defaultRequester,
+                               Lookup lookup)
+    : m_sender(std::move(sender)),
+      m_gateOpen(std::move(gateOpen)),
+      m_defaultRequester(defaultRequester),
+      m_lookup(std::move(lookup))
 {
+}
+
+std::vector<std::int32_t> CLimitRequests::moneyTypesWithLimits(const Poker::CCurrenciesStore& currencies)
+{
+    using Info = Poker::CCurrencyInfo;
+    std::vector<std::int32_t> types;
+    for (std::int32_t moneyType : currencies.allMoneyTypes()) {
+        const Info info = currencies.currencyInfoByMoneyType(moneyType);
+        const bool usable = info.hasFlag(Info::fAllowTableCreation) || info.hasFlag(Info::fAllowTournamentCreation) ||
+                            info.hasFlag(Info::fAllowDeposit);
+        if (info.id != 0 && info.hasFlag(Info::fIsActive) && !info.isPlayMoneyType() && usable)
+            types.push_back(moneyType);
+    }
+    types.push_back('_');
+    return types;
 }
 
 const Poker::CPlayerLimitsInfo* CLimitRequests::limitsOf(std::int32_t moneyType) const
 {
+    if (m_lookup)
+        return m_lookup(moneyType);
     const auto it = m_limits.find(moneyType);
     return it == m_limits.end() ? nullptr : &it->second;
 }

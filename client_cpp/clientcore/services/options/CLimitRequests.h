@@ -6,6 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <vector>
+
+namespace Poker {
+class CCurrenciesStore;
+}
 
 namespace Poker::cc {
 
@@ -28,8 +33,15 @@ public:
     };
     // Sends the request through the data model; answers its message id.
     using Sender = std::function<std::uint32_t(const Request&)>;
+    // The player's current limits of a money type, null when none are known.
+    using Lookup = std::function<const Poker::CPlayerLimitsInfo*(std::int32_t moneyType)>;
 
-    CLimitRequests(Sender sender, std::function<bool()> gateOpen, const void* defaultRequester);
+    // Without a lookup the limits given to `setLimits` are consulted.
+    CLimitRequests(Sender sender, std::function<bool()> gateOpen, const void* defaultRequester, Lookup lookup = {});
+
+    // The money types whose limits the player has: every known, active, real-money currency that
+    // allows tables, tournaments or deposits, in the store's order, then '_' (no currency).
+    static std::vector<std::int32_t> moneyTypesWithLimits(const Poker::CCurrenciesStore& currencies);
 
     // The player's current limits by money type, from the server's answers.
     void setLimits(std::int32_t moneyType, const Poker::CPlayerLimitsInfo& limits) { m_limits[moneyType] = limits; }
@@ -51,6 +63,7 @@ private:
     Sender m_sender;
     std::function<bool()> m_gateOpen;
     const void* m_defaultRequester;
+    Lookup m_lookup;
     std::unordered_map<std::int32_t, Poker::CPlayerLimitsInfo> m_limits;
 };
 

@@ -50,13 +50,58 @@ CStringUtf8 hexBytes(std::initializer_list<std::uint8_t> bytes)
     return text;
 }
 
-Poker::gui::CRgbaColor unpack(std::uint32_t packed)
+} // namespace
+
+Poker::gui::CRgbaColor unpackColour(std::uint32_t packed)
 {
     return {static_cast<std::uint8_t>(packed & 0xFF), static_cast<std::uint8_t>((packed >> 8) & 0xFF),
             static_cast<std::uint8_t>((packed >> 16) & 0xFF), static_cast<std::uint8_t>(packed >> 24)};
 }
 
-} // namespace
+CStringUtf8 changeCashKey(ChangeCashKey kind, std::size_t button)
+{
+    static constexpr const char* kPatterns[][2] = {
+        {"ChangeCashBtn", "PreKey"}, {"ChangeCashBtn", "PostKey"}, {"ChangeCashPercent", ""}, {"ChangeCashBBValue", ""}};
+    const auto& pattern = kPatterns[static_cast<int>(kind)];
+    CStringUtf8 key(pattern[0]);
+    key.appendUInt64(button + 1);
+    key.append(pattern[1]);
+    return key;
+}
+
+const std::vector<HotKeyField>& hotKeyFields()
+{
+    using H = Poker::gui::CHotKeysSettings;
+    static const std::vector<HotKeyField> fields = [] {
+        std::vector<HotKeyField> list;
+        const auto flag = [&](H::Flag f) { list.push_back({HotKeyField::Flag, f, H::kFlagKeys[f]}); };
+        flag(H::UseHotKeys);
+        flag(H::UseAutoBet);
+        flag(H::UseMoveCursorOnActiveTable);
+        flag(H::UseColoredFrames);
+        flag(H::ActivateTableOnMouseMove);
+        for (std::size_t s = H::Check; s <= H::TableCascade; ++s)
+            list.push_back({HotKeyField::Sequence, s, H::kSequenceKeys[s]});
+        for (std::size_t c = 0; c < H::kColours; ++c)
+            list.push_back({HotKeyField::Colour, c, H::kColourKeys[c]});
+        list.push_back({HotKeyField::Sequence, H::ExtraEntry, H::kSequenceKeys[H::ExtraEntry]});
+        return list;
+    }();
+    return fields;
+}
+
+CStringUtf8 hotKeyFieldText(const Poker::gui::CHotKeysSettings& hotKeys, const HotKeyField& field)
+{
+    switch (field.kind) {
+    case HotKeyField::Flag:
+        return optionBoolText(hotKeys.flags[field.index]);
+    case HotKeyField::Sequence:
+        return hotKeys.sequences[field.index];
+    case HotKeyField::Colour:
+        break;
+    }
+    return optionColourText(hotKeys.colours[field.index]);
+}
 
 bool parseOptionFlag(const CStringUtf8& text)
 {
@@ -85,7 +130,7 @@ void parseOptionColour(const CStringUtf8& text, Poker::gui::CRgbaColor& colour, 
     bool ok = false;
     const std::uint32_t packed = value.toUInt(&ok, 16);
     if (ok)
-        colour = unpack(packed);
+        colour = unpackColour(packed);
 }
 
 const std::vector<CStringUtf8>& playerOptionKeys()

@@ -4,9 +4,32 @@
 
 #include "clientcore/services/options/GameOptionTypes.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace Poker::cc {
+
+// The data model's notification 81: the player's custom options changed (also sent when the
+// avatar flag option changes).
+constexpr int kUserCustomOptionsChanged = 81;
+
+// The four keys of a bet-slider button ("ChangeCashBtn1PreKey" ... "ChangeCashBBValue6").
+enum class ChangeCashKey { PreKind, PostKind, PostValue, PreValue };
+vex::base::CStringUtf8 changeCashKey(ChangeCashKey kind, std::size_t button);
+
+// One of the eighteen hot-key options, in the order they are read and sent.
+struct HotKeyField {
+    enum Kind { Flag, Sequence, Colour };
+    Kind kind;
+    std::size_t index; // into the flags, sequences or colours of `CHotKeysSettings`
+    const char* key;
+};
+const std::vector<HotKeyField>& hotKeyFields();
+// The field as it is sent: a flag "1"/"0", the sequence, a colour "#RRGGBB".
+vex::base::CStringUtf8 hotKeyFieldText(const Poker::gui::CHotKeysSettings& hotKeys, const HotKeyField& field);
+// A colour as the settings store keeps it: red in the low byte, alpha in the high one.
+Poker::gui::CRgbaColor unpackColour(std::uint32_t packed);
 
 // The named server options that the login reads in one request, in request order; an answer that
 // carries as many options counts as a full read.

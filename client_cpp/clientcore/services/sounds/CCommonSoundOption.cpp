@@ -7,10 +7,4 @@ CCommonSoundOption::CCommonSoundOption(bool enabledByDefault)
 {
 }
 
-void CCommonSoundOption::refreshViews()
-{
-    emit enabledChanged();
-    emit volumeChanged();
-}
-
 } // namespace Poker::cc

@@ -10,8 +10,6 @@ class CCommonSoundOption : public CSoundSwitch {
 public:
     // `enabledByDefault`: the client configuration's "Sounds" option.
     explicit CCommonSoundOption(bool enabledByDefault);
-    // Views re-read the values (after the settings changed behind their back).
-    void refreshViews();
 };
 
 } // namespace Poker::cc

@@ -52,8 +52,7 @@ void CSoundInfo::resetPath()
 
 void CSoundInfo::refreshViews()
 {
-    emit enabledChanged();
-    emit volumeChanged();
+    CSoundSwitch::refreshViews();
     emit pathChanged();
 }
 

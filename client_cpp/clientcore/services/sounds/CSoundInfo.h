@@ -23,7 +23,7 @@ public:
     QUrl defaultPath() const { return m_defaultPath; }
     void setPath(const QUrl& path);
     Q_INVOKABLE void resetPath();
-    void refreshViews();
+    void refreshViews() override;
 
 signals:
     void pathChanged();

@@ -1,5 +1,6 @@
 #include "clientcore/services/sounds/CSoundSwitch.h"
 
+#include "clientcore/services/notifications/CNotificationSinkBase.h"
 #include "clientcore/services/settings/CSettingsStore.h"
 
 #include <algorithm>
@@ -11,6 +12,26 @@ CSoundSwitch::CSoundSwitch(QString settingsGroup, bool enabledByDefault) : m_gro
     const CSettingsStore settings;
     m_enabled = settings.getBool(settingsKey("enabled").toUtf8().constData(), enabledByDefault);
     m_volume = std::min<uint>(settings.getUInt(settingsKey("volume").toUtf8().constData(), kMaxVolume), kMaxVolume);
+}
+
+CSoundSwitch::~CSoundSwitch() = default; // the sink unsubscribes first
+
+void CSoundSwitch::attachNotifications(CClientDataModel* dataModel, CNotificationPumpBase* pump)
+{
+    m_sink = std::make_unique<CNotificationSinkBase>(dataModel, pump, false);
+    m_sink->subscribe(this);
+}
+
+void CSoundSwitch::handleNotification(Ntf n)
+{
+    if (n->type() == kSoundOptionsChanged)
+        refreshViews();
+}
+
+void CSoundSwitch::refreshViews()
+{
+    emit enabledChanged();
+    emit volumeChanged();
 }
 
 QString CSoundSwitch::settingsKey(const char* name) const

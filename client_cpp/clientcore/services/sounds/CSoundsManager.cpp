@@ -53,6 +53,15 @@ void CSoundsManager::clearSounds()
     m_sounds.clear();
 }
 
+void CSoundsManager::attachNotifications(CClientDataModel* dataModel, CNotificationPumpBase* pump)
+{
+    m_dataModel = dataModel;
+    m_pump = pump;
+    m_option.attachNotifications(dataModel, pump);
+    for (CSoundInfo* sound : std::as_const(m_sounds))
+        sound->attachNotifications(dataModel, pump);
+}
+
 void CSoundsManager::loadSounds(const QUrl& listUrl)
 {
     QFile file(listUrl.toLocalFile());
@@ -84,7 +93,10 @@ void CSoundsManager::loadSounds(const QUrl& listUrl)
             continue;
         const QUrl url = QUrl::fromLocalFile(folder + QLatin1Char('/') + path);
         delete m_sounds.value(soundType);
-        m_sounds.insert(soundType, new CSoundInfo(soundType, url, this));
+        auto* sound = new CSoundInfo(soundType, url, this);
+        if (m_pump)
+            sound->attachNotifications(m_dataModel, m_pump);
+        m_sounds.insert(soundType, sound);
         m_thread->addSoundUrls(url);
     }
     m_thread->start(QThread::InheritPriority);

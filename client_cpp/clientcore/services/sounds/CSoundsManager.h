@@ -34,6 +34,10 @@ public:
     void playActionSound(std::int32_t action);
     Q_INVOKABLE QObject* getSound(const QString& nameKey) const;
 
+    // The master option and every sound (also those of later lists) follow the data model's
+    // notifications; both must outlive the manager.
+    void attachNotifications(CClientDataModel* dataModel, CNotificationPumpBase* pump);
+
     CCommonSoundOption* soundOption() { return &m_option; }
     QList<QObject*> soundsList() const;
     CSoundsManagerPlayingThread* playingThread() const { return m_thread.get(); }
@@ -44,6 +48,8 @@ private:
     CCommonSoundOption m_option;
     QHash<std::int32_t, CSoundInfo*> m_sounds;
     std::unique_ptr<CSoundsManagerPlayingThread> m_thread;
+    CClientDataModel* m_dataModel = nullptr;
+    CNotificationPumpBase* m_pump = nullptr;
 };
 
 } // namespace Poker::cc

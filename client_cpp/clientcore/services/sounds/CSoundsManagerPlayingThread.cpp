@@ -96,6 +96,22 @@ void CSoundsManagerPlayingThread::playInThread(const QUrl& requested)
     }
     const float level = static_cast<float>(volume / 100.0);
     output->setVolume(level);
+    // Qt 6.4's GStreamer player can deadlock when play() meets the pipeline still linking the
+    // decoder of a source just set (pad-added on the streaming thread): a file still loading
+    // starts once it has loaded.
+    if (status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::NoMedia) {
+        auto* context = new QObject(player);
+        connect(player, &QMediaPlayer::mediaStatusChanged, context, [this, player, url, level, context](auto now) {
+            if (now == QMediaPlayer::LoadingMedia)
+                return;
+            context->deleteLater();
+            if (now != QMediaPlayer::LoadedMedia)
+                return;
+            player->play();
+            emit playbackStarted(url, level);
+        });
+        return;
+    }
     player->play();
     emit playbackStarted(url, level);
 }

@@ -2,8 +2,13 @@
 
 #include "clientcore/app/AppServices.h"
 #include "clientcore/manager/CCoreAppManager.h"
+#include "protocol/config/CLocalConnectionSettings.h"
 
 #include "../services_events/EventLoop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
 
 #include <string>
 #include <vector>
@@ -47,7 +52,10 @@ public:
     void quitApplication() override { ++quits; }
     void openUrlInSystemBrowser(const vex::base::CStringUtf8& url) override { opened.push_back(url.toStdString()); }
 
+    void reportCrashDetected() override { ++crashReports; }
+
     std::vector<Alert> alerts;
+    int crashReports = 0;
     bool answer = false;
     int quits = 0;
     std::vector<std::string> opened;
@@ -62,6 +70,10 @@ private:
     }
 };
 
+// The application's folders below `root` (with an empty "Loader.ini" as installed content), no
+// other instance, and plain sockets for the loopback test server.
+void prepareManagerFolders(CoreTestManager& manager, const QString& root);
+
 // Nobody else runs: the tests start the manager in their own folders.
 class NoOtherInstance : public IInstanceGuard {
 public:
@@ -71,5 +83,16 @@ public:
     void activateRunningInstance(const vex::base::CStringUtf8&) override {}
     void setMainWindow(quintptr) override {}
 };
+
+inline void prepareManagerFolders(CoreTestManager& manager, const QString& root)
+{
+    const vex::base::CStringUtf8 folder(root.toUtf8().constData());
+    CCoreSimpleAppManager::setFolders({folder + "/app/", folder + "/data/", folder + "/logs/"});
+    QDir().mkpath(root + "/data/content");
+    QFile(root + "/data/content/Loader.ini").open(QIODevice::WriteOnly);
+    manager.setInstanceGuard(std::make_unique<NoOtherInstance>());
+    manager.setArguments({});
+    CLocalConnectionSettings::instance().enableSimpleSocket = true;
+}
 
 } // namespace Poker::cc::test

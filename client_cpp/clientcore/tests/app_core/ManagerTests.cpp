@@ -49,13 +49,7 @@ class CoreManagerTest : public ::testing::Test {
 protected:
     CoreManagerTest()
     {
-        const CStringUtf8 root(m_folder.path().toUtf8().constData());
-        CCoreSimpleAppManager::setFolders({root + "/app/", root + "/data/", root + "/logs/"});
-        QDir().mkpath(m_folder.path() + "/data/content");
-        QFile(m_folder.path() + "/data/content/Loader.ini").open(QIODevice::WriteOnly);
-        manager.setInstanceGuard(std::make_unique<NoOtherInstance>());
-        manager.setArguments({});
-        CLocalConnectionSettings::instance().enableSimpleSocket = true;
+        prepareManagerFolders(manager, m_folder.path());
     }
     ~CoreManagerTest() override { CLocalConnectionSettings::instance().enableSimpleSocket = false; }
 

@@ -3,6 +3,8 @@
 #include "clientcore/services/options/PlayerOptionKeys.h"
 #include "clientcore/services/settings/CSettingsStore.h"
 
+#include "RecordingHost.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -19,12 +21,7 @@ using Poker::cc::CFavoriteSeats;
 using vex::base::CStringUtf8;
 using Sent = std::vector<std::pair<CStringUtf8, CStringUtf8>>;
 
-struct Requests : Poker::cc::IPlayerOptionRequests {
-    void requestSetPlayerOption(const CStringUtf8& key, const CStringUtf8& value) override { sent.emplace_back(key, value); }
-    void requestDeletePlayerOption(const CStringUtf8& key) override { deleted.push_back(key); }
-    Sent sent;
-    std::vector<CStringUtf8> deleted;
-};
+using Requests = Poker::cc::test::RecordingHost;
 
 class FavoritesTest : public ::testing::Test {
 protected:

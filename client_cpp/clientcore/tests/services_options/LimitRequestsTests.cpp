@@ -1,4 +1,9 @@
 #include "clientcore/services/options/CLimitRequests.h"
+#include "protocol/money/CCurrenciesStore.h"
+#include "protocol/money/CCurrencyInfo.h"
+
+#include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +108,44 @@ TEST_F(LimitRequestsTest, TimeRestrictionsAreSentInWholeMinutesUnlessUnchanged)
     holdLimit('_', CLimitRequests::kSelfRestriction, 0, "0000-00-00 00:00:00", "2026-03-02 10:00:00");
     m_limits.changeTimeRestriction({CLimitRequests::kSelfRestriction, true, 0, '_', {}, {}, nullptr});
     EXPECT_TRUE(m_sent.empty());
+}
+
+} // namespace
+
+namespace {
+
+// Limits exist for real-money currencies that can be played or deposited, and for no currency.
+TEST(LimitMoneyTypesTest, OnlyUsableRealMoneyCurrenciesAndNoCurrency)
+{
+    using Poker::CCurrencyInfo;
+    struct Row {
+        std::uint64_t id;
+        std::int32_t moneyType;
+        std::int32_t type;
+        std::uint32_t flags; // bit 0 active; 1 tables, 2 tournaments, 3 deposits
+    };
+    const Row rows[] = {
+        {1, 'R', 1, 0x1 | 0x2}, // tables
+        {2, 'D', 1, 0x1 | 0x8}, // deposits only
+        {3, 'P', 3, 0x1 | 0x2}, // play money
+        {4, 'X', 1, 0x1 | 0x10}, // neither tables, tournaments nor deposits
+        {5, 'T', 2, 0x1 | 0x4}, // tournaments
+    };
+    Poker::CCurrenciesStore store;
+    for (const Row& row : rows) {
+        CCurrencyInfo info;
+        info.id = row.id;
+        info.moneyType = row.moneyType;
+        info.type = row.type;
+        info.flags = row.flags;
+        store.applyCurrency(info, false);
+    }
+    std::vector<std::int32_t> types = CLimitRequests::moneyTypesWithLimits(store);
+    ASSERT_FALSE(types.empty());
+    EXPECT_EQ(types.back(), '_');
+    types.pop_back();
+    std::sort(types.begin(), types.end());
+    EXPECT_EQ(types, (std::vector<std::int32_t>{'D', 'R', 'T'}));
 }
 
 } // namespace

@@ -15,7 +15,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -176,6 +180,95 @@ TEST_F(SoundsTest, StopWithinGivesUpOnAThreadThatDoesNotAnswer)
     EXPECT_TRUE(thread->isRunning());
     release = true;
     EXPECT_TRUE(thread->stopWithin(QDeadlineTimer(5000)));
+}
+
+} // namespace
+
+namespace {
+
+// A generated WAV played through the sound thread (no sound card: the back end's fake output);
+// the master and the per-sound switches and volumes decide whether and how loud. Two files in a
+// row: a freshly loaded file must not hang the thread (see playInThread).
+TEST_F(SoundsTest, PlaysAtTheCombinedVolumeUnlessMuted)
+{
+    CSoundsManager manager(true);
+    load(manager, list(kList));
+    Poker::cc::CSoundsManagerPlayingThread* thread = manager.playingThread();
+    ASSERT_TRUE(thread && thread->isReady());
+    std::mutex lock;
+    std::vector<std::pair<QUrl, float>> started;
+    QObject::connect(thread, &Poker::cc::CSoundsManagerPlayingThread::playbackStarted, thread,
+                     [&](const QUrl& url, float volume) {
+                         std::lock_guard guard(lock);
+                         started.emplace_back(url, volume);
+                     }, Qt::DirectConnection);
+
+    // Muted requests are dropped before they reach the thread; had they been posted, they would
+    // have started too.
+    auto* turn = qobject_cast<CSoundInfo*>(manager.getSound("sound-type.yourturn"));
+    manager.soundOption()->setEnabled(false);
+    manager.playSound("sound-type.yourturn");
+    manager.soundOption()->setEnabled(true);
+    turn->setEnabled(false);
+    manager.playSound("sound-type.yourturn");
+    turn->setEnabled(true);
+    manager.soundOption()->setVolume(0);
+    manager.playSound("sound-type.yourturn");
+
+    manager.soundOption()->setVolume(50);
+    turn->setVolume(40);
+    manager.playSound("sound-type.yourturn");
+    manager.playSound("sound-type.movecard");
+    QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()) {
+        std::lock_guard guard(lock);
+        if (started.size() >= 2)
+            break;
+    }
+    QThread::msleep(200); // time for a request that should not have been made
+    std::lock_guard guard(lock);
+    // A file starts once it has loaded, so the two may start in either order.
+    std::sort(started.begin(), started.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_EQ(started[0].first, fileUrl("sounds/cards/deal.wav"));
+    EXPECT_FLOAT_EQ(started[0].second, 0.5f);
+    EXPECT_EQ(started[1].first, fileUrl("sounds/turn.wav"));
+    EXPECT_FLOAT_EQ(started[1].second, 0.2f); // 50 % of 40 %
+}
+
+} // namespace
+
+#include "clientcore/services/notifications/CNotificationPumpBase.h"
+
+namespace {
+
+// The notification of changed sound options makes the views of the master option and of every
+// sound, also of a list loaded later, re-read their values.
+TEST_F(SoundsTest, SoundOptionNotificationsRefreshTheViews)
+{
+    Poker::cc::CClientDataModel model;
+    Poker::cc::CNotificationPumpBase pump(&model, false);
+    pump.releasePause();
+    CSoundsManager manager(true);
+    manager.attachNotifications(&model, &pump);
+    load(manager, list(kList));
+    int masterSignals = 0;
+    int pathSignals = 0;
+    QObject::connect(manager.soundOption(), &Poker::cc::CSoundSwitch::volumeChanged, [&] { ++masterSignals; });
+    QObject::connect(qobject_cast<CSoundInfo*>(manager.getSound("sound-type.yourturn")), &CSoundInfo::pathChanged,
+                     [&] { ++pathSignals; });
+    const auto deliver = [&](int type, int waitMs) {
+        model.notificationQueue().postNotification(type);
+        model.runExternalWorker();
+        QDeadlineTimer deadline(waitMs);
+        while (!deadline.hasExpired() && (masterSignals == 0 || pathSignals == 0))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    deliver(83, 200); // another type: nothing
+    EXPECT_EQ(masterSignals, 0);
+    deliver(Poker::cc::CSoundSwitch::kSoundOptionsChanged, 5000);
+    EXPECT_EQ(masterSignals, 1);
+    EXPECT_EQ(pathSignals, 1);
 }
 
 } // namespace

@@ -113,6 +113,7 @@ protected:
         context.release = "Velmora@25.12.2";
         context.supportAddress = "support@velmora.invalid";
         context.dialogs = &dialogs;
+        context.onDumpDetected = [this] { ++detected; };
         context.translate = [](const QString& key) {
             return key == "dlg.app-crashed.send-dump-message" ? QString("Send %1 MiB? 100%% yours%")
                    : key == "dlg.app-crashed.sending-failed-message" ? QString("Write to %1 about %2")
@@ -131,6 +132,7 @@ protected:
     Poker::cc::test::TestHttpServer server;
     ScriptedDialogs dialogs;
     CrashDumpContext context;
+    int detected = 0;
 };
 
 TEST_F(DumpUploadTest, UploadsDumpAndZippedLogInOneMultipartRequest)
@@ -189,6 +191,7 @@ TEST_F(DumpUploadTest, RefusedArgumentsShowAndSendNothing)
                                  "-dump=missing.dmp", "-dump=sub/crash-1-11.dmp"})
         EXPECT_EQ(run(argument), CrashDumpOutcome::NoDump) << argument;
     EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(detected, 0);
     EXPECT_TRUE(server.seen().empty());
 }
 
@@ -196,6 +199,7 @@ TEST_F(DumpUploadTest, DeclinedOrFailedUploadsKeepTheDumpAndRemoveTheLogArchive)
 {
     dialogs.answer = false;
     EXPECT_EQ(run("-dump=crash-1-11.dmp"), CrashDumpOutcome::Declined);
+    EXPECT_EQ(detected, 1); // the crash flag is set whatever the player answers
     EXPECT_TRUE(server.seen().empty());
     EXPECT_FALSE(privateFoldersLeft());
 
