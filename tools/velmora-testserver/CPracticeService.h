@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CPracticeDesk.h"
 #include "CPracticeLobby.h"
 #include "PracticeStates.h"
 
@@ -67,6 +68,8 @@ public:
 
     // Advances the tables to now (the timer calls it; tests may too).
     void tick();
+    // The account desk's memory of every player (options, limits), shared by the connections.
+    const std::shared_ptr<CPracticeDeskBook>& deskBook() const { return m_deskBook; }
 
 private:
     struct Watch {
@@ -84,6 +87,7 @@ private:
     std::map<practice::PlayerId, practice::Chips> m_chips;
     std::map<practice::PlayerId, int> m_online;
     std::map<practice::PlayerId, std::int64_t> m_absentSince;
+    std::shared_ptr<CPracticeDeskBook> m_deskBook = std::make_shared<CPracticeDeskBook>();
 };
 
 } // namespace velmora::testserver

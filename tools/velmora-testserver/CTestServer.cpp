@@ -70,6 +70,9 @@ public:
                     }
                 },
                 [this]() { return m_service->account(); });
+        if (practice && m_service)
+            m_desk = std::make_unique<CPracticeDesk>(practice->deskBook(), factory, [this](CMessage& m) { sendMessage(m); },
+                                                     [this]() { return m_service->account(); });
     }
 
     void attachTcp(QTcpSocket* socket, bool readFrames)
@@ -133,6 +136,8 @@ private:
                 served = m_service->onMessage(*message);
                 if (!served && m_tables)
                     served = m_tables->onMessage(*message);
+                if (!served && m_desk)
+                    served = m_desk->onMessage(*message);
             } catch (const std::exception& e) {
                 m_server.addFailure(QString("connection %1: session: %2").arg(m_number).arg(e.what()));
             }
@@ -378,6 +383,7 @@ private:
     std::shared_ptr<CMessage> m_lastReceived;
     std::unique_ptr<CSessionService> m_service;
     std::unique_ptr<CPracticeSession> m_tables;
+    std::unique_ptr<CPracticeDesk> m_desk;
 };
 
 namespace {
