@@ -255,6 +255,8 @@ void CPracticeDesk::answerClubTables(const CMessage& request, const CTestAccount
     table.maxPlayers = 6;
     table.minBuyinAmount = 40;
     table.maxBuyinAmount = 200;
+    table.isClubTable = true;
+    table.club = kClubId;
     std::shared_ptr<CMessage> list = answerTo(request, "clubTablesList");
     setField(*list, "clubId", QJsonValue(static_cast<qint64>(kClubId)));
     addAll(*list, "tables", std::vector<Poker::CTableInfo>{table});
