@@ -180,6 +180,15 @@ std::shared_ptr<CMessage> CPracticeDesk::answerTo(const CMessage& request, const
     return answer;
 }
 
+bool CPracticeDesk::isOwn(const CMessage& request, const CTestAccount& account, const char* refusal)
+{
+    const std::uint64_t asked = idOf(request, "playerId");
+    if (asked == 0 || asked == account.playerId)
+        return true;
+    answerResult(request, kRefused, refusal);
+    return false;
+}
+
 void CPracticeDesk::answerResult(const CMessage& request, int code, const char* text)
 {
     std::shared_ptr<CMessage> result = answerTo(request, "Result");
@@ -267,9 +276,8 @@ void CPracticeDesk::answerClubTables(const CMessage& request, const CTestAccount
 
 void CPracticeDesk::answerCashHands(const CMessage& request, const CTestAccount& account)
 {
-    const std::uint64_t asked = idOf(request, "playerId");
-    if (asked != 0 && asked != account.playerId)
-        return answerResult(request, kRefused, "Not your history");
+    if (!isOwn(request, account, "Not your history"))
+        return;
     const auto [first, end] = pageOf(kCashHands, intOf(request, "recordsLimit"), intOf(request, "recordsOffset"));
     std::vector<Poker::CParticipationInfoDataBase> hands;
     std::vector<Poker::CGameInfo> games;
@@ -288,9 +296,8 @@ void CPracticeDesk::answerCashHands(const CMessage& request, const CTestAccount&
 
 void CPracticeDesk::answerResults(const CMessage& request, const CTestAccount& account)
 {
-    const std::uint64_t asked = idOf(request, "playerId");
-    if (asked != 0 && asked != account.playerId)
-        return answerResult(request, kRefused, "Not your history");
+    if (!isOwn(request, account, "Not your history"))
+        return;
     const auto [first, end] = pageOf(kTableStays, intOf(request, "recordsLimit"), intOf(request, "recordsOffset"));
     std::vector<Poker::CPlayerOnTableInfoDataBase> stays;
     for (int i = first; i < end; ++i)
@@ -302,9 +309,8 @@ void CPracticeDesk::answerResults(const CMessage& request, const CTestAccount& a
 
 void CPracticeDesk::answerMyStatistics(const CMessage& request, const CTestAccount& account)
 {
-    const std::uint64_t asked = idOf(request, "playerId");
-    if (asked != 0 && asked != account.playerId)
-        return answerResult(request, kRefused, "Not your history");
+    if (!isOwn(request, account, "Not your history"))
+        return;
     std::shared_ptr<CMessage> statistics = answerTo(request, "MyGamesMyStatistics");
     setField(*statistics, "gameCnt", kCashHands);
     m_send(*statistics);
@@ -316,9 +322,8 @@ void CPracticeDesk::answerMyStatistics(const CMessage& request, const CTestAccou
 // have a value afterwards.
 void CPracticeDesk::answerOptions(const CMessage& request, const CTestAccount& account)
 {
-    const std::uint64_t asked = idOf(request, "playerId");
-    if (asked != 0 && asked != account.playerId)
-        return answerResult(request, kRefused, "Not your options");
+    if (!isOwn(request, account, "Not your options"))
+        return;
     const unsigned operation = request.fieldHolder<Poker::CVHolder<unsigned>>("operation")->value();
     if (operation != 'G' && operation != 'I' && operation != 'R')
         return answerResult(request, kRefused, "Unknown operation");
@@ -341,9 +346,8 @@ void CPracticeDesk::answerOptions(const CMessage& request, const CTestAccount& a
 
 void CPracticeDesk::answerLimits(const CMessage& request, const CTestAccount& account)
 {
-    const std::uint64_t asked = idOf(request, "playerId");
-    if (asked != 0 && asked != account.playerId)
-        return answerResult(request, kRefused, "Not your limits");
+    if (!isOwn(request, account, "Not your limits"))
+        return;
     const int moneyType = intOf(request, "moneyType");
     Poker::CPlayerLimitsInfo limits = m_book->limits[{account.playerId, moneyType}];
     limits.m_playerId = account.playerId;

@@ -57,6 +57,8 @@ private:
 
     std::shared_ptr<Poker::CMessage> answerTo(const Poker::CMessage& request, const char* typeName) const;
     void answerResult(const Poker::CMessage& request, int code, const char* text);
+    // A request that names a player (other than 0) must name the logged-in one; refused otherwise.
+    bool isOwn(const Poker::CMessage& request, const CTestAccount& account, const char* refusal);
 
     void answerOwnedClubs(const Poker::CMessage& request, const CTestAccount& account);
     void answerMemberClubs(const Poker::CMessage& request, const CTestAccount& account);

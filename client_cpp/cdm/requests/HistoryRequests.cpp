@@ -9,7 +9,6 @@
 #include "protocol/serialization/CIdListHolder.h"
 #include "protocol/serialization/CVecHolder.h"
 
-#include <initializer_list>
 #include <variant>
 
 namespace Poker::cdm {
@@ -78,7 +77,7 @@ enum class Outstanding { OnePerKind, Any };
 // One page request: skipped while one of its kind is pending (when asked), else built in field
 // order, registered and sent or held. A logic error is logged with the prefix.
 bool sendPage(CClientDataModel& model, int type, const char* prefix, Outstanding rule,
-              std::initializer_list<PageField> fields, const void* requester)
+              const std::vector<PageField>& fields, const void* requester)
 {
     if (rule == Outstanding::OnePerKind && model.isRequestPending(type))
         return false;
@@ -90,6 +89,34 @@ bool sendPage(CClientDataModel& model, int type, const char* prefix, Outstanding
     });
 }
 
+// The filters the cash-hands and results pages share, in their order; each page adds its own
+// field at `ownAt`.
+struct TableFilters {
+    const CStringUtf8& dateFrom;
+    const CStringUtf8& dateTo;
+    std::uint64_t playerId;
+    const CClientDataModel::FilterSet& gameTypes;
+    const CClientDataModel::FilterSet& numSeats;
+    const CClientDataModel::FilterSet& moneyTypes;
+    const CClientDataModel::FilterSet& potTypes;
+    int resultType;
+    const CClientDataModel::FilterSet& stakesTypes;
+    int recordsLimit;
+    int recordsOffset;
+};
+
+std::vector<PageField> tableFilterFields(const TableFilters& f, const PageField& own, std::size_t ownAt)
+{
+    std::vector<PageField> fields{{"dateFrom", &f.dateFrom},       {"dateTo", &f.dateTo},
+                                  {"playerId", IdValue{f.playerId}}, {"gameTypes", &f.gameTypes},
+                                  {"numSeats", &f.numSeats},       {"moneyTypes", &f.moneyTypes},
+                                  {"potTypes", &f.potTypes},       {"stakesTypes", &f.stakesTypes},
+                                  {"resultType", f.resultType},    {"recordsLimit", f.recordsLimit},
+                                  {"recordsOffset", f.recordsOffset}};
+    fields.insert(fields.begin() + static_cast<std::ptrdiff_t>(ownAt), own);
+    return fields;
+}
+
 } // namespace
 
 bool CClientDataModel::requestGetMyGamesCashHands(const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
@@ -99,20 +126,11 @@ bool CClientDataModel::requestGetMyGamesCashHands(const CStringUtf8& dateFrom, c
                                                   const FilterSet& stakesTypes, int recordsLimit, int recordsOffset,
                                                   const void* requester)
 {
+    const TableFilters filters{dateFrom, dateTo,   playerId,    gameTypes,    numSeats,     moneyTypes,
+                               potTypes, resultType, stakesTypes, recordsLimit, recordsOffset};
+    // Never one game: the whole page.
     return sendPage(*this, rtCashHands, "CClientDataModel::requestGetMyGamesCashHands : ", Outstanding::OnePerKind,
-                    {{"dateFrom", &dateFrom},
-                     {"dateTo", &dateTo},
-                     {"playerId", IdValue{playerId}},
-                     {"gameId", IdValue{0}},
-                     {"gameTypes", &gameTypes},
-                     {"numSeats", &numSeats},
-                     {"moneyTypes", &moneyTypes},
-                     {"potTypes", &potTypes},
-                     {"stakesTypes", &stakesTypes},
-                     {"resultType", resultType},
-                     {"recordsLimit", recordsLimit},
-                     {"recordsOffset", recordsOffset}},
-                    requester);
+                    tableFilterFields(filters, {"gameId", IdValue{0}}, 3), requester);
 }
 
 bool CClientDataModel::requestGetMyGamesMyBets(const std::vector<CStringUtf8>& providers, const FilterSet& moneyTypes,
@@ -141,20 +159,10 @@ bool CClientDataModel::requestGetMyGamesMyResults(const CStringUtf8& dateFrom, c
                                                   const void* requester)
 {
     const CStringUtf8 noNameFilter;
+    const TableFilters filters{dateFrom, dateTo,   playerId,    gameTypes,    numSeats,     moneyTypes,
+                               potTypes, resultType, stakesTypes, recordsLimit, recordsOffset};
     return sendPage(*this, rtMyResults, "CClientDataModel::requestGetMyGamesMyResults : ", Outstanding::OnePerKind,
-                    {{"dateFrom", &dateFrom},
-                     {"dateTo", &dateTo},
-                     {"tableNameFilter", &noNameFilter},
-                     {"playerId", IdValue{playerId}},
-                     {"gameTypes", &gameTypes},
-                     {"numSeats", &numSeats},
-                     {"moneyTypes", &moneyTypes},
-                     {"potTypes", &potTypes},
-                     {"stakesTypes", &stakesTypes},
-                     {"resultType", resultType},
-                     {"recordsLimit", recordsLimit},
-                     {"recordsOffset", recordsOffset}},
-                    requester);
+                    tableFilterFields(filters, {"tableNameFilter", &noNameFilter}, 2), requester);
 }
 
 bool CClientDataModel::requestGetMyGamesMyResultsDetails(const IdSet& playerOnTableIds, int recordsLimit,
