@@ -70,8 +70,11 @@ public:
                     }
                 },
                 [this]() { return m_service->account(); });
-        if (practice && m_service)
-            m_desk = std::make_unique<CPracticeDesk>(practice->deskBook(), factory, [this](CMessage& m) { sendMessage(m); },
+        // The account desk serves every session road; without the practice tables its memory of
+        // options and limits lasts as long as the connection.
+        if (m_service)
+            m_desk = std::make_unique<CPracticeDesk>(practice ? practice->deskBook() : std::make_shared<CPracticeDeskBook>(),
+                                                     factory, [this](CMessage& m) { sendMessage(m); },
                                                      [this]() { return m_service->account(); });
     }
 

@@ -209,6 +209,21 @@ TEST(PracticeDesk, OptionsAndLimitsAreKeptPerPlayerAndAnswered)
     EXPECT_EQ(listOf<CPlayerStatisticInfo>(*answer, "playersStatistics").size(), 2u);
 }
 
+// Without the practice tables the session road still answers the option requests.
+TEST(PracticeDesk, OptionsAreAnsweredOnTheSessionRoadAlone)
+{
+    CTestServer server;
+    CServerOptions sessionOnly;
+    sessionOnly.script = QJsonObject{{"session", QJsonObject{}}};
+    Client alice(server.start(sessionOnly), "alice");
+    const auto answer =
+        alice.ask(385, [&] { alice.model->requestSavePlayerOptions({{"AutoRebuyMinLimitInBb", "40"}}, &alice); });
+    ASSERT_TRUE(answer);
+    const auto& saved = listOf<CPlayerOptionInfo>(*answer, "optionsList");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].value, "40");
+}
+
 TEST(PracticeDesk, ThePracticeClubReachesTheClubsStore)
 {
     CTestServer server;
