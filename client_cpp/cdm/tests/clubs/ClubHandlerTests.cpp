@@ -215,6 +215,25 @@ TEST(ClubLists, ReferralsReplaceAPlayersLinks)
     EXPECT_EQ(c.model.clubs().referrers(5).front().rrplr, 4u);
 }
 
+// A session's end forgets the clubs: each club that held lists announces them emptied, then the
+// list of clubs is announced.
+TEST(ClubLists, TheSessionsEndForgetsTheClubs)
+{
+    Clubs c;
+    c.model.clubs().upsertClub(club(8, kSelf));
+    c.model.clubs().upsertClub(club(9, 5));
+    c.model.clubs().setClubMembers(8, std::vector<CClubTablePlayerInfoEx>(1));
+    c.model.resetSession(false);
+    EXPECT_TRUE(c.model.clubs().getClubs().empty());
+    std::multiset<std::pair<int, std::string>> clubNotices;
+    for (const auto& n : c.taken())
+        if (n->type() >= ntClubTablesChanged && n->type() <= ntClubTournamentRegistrationRequestsChanged)
+            clubNotices.emplace(n->type(), n->param("objectId").c_str());
+    EXPECT_EQ(clubNotices.count({ntClubsListChanged, "0"}), 1u);
+    EXPECT_EQ(clubNotices.count({ntClubMembersChanged, "8"}), 1u);
+    EXPECT_EQ(clubNotices.count({ntClubTablesChanged, "9"}), 0u) << "a club without lists has nothing to announce";
+}
+
 // ---- lists of a club or union -------------------------------------------------------------------
 
 // Each list handler: without its id (or ids) nothing is stored or posted; with them, its
