@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CPracticeHandBook.h"
+#include "CPracticeDesk.h"
 #include "CPracticeLobby.h"
 #include "PracticeStates.h"
 
@@ -69,6 +70,8 @@ public:
 
     // Advances the tables to now (the timer calls it; tests may too).
     void tick();
+    // The account desk's memory of every player (options, limits), shared by the connections.
+    const std::shared_ptr<CPracticeDeskBook>& deskBook() const { return m_deskBook; }
 
 private:
     struct Watch {
@@ -87,6 +90,7 @@ private:
     std::map<practice::PlayerId, practice::Chips> m_chips;
     std::map<practice::PlayerId, int> m_online;
     std::map<practice::PlayerId, std::int64_t> m_absentSince;
+    std::shared_ptr<CPracticeDeskBook> m_deskBook = std::make_shared<CPracticeDeskBook>();
 };
 
 } // namespace velmora::testserver

@@ -70,6 +70,12 @@ public:
                     }
                 },
                 [this]() { return m_service->account(); });
+        // The account desk serves every session road; without the practice tables its memory of
+        // options and limits lasts as long as the connection.
+        if (m_service)
+            m_desk = std::make_unique<CPracticeDesk>(practice ? practice->deskBook() : std::make_shared<CPracticeDeskBook>(),
+                                                     factory, [this](CMessage& m) { sendMessage(m); },
+                                                     [this]() { return m_service->account(); });
     }
 
     void attachTcp(QTcpSocket* socket, bool readFrames)
@@ -133,6 +139,8 @@ private:
                 served = m_service->onMessage(*message);
                 if (!served && m_tables)
                     served = m_tables->onMessage(*message);
+                if (!served && m_desk)
+                    served = m_desk->onMessage(*message);
             } catch (const std::exception& e) {
                 m_server.addFailure(QString("connection %1: session: %2").arg(m_number).arg(e.what()));
             }
@@ -380,6 +388,7 @@ private:
     std::shared_ptr<CMessage> m_lastReceived;
     std::unique_ptr<CSessionService> m_service;
     std::unique_ptr<CPracticeSession> m_tables;
+    std::unique_ptr<CPracticeDesk> m_desk;
 };
 
 namespace {

@@ -390,6 +390,7 @@ void CClientDataModel::resetSession(bool full)
         }
         pushNotification(std::move(changed));
     }
+    m_clubs.clear();
     stores.resetClubsSession();
 }
 

@@ -20,6 +20,7 @@
 #include "protocol/records/CCurrencyAcceptedExchangeRateInfo.h"
 #include "protocol/records/CFastMessageInfo.h"
 #include "protocol/stores/CChatStore.h"
+#include "protocol/stores/CClubsStore.h"
 #include "protocol/stores/CExchangeRatesStore.h"
 #include "protocol/records/CPlayerLevelInfo.h"
 
@@ -31,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -46,6 +48,7 @@ class CHttpEndpoint;
 class CMessage;
 class CMessageFactory;
 class CMiniConfig;
+class CPlayerOptionInfo;
 class CStringBundle;
 }
 
@@ -392,6 +395,70 @@ public:
     // store (ntGameReplayReceived). A failure reaches the caller.
     void requestGameReplay(std::uint64_t gameId, const void* requester);
 
+    // ---- the player's history pages (HistoryRequests.cpp). Filter sets go out in ascending order.
+    // True when handed to send-or-hold; false when a page of the same kind is still on its way
+    // (one outstanding page per kind of list, except tournaments) or after a failure.
+    using FilterSet = std::set<int>;
+    using IdSet = std::set<std::uint64_t>;
+    bool requestGetMyGamesCashHands(const vex::base::CStringUtf8& dateFrom, const vex::base::CStringUtf8& dateTo,
+                                    std::uint64_t playerId, const FilterSet& gameTypes, const FilterSet& numSeats,
+                                    const FilterSet& moneyTypes, const FilterSet& potTypes, int resultType,
+                                    const FilterSet& stakesTypes, int recordsLimit, int recordsOffset,
+                                    const void* requester);
+    bool requestGetMyGamesMyBets(const std::vector<vex::base::CStringUtf8>& providers, const FilterSet& moneyTypes,
+                                 const vex::base::CStringUtf8& dateFrom, const vex::base::CStringUtf8& dateTo,
+                                 std::uint64_t playerId, int resultType, int recordsLimit, int recordsOffset,
+                                 const vex::base::CStringUtf8& sortBy, const void* requester);
+    bool requestGetMyGamesMyResults(const vex::base::CStringUtf8& dateFrom, const vex::base::CStringUtf8& dateTo,
+                                    std::uint64_t playerId, const FilterSet& gameTypes, const FilterSet& numSeats,
+                                    const FilterSet& moneyTypes, const FilterSet& potTypes, int resultType,
+                                    const FilterSet& stakesTypes, int recordsLimit, int recordsOffset,
+                                    const void* requester);
+    bool requestGetMyGamesMyResultsDetails(const IdSet& playerOnTableIds, int recordsLimit, int recordsOffset,
+                                           const void* requester);
+    bool requestGetMyGamesMyStatistics(const vex::base::CStringUtf8& dateFrom, const vex::base::CStringUtf8& dateTo,
+                                       std::uint64_t playerId, const FilterSet& gameTypes, int statisticsType,
+                                       const void* requester);
+    bool requestGetMyGamesTournaments(const vex::base::CStringUtf8& dateFrom, const vex::base::CStringUtf8& dateTo,
+                                      std::uint64_t playerId, const FilterSet& scheduledTypes,
+                                      const FilterSet& gameTypes, const FilterSet& moneyTypes, int resultType,
+                                      const FilterSet& entryFeeTypes, int recordsLimit, int recordsOffset,
+                                      const void* requester);
+    bool requestGetMyGamesTournamentsDetails(const IdSet& playerInTournamentsIds, int recordsLimit, int recordsOffset,
+                                             const void* requester);
+    // Neither skipped nor caught: a failure reaches the caller.
+    void requestHistoryTournamentPlayers(std::uint64_t tournamentId, int offset, int amount,
+                                         const vex::base::CStringUtf8& sortBy, const void* requester);
+
+    // ---- the player's server-side options, limits and statistics (PlayerOptionsRequests.cpp).
+    // Options travel as CustomOptionsQuery for the logged-in player; typed values as decimal texts.
+    void requestPlayerOptions(const std::vector<vex::base::CStringUtf8>& keys, const void* requester);
+    void requestSetPlayerOption(const vex::base::CStringUtf8& key, const vex::base::CStringUtf8& value,
+                                const void* requester);
+    void requestSetPlayerOptionInt(const vex::base::CStringUtf8& key, std::int32_t value, const void* requester);
+    void requestSetPlayerOptionUInt(const vex::base::CStringUtf8& key, std::uint32_t value, const void* requester);
+    void requestSetPlayerOptionInt64(const vex::base::CStringUtf8& key, std::int64_t value, const void* requester);
+    void requestSetPlayerOptionDouble(const vex::base::CStringUtf8& key, double value, const void* requester);
+    void requestSetPlayerOptionBool(const vex::base::CStringUtf8& key, bool value, const void* requester);
+    // The request's message id.
+    std::uint64_t requestSavePlayerOptions(const std::vector<CPlayerOptionInfo>& options, const void* requester);
+    void requestDeletePlayerOption(const vex::base::CStringUtf8& key, const void* requester);
+    void requestDeletePlayerOptions(const std::vector<vex::base::CStringUtf8>& keys, const void* requester);
+    // Both return the request's message id.
+    std::uint64_t requestPlayerLimits(int moneyType, const void* requester);
+    std::uint64_t requestChangePlayerLimits(int operation, bool active, int moneyType, std::int64_t value,
+                                            const void* requester, const vex::base::CStringUtf8& startDate,
+                                            const vex::base::CStringUtf8& endDate);
+    // About a table (tableId not 0) the request is sent unregistered: its answer is no response.
+    void requestPlayerStatistic(std::uint64_t playerId, std::uint64_t tableId, std::uint8_t statisticType,
+                                const void* requester);
+    void requestPlayersSessionStatistics(std::uint64_t tableId, const std::vector<std::uint64_t>& playerIds,
+                                         const void* requester);
+
+    // ---- clubs, unions and referrals (ClubHandlers.cpp, ClubListHandlers.cpp)
+    CClubsStore& clubs() noexcept { return m_clubs; }
+    const CClubsStore& clubs() const noexcept { return m_clubs; }
+
     // ---- what the server says about tables and games (TableHandlers.cpp, GameStateIntake.cpp)
     // One received game state with the events that led to it: checked against the tables the
     // player has open, stored, and reflected in the tables store.
@@ -533,6 +600,9 @@ private:
     private:
         const CClientDataModel& m_model;
     };
+    // Posts what the clubs store announces itself (it does so only when cleared).
+    void postClubNotification(CClubsStore::Notification what, std::uint64_t clubId);
+    CClubsStore m_clubs{[this](CClubsStore::Notification what, CClubsStore::Id id) { postClubNotification(what, id); }};
     CSelectedTables m_selectedTables;
     CPlayerTablesStore m_playerTables;
     GamesLinks m_gamesLinks{*this};

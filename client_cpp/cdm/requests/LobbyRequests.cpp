@@ -98,7 +98,7 @@ void CClientDataModel::requestCountries(const void* requester)
 
 void CClientDataModel::requestPlayerLevels(const void* requester)
 {
-    registerAndSend(newRequest(rtPlayerLevels), requester);
+    runLogged("CClientDataModel::requestPlayerLevels: ", [&] { registerAndSend(newRequest(rtPlayerLevels), requester); });
 }
 
 void CClientDataModel::requestFastMessages(const void* requester)
@@ -108,11 +108,13 @@ void CClientDataModel::requestFastMessages(const void* requester)
 
 void CClientDataModel::requestPlayerPermissions(std::uint32_t itemType, std::uint64_t itemId, const void* requester)
 {
-    std::shared_ptr<CMessage> message = newRequest(rtPlayerPermissions);
-    setId(*message, "playerId", 0);
-    setUInt(*message, "itemType", itemType);
-    setId(*message, "itemId", itemId);
-    registerAndSend(message, requester);
+    runLogged(senderPrefix("requestPlayerPermissions", {itemType, itemId}), [&] {
+        std::shared_ptr<CMessage> message = newRequest(rtPlayerPermissions);
+        setId(*message, "playerId", 0);
+        setUInt(*message, "itemType", itemType);
+        setId(*message, "itemId", itemId);
+        registerAndSend(message, requester);
+    });
 }
 
 void CClientDataModel::requestLobbyChatHistory(const void* requester)

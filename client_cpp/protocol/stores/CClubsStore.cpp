@@ -90,6 +90,14 @@ void updateExisting(std::unordered_map<std::int32_t, Funds>& balances, std::int3
         it->second = amount;
 }
 
+// A club's own ids followed by its union's.
+std::vector<Id> joined(const std::vector<Id>& own, const std::vector<Id>& ofUnion)
+{
+    std::vector<Id> out = own;
+    out.insert(out.end(), ofUnion.begin(), ofUnion.end());
+    return out;
+}
+
 template <class Map>
 Id lookup(const Map& map, Id key)
 {
@@ -240,6 +248,13 @@ void CClubsStore::setClubTables(Id clubId, const std::vector<Id>& tableIds, cons
     entry.unionTableIds = unionTableIds;
 }
 
+std::vector<Id> CClubsStore::clubTableIds(Id clubId) const
+{
+    Lock guard(m_lock);
+    const CClubEntry* entry = findClub(clubId);
+    return entry ? joined(entry->tableIds, entry->unionTableIds) : std::vector<Id>{};
+}
+
 Id CClubsStore::removeTable(Id tableId)
 {
     Lock guard(m_lock);
@@ -267,11 +282,7 @@ std::vector<Id> CClubsStore::clubTournamentIds(Id clubId) const
 {
     Lock guard(m_lock);
     const CClubEntry* entry = findClub(clubId);
-    if (entry == nullptr)
-        return {};
-    std::vector<Id> out = entry->tournamentIds;
-    out.insert(out.end(), entry->unionTournamentIds.begin(), entry->unionTournamentIds.end());
-    return out;
+    return entry ? joined(entry->tournamentIds, entry->unionTournamentIds) : std::vector<Id>{};
 }
 
 // --- balances -----------------------------------------------------------------------------

@@ -69,6 +69,8 @@ public:
     std::vector<CClubTournamentRegistrationRequestInfo> pendingTournamentRegistrationRequests(Id clubId,
                                                                                               Id tournamentId) const;
     void setClubTables(Id clubId, const std::vector<Id>& tableIds, const std::vector<Id>& unionTableIds);
+    // The club's own tables, then its union's, each in the order given.
+    std::vector<Id> clubTableIds(Id clubId) const;
     // Takes the table out of the first club (in iteration order) that lists it; that club, or 0.
     Id removeTable(Id tableId);
     void setClubTournaments(Id clubId, const std::vector<Id>& tournamentIds, const std::vector<Id>& unionTournamentIds);
