@@ -350,6 +350,8 @@ void CClientDataModel::onConnectionClosed()
     stores.resetTournamentsSession();
     stores.clearSelections();
     m_selectedTables.clear();
+    m_tournaments.clearOnDisconnect();
+    m_tournamentSubscriptions.clear();
 }
 
 void CClientDataModel::resetSession(bool full)
