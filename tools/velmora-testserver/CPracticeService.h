@@ -16,6 +16,7 @@ class QTimer;
 namespace velmora::testserver {
 
 class CPracticeSession;
+class CTournamentService;
 struct CTestAccount;
 
 // What `--practice` serves: the lobby file, the shuffle seed and the pace of the tables.
@@ -48,6 +49,7 @@ public:
     void start();
 
     practice::CPracticeLobby& lobby() { return *m_lobby; }
+    CTournamentService& tournaments() { return *m_tournaments; }
     std::int64_t nowMillis() const;
 
     void watch(CPracticeSession& session, std::uint64_t tableId);
@@ -78,6 +80,7 @@ private:
 
     CPracticeOptions m_options;
     std::unique_ptr<practice::CPracticeLobby> m_lobby;
+    std::unique_ptr<CTournamentService> m_tournaments;
     std::unique_ptr<QTimer> m_timer;
     std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
     std::map<std::uint64_t, Watch> m_watch;

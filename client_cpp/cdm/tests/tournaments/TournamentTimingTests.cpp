@@ -7,6 +7,7 @@
 #include "cdm/stores/CAccountStore.h"
 #include "cdm/tournaments/CTournamentStatistic.h"
 #include "cdm/tournaments/CTournamentsStore.h"
+#include "cdm/tournaments/TournamentClock.h"
 
 #include <gtest/gtest.h>
 
@@ -274,6 +275,39 @@ TEST(TournamentStatistic, EliminatedEntriesWithTheSamePlaceGoByPrizeThenName)
     EXPECT_TRUE(comesBefore(amy, bea, 0, false)) << "names compare without case";
     EXPECT_FALSE(comesBefore(bea, amy, 0, false));
     EXPECT_TRUE(comesBefore(player(5, 0, 10), amy, 0, false)) << "still playing comes first";
+}
+
+} // namespace
+} // namespace Poker::cdm
+
+namespace Poker::cdm {
+namespace {
+
+// Server dates against the client's clock; expected seconds from Python's calendar.timegm.
+TEST(TournamentClock, SecondsToStartOnTheServersClock)
+{
+    constexpr double kServerNow = 1797519600; // 2026-12-17 15:00:00 on the server
+    struct Case {
+        const char* start;
+        double offset; // local minus server
+        std::optional<std::int64_t> expected;
+    };
+    const Case cases[] = {
+        {"2026-12-17 16:00:00", 0, 3600},
+        {"2026-12-17 16:00:00", 120, 3600},    // the client's clock two minutes ahead
+        {"2026-12-17 16:00:00", -30.5, 3600},  // behind by a fraction
+        {"2100-01-01 00:00:00", 0, 2304925200}, // beyond 32 bits
+        {"2026-12-17 14:00:00", 0, -3600},     // started
+        {"", 0, std::nullopt},
+        {"0000-00-00 00:00:00", 0, std::nullopt},
+        {"1970-01-01 00:00:00", 0, std::nullopt},
+        {"soon", 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tournamentSecondsToStart(c.start, kServerNow + c.offset, c.offset), c.expected) << c.start;
+        EXPECT_EQ(tournamentStartText(c.start), c.expected ? vex::base::CStringUtf8(c.start) : "no start time")
+            << c.start;
+    }
 }
 
 } // namespace
