@@ -9,32 +9,26 @@
 // 2 usage; 3 no connection or no login within 20 s; 4 no sit-and-go to register for, or the
 // registration was refused; 5 nothing happened in the tournament for 120 s.
 
-#include "ServerTarget.h"
+#include "Password.h"
 #include "SimpleRule.h"
+#include "SteppedRun.h"
 
 #include "cdm/engine/CClientDataModel.h"
 #include "cdm/notifications/CNotification.h"
 #include "cdm/tournaments/TournamentClock.h"
 #include "base/CDateTime.h"
-#include "protocol/config/CHttpEndpoint.h"
 #include "protocol/config/CMiniConfig.h"
 #include "protocol/gamestates/CClientGameState.h"
 #include "protocol/messages/CMessage.h"
 #include "protocol/serialization/CSelfHolder.h"
 #include "protocol/serialization/CVHolder.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <iostream>
+#include <memory>
 #include <set>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -44,9 +38,8 @@ using Poker::cdm::CClientDataModel;
 using Poker::cdm::CNotification;
 using Clock = std::chrono::steady_clock;
 
-enum ExitCode : int { kDone = 0, kRefused = 1, kUsage = 2, kNoConnection = 3, kNoTournament = 4, kStalled = 5 };
+enum ExitCode : int { kDone = 0, kRefused = 1, kUsage = 2, kNoTournament = 4, kStalled = 5 };
 
-constexpr auto kLoginLimit = std::chrono::seconds(20);
 constexpr auto kStallLimit = std::chrono::seconds(120);
 constexpr int kLoginResultType = 829;
 constexpr int kAllTournaments = 0;
@@ -54,8 +47,6 @@ constexpr int kSitAndGo = 'S';
 constexpr int kRegistering = 'G';
 constexpr int kCheck = 2;
 constexpr int kFold = 1;
-
-std::atomic<bool> g_stop{false};
 
 struct Options {
     velmora::cli::ServerTarget target;
@@ -118,13 +109,13 @@ const char* stateName(int state)
 }
 
 // The tournament run: the list, the registration, the tables and the end.
-class CTournamentPlayer {
+class CTournamentPlayer : public velmora::cli::ISteppedClient {
 public:
     CTournamentPlayer(CClientDataModel& model, const Options& options) : m_model(model), m_options(options) {}
 
     // The exit code once finished; -1 while going on.
-    int onNotification(const CNotification& n);
-    int onPass();
+    int onNotification(const CNotification& n) override;
+    int onPass() override;
 
 private:
     int onList();
@@ -337,38 +328,9 @@ int cmdTournaments(int argc, char** argv)
     Options options;
     if (!parse(argc, argv, options))
         return usage();
-    std::string password;
-    if (const char* fromEnvironment = std::getenv("VELMORA_PASSWORD"))
-        password = fromEnvironment;
-    else
-        std::getline(std::cin, password);
-
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGINT, [](int) { g_stop = true; });
-    std::signal(SIGTERM, [](int) { g_stop = true; });
-    int qtArgc = 1;
-    QCoreApplication app(qtArgc, argv);
-    const std::unique_ptr<CClientDataModel> stepped = velmora::cli::makeSteppedModel(options.tls, options.caFile);
-    CClientDataModel& model = *stepped;
-    model.login(vex::base::CStringUtf8(options.user.c_str()), vex::base::CStringUtf8(password.c_str()), {}, '_', false,
-                nullptr);
-    model.connectToLobby(Poker::CHttpEndpoint(options.target.host.c_str(), options.target.port, "", "", false, false,
-                                              options.tls));
-    CTournamentPlayer player(model, options);
-    const auto started = Clock::now();
-    while (!g_stop) {
-        model.runPass();
-        for (const auto& notification : model.notifications().takeAll())
-            if (const int code = player.onNotification(*notification); code >= 0)
-                return code;
-        if (const int code = player.onPass(); code >= 0)
-            return code;
-        if (!model.session().isLoggedIn() && Clock::now() - started > kLoginLimit) {
-            std::fprintf(stderr, "velmora-cli tournaments: not logged in within %lld s\n",
-                         static_cast<long long>(kLoginLimit.count()));
-            return kNoConnection;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return kDone;
+    const velmora::cli::SteppedLogin login{"tournaments", options.target, options.user, velmora::cli::readPassword(),
+                                           options.tls, options.caFile};
+    return velmora::cli::runStepped(login, argv, [&](CClientDataModel& model) {
+        return std::make_unique<CTournamentPlayer>(model, options);
+    });
 }
