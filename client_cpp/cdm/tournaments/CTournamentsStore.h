@@ -165,6 +165,10 @@ private:
     void finishRecord(Entry& entry);
     void setPlayersLocked(std::uint64_t tournamentId, Entry& entry, const std::vector<CPlayerInTournamentInfo>& players);
     std::vector<CTournamentInfo> playerTournamentsLocked(std::uint64_t playerId) const;
+    // Registration changes keep the index by tournament in step.
+    void registerLocked(std::uint64_t playerId, CPlayerRegistrations& registrations, std::uint64_t tournamentId,
+                        const vex::base::CStringUtf8& stamp);
+    void unregisterLocked(std::uint64_t playerId, CPlayerRegistrations& registrations, std::ptrdiff_t index);
     template <class Record, class Pick>
     std::vector<Record> collect(Pick pick) const;
     template <class Record>
@@ -179,6 +183,9 @@ private:
     mutable vex::base::CCriticalSection m_lock;
     std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> m_entries;
     std::unordered_map<std::uint64_t, CPlayerRegistrations> m_registrations;
+    // Who is registered in each tournament: a player list touches its own players, not every
+    // registration the store holds.
+    std::unordered_map<std::uint64_t, std::set<std::uint64_t>> m_registeredPlayers;
 };
 
 } // namespace Poker::cdm

@@ -32,24 +32,33 @@ std::ptrdiff_t indexOf(const CPlayerRegistrations& registrations, std::uint64_t 
     return it == registrations.tournaments.end() ? -1 : it - registrations.tournaments.begin();
 }
 
-void eraseAt(CPlayerRegistrations& registrations, std::ptrdiff_t index)
-{
-    registrations.tournaments.erase(registrations.tournaments.begin() + index);
-    if (index < static_cast<std::ptrdiff_t>(registrations.registeredStamps.size()))
-        registrations.registeredStamps.erase(registrations.registeredStamps.begin() + index);
-}
+constexpr std::int32_t kOutLevelNone = -1;
 
-void append(CPlayerRegistrations& registrations, std::uint64_t tournamentId, const CStringUtf8& stamp)
+} // namespace
+
+void CTournamentsStore::registerLocked(std::uint64_t playerId, CPlayerRegistrations& registrations,
+                                       std::uint64_t tournamentId, const CStringUtf8& stamp)
 {
     // Stamps may lag behind the ids (an older list without them); keep them aligned by index.
     registrations.registeredStamps.resize(registrations.tournaments.size());
     registrations.tournaments.push_back(tournamentId);
     registrations.registeredStamps.push_back(stamp);
+    m_registeredPlayers[tournamentId].insert(playerId);
 }
 
-constexpr std::int32_t kOutLevelNone = -1;
-
-} // namespace
+void CTournamentsStore::unregisterLocked(std::uint64_t playerId, CPlayerRegistrations& registrations,
+                                         std::ptrdiff_t index)
+{
+    const std::uint64_t tournamentId = registrations.tournaments[static_cast<std::size_t>(index)];
+    registrations.tournaments.erase(registrations.tournaments.begin() + index);
+    if (index < static_cast<std::ptrdiff_t>(registrations.registeredStamps.size()))
+        registrations.registeredStamps.erase(registrations.registeredStamps.begin() + index);
+    if (const auto it = m_registeredPlayers.find(tournamentId); it != m_registeredPlayers.end()) {
+        it->second.erase(playerId);
+        if (it->second.empty())
+            m_registeredPlayers.erase(it);
+    }
+}
 
 std::vector<CPlayerInTournamentInfo> CTournamentsStore::getTournamentPlayers(std::uint64_t tournamentId) const
 {
@@ -120,19 +129,23 @@ void CTournamentsStore::setPlayersLocked(std::uint64_t tournamentId, Entry& entr
     for (const CPlayerInTournamentInfo& p : entry.players)
         entry.entriesByPlayer[p.playerId].push_back(p);
 
-    // Registrations follow the list, for every player the store knows and every player listed.
-    for (auto it = m_registrations.begin(); it != m_registrations.end(); ++it) {
-        CPlayerRegistrations& registrations = it->second;
-        const std::ptrdiff_t index = indexOf(registrations, tournamentId);
-        const bool listed = listsPlayer(list, it->first);
-        if (index < 0 && listed)
-            append(registrations, tournamentId, {});
-        else if (index >= 0 && !listed)
-            eraseAt(registrations, index);
-    }
+    // Registrations follow the list: the players registered and not listed lose the tournament,
+    // every player listed has it.
+    std::set<std::uint64_t> listed;
     for (const CPlayerInTournamentInfo& p : list)
-        if (m_registrations.find(p.playerId) == m_registrations.end())
-            append(m_registrations[p.playerId], tournamentId, {});
+        listed.insert(p.playerId);
+    if (const auto it = m_registeredPlayers.find(tournamentId); it != m_registeredPlayers.end())
+        for (const std::uint64_t player : std::set<std::uint64_t>(it->second))
+            if (!listed.count(player)) {
+                CPlayerRegistrations& registrations = m_registrations[player];
+                if (const std::ptrdiff_t index = indexOf(registrations, tournamentId); index >= 0)
+                    unregisterLocked(player, registrations, index);
+            }
+    for (const std::uint64_t player : listed) {
+        CPlayerRegistrations& registrations = m_registrations[player];
+        if (indexOf(registrations, tournamentId) < 0)
+            registerLocked(player, registrations, tournamentId, {});
+    }
 }
 
 void CTournamentsStore::updateTournamentPlayer(std::uint64_t tournamentId, const CPlayerInTournamentInfo& player)
@@ -216,8 +229,13 @@ void CTournamentsStore::setPlayerRegistrations(std::uint64_t playerId, const std
 {
     CCriticalSectionLocker lock(m_lock);
     CPlayerRegistrations& registrations = m_registrations[playerId];
+    for (const std::uint64_t id : registrations.tournaments)
+        if (const auto it = m_registeredPlayers.find(id); it != m_registeredPlayers.end())
+            it->second.erase(playerId);
     registrations.tournaments = tournaments;
     registrations.registeredStamps = stamps;
+    for (const std::uint64_t id : tournaments)
+        m_registeredPlayers[id].insert(playerId);
 }
 
 bool CTournamentsStore::addRegistration(std::uint64_t playerId, std::uint64_t tournamentId, const CStringUtf8& stamp)
@@ -227,7 +245,7 @@ bool CTournamentsStore::addRegistration(std::uint64_t playerId, std::uint64_t to
     CCriticalSectionLocker lock(m_lock);
     CPlayerRegistrations& registrations = m_registrations[playerId];
     if (indexOf(registrations, tournamentId) < 0)
-        append(registrations, tournamentId, stamp);
+        registerLocked(playerId, registrations, tournamentId, stamp);
     Entry* entry = find(tournamentId);
     if (!entry)
         return false;
@@ -243,7 +261,7 @@ void CTournamentsStore::removeRegistration(std::uint64_t playerId, std::uint64_t
     const auto it = m_registrations.find(playerId);
     if (it != m_registrations.end()) {
         if (const std::ptrdiff_t index = indexOf(it->second, tournamentId); index >= 0)
-            eraseAt(it->second, index);
+            unregisterLocked(playerId, it->second, index);
         if (it->second.tournaments.empty())
             m_registrations.erase(it);
     }

@@ -219,6 +219,8 @@ TEST(TournamentsStorePlayers, EntriesOfAPlayer)
     EXPECT_EQ(s.store.countPlayerEntries(5, 10), 1u) << "registered, not in the list";
     EXPECT_EQ(s.store.countPlayerEntries(5, 11), 0u);
     EXPECT_EQ(s.store.countPlayerEntries(6, 8), 0u);
+    s.store.setTournamentPlayers(5, {entry(8, 0), entry(8, 1), entry(9)});
+    EXPECT_TRUE(s.store.getPlayerTournamentIds(10).empty()) << "a list without 10 takes its registration";
 
     CPlayerInTournamentInfo out = entry(8, 1);
     out.outLevel = 4;
