@@ -138,14 +138,14 @@ void onRegisterAnswer(CClientDataModel& model, CServerCB*, const std::shared_ptr
     if (isResultOk(*response)) {
         const std::uint64_t tournamentId = field::id(*request, "tournamentId");
         if (!register_(model, *request, me, tournamentId, vex::base::utcNowAsString()))
-            post(model, ntTournamentsListChanged, 0);
+            model.pushNotification(std::make_unique<CNotification>(ntTournamentsListChanged));
     } else if (response->typeId() == kRegisterInTournamentsResponse && field::flag(*response, "success")) {
         const CStringUtf8& stamp = field::text(*response, "registeredStamp");
         bool anyUnknown = false;
         for (const std::uint64_t id : field::list<std::uint64_t>(*response, "tournamentIdxs"))
             anyUnknown = !register_(model, *request, me, id, stamp) || anyUnknown;
         if (anyUnknown)
-            post(model, ntTournamentsListChanged, 0);
+            model.pushNotification(std::make_unique<CNotification>(ntTournamentsListChanged));
     } else {
         return;
     }

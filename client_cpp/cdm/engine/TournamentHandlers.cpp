@@ -65,7 +65,7 @@ void onTournamentsList(CClientDataModel& model, CServerCB*, const std::shared_pt
 {
     model.applyTournamentsList(field::list<CTournamentInfo>(*message, "tournaments"), 0,
                                model.tournaments().getTournamentIds());
-    post(model, ntTournamentsListChanged, 0);
+    model.pushNotification(std::make_unique<CNotification>(ntTournamentsListChanged));
 }
 
 void onLobbyTournamentInfo(CClientDataModel& model, CServerCB*, const std::shared_ptr<CMessage>& message)
@@ -172,7 +172,7 @@ void onSatellitesAnswer(CClientDataModel& model, CServerCB*, const std::shared_p
     const std::vector<std::uint64_t> ids =
         mergeAnswerList(model, field::list<CTournamentInfo>(*response, "tournaments"));
     model.tournaments().setSatelliteIds(tournamentId, ids);
-    post(model, ntTournamentsListChanged, 0);
+    model.pushNotification(std::make_unique<CNotification>(ntTournamentsListChanged));
     post(model, ntGrantTicketSatellites, tournamentId);
 }
 
@@ -192,7 +192,7 @@ void onGrantTicketTournamentsAnswer(CClientDataModel& model, CServerCB*, const s
     auto tournaments = std::make_unique<CNotification>(ntGrantTicketTournaments, field::id(*request, "grantTicketId"));
     tournaments->setParam("ids", joined);
     model.pushNotification(std::move(tournaments));
-    post(model, ntTournamentsListChanged, 0);
+    model.pushNotification(std::make_unique<CNotification>(ntTournamentsListChanged));
 }
 
 void onSubscribeTournamentAnswer(CClientDataModel& model, CServerCB*, const std::shared_ptr<CMessage>& request,
