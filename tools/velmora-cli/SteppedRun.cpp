@@ -3,6 +3,8 @@
 #include "cdm/engine/CClientDataModel.h"
 #include "cdm/notifications/CNotification.h"
 #include "protocol/config/CHttpEndpoint.h"
+#include "protocol/messages/CMessage.h"
+#include "protocol/serialization/CVHolder.h"
 
 #include <QCoreApplication>
 
@@ -22,6 +24,32 @@ constexpr int kNoConnection = 3;
 std::atomic<bool> g_stop{false};
 
 } // namespace
+
+bool takeTargetOrUser(const std::string& word, SteppedLogin& login)
+{
+    if (login.target.host.empty())
+        return parseServerTarget(word, login.target);
+    if (!login.user.empty())
+        return false;
+    login.user = word;
+    return true;
+}
+
+bool isComplete(const SteppedLogin& login)
+{
+    return !login.target.host.empty() && !login.user.empty() && (login.caFile.empty() || login.tls);
+}
+
+AnswerOutcome outcomeOf(const Poker::CMessage& answer)
+{
+    AnswerOutcome outcome;
+    outcome.isResult = answer.typeName() == "Result";
+    if (outcome.isResult) {
+        outcome.code = answer.fieldHolder<Poker::CVHolder<int>>("resultCode")->value();
+        outcome.text = answer.fieldHolder<Poker::CVHolder<vex::base::CStringUtf8>>("text")->value().toStdString();
+    }
+    return outcome;
+}
 
 int runStepped(const SteppedLogin& login, char** argv,
                const std::function<std::unique_ptr<ISteppedClient>(Poker::cdm::CClientDataModel&)>& makeClient)

@@ -6,6 +6,10 @@
 #include <memory>
 #include <string>
 
+namespace Poker {
+class CMessage;
+}
+
 namespace Poker::cdm {
 class CClientDataModel;
 class CNotification;
@@ -30,6 +34,19 @@ struct SteppedLogin {
     bool tls = false;
     std::string caFile;
 };
+
+// The positional words of a command line: HOST:PORT, then USER; false for a word that is neither.
+bool takeTargetOrUser(const std::string& word, SteppedLogin& login);
+// Both given, and a CA file only with TLS.
+bool isComplete(const SteppedLogin& login);
+
+// An answer as a Result: its code and text; code 0 and no text for an answer of another type.
+struct AnswerOutcome {
+    bool isResult = false;
+    int code = 0;
+    std::string text;
+};
+AnswerOutcome outcomeOf(const Poker::CMessage& answer);
 
 // Logs in with a data model stepped on this thread and runs passes until the client ends the
 // run (or SIGINT/SIGTERM: 0). 3 when no login came within 20 s. Creates the Qt application.

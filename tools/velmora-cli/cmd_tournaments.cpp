@@ -49,10 +49,8 @@ constexpr int kCheck = 2;
 constexpr int kFold = 1;
 
 struct Options {
-    velmora::cli::ServerTarget target;
-    std::string user;
-    std::string caFile;
-    bool tls = false;
+    Options() { login.command = "tournaments"; }
+    velmora::cli::SteppedLogin login;
     bool playSitAndGo = false;
 };
 
@@ -68,21 +66,15 @@ bool parse(int argc, char** argv, Options& o)
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--tls")
-            o.tls = true;
+            o.login.tls = true;
         else if (arg == "--play-sng")
             o.playSitAndGo = true;
         else if (arg == "--ca" && i + 1 < argc)
-            o.caFile = argv[++i];
-        else if (arg.starts_with("--"))
-            return false;
-        else if (o.target.host.empty() && velmora::cli::parseServerTarget(arg, o.target))
-            continue;
-        else if (!o.target.host.empty() && o.user.empty())
-            o.user = arg;
-        else
+            o.login.caFile = argv[++i];
+        else if (arg.starts_with("--") || !velmora::cli::takeTargetOrUser(arg, o.login))
             return false;
     }
-    return !o.target.host.empty() && !o.user.empty() && (o.caFile.empty() || o.tls);
+    return velmora::cli::isComplete(o.login);
 }
 
 void say(const std::string& line)
@@ -144,7 +136,7 @@ int CTournamentPlayer::onPass()
 {
     if (!m_asked && m_model.session().isLoggedIn() && m_model.m_clientConfigured && m_model.m_userDetailsReceived) {
         m_asked = true;
-        say("logged in as " + m_options.user + "; asking for the tournaments");
+        say("logged in as " + m_options.login.user + "; asking for the tournaments");
         m_model.requestTournamentsList(kAllTournaments, this);
     }
     if (m_tournamentId != 0 && Clock::now() - m_lastNews > kStallLimit) {
@@ -245,9 +237,7 @@ int CTournamentPlayer::onList()
 int CTournamentPlayer::onAnswer(const CMessage& request, const CMessage& answer)
 {
     const std::string type = request.typeName().c_str();
-    const bool result = answer.typeName() == "Result";
-    const int code = result ? answer.fieldHolder<Poker::CVHolder<int>>("resultCode")->value() : 0;
-    const std::string why = result ? text(answer.fieldHolder<Poker::CVHolder<vex::base::CStringUtf8>>("text")->value()) : "";
+    const auto [isResult, code, why] = velmora::cli::outcomeOf(answer);
     if (type == "RegisterInTournament") {
         if (code != 0) {
             std::fprintf(stderr, "velmora-cli tournaments: registration refused: %s\n", why.c_str());
@@ -328,9 +318,8 @@ int cmdTournaments(int argc, char** argv)
     Options options;
     if (!parse(argc, argv, options))
         return usage();
-    const velmora::cli::SteppedLogin login{"tournaments", options.target, options.user, velmora::cli::readPassword(),
-                                           options.tls, options.caFile};
-    return velmora::cli::runStepped(login, argv, [&](CClientDataModel& model) {
+    options.login.password = velmora::cli::readPassword();
+    return velmora::cli::runStepped(options.login, argv, [&](CClientDataModel& model) {
         return std::make_unique<CTournamentPlayer>(model, options);
     });
 }
