@@ -452,6 +452,23 @@ TEST(TournamentLobby, GrantTicketTournamentsAndListsOfThem)
     EXPECT_FALSE(t.model.tournaments().isKnown(6));
 }
 
+TEST(TournamentLobby, AClubsListUnlistsOnlyThatClubsTournaments)
+{
+    TournamentModel t;
+    CTournamentInfoEx other = tournament(6, 'G');
+    CTournamentInfoEx gone = tournament(7, 'G');
+    gone.clubId = 40;
+    t.model.tournaments().setTournamentInfo(other);
+    t.model.tournaments().setTournamentInfo(gone);
+    CTournamentInfo own = tournament(5, 'G'), shared = tournament(8, 'G', 0x4000000);
+    own.clubId = shared.clubId = 40;
+    const auto listed = t.model.applyTournamentsList({own, shared}, 40, {5, 6, 7, 8});
+    EXPECT_EQ(listed.ids, std::vector<std::uint64_t>{5});
+    EXPECT_EQ(listed.unionIds, std::vector<std::uint64_t>{8});
+    EXPECT_TRUE(t.model.tournaments().isKnown(6)) << "another club's (or the general) tournament stays";
+    EXPECT_FALSE(t.model.tournaments().isKnown(7));
+}
+
 TEST(TournamentLobby, LevelStateAndSeatsOfATournament)
 {
     TournamentModel t;
