@@ -14,6 +14,7 @@ int cmdLogin(int argc, char** argv);
 int cmdCore(int argc, char** argv);
 int cmdPlay(int argc, char** argv);
 int cmdHistory(int argc, char** argv);
+int cmdTournaments(int argc, char** argv);
 
 namespace velmora::cli {
 
@@ -33,6 +34,7 @@ constexpr Command kCommands[] = {
     {"play", "play HOST:PORT USER [--hands N] [--history DIR] [--interactive] [--tls --ca FILE]",
      "log in, open the first hold'em table, sit down and play N hands (5), printing each hand; then leave", cmdPlay},
     {"history", "history HOST:PORT USER [--page N] [--size N] [--tls --ca FILE]", "log in and print a page of the player's transaction history (stays at cash tables, money in and out)", cmdHistory},
+    {"tournaments", "tournaments HOST:PORT USER [--play-sng] [--tls --ca FILE]", "list the tournaments; with --play-sng register for a sit-and-go and play it out", cmdTournaments},
     {"config", "config FILE", "load a client configuration document and print the record or the exact error", cmdConfig},
     {"log", "log [folder]", "configure logging and write from several threads to console, file and rolling file", cmdLog},
     {"converters", "converters [name]", "list the built-in converters with item counts and reload modes, or one converter's items", cmdConverters},

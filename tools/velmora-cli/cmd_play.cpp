@@ -10,6 +10,7 @@
 // game state for 60 s while seated).
 
 #include "HandLog.h"
+#include "SimpleRule.h"
 #include "ServerTarget.h"
 
 #include "cdm/engine/CClientDataModel.h"
@@ -125,23 +126,6 @@ const char* gameName(int gameType)
 const char* limitName(int potType)
 {
     return potType == 'U' ? "no-limit" : potType == 'P' ? "pot-limit" : "fixed-limit";
-}
-
-// The simple rule: raise a strong start, check when free, call what is cheap, fold the rest.
-std::pair<int, std::int64_t> decide(const CClientGameState& state)
-{
-    const auto& seat = state.m_seats[state.m_clientIdx];
-    const auto& cards = seat.m_cards.cards();
-    const bool strongStart = state.m_desk.m_boardCards.empty() && cards.size() >= 2 &&
-                             ((cards[0] >> 2) == (cards[1] >> 2) || ((cards[0] >> 2) >= 9 && (cards[1] >> 2) >= 9));
-    const auto& can = state.m_availableActions;
-    if (strongStart && state.m_maxBet <= state.m_BB && (can.count(kRaise) || can.count(kBet)))
-        return {can.count(kRaise) ? kRaise : kBet, state.m_minRaiseFunds};
-    if (can.count(kCheck))
-        return {kCheck, 0};
-    if (state.m_callFunds <= std::max<std::int64_t>(4 * state.m_BB, seat.m_cashAmount / 10))
-        return {kCall, 0};
-    return {kFold, 0};
 }
 
 // Reads a decision from standard input: f, k, c, r AMOUNT (the bet to raise to), a.
@@ -314,7 +298,7 @@ void CPlayer::onGameState(const CMessage& message)
                         state.m_activeIdx == state.m_clientIdx;
     if (!myTurn || m_acting)
         return;
-    const auto [action, funds] = m_options.interactive ? ask(state) : decide(state);
+    const auto [action, funds] = m_options.interactive ? ask(state) : velmora::cli::simpleRule(state);
     m_acting = true;
     m_model.requestPlayAction(m_tableId, 0, action, funds, {}, this);
 }

@@ -2,6 +2,7 @@
 
 #include "CAccountBook.h"
 #include "CPracticeSession.h"
+#include "CTournamentService.h"
 #include "LobbyFile.h"
 
 #include <QTimer>
@@ -32,6 +33,7 @@ std::unique_ptr<CPracticeLobby> makeLobby(const CPracticeOptions& options)
 CPracticeService::CPracticeService(const CPracticeOptions& options) : m_options(options), m_lobby(makeLobby(options))
 {
     m_lobby->setOnChange([this](CPracticeTable& table) { changed(table); });
+    m_tournaments = std::make_unique<CTournamentService>(*this);
 }
 
 CPracticeService::~CPracticeService() = default;
@@ -120,6 +122,7 @@ void CPracticeService::tick()
 {
     const std::int64_t now = nowMillis();
     standUpAbsent(now);
+    m_tournaments->tick(now); // between hands, before the lobby deals the next ones
     m_lobby->tick(now);
 }
 

@@ -18,6 +18,7 @@ class QTimer;
 namespace velmora::testserver {
 
 class CPracticeSession;
+class CTournamentService;
 struct CTestAccount;
 
 // What `--practice` serves: the lobby file, the shuffle seed and the pace of the tables.
@@ -51,6 +52,7 @@ public:
 
     practice::CPracticeLobby& lobby() { return *m_lobby; }
     const CPracticeHandBook& hands() const { return m_hands; }
+    CTournamentService& tournaments() { return *m_tournaments; }
     std::int64_t nowMillis() const;
 
     void watch(CPracticeSession& session, std::uint64_t tableId);
@@ -84,6 +86,7 @@ private:
     CPracticeOptions m_options;
     std::unique_ptr<practice::CPracticeLobby> m_lobby;
     CPracticeHandBook m_hands;
+    std::unique_ptr<CTournamentService> m_tournaments;
     std::unique_ptr<QTimer> m_timer;
     std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
     std::map<std::uint64_t, Watch> m_watch;

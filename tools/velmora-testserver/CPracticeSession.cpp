@@ -163,6 +163,8 @@ void CPracticeSession::answerTablesList(const CMessage& request)
     auto* tables = list->fieldHolder<Poker::CVecHolder<Poker::CTableInfo>>("tables");
     for (std::size_t i = 0; i < m_service->lobby().size(); ++i) {
         const CPracticeTable& table = m_service->lobby().at(i);
+        if (table.config().tournamentId != 0)
+            continue; // a tournament's table is listed with its tournament
         if (all || std::find(wanted.begin(), wanted.end(), table.config().gameType) != wanted.end())
             tables->add(practiceTableInfo(table));
     }
@@ -236,6 +238,8 @@ void CPracticeSession::answerSitDown(const CMessage& request)
     const CTestAccount* account = table ? accountFor(request) : nullptr;
     if (!account)
         return;
+    if (table->config().tournamentId != 0)
+        return answerResult(request, kRefused, "Seats at a tournament's table come with the tournament");
     const Chips buyIn = valueOf<std::int64_t>(request, "cash");
     Chips& chips = m_service->chipsOf(*account);
     if (buyIn > chips) {
@@ -290,6 +294,8 @@ void CPracticeSession::answerPlay(const CMessage& request)
 
 void CPracticeSession::leaveSeat(CPracticeTable& table, const CTestAccount& account)
 {
+    if (table.config().tournamentId != 0)
+        return; // the tournament keeps the seat; the player may watch again
     Chips cashOut = 0;
     if (table.leave(account.playerId, m_service->nowMillis(), &cashOut) != TableError::kNone)
         return;

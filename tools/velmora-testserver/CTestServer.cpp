@@ -1,6 +1,7 @@
 #include "CTestServer.h"
 
 #include "CPracticeSession.h"
+#include "CTournamentService.h"
 #include "CSessionService.h"
 #include "FieldValues.h"
 #include "TestMessageTypes.h"
@@ -58,24 +59,26 @@ public:
                                            m_server.addFailure(QString("connection %1: %2").arg(m_number).arg(why));
                                        },
                                        [this](unsigned version) { m_codec.setProtocolVersion(static_cast<int>(version)); }});
+        // The tables' and tournaments' clocks send too: a failure is recorded, never thrown into them.
+        const auto practiceSend = [this](CMessage& message) {
+            try {
+                sendMessage(message);
+            } catch (const std::exception& e) {
+                m_server.addFailure(QString("connection %1: practice: %2").arg(m_number).arg(e.what()));
+            }
+        };
         if (practice && m_service)
-            m_tables = std::make_unique<CPracticeSession>(
-                practice, factory,
-                [this](CMessage& message) {
-                    // The tables' clock sends too: a failure is recorded, never thrown into it.
-                    try {
-                        sendMessage(message);
-                    } catch (const std::exception& e) {
-                        m_server.addFailure(QString("connection %1: practice: %2").arg(m_number).arg(e.what()));
-                    }
-                },
-                [this]() { return m_service->account(); });
+            m_tables = std::make_unique<CPracticeSession>(practice, factory, practiceSend,
+                                                          [this]() { return m_service->account(); });
         // The account desk serves every session road; without the practice tables its memory of
         // options and limits lasts as long as the connection.
         if (m_service)
             m_desk = std::make_unique<CPracticeDesk>(practice ? practice->deskBook() : std::make_shared<CPracticeDeskBook>(),
                                                      factory, [this](CMessage& m) { sendMessage(m); },
                                                      [this]() { return m_service->account(); });
+        if (practice && m_service)
+            m_tournaments = std::make_unique<CTournamentSession>(practice, practiceSend,
+                                                                 [this]() { return m_service->account(); });
     }
 
     void attachTcp(QTcpSocket* socket, bool readFrames)
@@ -141,6 +144,8 @@ private:
                     served = m_tables->onMessage(*message);
                 if (!served && m_desk)
                     served = m_desk->onMessage(*message);
+                if (!served && m_tournaments)
+                    served = m_tournaments->onMessage(*message);
             } catch (const std::exception& e) {
                 m_server.addFailure(QString("connection %1: session: %2").arg(m_number).arg(e.what()));
             }
@@ -389,6 +394,7 @@ private:
     std::unique_ptr<CSessionService> m_service;
     std::unique_ptr<CPracticeSession> m_tables;
     std::unique_ptr<CPracticeDesk> m_desk;
+    std::unique_ptr<CTournamentSession> m_tournaments;
 };
 
 namespace {

@@ -95,6 +95,7 @@ Poker::CTableInfo practiceTableInfo(const CPracticeTable& table)
     const TableConfig& config = table.config();
     Poker::CTableInfo info;
     info.tableId = config.id;
+    info.tournamentId = config.tournamentId;
     info.flags = Poker::CTableFlagsMixin::kPractice;
     info.gameType = config.gameType;
     info.name = utf8(config.name);

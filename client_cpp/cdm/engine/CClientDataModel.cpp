@@ -65,6 +65,16 @@ CClientDataModel::CClientDataModel(const CMessageFactory& factory, const Options
         m_thread = std::make_unique<vex::base::system::CThread>(this);
     }
     initDispatcher();
+    // A club tournament that needs the owner's confirmation: the player's first unreviewed request
+    // decides (the clubs store is asked after the tournaments store has released its lock).
+    m_tournaments.setClubRequestQuery([this](std::uint64_t clubId, std::uint64_t tournamentId) -> std::optional<bool> {
+        const auto requests = m_clubs.pendingTournamentRegistrationRequests(clubId, tournamentId);
+        const std::uint64_t me = m_account.playerId();
+        for (const CClubTournamentRegistrationRequestInfo& request : requests)
+            if (request.playerId == me)
+                return request.accepted;
+        return std::nullopt;
+    });
     m_currencySource = std::make_unique<CCClientDataModelCurrencySource>(*this);
     CCurrencyInfoSourceRef::setSource(m_currencySource.get());
     if (m_thread)
@@ -350,6 +360,8 @@ void CClientDataModel::onConnectionClosed()
     stores.resetTournamentsSession();
     stores.clearSelections();
     m_selectedTables.clear();
+    m_tournaments.clearOnDisconnect();
+    m_tournamentSubscriptions.clear();
 }
 
 void CClientDataModel::resetSession(bool full)

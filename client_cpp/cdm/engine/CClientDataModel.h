@@ -16,6 +16,7 @@
 #include "cdm/stores/CSelectedTables.h"
 #include "cdm/stores/CSessionStore.h"
 #include "cdm/stores/CTablesStore.h"
+#include "cdm/tournaments/CTournamentsStore.h"
 #include "protocol/money/CCurrenciesStore.h"
 #include "protocol/records/CCurrencyAcceptedExchangeRateInfo.h"
 #include "protocol/records/CFastMessageInfo.h"
@@ -50,6 +51,7 @@ class CMessageFactory;
 class CMiniConfig;
 class CPlayerOptionInfo;
 class CStringBundle;
+class CTableInfo;
 }
 
 namespace Poker::cdm {
@@ -58,6 +60,7 @@ class CCClientDataModelCurrencySource;
 class CDispatcher;
 class CGamesStore;
 class IExternalWorker;
+struct CTournamentStatistic;
 
 // The one object between the game servers and everything above them. It owns the lobby
 // server handle and a worker thread that drives it: each pass keeps the connection for the
@@ -459,6 +462,72 @@ public:
     CClubsStore& clubs() noexcept { return m_clubs; }
     const CClubsStore& clubs() const noexcept { return m_clubs; }
 
+    // ---- tournaments: the store, its senders (TournamentRequests.cpp), the views over several
+    // stores (TournamentViews.cpp) and the updates the tournament handlers share
+    // (TournamentUpdates.cpp)
+    CTournamentsStore& tournaments() noexcept { return m_tournaments; }
+    const CTournamentsStore& tournaments() const noexcept { return m_tournaments; }
+    CSelectedTables& tournamentSubscriptions() noexcept { return m_tournamentSubscriptions; }
+    void requestTournamentsList(int tournamentType, const void* requester);
+    void requestLobbyTournamentInfo(std::uint64_t tournamentId, const void* requester);
+    void requestSubscribeTournament(std::uint64_t tournamentId, const void* requester);
+    void requestUnsubscribeTournament(std::uint64_t tournamentId, const void* requester);
+    void requestTournamentTables(std::uint64_t tournamentId, const void* requester);
+    // With `collect` the pages are gathered until "totalAmount" players are in (the first
+    // collection of a tournament stays until it completes).
+    void requestTournamentPlayers(std::uint64_t tournamentId, int offset, int amount,
+                                  const vex::base::CStringUtf8& sortBy, const void* requester, bool collect,
+                                  bool isAscSort);
+    void requestTournamentPrizeDistribution(std::uint64_t tournamentId, const void* requester);
+    void requestMysteryBountyStat(std::uint64_t tournamentId, const void* requester);
+    void requestPlayerTournaments(const void* requester);
+    void requestRegisterInTournament(std::uint64_t tournamentId, const vex::base::CStringUtf8& password,
+                                     unsigned numEntries, const std::vector<std::uint64_t>& grantTicketIds,
+                                     const void* requester, const ExchangeRates& rates, std::uint64_t paymentClubId);
+    void requestUnregisterInTournament(std::uint64_t tournamentId, unsigned entryIdx, const void* requester);
+    void requestTournamentConfirm(std::uint64_t tournamentId, unsigned entryIdx, const void* requester);
+    void requestPlayerInTournamentStatus(std::uint64_t tournamentId, unsigned entryIdx, const void* requester);
+    void requestTournamentPlayerCommand(std::uint64_t tournamentId, unsigned entryIdx, unsigned command,
+                                        const void* requester);
+    void requestRebuy(std::uint64_t tournamentId, unsigned entryIdx, int type, const void* requester);
+    void requestSngRematch(std::uint64_t tournamentId, bool isAgreed, const void* requester);
+    void requestGrantTicketList(const void* requester);
+    void requestGrantTicketListForTournament(std::uint64_t tournamentId, const void* requester);
+    void requestGrantTicketTournamentSatellite(std::uint64_t tournamentId, const void* requester);
+    void requestTournamentsListForGrantTicket(std::uint64_t grantTicketId, const void* requester);
+    void requestConvertGrantTicketToMoney(std::uint64_t grantTicketId, const void* requester);
+
+    CTournamentStatistic tournamentStatistic(std::uint64_t tournamentId, std::uint64_t entryIdx) const;
+    // The seat lists of the tournament's tables rebuilt from its player list.
+    void seatTournamentPlayers(std::uint64_t tournamentId);
+    // A PlayerInTournamentStatusNotification as the entry's state, stamped `now` (seconds since 1970).
+    static CPlayerInTournamentState readPlayerTournamentState(const CMessage& message, std::int64_t now);
+    unsigned playerEntriesInTournament(std::uint64_t tournamentId) const;
+    bool isRegisteredInTournament(std::uint64_t tournamentId) const;
+    bool isConfirmedInTournament(std::uint64_t tournamentId) const;
+    bool hasTournamentPlayersCollection(std::uint64_t tournamentId) const;
+    // One page of a TournamentPlayers message: applied at once, or gathered into the open
+    // collection (asking for the next page) until it is complete.
+    void onTournamentPlayersPage(const CMessage& message);
+
+    void mergeOwnTournamentPlayers(std::uint64_t tournamentId, std::vector<CPlayerInTournamentInfo> players,
+                                   const CMessage& message);
+    void applyTournamentPlayers(std::uint64_t tournamentId, std::vector<CPlayerInTournamentInfo> players);
+    void applyTournamentTables(std::uint64_t tournamentId, const std::vector<CTableInfo>& tables);
+    void applyPrizeDistribution(CServerCB* server, std::uint64_t tournamentId, const CMessage& response);
+    void addRegisteredInstance(const CMessage& request, std::uint64_t tournamentId);
+    // A tournaments list (club 0: the general list) merged into the store; the stored tournaments
+    // among `candidates` that the list left out and belong to the same club leave the lists.
+    // Answers the listed ids, split by the union flag, for a club's own record.
+    struct ListedTournaments {
+        std::vector<std::uint64_t> ids;
+        std::vector<std::uint64_t> unionIds;
+    };
+    ListedTournaments applyTournamentsList(const std::vector<CTournamentInfo>& items, std::uint64_t clubId,
+                                           const std::vector<std::uint64_t>& candidates);
+    ListedTournaments applyTournamentsListEx(const std::vector<CTournamentInfoEx>& items, std::uint64_t clubId,
+                                             const std::vector<std::uint64_t>& candidates);
+
     // ---- what the server says about tables and games (TableHandlers.cpp, GameStateIntake.cpp)
     // One received game state with the events that led to it: checked against the tables the
     // player has open, stored, and reflected in the tables store.
@@ -611,6 +680,19 @@ private:
     // none), until the next game's state: the state before that one when a sit-down is looked
     // for. Worker thread only.
     std::map<std::pair<std::uint64_t, std::uint64_t>, std::shared_ptr<const CClientGameStateBase>> m_betweenHands;
+    CTournamentsStore m_tournaments{m_account, m_notifications};
+    CSelectedTables m_tournamentSubscriptions;
+    // Player lists being gathered page by page, by tournament id; under m_lock.
+    struct TournamentPlayersCollection {
+        const void* requester = nullptr;
+        vex::base::CStringUtf8 sortBy;
+        int pageSize = 0;
+        std::vector<CPlayerInTournamentInfo> players;
+    };
+    std::map<std::uint64_t, TournamentPlayersCollection> m_tournamentPlayerRequests;
+    template <class Info>
+    ListedTournaments applyList(const std::vector<Info>& items, std::uint64_t clubId,
+                                const std::vector<std::uint64_t>& candidates);
     std::atomic<bool> m_keepAliveEnabled{false};
     std::atomic<bool> m_dropRequested{false};
     std::atomic<int> m_displayMoneyType{'_'};

@@ -117,6 +117,16 @@ void applyClubTournaments(CClientDataModel& model, Id clubId, const std::vector<
     model.clubs().setClubTournaments(clubId, own, ofUnion);
 }
 
+// The club's tournaments the tournaments store holds now: those a new list leaves out go.
+std::vector<Id> storedClubTournaments(const CClientDataModel& model, Id clubId)
+{
+    std::vector<Id> ids;
+    for (const CTournamentInfo& t : model.tournaments().getTournamentsList())
+        if (t.clubId == clubId)
+            ids.push_back(t.tournamentId);
+    return ids;
+}
+
 } // namespace
 
 void onClubMembersList(CClientDataModel& model, CServerCB*, const std::shared_ptr<CMessage>& message)
@@ -197,11 +207,12 @@ void onClubTournamentsList(CClientDataModel& model, CServerCB*, const std::share
     const Id clubId = field::id(*message, "clubId");
     const auto& tournaments = field::list<CTournamentInfo>(*message, "tournaments");
     const auto& tournamentsEx = field::list<CTournamentInfoEx>(*message, "tournamentsEx");
+    const std::vector<Id> stored = storedClubTournaments(model, clubId);
     if (clubSwitches(model).tournamentsEx) {
-        model.storeLinks().applyClubTournamentsEx(tournamentsEx, clubId);
+        model.applyTournamentsListEx(tournamentsEx, clubId, stored);
         applyClubTournaments(model, clubId, tournamentsEx);
     } else {
-        model.storeLinks().applyClubTournaments(tournaments, clubId);
+        model.applyTournamentsList(tournaments, clubId, stored);
         applyClubTournaments(model, clubId, tournaments);
     }
     postPlain(model, ntTournamentsListChanged);
@@ -220,7 +231,8 @@ void onClubOwnerHistory(CClientDataModel& model, CServerCB*, const std::shared_p
         known.potType = history.potType;
         known.moneyType = history.moneyType;
         known.tournamentType = history.tourType;
-        model.storeLinks().addTournamentIfUnknown(known);
+        if (!model.tournaments().isKnown(known.tournamentId))
+            model.tournaments().mergeListItem(known);
     }
 }
 

@@ -108,5 +108,52 @@ void onGameState(CClientDataModel& model, CServerCB* server, const std::shared_p
 void onRummyGameState(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
 void onTeenPattiGameState(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
 
+// ---- tournaments as a whole: lists, records and rounds, tables, players, levels, states,
+// counters, prizes, bounty figures, satellites and subscriptions (TournamentHandlers.cpp)
+void onTournamentsList(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onLobbyTournamentInfo(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onTournamentTables(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onTournamentPlayers(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onTournamentState(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onTournamentStateChanged(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onRebuyAddonReentryCounters(CClientDataModel& model, CServerCB* server,
+                                 const std::shared_ptr<CMessage>& message);
+void onPrizeDistributionAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
+                               const std::shared_ptr<CMessage>& response, const void* requester);
+void onMysteryBountyStat(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onSharedPrizePlayers(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onSatellitesAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
+                        const std::shared_ptr<CMessage>& response, const void* requester);
+void onGrantTicketTournamentsAnswer(CClientDataModel& model, CServerCB* server,
+                                    const std::shared_ptr<CMessage>& request,
+                                    const std::shared_ptr<CMessage>& response, const void* requester);
+void onSubscribeTournamentAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
+                                 const std::shared_ptr<CMessage>& response, const void* requester);
+void onUnsubscribeTournamentAnswer(CClientDataModel& model, CServerCB* server,
+                                   const std::shared_ptr<CMessage>& request,
+                                   const std::shared_ptr<CMessage>& response, const void* requester);
+
+// ---- the player's own part in tournaments (PlayerTournamentHandlers.cpp)
+void onPlayerTournaments(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onRegisterAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
+                      const std::shared_ptr<CMessage>& response, const void* requester);
+void onUnregisterAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
+                        const std::shared_ptr<CMessage>& response, const void* requester);
+void onTournamentInvite(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onTournamentSeatedDown(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onPlayerInTournamentStatus(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onPlayerInTournamentStatusAnswer(CClientDataModel& model, CServerCB* server,
+                                      const std::shared_ptr<CMessage>& request,
+                                      const std::shared_ptr<CMessage>& response, const void* requester);
+void onPlayersAwaitingRebuy(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onRebuyNotification(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onRebuyAnswer(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& request,
+                   const std::shared_ptr<CMessage>& response, const void* requester);
+void onTournamentPlayerCommandAnswer(CClientDataModel& model, CServerCB* server,
+                                     const std::shared_ptr<CMessage>& request,
+                                     const std::shared_ptr<CMessage>& response, const void* requester);
+void onPlayerEndTournament(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+void onSngRematchInitial(CClientDataModel& model, CServerCB* server, const std::shared_ptr<CMessage>& message);
+
 } // namespace handlers
 } // namespace Poker::cdm

@@ -31,14 +31,6 @@ public:
     // Tournaments store.
     virtual GpsRule tournamentGpsRule(std::uint64_t /*tournamentId*/) const { return {}; }
     virtual void resetTournamentsSession() {}
-    // A club's tournaments merged into the tournaments store (lobby or extended records).
-    virtual void applyClubTournaments(const std::vector<CTournamentInfo>& /*tournaments*/, std::uint64_t /*clubId*/) {}
-    virtual void applyClubTournamentsEx(const std::vector<CTournamentInfoEx>& /*tournaments*/,
-                                        std::uint64_t /*clubId*/)
-    {
-    }
-    // A tournament seen only in a club's history: stored unless the store knows it already.
-    virtual void addTournamentIfUnknown(const CTournamentInfo& /*tournament*/) {}
     // Clubs store: posts its own notifications.
     virtual void resetClubsSession() {}
     // Selected tables and tournament subscriptions.

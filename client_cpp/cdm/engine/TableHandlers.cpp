@@ -61,7 +61,9 @@ void CClientDataModel::onTableLeft(std::uint64_t tableId, std::uint64_t entryIdx
     tables.markClosed(tableId);
     if (const std::uint64_t club = tables.releaseClubTable(tableId); club != 0)
         pushNotification(std::make_unique<CNotification>(ntClubTablesListChanged, club));
-    const std::uint64_t tournament = tables.releaseTournamentTable(tableId);
+    std::uint64_t tournament = m_tournaments.releaseSeatedTable(tableId);
+    if (tournament == 0)
+        tournament = tables.releaseTournamentTable(tableId);
     if (tournament != 0)
         pushNotification(std::make_unique<CNotification>(ntTournamentChanged, tournament));
     auto left = std::make_unique<CNotification>(ntTableLeft, tableId);

@@ -116,7 +116,11 @@ void CClientDataModel::sendGpsCoordinates()
 
 void CClientDataModel::sendGpsCoordinatesForTournament(std::uint64_t tournamentId)
 {
-    const IStoreLinks::GpsRule rule = m_stores.load()->tournamentGpsRule(tournamentId);
+    // The store's record is copied under its lock; the location is read and sent after.
+    const CTournamentInfoEx tournament = m_tournaments.getTournamentInfo(tournamentId);
+    const IStoreLinks::GpsRule rule = tournament.tournamentId == tournamentId && tournamentId != 0
+                                          ? IStoreLinks::GpsRule{true, tournamentId, static_cast<char>(tournament.gpsRestrictionMode)}
+                                          : m_stores.load()->tournamentGpsRule(tournamentId);
     if (rule.known && rule.mode == 'E')
         sendDeviceGpsCoordinates(&m_lobby);
 }

@@ -446,5 +446,55 @@ TEST(PracticeEndToEnd, AFoldBeforeTheFlopEndsTheHandForTheOtherPlayer)
     EXPECT_TRUE(played.back()->isEqual(last));
 }
 
+// Registration in the practice server's sit-and-go through the data model: accepted once and
+// recorded in the tournaments store; a second registration, a withdrawal without an entry and an
+// unknown tournament are refused with the server's reason and change nothing.
+TEST(PracticeEndToEnd, TournamentRegistrationAndItsRefusals)
+{
+    CTestServer server;
+    const std::uint16_t port = server.start(practiceServer(0, 60000));
+    Player alice(port, "alice");
+    ASSERT_TRUE(runUntil({&alice}, [&] { return alice.ready(); }));
+    CClientDataModel& model = *alice.model;
+    int token = 0;
+    // The answer to the next request of `token`: its result code and text.
+    const auto answer = [&](const std::function<void()>& send) {
+        send();
+        std::pair<int, std::string> outcome{-1, ""};
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (outcome.first < 0 && std::chrono::steady_clock::now() < deadline) {
+            model.runPass();
+            for (const auto& n : model.notifications().takeAll())
+                if (n->type() == Poker::cdm::ntResponse && n->m_requester == &token && n->m_message &&
+                    n->m_message->typeName() == "Result")
+                    outcome = {n->m_message->fieldHolder<Poker::CVHolder<int>>("resultCode")->value(),
+                               n->m_message->fieldHolder<Poker::CVHolder<vex::base::CStringUtf8>>("text")->value().c_str()};
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return outcome;
+    };
+    model.requestTournamentsList(0, nullptr);
+    std::uint64_t sitAndGo = 0;
+    ASSERT_TRUE(runUntil({&alice}, [&] {
+        for (const Poker::CTournamentInfo& t : model.tournaments().getTournamentsList())
+            if (t.tournamentType == 'S' && t.state == 'G')
+                sitAndGo = t.tournamentId;
+        return sitAndGo != 0;
+    }));
+    const auto enter = [&] { model.requestRegisterInTournament(sitAndGo, {}, 1, {}, &token, {}, 0); };
+    const auto withdraw = [&] { model.requestUnregisterInTournament(sitAndGo, 0, &token); };
+
+    EXPECT_EQ(answer(enter), std::make_pair(0, std::string()));
+    EXPECT_TRUE(model.isRegisteredInTournament(sitAndGo));
+    EXPECT_EQ(answer(enter), std::make_pair(1, std::string("Already registered")));
+    EXPECT_TRUE(model.isRegisteredInTournament(sitAndGo));
+    EXPECT_EQ(answer(withdraw), std::make_pair(0, std::string()));
+    EXPECT_FALSE(model.isRegisteredInTournament(sitAndGo));
+    EXPECT_EQ(answer(withdraw), std::make_pair(1, std::string("Not registered")));
+    EXPECT_EQ(answer([&] { model.requestRegisterInTournament(77, {}, 1, {}, &token, {}, 0); }),
+              std::make_pair(1, std::string("No such tournament")));
+    EXPECT_TRUE(model.tournaments().getPlayerTournamentIds(model.account().playerId()).empty());
+}
+
 } // namespace
 } // namespace velmora::testserver

@@ -15,6 +15,7 @@ CPracticeLobby::CPracticeLobby(const std::vector<TableConfig>& tables, std::vect
         // Each table gets its own shuffle sequence, derived from the lobby's seed.
         entry.table = std::make_unique<CPracticeTable>(config, seed ^ (config.id * 0x9e3779b97f4a7c15ull));
         entry.targetBots = config.bots;
+        entry.timing = m_timing;
         for (int i = 0; i < config.bots; ++i)
             seatBot(entry);
         m_tables.push_back(std::move(entry));
@@ -27,6 +28,21 @@ CPracticeTable* CPracticeLobby::find(std::uint64_t tableId)
         if (entry.table->config().id == tableId)
             return entry.table.get();
     return nullptr;
+}
+
+CPracticeTable& CPracticeLobby::addTable(const TableConfig& config, const Timing& timing)
+{
+    Entry entry;
+    entry.table = std::make_unique<CPracticeTable>(config, m_random.below(~0ull));
+    entry.timing = timing;
+    entry.steady = true;
+    m_tables.push_back(std::move(entry));
+    return *m_tables.back().table;
+}
+
+void CPracticeLobby::removeTable(std::uint64_t tableId)
+{
+    std::erase_if(m_tables, [&](const Entry& entry) { return entry.table->config().id == tableId; });
 }
 
 int CPracticeLobby::botCount(const CPracticeTable& table) const
@@ -55,6 +71,8 @@ void CPracticeLobby::seatBot(Entry& entry)
 
 void CPracticeLobby::varyBots(Entry& entry)
 {
+    if (entry.steady)
+        return;
     CPracticeTable& table = *entry.table;
     const std::int64_t now = 0; // no hand runs, so leaving starts no turn
     // Broke bots leave; now and then one more leaves or a new one sits down, so the lobby's
@@ -99,7 +117,7 @@ int CPracticeLobby::tickTable(Entry& entry, std::int64_t nowMillis)
     if (entry.dealing && !table.handInProgress()) {
         // A person's action (or leaving) ended the hand between two ticks: pause from now.
         entry.dealing = false;
-        entry.nextHandAt = nowMillis + m_timing.betweenHandsMillis;
+        entry.nextHandAt = nowMillis + entry.timing.betweenHandsMillis;
         return 1;
     }
     if (!table.handInProgress()) {
@@ -110,7 +128,7 @@ int CPracticeLobby::tickTable(Entry& entry, std::int64_t nowMillis)
             before.push_back(seat.player);
         varyBots(entry);
         if (!table.startHand(nowMillis)) {
-            entry.nextHandAt = nowMillis + m_timing.betweenHandsMillis;
+            entry.nextHandAt = nowMillis + entry.timing.betweenHandsMillis;
             bool moved = false;
             for (std::size_t i = 0; i < before.size(); ++i)
                 moved = moved || before[i] != table.seats()[i].player;
@@ -125,13 +143,13 @@ int CPracticeLobby::tickTable(Entry& entry, std::int64_t nowMillis)
         const int seat = table.toAct();
         if (!table.handInProgress()) {
             entry.dealing = false;
-            entry.nextHandAt = nowMillis + m_timing.betweenHandsMillis;
+            entry.nextHandAt = nowMillis + entry.timing.betweenHandsMillis;
             return 1;
         }
         const PlayerId player = table.seats()[static_cast<std::size_t>(seat)].player;
         const std::int64_t turnStarted = table.deadline() - table.config().turnMillis;
         if (isBot(player)) {
-            if (nowMillis < turnStarted + m_timing.botMillis)
+            if (nowMillis < turnStarted + entry.timing.botMillis)
                 return 0;
             // A refused choice would be a bot fault; folding keeps the table moving.
             if (table.act(player, CPracticeBot::decide(table), nowMillis) != TableError::kNone)

@@ -30,6 +30,9 @@ public:
     const CPracticeTable& at(std::size_t index) const { return *m_tables[index].table; }
     // Null for an unknown id.
     CPracticeTable* find(std::uint64_t tableId);
+    // A table of a tournament, dealt at its own pace; no bots come or go.
+    CPracticeTable& addTable(const TableConfig& config, const Timing& timing);
+    void removeTable(std::uint64_t tableId);
 
     // Advances every table to `nowMillis`; returns how many hands ended.
     int tick(std::int64_t nowMillis);
@@ -47,6 +50,8 @@ private:
         std::int64_t nextHandAt = 0;
         int targetBots = 0;
         bool dealing = false; // a hand tick() started has not been seen to end yet
+        Timing timing;
+        bool steady = false; // its players are kept as they are (a tournament's)
     };
 
     int tickTable(Entry& entry, std::int64_t nowMillis);

@@ -48,6 +48,7 @@ public:
     CPracticeTable(TableConfig config, std::uint64_t seed);
 
     const TableConfig& config() const { return m_config; }
+    void setBlinds(Chips small, Chips big) { m_config.smallBlind = small, m_config.bigBlind = big; }
 
     TableError sit(int seat, PlayerId player, std::string name, Chips buyIn, bool bot);
     // Frees the player's seat and gives back the stack it takes away; during a hand the player

@@ -27,6 +27,7 @@ struct TableConfig {
     Chips maxBuyIn = 200;
     std::int64_t turnMillis = 15000; // a player who has not acted by then is timed out
     int bots = 3;                    // bots seated when the lobby opens the table
+    std::uint64_t tournamentId = 0;  // a tournament's table: not listed, no cash sit-downs
 };
 
 enum class ActionKind { kFold, kCheck, kCall, kRaise };

@@ -32,23 +32,6 @@ using Ids = std::vector<std::uint64_t>;
 
 constexpr std::uint64_t kSelf = 77;
 
-// What the tournaments store would be told.
-struct TournamentLinks : IStoreLinks {
-    std::vector<std::uint64_t> plain, extended;
-    std::vector<CTournamentInfo> added;
-    void applyClubTournaments(const std::vector<CTournamentInfo>& list, std::uint64_t) override
-    {
-        for (const auto& t : list)
-            plain.push_back(t.tournamentId);
-    }
-    void applyClubTournamentsEx(const std::vector<CTournamentInfoEx>& list, std::uint64_t) override
-    {
-        for (const auto& t : list)
-            extended.push_back(t.tournamentId);
-    }
-    void addTournamentIfUnknown(const CTournamentInfo& t) override { added.push_back(t); }
-};
-
 struct Clubs {
     Clubs()
     {
@@ -318,8 +301,6 @@ TEST(ClubHandlers, ClubTournamentsFollowTheConfigurationSwitch)
     for (const bool extended : {false, true}) {
         SCOPED_TRACE(extended);
         Clubs c;
-        TournamentLinks links;
-        c.model.setStoreLinks(&links);
         c.setSwitches(false, extended);
         auto message = Clubs::make("ClubTournamentsList", R"({"clubId": 8})", "tournaments",
                                    std::vector{tournament<CTournamentInfo>(1, 0x4000000),
@@ -328,19 +309,23 @@ TEST(ClubHandlers, ClubTournamentsFollowTheConfigurationSwitch)
                               tournament<CTournamentInfoEx>(7, 0)})
             message->fieldHolder<CVecHolder<CTournamentInfoEx>>("tournamentsEx")->add(t);
         c.receive(message);
-        EXPECT_EQ(links.plain, extended ? Ids{} : (Ids{1, 2}));
-        EXPECT_EQ(links.extended, extended ? (Ids{5, 6, 7}) : Ids{});
+        // The tournaments store takes the list the switch names, and only that one.
+        for (const std::uint64_t id : {1, 2})
+            EXPECT_EQ(c.model.tournaments().isKnown(id), !extended) << id;
+        for (const std::uint64_t id : {5, 6, 7})
+            EXPECT_EQ(c.model.tournaments().isKnown(id), extended) << id;
         EXPECT_EQ(c.model.clubs().clubTournamentIds(8), extended ? (Ids{5, 7, 6}) : (Ids{2, 1}));
         EXPECT_EQ(c.types(), (std::vector<int>{ntTournamentsListChanged, ntClubTournamentsChanged, ntClubTablesChanged}));
-        c.model.setStoreLinks(nullptr);
     }
 }
 
 TEST(ClubHandlers, OwnerHistoryNamesItsTournamentsToTheTournamentsStore)
 {
     Clubs c;
-    TournamentLinks links;
-    c.model.setStoreLinks(&links);
+    CTournamentInfo known;
+    known.tournamentId = 42;
+    known.name = "Known Cup";
+    c.model.tournaments().mergeListItem(known);
     CClubOwnerHistoryInfoForTournament history;
     history.tournamentId = 41;
     history.tournamentName = "Sunday Club Cup";
@@ -349,9 +334,12 @@ TEST(ClubHandlers, OwnerHistoryNamesItsTournamentsToTheTournamentsStore)
     history.potType = 'P';
     history.moneyType = 'R';
     history.tourType = 'S';
-    c.receive(Clubs::make("ClubOwnerHistory", "{}", "tournaments", std::vector{history}));
-    ASSERT_EQ(links.added.size(), 1u);
-    const CTournamentInfo& t = links.added.front();
+    CClubOwnerHistoryInfoForTournament second = history;
+    second.tournamentId = 42;
+    c.receive(Clubs::make("ClubOwnerHistory", "{}", "tournaments", std::vector{history, second}));
+    // A tournament the store knows already keeps what it knows.
+    EXPECT_EQ(c.model.tournaments().getTournamentInfo(42).name, "Known Cup");
+    const CTournamentInfoEx t = c.model.tournaments().getTournamentInfo(41);
     EXPECT_EQ(t.tournamentId, 41u);
     EXPECT_EQ(t.name, "Sunday Club Cup");
     EXPECT_EQ(t.clubId, 8u);
