@@ -48,6 +48,13 @@ struct FlowTournament {
     QString name;
 };
 
+// The player's balance in a table's money type and the table's buy-in range.
+struct QuickSeatingFacts {
+    std::int64_t balance = 0;
+    std::int64_t minBuyIn = 0;
+    std::int64_t maxBuyIn = 0;
+};
+
 // Windows of cash tables where the player holds a seat.
 struct SeatCounts {
     int ordinary = 0;

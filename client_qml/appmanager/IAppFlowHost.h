@@ -29,6 +29,7 @@ public:
     virtual int maxTableDialogs() const = 0;
     virtual QString playerTag() const = 0;
     virtual bool hasCashierPermissions() const = 0;
+    virtual QuickSeatingFacts quickSeatingFacts(const FlowTable& table) const = 0;
     virtual std::vector<std::int64_t> spinPrizePools(std::uint64_t tournamentId) const = 0;
     virtual QString customOptionString(const char* name) const = 0;
     virtual bool serverSwitch(const char* name) const = 0;
@@ -40,6 +41,8 @@ public:
     virtual void requestPlayNow(const FlowTable& table, const QString& password, std::int64_t cashAmount,
                                 bool withSitdown) = 0;
     virtual void requestTablesListForGameType(int gameType) = 0;
+    // The game type of a game-type key ("gt.holdem"); 0 when unknown.
+    virtual int gameTypeByKey(const QString& key) const = 0;
     virtual void requestTableCommand(std::uint64_t tableId, unsigned entryIdx, int command) = 0;
     // Appends a go-to-table notification that opens the window before the server answers.
     virtual void postPreOpenGoToTable(std::uint64_t tableId, unsigned entryIdx, int seatIdx) = 0;
