@@ -1,5 +1,6 @@
 #include "appmanager/CQmlAppManager.h"
 
+#include "appmanager/CQmlAppFlows.h"
 #include "appmanager/QtText.h"
 
 #include "clientcore/app/CStringsSource.h"

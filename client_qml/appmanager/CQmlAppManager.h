@@ -5,6 +5,7 @@
 #include "clientcore/manager/CCoreAppManager.h"
 #include "protocol/serialization/SerializationTypes.h"
 #endif
+#include "appmanager/AppFlowTypes.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -17,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QQuickItem;
@@ -26,6 +28,7 @@ class QWindow;
 namespace Poker::cc {
 
 class IFormsManager;
+struct CQmlAppFlows;
 
 // The application object QML sees as `appManager`: the main window and form, alerts answered by
 // the main form, URLs, banners, orientation and safe-area margins, and the session operations.
@@ -187,8 +190,17 @@ public:
     void openUrlInSystemBrowser(const vex::base::CStringUtf8& url) override;
 
     // The forms manager the flows open windows through (not owned; null until start-up sets it).
-    void setFormsManager(IFormsManager* formsManager) { m_formsManager = formsManager; }
+    void setFormsManager(IFormsManager* formsManager);
     IFormsManager* formsManager() const noexcept { return m_formsManager; }
+    // The configuration switches and limits the table flows read; start-up fills them.
+    FlowSettings& flowSettings() noexcept { return m_flowSettings; }
+    const FlowSettings& flowSettings() const noexcept { return m_flowSettings; }
+    // The QML side's reaction to a notification first, then the core's (answers only when this
+    // manager asked).
+    void handleNotification(const cdm::CNotification& notification) override;
+    // Opens (or refuses) a table window; see CTableOpeningFlow::requestTableDlgShow.
+    bool requestTableDlgShow(std::uint64_t tableId, unsigned entryIdx, bool openForm, int seatIdx,
+                             const QString& password);
 
     // ---- session helpers
     // Forgets the saved login token and the stored PIN, then logs out.
@@ -219,7 +231,16 @@ private:
     QQuickItem* aliveMainForm() const;
     void setFlag(bool& flag, bool value, void (CQmlAppManager::*signal)());
 
+    void handleQmlSide(const cdm::CNotification& notification);
+    void handleAnswer(const cdm::CNotification& notification);
+    void handleMessage(const cdm::CNotification& notification);
+    void onLoginStateChanged(const cdm::CNotification& notification);
+    void onAddPlayMoneyAnswer(const cdm::CNotification& notification);
+    void onPlayerEndTournament(const cdm::CNotification& notification);
+
     IFormsManager* m_formsManager = nullptr;
+    std::unique_ptr<CQmlAppFlows> m_flows;
+    FlowSettings m_flowSettings;
     QPointer<QQuickWindow> m_mainWindow;
     QPointer<QQuickItem> m_mainForm;
     bool m_isLocationAlertShown = false;

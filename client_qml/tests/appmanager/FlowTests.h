@@ -33,3 +33,10 @@ private slots:
     void loginFailures();
     void termsOfUseAnswer();
 };
+
+// The manager's own dispatch of data-model notifications to the flows and QML signals.
+class DispatchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void notificationsReachTheFlowsAndSignals();
+};
