@@ -39,6 +39,15 @@ bool hasAlertFunction(const QObject& object, const char* functionName)
     return false;
 }
 
+// The core's callbacks take only whether the answer was yes.
+CQmlAppManager::AlertCodeCallback acceptedOnly(CCoreAppManager::AlertCallback callback)
+{
+    return [callback = std::move(callback)](bool accepted, int) {
+        if (callback)
+            callback(accepted);
+    };
+}
+
 } // namespace
 
 CQmlAppManager::CQmlAppManager(QObject* parent)
@@ -166,30 +175,26 @@ void CQmlAppManager::callAlertResultFunction(qulonglong key, int code)
 void CQmlAppManager::showInfoAlertMessage(const CStringUtf8& text, const CStringUtf8& caption, AlertCallback callback,
                                           bool fromMainForm, const CStringUtf8& button)
 {
-    showAlert(text, caption, [callback](bool accepted, int) { if (callback) callback(accepted); }, fromMainForm,
-              "showInfoAlertMessage", button);
+    showAlert(text, caption, acceptedOnly(std::move(callback)), fromMainForm, "showInfoAlertMessage", button);
 }
 
 void CQmlAppManager::showWarningAlertMessage(const CStringUtf8& text, const CStringUtf8& caption,
                                              AlertCallback callback, bool fromMainForm, const CStringUtf8& button)
 {
-    showAlert(text, caption, [callback](bool accepted, int) { if (callback) callback(accepted); }, fromMainForm,
-              "showWarningAlertMessage", button);
+    showAlert(text, caption, acceptedOnly(std::move(callback)), fromMainForm, "showWarningAlertMessage", button);
 }
 
 void CQmlAppManager::showErrorAlertMessage(const CStringUtf8& text, const CStringUtf8& caption, AlertCallback callback,
                                            bool fromMainForm, const CStringUtf8& button)
 {
-    showAlert(text, caption, [callback](bool accepted, int) { if (callback) callback(accepted); }, fromMainForm,
-              "showErrorAlertMessage", button);
+    showAlert(text, caption, acceptedOnly(std::move(callback)), fromMainForm, "showErrorAlertMessage", button);
 }
 
 void CQmlAppManager::showYesNoQuestionDialog(const CStringUtf8& text, const CStringUtf8& caption,
                                              AlertCallback callback, const CStringUtf8& yes, const CStringUtf8& no,
                                              bool fromMainForm)
 {
-    showAlert(text, caption, [callback](bool accepted, int) { if (callback) callback(accepted); }, fromMainForm,
-              "showYesNoQuestionDialog", yes, no);
+    showAlert(text, caption, acceptedOnly(std::move(callback)), fromMainForm, "showYesNoQuestionDialog", yes, no);
 }
 
 void CQmlAppManager::showTableLocationAlert(const CStringUtf8& errorKey, bool isAccessError, bool delayed)

@@ -108,3 +108,20 @@ void AlertTest::unknownKeysAreIgnored()
     fixture.manager.callAlertResultFunction(key, 1);
     QCOMPARE(calls, 0);
 }
+
+void AlertTest::oneLocationAlertAtATime()
+{
+    MainFormFixture fixture;
+    fixture.manager.showTableLocationAlert("error.no-position", true, false);
+    fixture.manager.showTableLocationAlert("error.no-position", true, false); // while the first is open
+    QTRY_COMPARE(fixture.form->property("questions").toList().size(), 1);
+    QTest::qWait(20);
+    QCOMPARE(fixture.form->property("questions").toList().size(), 1);
+    QVERIFY(fixture.manager.isLocationAlertShown());
+    // No with no help page opens nothing and lets the next alert show.
+    fixture.answer(-1);
+    QVERIFY(!fixture.manager.isLocationAlertShown());
+    QVERIFY(fixture.manager.opened.empty());
+    fixture.manager.showTableLocationAlert("error.no-position", false, false);
+    QTRY_COMPARE(fixture.form->property("questions").toList().size(), 2);
+}

@@ -29,4 +29,5 @@ private slots:
     void mainFormReceivesQuestionAndAnswersOnce();
     void withoutMainFormCallbackRunsAtOnce();
     void unknownKeysAreIgnored();
+    void oneLocationAlertAtATime();
 };

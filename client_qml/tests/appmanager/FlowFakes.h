@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,18 @@ inline std::string str(const QString& text)
 {
     return text.toStdString();
 }
+
+// The log as lines for a failure message.
+inline std::string joined(const CallLog& log)
+{
+    std::ostringstream out;
+    for (const std::string& line : log)
+        out << "\n  " << line;
+    return out.str();
+}
+
+#define COMPARE_LOG(actual, expected) \
+    QVERIFY2((actual) == (expected), ("got:" + joined(actual) + "\nwanted:" + joined(expected)).c_str())
 
 // A scripted data model and manager: the tables and tournaments the test puts in, every request,
 // alert and signal written to the log, delays held until the test runs them.

@@ -10,7 +10,6 @@
 #include <QTest>
 
 #include <functional>
-#include <sstream>
 
 using namespace Poker::cc;
 using namespace Poker::cc::test;
@@ -35,16 +34,7 @@ FlowTable cashTable(std::uint64_t id)
     return table;
 }
 
-std::string joined(const CallLog& log)
-{
-    std::ostringstream out;
-    for (const std::string& line : log)
-        out << "\n  " << line;
-    return out.str();
-}
 
-#define COMPARE_LOG(actual, expected)                                                                                  \
-    QVERIFY2((actual) == (expected), ("got:" + joined(actual) + "\nwanted:" + joined(expected)).c_str())
 
 CNotification goToTable(std::uint64_t table, unsigned entry, int seat, bool preOpen)
 {

@@ -11,7 +11,6 @@
 #include <QTest>
 
 #include <functional>
-#include <sstream>
 
 using namespace Poker::cc;
 using namespace Poker::cc::test;
@@ -19,16 +18,7 @@ using Poker::cdm::CNotification;
 
 namespace {
 
-std::string joined(const CallLog& log)
-{
-    std::ostringstream out;
-    for (const std::string& line : log)
-        out << "\n  " << line;
-    return out.str();
-}
 
-#define COMPARE_LOG(actual, expected)                                                                                  \
-    QVERIFY2((actual) == (expected), ("got:" + joined(actual) + "\nwanted:" + joined(expected)).c_str())
 
 struct TournamentFlows {
     CallLog log;
