@@ -1,6 +1,9 @@
 #include "FacadeTests.h"
 
+#include "FlowFakes.h"
 #include "TestAppManager.h"
+
+#include "cdm/engine/CClientDataModel.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -12,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+using Poker::cc::test::CallLog;
+using Poker::cc::test::RecordingFormsManager;
 using Poker::cc::test::TestAppManager;
 
 namespace {
@@ -124,4 +129,36 @@ void AlertTest::oneLocationAlertAtATime()
     QVERIFY(fixture.manager.opened.empty());
     fixture.manager.showTableLocationAlert("error.no-position", false, false);
     QTRY_COMPARE(fixture.form->property("questions").toList().size(), 2);
+}
+
+void AlertTest::logoutAsksWhileSeated()
+{
+    MainFormFixture fixture;
+    TestAppManager& manager = fixture.manager;
+    QVERIFY(!manager.performLogout(false)); // no data model, no session
+    manager.createDataModel();
+    Poker::cdm::CSessionStore& session = manager.dataModel()->session();
+    QVERIFY(!manager.performLogout(false)); // not logged in
+    session.markLoggedIn(*Poker::cdm::CLoginAcceptance::fromResult(2, "7"));
+    session.setLogin("alice");
+    CallLog log;
+    RecordingFormsManager forms(log);
+    forms.seatedAnywhere = true;
+    manager.setFormsManager(&forms);
+
+    QVERIFY(manager.performLogout(true));
+    QCOMPARE(fixture.form->property("questions").toList().size(), 1);
+    QCOMPARE(log, (CallLog{"form.foreground"}));
+    fixture.answer(-1);
+    QVERIFY(session.hasCredentials()); // No keeps the session
+    QVERIFY(manager.performLogout(true));
+    fixture.answer(1);
+    QVERIFY(!session.hasCredentials());
+
+    // Without a main form there is nobody to ask: the logout happens at once.
+    session.setLogin("alice");
+    manager.setMainForm(nullptr);
+    QVERIFY(manager.performLogout(true));
+    QVERIFY(!session.hasCredentials());
+    manager.setFormsManager(nullptr);
 }

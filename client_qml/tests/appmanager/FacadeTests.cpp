@@ -2,6 +2,9 @@
 
 #include "TestAppManager.h"
 
+#include "cdm/engine/CClientDataModel.h"
+#include "clientcore/services/settings/CSettingsStore.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJSEngine>
@@ -324,4 +327,30 @@ void FacadeTest::marginsAreZerosOnDesktop()
     QCOMPARE(spy.count(), 0); // the margins stay zero: no change to report
     QCOMPARE(manager.mainWindowHorizontalSafeAreaMargins(), zeros);
     QCOMPARE(manager.mainWindowInvertedVerticalSafeAreaMargins(), zeros);
+}
+
+void FacadeTest::languageSelectionAndRefillLock()
+{
+    TestAppManager manager;
+    Poker::cc::CSettingsStore().remove("AppLocale");
+    QSignalSpy selected(&manager, &CQmlAppManager::currentLanguageSelected);
+    manager.setCurrentLanguageSelected(true);
+    manager.setCurrentLanguageSelected(true);
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(QString::fromStdString(Poker::cc::CSettingsStore().getString("AppLocale").toStdString()), QStringLiteral("+"));
+    manager.setCurrentLanguageSelected(false);
+    QVERIFY(!manager.isCurrentLanguageSelected());
+
+    // The refill lock counts down only for a logged-in player and clears itself once run out.
+    manager.createDataModel();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    manager.setPlayMoneyRefillLock(now.addSecs(-30), 60);
+    QCOMPARE(manager.updateAndGetSecondsUntilMoneyRefillUnlock(), 0);
+    manager.dataModel()->session().markLoggedIn(*Poker::cdm::CLoginAcceptance::fromResult(2, "7"));
+    const int left = manager.updateAndGetSecondsUntilMoneyRefillUnlock();
+    QVERIFY2(left >= 29 && left <= 30, qPrintable(QString::number(left)));
+    manager.setPlayMoneyRefillLock(now.addSecs(-61), 60);
+    QCOMPARE(manager.updateAndGetSecondsUntilMoneyRefillUnlock(), 0);
+    manager.setPlayMoneyRefillLock(now.addSecs(-61), 600); // cleared above: a new lock counts again
+    QVERIFY(manager.updateAndGetSecondsUntilMoneyRefillUnlock() > 500);
 }

@@ -20,6 +20,7 @@ private slots:
     void browserOpensOnlyWebAddresses();
     void urlParamsTakeFirstPropertyOfObjectsOnly();
     void marginsAreZerosOnDesktop();
+    void languageSelectionAndRefillLock();
 };
 
 // Alerts shown through a QML main form and answered by it.
@@ -30,4 +31,5 @@ private slots:
     void withoutMainFormCallbackRunsAtOnce();
     void unknownKeysAreIgnored();
     void oneLocationAlertAtATime();
+    void logoutAsksWhileSeated();
 };
