@@ -95,6 +95,12 @@ struct FlowGameOptions {
     bool noStraddle = false;
 };
 
+// A table where the player sits, with the player's entries at it (a player-tables lookup).
+struct PlayerTable {
+    std::uint64_t tableId = 0;
+    std::vector<unsigned> entries;
+};
+
 // One table and seat of a play-now answer.
 struct FlowTableSeat {
     std::uint64_t tableId = 0;

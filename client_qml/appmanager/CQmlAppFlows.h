@@ -15,7 +15,7 @@ struct CQmlAppFlows {
         : host(manager),
           opening(host, forms),
           seating(host, forms, opening),
-          tournamentTables(host, forms),
+          tournamentTables(host, forms, opening),
           notices(host, forms),
           login(host, forms)
     {

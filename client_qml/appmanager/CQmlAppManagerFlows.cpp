@@ -168,6 +168,12 @@ void CQmlAppManager::handleQmlSide(const cdm::CNotification& n)
     case cdm::ntSatDown:
         m_flows->seating.onSatDown(n);
         break;
+    case cdm::ntPlayerTables:
+        m_flows->tournamentTables.onPlayerTables(playerTablesRequestedFor(), n.objectId());
+        break;
+    case cdm::ntTournamentChanged:
+        m_flows->tournamentTables.onTournamentChanged(n.objectId());
+        break;
     case cdm::ntPlayerEndTournament:
         onPlayerEndTournament(n);
         break;

@@ -6,6 +6,7 @@
 #include "cdm/engine/PlayNowStrategy.h"
 #include "cdm/notifications/CNotification.h"
 #include "cdm/notifications/NotificationType.h"
+#include "cdm/stores/CPlayerTablesStore.h"
 #include "clientcore/app/CStringsSource.h"
 #include "protocol/config/CMiniConfig.h"
 #include "protocol/converters/CValueTextConverter.h"
@@ -122,6 +123,31 @@ QString CQmlFlowHost::customOptionString(const char* name) const
 bool CQmlFlowHost::serverSwitch(const char* name) const
 {
     return customOptionString(name) == QLatin1String("1");
+}
+
+std::vector<PlayerTable> CQmlFlowHost::playerTables(std::uint64_t requestId)
+{
+    std::vector<PlayerTable> tables;
+    if (!m_manager.dataModel())
+        return tables;
+    for (const cdm::CPlayerTableEntry& found : m_manager.dataModel()->playerTables().findByRequest(requestId).tables) {
+        PlayerTable table{found.tableId, {}};
+        for (const auto& [entry, club] : found.entries)
+            table.entries.push_back(static_cast<unsigned>(entry));
+        tables.push_back(std::move(table));
+    }
+    return tables;
+}
+
+bool CQmlFlowHost::isSelectTablePending(std::uint64_t tableId) const
+{
+    constexpr int kSelectTable = 9;
+    return m_manager.dataModel() && m_manager.dataModel()->isRequestPendingForId(kSelectTable, tableId, "tableId");
+}
+
+bool CQmlFlowHost::dontOpenTournamentLobbyOnStart() const
+{
+    return m_manager.dontOpenTournLobbyOnStart();
 }
 
 void CQmlFlowHost::requestSelectTable(std::uint64_t tableId, unsigned entryIdx, const QString& password)

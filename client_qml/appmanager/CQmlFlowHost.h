@@ -25,6 +25,9 @@ public:
     std::vector<std::int64_t> spinPrizePools(std::uint64_t tournamentId) const override;
     QString customOptionString(const char* name) const override;
     bool serverSwitch(const char* name) const override;
+    std::vector<PlayerTable> playerTables(std::uint64_t requestId) override;
+    bool isSelectTablePending(std::uint64_t tableId) const override;
+    bool dontOpenTournamentLobbyOnStart() const override;
 
     void requestSelectTable(std::uint64_t tableId, unsigned entryIdx, const QString& password) override;
     void requestSubscribeTable(std::uint64_t tableId, unsigned entryIdx, const QString& password) override;
@@ -36,6 +39,7 @@ public:
     void requestTableCommand(std::uint64_t tableId, unsigned entryIdx, int command) override;
     void postPreOpenGoToTable(std::uint64_t tableId, unsigned entryIdx, int seatIdx) override;
     void restartLocationDetection() override {}
+    void refreshTournamentInfo(std::uint64_t) override {} // no tournament records to refresh yet
 
     bool hasCredentials() const override;
     bool hasSavedLoginToken() const override;

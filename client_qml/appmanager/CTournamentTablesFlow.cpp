@@ -1,5 +1,6 @@
 #include "appmanager/CTournamentTablesFlow.h"
 
+#include "appmanager/CTableOpeningFlow.h"
 #include "appmanager/IAppFlowHost.h"
 #include "appmanager/IFormsManager.h"
 #include "cdm/notifications/CNotification.h"
@@ -11,6 +12,11 @@ namespace Poker::cc {
 namespace {
 
 constexpr int kNoSeat = 255;
+
+bool isUnderway(int state)
+{
+    return state == 'P' || state == 'S' || state == 'R';
+}
 
 bool kindEnabled(const FlowSettings& settings, const FlowTournament& tournament)
 {
@@ -97,6 +103,59 @@ void CTournamentTablesFlow::onTournamentSitDown(const cdm::CNotification& notifi
         qInfo().noquote() << "onNTTournamentSitDown: existing tableform changed with new ID: " + newId;
     else
         qCritical().noquote() << "onNTTournamentSitDown: error changing tableform ID: " + newId;
+}
+
+void CTournamentTablesFlow::onPlayerTables(std::uint64_t requestId, std::uint64_t answeredRequestId)
+{
+    if (requestId == 0 || requestId != answeredRequestId)
+        return;
+    int openCount = m_forms.openTableFormsCount();
+    for (const PlayerTable& seated : m_host.playerTables(answeredRequestId)) {
+        const std::optional<FlowTable> table = m_host.table(seated.tableId);
+        if (!table)
+            continue;
+        if (table->tournamentId == 0) {
+            restoreCashTable(*table, seated, openCount);
+            continue;
+        }
+        if (m_tournamentTablesToRestore.count(table->tournamentId) == 0)
+            m_host.refreshTournamentInfo(table->tournamentId);
+        for (unsigned entry : seated.entries)
+            m_tournamentTablesToRestore[table->tournamentId][entry] = {table->id, table->isFastFold()};
+    }
+}
+
+void CTournamentTablesFlow::restoreCashTable(const FlowTable& table, const PlayerTable& seated, int& openCount)
+{
+    const QString tableTag = table.tag.trimmed();
+    const bool tagFits = !table.requirePlayerTag || tableTag.isEmpty()
+                         || tableTag.toLower() == m_host.playerTag().trimmed().toLower();
+    for (unsigned entry : seated.entries) {
+        if (m_forms.findTableFormOfEntries(table.id, entry, true))
+            continue;
+        if (openCount >= m_host.maxTableDialogs() || !tagFits || m_host.isSelectTablePending(table.id))
+            continue;
+        if (m_opening.requestTableDlgShow(table, entry, false, kNoSeat, {}))
+            ++openCount;
+    }
+}
+
+void CTournamentTablesFlow::onTournamentChanged(std::uint64_t tournamentId)
+{
+    const auto recorded = m_tournamentTablesToRestore.find(tournamentId);
+    if (recorded == m_tournamentTablesToRestore.end())
+        return;
+    const EntryTables entries = std::move(recorded->second);
+    m_tournamentTablesToRestore.erase(recorded);
+    const std::optional<FlowTournament> tournament = m_host.tournament(tournamentId);
+    if (!tournament || !isUnderway(tournament->state))
+        return;
+    if (m_host.settings().isDesktop && !m_host.dontOpenTournamentLobbyOnStart() && tournament->prizeDistribution != 'P')
+        m_forms.showTournamentLobby(tournamentId);
+    for (const auto& [entry, seated] : entries) {
+        if (const std::optional<FlowTable> table = m_host.table(seated.tableId))
+            m_opening.requestTableDlgShow(*table, entry, true, kNoSeat, {});
+    }
 }
 
 } // namespace Poker::cc

@@ -32,6 +32,10 @@ public:
     virtual QuickSeatingFacts quickSeatingFacts(const FlowTable& table) const = 0;
     virtual std::vector<std::int64_t> spinPrizePools(std::uint64_t tournamentId) const = 0;
     virtual QString customOptionString(const char* name) const = 0;
+    // The tables of the answered player-tables lookup.
+    virtual std::vector<PlayerTable> playerTables(std::uint64_t requestId) = 0;
+    virtual bool isSelectTablePending(std::uint64_t tableId) const = 0;
+    virtual bool dontOpenTournamentLobbyOnStart() const = 0;
     virtual bool serverSwitch(const char* name) const = 0;
 
     // ---- requests, sent with the manager as requester
@@ -47,6 +51,8 @@ public:
     // Appends a go-to-table notification that opens the window before the server answers.
     virtual void postPreOpenGoToTable(std::uint64_t tableId, unsigned entryIdx, int seatIdx) = 0;
     virtual void restartLocationDetection() = 0;
+    // Asks for the tournament's information; its arrival is a tournament-changed notification.
+    virtual void refreshTournamentInfo(std::uint64_t tournamentId) = 0;
 
     // ---- session
     virtual bool hasCredentials() const = 0;

@@ -57,6 +57,9 @@ public:
     bool savedToken = false;
     bool loginActions = true;
     std::vector<std::int64_t> pools;
+    std::map<std::uint64_t, std::vector<PlayerTable>> lookups;
+    std::set<std::uint64_t> selectPending;
+    bool noLobbyOnStart = false;
     std::vector<std::pair<int, std::function<void()>>> deferred;
     std::vector<std::function<void(bool)>> questions;
 
@@ -103,6 +106,9 @@ public:
         return found == options.end() ? QString() : found->second;
     }
     bool serverSwitch(const char* name) const override { return switches.count(name) != 0; }
+    std::vector<PlayerTable> playerTables(std::uint64_t requestId) override { return lookups[requestId]; }
+    bool isSelectTablePending(std::uint64_t id) const override { return selectPending.count(id) != 0; }
+    bool dontOpenTournamentLobbyOnStart() const override { return noLobbyOnStart; }
 
     void requestSelectTable(std::uint64_t id, unsigned entry, const QString& password) override
     {
@@ -132,6 +138,7 @@ public:
         log("post.gototable " + ids(id, entry) + " seat=" + std::to_string(seat));
     }
     void restartLocationDetection() override { log("geo.restart"); }
+    void refreshTournamentInfo(std::uint64_t id) override { log("tournament.refresh " + std::to_string(id)); }
 
     bool hasCredentials() const override { return credentials; }
     bool hasSavedLoginToken() const override { return savedToken; }

@@ -23,6 +23,7 @@ class TournamentFlowTest : public QObject {
 private slots:
     void sitDownOpensReusesAndTakesOverWindows();
     void spinAndGoSlotMachine();
+    void tablesComeBackAfterLogin();
     void finishRecordsAndRematchTiming();
 };
 

@@ -3,6 +3,7 @@
 #include "FlowFakes.h"
 
 #include "appmanager/CLoginAnswersFlow.h"
+#include "appmanager/CTableOpeningFlow.h"
 #include "appmanager/CTournamentNoticesFlow.h"
 #include "appmanager/CTournamentTablesFlow.h"
 #include "cdm/notifications/CNotification.h"
@@ -24,7 +25,8 @@ struct TournamentFlows {
     CallLog log;
     FakeFlowHost host{log};
     RecordingFormsManager forms{log};
-    CTournamentTablesFlow tables{host, forms};
+    CTableOpeningFlow opening{host, forms};
+    CTournamentTablesFlow tables{host, forms, opening};
     CTournamentNoticesFlow notices{host, forms};
 
     void table(std::uint64_t id, std::uint64_t tournamentId)
@@ -93,6 +95,50 @@ void TournamentFlowTest::sitDownOpensReusesAndTakesOverWindows()
     off.sitDown(500, 0);
     off.sitDown(999, 0);
     QVERIFY(off.log.empty());
+}
+
+void TournamentFlowTest::tablesComeBackAfterLogin()
+{
+    TournamentFlows f;
+    for (std::uint64_t id : {11, 12, 13, 14})
+        f.table(id, 0);
+    f.table(500, 40);
+    f.host.maxDialogs = 2;
+    f.forms.openCashWindows = 1;
+    f.forms.open(14, 0);
+    f.host.lookups[77] = {{14, {0}}, {11, {0}}, {500, {0, 1}}, {12, {0}}, {13, {0}}};
+    f.tables.onPlayerTables(77, 78); // an answer to another lookup
+    QVERIFY(f.log.empty());
+    f.tables.onPlayerTables(77, 77);
+    // The open window is raised; one more cash window fits; the tournament waits for its information.
+    COMPARE_LOG(f.log, (CallLog{"form.raise 14/0", "select 11/0", "tournament.refresh 40"}));
+    QCOMPARE(f.tables.tablesToRestore().at(40).size(), 2u);
+
+    struct Row {
+        const char* name;
+        FlowTournament tournament;
+        CallLog expected;
+    };
+    const Row rows[] = {
+        {"registering: nothing opens", {40, 'T', 'G'}, {}},
+        {"running: lobby and the entries' tables", {40, 'T', 'R'},
+         {"form.tournament-lobby 40", "select 500/0", "post.gototable 500/0 seat=255", "select 500/1",
+          "post.gototable 500/1 seat=255"}},
+        {"spin-and-go: no lobby", {40, 'G', 'S', 'P'},
+         {"select 500/0", "post.gototable 500/0 seat=255", "select 500/1", "post.gototable 500/1 seat=255"}},
+    };
+    for (const Row& row : rows) {
+        TournamentFlows r;
+        r.table(500, 40);
+        r.host.lookups[5] = {{500, {0, 1}}};
+        r.tables.onPlayerTables(5, 5);
+        r.host.tournaments[40] = row.tournament;
+        r.log.clear();
+        r.tables.onTournamentChanged(40);
+        r.tables.onTournamentChanged(40); // taken once
+        QVERIFY2(r.log == row.expected, (std::string(row.name) + ": got" + joined(r.log)).c_str());
+        QVERIFY(r.tables.tablesToRestore().empty());
+    }
 }
 
 void TournamentFlowTest::spinAndGoSlotMachine()
