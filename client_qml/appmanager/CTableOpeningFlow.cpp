@@ -33,6 +33,20 @@ bool CTableOpeningFlow::isPointsGameTable(const FlowTable& table) const
     return table.gameType > 0 && table.gameType < 128 && std::strchr(kPointsGames, table.gameType) != nullptr;
 }
 
+bool CTableOpeningFlow::requestShowCasinoForm(bool loggedIn)
+{
+    if (!loggedIn)
+        return false;
+    const int limit = m_host.maxTableDialogs();
+    if (m_forms.openTableFormsCount() < limit)
+        m_host.showErrorAlert(QStringLiteral("Casino Table not implemented yet!"), kVelmora, false);
+    else
+        m_host.showInfoAlert(m_host.text("error-message.too-many-open-tables").replace(QStringLiteral("%1"),
+                                                                                     QString::number(limit)),
+                             kVelmora, false);
+    return false;
+}
+
 bool CTableOpeningFlow::checkTableAllowed(const FlowTable& table)
 {
     const FlowSettings& settings = m_host.settings();

@@ -34,6 +34,9 @@ public:
     // True when `additional` more seats fit under the limits; otherwise an error alert was shown.
     bool checkSitDownLimits(bool isRapid, int additional);
     bool isPointsGameTable(const FlowTable& table) const;
+    // Casino tables have no window in this client: the player is told so (or that too many
+    // tables are open); always false.
+    bool requestShowCasinoForm(bool loggedIn);
 
     void onGoToTable(const cdm::CNotification& notification);
     void onSeatReserved(const cdm::CNotification& notification);

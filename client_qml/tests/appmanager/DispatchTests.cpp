@@ -4,6 +4,9 @@
 #include "TestAppManager.h"
 
 #include "cdm/engine/CClientDataModel.h"
+#include "cdm/requests/RequestFields.h"
+#include "protocol/messages/CMessage.h"
+#include "protocol/messages/CMessageFactory.h"
 #include "cdm/notifications/CNotification.h"
 #include "cdm/notifications/NotificationType.h"
 #include "protocol/records/CTableInfo.h"
@@ -63,4 +66,51 @@ void DispatchTest::notificationsReachTheFlowsAndSignals()
     log.clear();
     manager.handleNotification(CNotification(Poker::cdm::ntLoginStateChanged, "fake"));
     QVERIFY(log.empty());
+}
+
+namespace {
+
+// An answer (a Result) to a request of the type, as the data model posts it.
+CNotification answer(int requestType, const void* requester, int resultCode, int resultCodeExt, const char* text)
+{
+    CNotification n(Poker::cdm::ntResponse);
+    n.m_requestMessage = Poker::CMessageFactory::instance().createInstance(requestType);
+    n.m_message = Poker::CMessageFactory::instance().createInstance(1);
+    Poker::cdm::request::setInt(*n.m_message, "resultCode", resultCode);
+    Poker::cdm::request::setInt(*n.m_message, "resultCodeExt", resultCodeExt);
+    Poker::cdm::request::setText(*n.m_message, "text", text);
+    n.m_requester = requester;
+    return n;
+}
+
+} // namespace
+
+void DispatchTest::answersReachOnlyTheirSender()
+{
+    TestAppManager manager;
+    manager.createDataModel();
+    CallLog log;
+    RecordingFormsManager forms(log);
+    manager.setFormsManager(&forms);
+    manager.dataModel()->session().markLoggedIn(*Poker::cdm::CLoginAcceptance::fromResult(2, "7"));
+    QSignalSpy refill(&manager, &CQmlAppManager::addPlayMoneyResposeReceived);
+    QSignalSpy terms(&manager, &CQmlAppManager::playerTermsOfUseAcceptanceResultReceived);
+    int someoneElse = 0;
+
+    manager.handleNotification(answer(38, &someoneElse, 38, 120, ""));
+    manager.handleNotification(answer(964, &someoneElse, 0, 0, "ok"));
+    QCOMPARE(refill.count(), 0);
+    QCOMPARE(terms.count(), 0);
+
+    manager.handleNotification(answer(38, manager.requester(), 38, 120, ""));
+    QCOMPARE(refill.count(), 1);
+    QCOMPARE(refill[0], (QVariantList{false, 120}));
+    const int left = manager.updateAndGetSecondsUntilMoneyRefillUnlock();
+    QVERIFY2(left >= 119 && left <= 120, qPrintable(QString::number(left)));
+
+    manager.handleNotification(answer(964, manager.requester(), 5, 0, "refused"));
+    QCOMPARE(terms.count(), 1);
+    QCOMPARE(terms[0], (QVariantList{false, QStringLiteral("refused")}));
+
+    manager.setFormsManager(nullptr);
 }

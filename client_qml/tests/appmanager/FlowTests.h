@@ -10,6 +10,7 @@ private slots:
     void requestTableDlgShowRoutes();
     void sitDownLimitsAndTheirTexts();
     void selectTableOfPlayNowPoolAsksServer();
+    void casinoTablesAreRefused();
     void goToTablePreOpenedAndServerOpened();
     void reservedSeatWaitsForItsWindow();
     void playNowRefusals();
@@ -40,4 +41,5 @@ class DispatchTest : public QObject {
     Q_OBJECT
 private slots:
     void notificationsReachTheFlowsAndSignals();
+    void answersReachOnlyTheirSender();
 };

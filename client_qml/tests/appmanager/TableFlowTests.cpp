@@ -163,6 +163,19 @@ void TableFlowTest::selectTableOfPlayNowPoolAsksServer()
     COMPARE_LOG(f.log, (CallLog{"geo.restart", "playnow 3 cash=0 sitdown=1", "playnow 4 cash=0 sitdown=0", "select 5/0"}));
 }
 
+void TableFlowTest::casinoTablesAreRefused()
+{
+    Flows f;
+    f.host.texts["error-message.too-many-open-tables"] = "Too many: %1";
+    QVERIFY(!f.opening.requestShowCasinoForm(false));
+    QVERIFY(f.log.empty());
+    QVERIFY(!f.opening.requestShowCasinoForm(true));
+    f.host.maxDialogs = 3;
+    f.forms.openCashWindows = 3;
+    QVERIFY(!f.opening.requestShowCasinoForm(true));
+    COMPARE_LOG(f.log, (CallLog{"alert.error Casino Table not implemented yet! | Velmora", "alert.info Too many: 3 | Velmora"}));
+}
+
 void TableFlowTest::goToTablePreOpenedAndServerOpened()
 {
     struct Row {
