@@ -212,6 +212,10 @@ public:
     // The safe-area margins re-read from the main window and filed under its orientation.
     void updateSafeAreaMargins();
 
+    // A self-exclusion in the answer to a limits request for all money types ('_'): its start and
+    // end are real dates and the end lies after the start.
+    static bool isSelfExclusionActive(const CPlayerLimitsInfo& limits, int requestMoneyType);
+
     // True for the addresses the system browser may open: http and https only.
     static bool isBrowserUrl(const QUrl& url);
     // True for a plain file name inside the images folder (no folder parts, no "..").
@@ -237,6 +241,7 @@ private:
     void onLoginStateChanged(const cdm::CNotification& notification);
     void onAddPlayMoneyAnswer(const cdm::CNotification& notification);
     void onPlayerEndTournament(const cdm::CNotification& notification);
+    void onPlayerLimitsAnswer(const cdm::CNotification& notification);
 
     IFormsManager* m_formsManager = nullptr;
     std::unique_ptr<CQmlAppFlows> m_flows;

@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QTimer>
 
 #include <algorithm>
 #include <exception>
@@ -25,7 +26,12 @@ namespace {
 namespace field = cdm::field;
 
 // Request and message types the QML side answers to.
+constexpr int kLogout = 5;
 constexpr int kSitDown = 11;
+constexpr int kGetPlayerLimits = 413;
+constexpr int kPlayerLimits = 414;
+constexpr int kSelfExclude = 7;
+constexpr int kSelfExclusionLogoutMs = 5000;
 constexpr int kAddPlayMoney = 38;
 constexpr int kClientPlayNowRequest = 267;
 constexpr int kClientPlayNowResponse = 268;
@@ -212,6 +218,10 @@ void CQmlAppManager::handleAnswer(const cdm::CNotification& n)
         if (own && response.typeId() == kResult)
             onAddPlayMoneyAnswer(n);
         return;
+    case kGetPlayerLimits:
+        if (own)
+            onPlayerLimitsAnswer(n);
+        return;
     case kPlayerAcceptTermsOfUse:
         if (own && m_flows && response.typeId() == kResult)
             m_flows->login.onAcceptTermsOfUseAnswer(field::int32(response, "resultCode"),
@@ -272,6 +282,34 @@ void CQmlAppManager::onAddPlayMoneyAnswer(const cdm::CNotification& n)
     if (secondsLeft != 0)
         setPlayMoneyRefillLock(QDateTime::currentDateTimeUtc(), secondsLeft);
     emit addPlayMoneyResposeReceived(code == 0, secondsLeft);
+}
+
+bool CQmlAppManager::isSelfExclusionActive(const CPlayerLimitsInfo& limits, int requestMoneyType)
+{
+    if (requestMoneyType != '_' || limits.m_moneyType != '_' || !limits.hasLimit(kSelfExclude))
+        return false;
+    const CPlayerLimitsInfo::CLimit limit = limits.getLimit(kSelfExclude);
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    const QDateTime start = QDateTime::fromString(qs(limit.m_start), format);
+    const QDateTime end = QDateTime::fromString(qs(limit.m_end), format);
+    // The null date "0000-00-00 00:00:00" does not parse: no exclusion.
+    return start.isValid() && end.isValid() && start.secsTo(end) > 0;
+}
+
+void CQmlAppManager::onPlayerLimitsAnswer(const cdm::CNotification& n)
+{
+    cdm::CClientDataModel* model = dataModel();
+    if (!model || !configuration().useResponsibleGaming || n.m_message->typeId() != kPlayerLimits
+        || model->miniConfig().getCustomOptionString("EnablePlayerResponsibleGaming") != "1")
+        return;
+    if (!isSelfExclusionActive(field::record<CPlayerLimitsInfo>(*n.m_message, "playerLimits"),
+                               field::int32(*n.m_requestMessage, "moneyType")))
+        return;
+    QTimer::singleShot(kSelfExclusionLogoutMs, this, [this] {
+        cdm::CClientDataModel* current = dataModel();
+        if (current && current->session().isLoggedIn() && !current->isRequestPending(kLogout))
+            logoutNow();
+    });
 }
 
 void CQmlAppManager::onPlayerEndTournament(const cdm::CNotification& n)

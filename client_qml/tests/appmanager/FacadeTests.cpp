@@ -354,3 +354,34 @@ void FacadeTest::languageSelectionAndRefillLock()
     manager.setPlayMoneyRefillLock(now.addSecs(-61), 600); // cleared above: a new lock counts again
     QVERIFY(manager.updateAndGetSecondsUntilMoneyRefillUnlock() > 500);
 }
+
+void FacadeTest::selfExclusionNeedsRealDates()
+{
+    struct Row {
+        const char* name;
+        int requestMoneyType;
+        char answerMoneyType;
+        const char* start;
+        const char* end;
+        bool active;
+    };
+    const Row rows[] = {
+        {"a week", '_', '_', "2026-03-01 10:00:00", "2026-03-08 10:00:00", true},
+        {"end equals start", '_', '_', "2026-03-01 10:00:00", "2026-03-01 10:00:00", false},
+        {"end before start", '_', '_', "2026-03-08 10:00:00", "2026-03-01 10:00:00", false},
+        {"null end", '_', '_', "2026-03-01 10:00:00", "0000-00-00 00:00:00", false},
+        {"empty start", '_', '_', "", "2026-03-08 10:00:00", false},
+        {"play money only", 'P', 'P', "2026-03-01 10:00:00", "2026-03-08 10:00:00", false},
+        {"answer for another money type", '_', 'R', "2026-03-01 10:00:00", "2026-03-08 10:00:00", false},
+    };
+    for (const Row& row : rows) {
+        Poker::CPlayerLimitsInfo limits;
+        limits.m_moneyType = row.answerMoneyType;
+        limits.m_limits[7] = {row.start, row.end, 0, 0, 0};
+        QVERIFY2(CQmlAppManager::isSelfExclusionActive(limits, row.requestMoneyType) == row.active, row.name);
+    }
+    Poker::CPlayerLimitsInfo depositOnly;
+    depositOnly.m_moneyType = '_';
+    depositOnly.m_limits[1] = {"2026-03-01 10:00:00", "2026-03-08 10:00:00", 100, 0, 0};
+    QVERIFY(!CQmlAppManager::isSelfExclusionActive(depositOnly, '_'));
+}

@@ -21,6 +21,7 @@ private slots:
     void urlParamsTakeFirstPropertyOfObjectsOnly();
     void marginsAreZerosOnDesktop();
     void languageSelectionAndRefillLock();
+    void selfExclusionNeedsRealDates();
 };
 
 // Alerts shown through a QML main form and answered by it.
