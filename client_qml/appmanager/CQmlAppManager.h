@@ -206,6 +206,8 @@ public:
     // Forgets the saved login token and the stored PIN, then logs out.
     virtual void removeUserLoginToken();
     void applyQtLocale();
+    // Tells the server that mouse input looked emulated (called by the window's event watch).
+    void reportMouseEmulation();
     void setBannerInfoJsonData(const QString& json) { m_bannerInfoJsonData = json; }
     // The play-money refill lock: the time of the last refill (UTC) and its delay in seconds.
     void setPlayMoneyRefillLock(const QDateTime& refilledAtUtc, int delaySeconds);

@@ -306,6 +306,13 @@ void CQmlAppManager::requestSngRematch(id_type tournamentId, bool decision)
     dataModel()->registerAndSend(message, requester());
 }
 
+void CQmlAppManager::reportMouseEmulation()
+{
+    constexpr int kMouseEmulation = 4;
+    if (dataModel())
+        dataModel()->requestProhibitedProcessesDetected(kMouseEmulation, {}, requester());
+}
+
 // ---- language
 
 QString CQmlAppManager::currentLanguageIsoCode() const
