@@ -83,6 +83,7 @@ struct FlowSettings {
     bool autoOpenDesktopLoginDialog = true;
     bool autoOpenMobileLoginDialog = true;
     bool isDesktop = true;
+    bool requireSetDisplayNameIfEmpty = false;
 };
 
 // The player's standing auto-action choices sent when sitting down.

@@ -241,6 +241,7 @@ private:
     void handleAnswer(const cdm::CNotification& notification);
     void handleMessage(const cdm::CNotification& notification);
     void onLoginStateChanged(const cdm::CNotification& notification);
+    void onAccountChanged(const cdm::CNotification& notification);
     void onAddPlayMoneyAnswer(const cdm::CNotification& notification);
     void onPlayerEndTournament(const cdm::CNotification& notification);
     void onPlayerLimitsAnswer(const cdm::CNotification& notification);

@@ -8,6 +8,7 @@
 #include "cdm/engine/HandlerFields.h"
 #include "cdm/notifications/CNotification.h"
 #include "cdm/notifications/NotificationType.h"
+#include "cdm/stores/RegisterInfo.h"
 #include "protocol/config/CMiniConfig.h"
 #include "protocol/messages/CMessage.h"
 #include "protocol/records/CTableSeat.h"
@@ -137,6 +138,9 @@ void CQmlAppManager::handleQmlSide(const cdm::CNotification& n)
     case cdm::ntLoginStateChanged:
         if (n.tag() != "fake")
             onLoginStateChanged(n);
+        return;
+    case cdm::ntAccountChanged:
+        onAccountChanged(n);
         return;
     case cdm::ntTournamentStateChanged:
         emit tournamentStateChanged(n.objectId(), tournamentStateKey(n.getIntParam("state")));
@@ -269,6 +273,20 @@ void CQmlAppManager::onLoginStateChanged(const cdm::CNotification&)
     cdm::CClientDataModel* model = dataModel();
     if (model && !model->session().isLoggedIn() && !model->session().hasCredentials() && m_formsManager)
         m_formsManager->closeAllTableForms(true);
+}
+
+void CQmlAppManager::onAccountChanged(const cdm::CNotification& n)
+{
+    cdm::CClientDataModel* model = dataModel();
+    if (!model || !model->session().isLoggedIn() || !m_formsManager)
+        return;
+    const cdm::RegisterInfo info = model->account().registerInfo();
+    if (info.numRemainingRegistrationSteps > 0) {
+        m_formsManager->showAccountRegistrationCompletionForm();
+        return;
+    }
+    if (m_flowSettings.requireSetDisplayNameIfEmpty && n.tag().empty() && n.intParam() == 1 && info.displayName.empty())
+        m_formsManager->showChangeDisplayNameForm(true);
 }
 
 void CQmlAppManager::onAddPlayMoneyAnswer(const cdm::CNotification& n)

@@ -56,6 +56,9 @@ public:
     virtual void showTermsOfUseAcceptanceForm(const QString& contentRef, const QString& version, bool majorChanges,
                                               std::uint64_t termsId) = 0;
     virtual void showCashierForm(const QString& page) = 0;
+    virtual void showAccountRegistrationCompletionForm() = 0;
+    // Asks for a display name; a cancel logs out when asked to.
+    virtual void showChangeDisplayNameForm(bool logoutOnCancel) = 0;
 
     // "tableForm-" + table id, entry, fast-fold flag and replay flag joined by "-".
     static QString tableUniqueFormId(bool isFastFold, std::uint64_t tableId, bool isReplay, unsigned entryIdx)

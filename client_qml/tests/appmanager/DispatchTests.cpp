@@ -5,6 +5,7 @@
 
 #include "cdm/engine/CClientDataModel.h"
 #include "cdm/requests/RequestFields.h"
+#include "cdm/stores/RegisterInfo.h"
 #include "protocol/messages/CMessage.h"
 #include "protocol/messages/CMessageFactory.h"
 #include "cdm/notifications/CNotification.h"
@@ -113,4 +114,44 @@ void DispatchTest::answersReachOnlyTheirSender()
     QCOMPARE(terms[0], (QVariantList{false, QStringLiteral("refused")}));
 
     manager.setFormsManager(nullptr);
+}
+
+void DispatchTest::accountChangeAsksForMissingDetails()
+{
+    struct Row {
+        const char* name;
+        bool loggedIn;
+        unsigned remainingSteps;
+        const char* displayName;
+        bool requireName;
+        int intParam;
+        CallLog expected;
+    };
+    const Row rows[] = {
+        {"registration steps remain", true, 2, "", true, 1, {"form.registration-completion"}},
+        {"no display name", true, 0, "", true, 1, {"form.display-name logout-on-cancel=1"}},
+        {"display name not required", true, 0, "", false, 1, {}},
+        {"display name present", true, 0, "Ace", true, 1, {}},
+        {"not the first account change", true, 0, "", true, 0, {}},
+        {"logged out", false, 2, "", true, 1, {}},
+    };
+    for (const Row& row : rows) {
+        TestAppManager manager;
+        manager.createDataModel();
+        CallLog log;
+        RecordingFormsManager forms(log);
+        manager.setFormsManager(&forms);
+        manager.flowSettings().requireSetDisplayNameIfEmpty = row.requireName;
+        if (row.loggedIn)
+            manager.dataModel()->session().markLoggedIn(*Poker::cdm::CLoginAcceptance::fromResult(2, "7"));
+        Poker::cdm::RegisterInfo info;
+        info.numRemainingRegistrationSteps = row.remainingSteps;
+        info.displayName = row.displayName;
+        manager.dataModel()->account().setRegisterInfo(info);
+        CNotification changed(Poker::cdm::ntAccountChanged);
+        changed.setIntParam(row.intParam);
+        manager.handleNotification(changed);
+        QVERIFY2(log == row.expected, (std::string(row.name) + ": got" + joined(log)).c_str());
+        manager.setFormsManager(nullptr);
+    }
 }

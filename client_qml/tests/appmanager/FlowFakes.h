@@ -280,6 +280,11 @@ public:
             + std::to_string(termsId));
     }
     void showCashierForm(const QString& page) override { log("form.cashier " + str(page)); }
+    void showAccountRegistrationCompletionForm() override { log("form.registration-completion"); }
+    void showChangeDisplayNameForm(bool logoutOnCancel) override
+    {
+        log("form.display-name logout-on-cancel=" + std::to_string(int(logoutOnCancel)));
+    }
 
 private:
     static std::string ids(std::uint64_t id, unsigned entry) { return std::to_string(id) + "/" + std::to_string(entry); }

@@ -42,4 +42,5 @@ class DispatchTest : public QObject {
 private slots:
     void notificationsReachTheFlowsAndSignals();
     void answersReachOnlyTheirSender();
+    void accountChangeAsksForMissingDetails();
 };
