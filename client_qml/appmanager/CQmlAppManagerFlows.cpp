@@ -10,6 +10,8 @@
 #include "cdm/notifications/NotificationType.h"
 #include "cdm/stores/RegisterInfo.h"
 #include "protocol/config/CMiniConfig.h"
+#include "protocol/converters/CValueTextConverter.h"
+#include "protocol/converters/TournamentTables.h"
 #include "protocol/messages/CMessage.h"
 #include "protocol/records/CTableSeat.h"
 
@@ -42,23 +44,10 @@ constexpr int kSngRematchFinalStatus = 709;
 constexpr int kPlayerAcceptTermsOfUse = 964;
 constexpr int kResult = 1;
 
-// The translation keys of the tournament states.
-struct StateKey {
-    int code;
-    const char* key;
-};
-constexpr StateKey kTournamentStates[] = {
-    {'A', "ts.announced"}, {'G', "ts.registering"}, {'P', "ts.preseating"},
-    {'S', "ts.seating"},   {'R', "ts.running"},     {'C', "ts.cancelled"},
-    {'D', "ts.done"},      {'U', "ts.unfinished"},  {'W', "ts.wait-for-announce"},
-};
-
+// The translation key of a tournament state; the converter's fallback key for an unknown code.
 QString tournamentStateKey(int code)
 {
-    for (const StateKey& state : kTournamentStates)
-        if (state.code == code)
-            return QString::fromLatin1(state.key);
-    return QStringLiteral("ts.unknown");
+    return qs(tournamentStateConverter().findByValue(code).key);
 }
 
 PlayNowAnswer playNowAnswerOf(const CMessage& response, const CMessage& request)

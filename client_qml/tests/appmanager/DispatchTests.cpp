@@ -10,6 +10,7 @@
 #include "protocol/messages/CMessageFactory.h"
 #include "cdm/notifications/CNotification.h"
 #include "cdm/notifications/NotificationType.h"
+#include "protocol/converters/TournamentTables.h"
 #include "protocol/records/CTableInfo.h"
 
 #include <QSignalSpy>
@@ -36,6 +37,7 @@ void DispatchTest::notificationsReachTheFlowsAndSignals()
     manager.handleNotification(goToTable);
     QCOMPARE(log, (CallLog{"form.create 5/0 preOpen=0 seat=255"}));
 
+    Poker::registerTournamentStateTable();
     QSignalSpy states(&manager, &CQmlAppManager::tournamentStateChanged);
     for (const int code : {int('R'), int('x')}) {
         CNotification state(Poker::cdm::ntTournamentStateChanged, 40);
@@ -44,7 +46,7 @@ void DispatchTest::notificationsReachTheFlowsAndSignals()
     }
     QCOMPARE(states.count(), 2);
     QCOMPARE(states[0][1].toString(), QStringLiteral("ts.running"));
-    QCOMPARE(states[1][1].toString(), QStringLiteral("ts.unknown"));
+    QCOMPARE(states[1][1].toString(), QStringLiteral("default")); // the converter's fallback
 
     QSignalSpy sat(&manager, &CQmlAppManager::playerDidSitDown);
     CNotification satDown(Poker::cdm::ntSatDown, 5);
