@@ -6,6 +6,13 @@ namespace Poker::cc {
 
 std::uint64_t CAlertCallbacks::add(Callback callback)
 {
+    if (!callback)
+        return add(CodeCallback());
+    return add(CodeCallback([callback = std::move(callback)](bool accepted, int) { callback(accepted); }));
+}
+
+std::uint64_t CAlertCallbacks::add(CodeCallback callback)
+{
     const std::uint64_t key = ++m_lastKey;
     m_waiting.emplace(key, std::move(callback));
     return key;
@@ -17,10 +24,10 @@ bool CAlertCallbacks::answer(std::uint64_t key, int result)
     if (found == m_waiting.end())
         return false;
     // Taken out first: the callback may open the next alert, or answer again.
-    Callback callback = std::move(found->second);
+    CodeCallback callback = std::move(found->second);
     m_waiting.erase(found);
     if (callback)
-        callback(result == 1);
+        callback(result == 1, result);
     return true;
 }
 

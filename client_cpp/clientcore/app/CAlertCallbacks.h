@@ -13,17 +13,22 @@ namespace Poker::cc {
 class CAlertCallbacks {
 public:
     using Callback = std::function<void(bool)>;
+    // Receives (accepted, code): code 1 yes, -1 no, 0 anything else.
+    using CodeCallback = std::function<void(bool, int)>;
 
     // The key under which the callback waits (never 0).
     std::uint64_t add(Callback callback);
+    std::uint64_t add(CodeCallback callback);
     // Runs and forgets the callback of the key: 1 answers yes (true), anything else no.
     // False when nothing waits under the key.
     bool answer(std::uint64_t key, int result);
     std::size_t size() const noexcept { return m_waiting.size(); }
+    // Forgets every waiting callback without running it.
+    void clear() { m_waiting.clear(); }
 
 private:
     std::uint64_t m_lastKey = 0;
-    std::map<std::uint64_t, Callback> m_waiting;
+    std::map<std::uint64_t, CodeCallback> m_waiting;
 };
 
 } // namespace Poker::cc

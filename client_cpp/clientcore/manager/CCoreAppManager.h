@@ -117,7 +117,8 @@ public:
     virtual void openUrlInSystemBrowser(const vex::base::CStringUtf8& url);
 
     // ---- notifications
-    void handleNotification(const cdm::CNotification& notification);
+    // Virtual: a derived manager reacts first and then hands the notification on to this one.
+    virtual void handleNotification(const cdm::CNotification& notification);
     // The identity this manager sends its requests with.
     const void* requester() const noexcept { return this; }
     // The manager and its notification receiver are one requester: an answer to either is its own.

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "appmanager/IAppFlowHost.h"
+
+namespace Poker::cc {
+
+class CQmlAppManager;
+
+// The flows' view of the running application: the manager's data model, configuration, texts,
+// alerts and QML signals. Records the data model does not keep (tournaments) read as unknown.
+class CQmlFlowHost : public IAppFlowHost {
+public:
+    explicit CQmlFlowHost(CQmlAppManager& manager) : m_manager(manager) {}
+
+    std::optional<FlowTable> table(std::uint64_t tableId) override;
+    std::optional<FlowTournament> tournament(std::uint64_t tournamentId) override;
+    QString tablePassword(std::uint64_t tableId) override;
+    void setTablePassword(std::uint64_t tableId, const QString& password) override;
+    const FlowSettings& settings() const override;
+    FlowGameOptions gameOptions() const override;
+    int maxTableDialogs() const override;
+    QString playerTag() const override;
+    bool hasCashierPermissions() const override;
+    QuickSeatingFacts quickSeatingFacts(const FlowTable& table) const override;
+    std::vector<std::int64_t> spinPrizePools(std::uint64_t tournamentId) const override;
+    QString customOptionString(const char* name) const override;
+    bool serverSwitch(const char* name) const override;
+    std::vector<PlayerTable> playerTables(std::uint64_t requestId) override;
+    bool isSelectTablePending(std::uint64_t tableId) const override;
+    bool dontOpenTournamentLobbyOnStart() const override;
+
+    void requestSelectTable(std::uint64_t tableId, unsigned entryIdx, const QString& password) override;
+    void requestSubscribeTable(std::uint64_t tableId, unsigned entryIdx, const QString& password) override;
+    void requestUnsubscribeTable(std::uint64_t tableId, unsigned entryIdx) override;
+    void requestPlayNow(const FlowTable& table, const QString& password, std::int64_t cashAmount,
+                        bool withSitdown) override;
+    void requestTablesListForGameType(int gameType) override;
+    int gameTypeByKey(const QString& key) const override;
+    void requestTableCommand(std::uint64_t tableId, unsigned entryIdx, int command) override;
+    void postPreOpenGoToTable(std::uint64_t tableId, unsigned entryIdx, int seatIdx) override;
+    void restartLocationDetection() override {}
+    void refreshTournamentInfo(std::uint64_t) override {} // no tournament records to refresh yet
+
+    bool hasCredentials() const override;
+    bool hasSavedLoginToken() const override;
+    void clearCredentials() override;
+    bool loginActionsDone() const override;
+    void trackFailedLogin() override {}
+    void trackApplicationFailure(const QString&) override {}
+    void signalExplicitLogout() override {}
+
+    QString text(const char* key) const override;
+    bool hasText(const char* key) const override;
+    void showErrorAlert(const QString& text, const QString& caption, bool fromMainForm) override;
+    void showInfoAlert(const QString& text, const QString& caption, bool fromMainForm) override;
+    void showWarningAlert(const QString& text, const QString& caption, bool fromMainForm) override;
+    void askYesNo(const QString& text, const QString& caption, const QString& yes, const QString& no,
+                  std::function<void(bool)> answer) override;
+    void emitNeedTablePassword(std::uint64_t tableId, unsigned entryIdx) override;
+    void emitNeedPlayNowConfirmation(std::uint64_t tableId, unsigned entryIdx, int seconds) override;
+    void emitPlayerDidSitDown(std::uint64_t tableId, int seatIdx, unsigned entryIdx) override;
+    void emitTournamentRematchAllowed(std::uint64_t tournamentId, unsigned seconds) override;
+    void emitTermsOfUseResult(bool success, const QString& text) override;
+    void reloginWithStoredCredentials() override;
+    void defer(int ms, std::function<void()> function) override;
+
+private:
+    CQmlAppManager& m_manager;
+};
+
+} // namespace Poker::cc

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "appmanager/AppFlowTypes.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace Poker::cc {
+
+// What the table, tournament and login flows need of the application manager: the data model's
+// records and requests, the configuration, texts, alerts, QML signals and delays. The manager
+// implements it over the data model; tests script it. GUI thread only.
+class IAppFlowHost {
+public:
+    virtual ~IAppFlowHost() = default;
+
+    // ---- records
+    // The table's record; a held-back record is adopted when the store does not know the table.
+    virtual std::optional<FlowTable> table(std::uint64_t tableId) = 0;
+    virtual std::optional<FlowTournament> tournament(std::uint64_t tournamentId) = 0;
+    virtual QString tablePassword(std::uint64_t tableId) = 0;
+    virtual void setTablePassword(std::uint64_t tableId, const QString& password) = 0;
+    virtual const FlowSettings& settings() const = 0;
+    virtual FlowGameOptions gameOptions() const = 0;
+    virtual int maxTableDialogs() const = 0;
+    virtual QString playerTag() const = 0;
+    virtual bool hasCashierPermissions() const = 0;
+    virtual QuickSeatingFacts quickSeatingFacts(const FlowTable& table) const = 0;
+    virtual std::vector<std::int64_t> spinPrizePools(std::uint64_t tournamentId) const = 0;
+    virtual QString customOptionString(const char* name) const = 0;
+    // The tables of the answered player-tables lookup.
+    virtual std::vector<PlayerTable> playerTables(std::uint64_t requestId) = 0;
+    virtual bool isSelectTablePending(std::uint64_t tableId) const = 0;
+    virtual bool dontOpenTournamentLobbyOnStart() const = 0;
+    virtual bool serverSwitch(const char* name) const = 0;
+
+    // ---- requests, sent with the manager as requester
+    virtual void requestSelectTable(std::uint64_t tableId, unsigned entryIdx, const QString& password) = 0;
+    virtual void requestSubscribeTable(std::uint64_t tableId, unsigned entryIdx, const QString& password) = 0;
+    virtual void requestUnsubscribeTable(std::uint64_t tableId, unsigned entryIdx) = 0;
+    virtual void requestPlayNow(const FlowTable& table, const QString& password, std::int64_t cashAmount,
+                                bool withSitdown) = 0;
+    virtual void requestTablesListForGameType(int gameType) = 0;
+    // The game type of a game-type key ("gt.holdem"); 0 when unknown.
+    virtual int gameTypeByKey(const QString& key) const = 0;
+    virtual void requestTableCommand(std::uint64_t tableId, unsigned entryIdx, int command) = 0;
+    // Appends a go-to-table notification that opens the window before the server answers.
+    virtual void postPreOpenGoToTable(std::uint64_t tableId, unsigned entryIdx, int seatIdx) = 0;
+    virtual void restartLocationDetection() = 0;
+    // Asks for the tournament's information; its arrival is a tournament-changed notification.
+    virtual void refreshTournamentInfo(std::uint64_t tournamentId) = 0;
+
+    // ---- session
+    virtual bool hasCredentials() const = 0;
+    virtual bool hasSavedLoginToken() const = 0;
+    virtual void clearCredentials() = 0;
+    virtual bool loginActionsDone() const = 0;
+    virtual void trackFailedLogin() = 0;
+    virtual void trackApplicationFailure(const QString& text) = 0;
+    virtual void signalExplicitLogout() = 0;
+
+    // ---- texts, alerts and QML signals
+    // The translated text of the key (the key itself when missing).
+    virtual QString text(const char* key) const = 0;
+    virtual bool hasText(const char* key) const = 0;
+    virtual void showErrorAlert(const QString& text, const QString& caption, bool fromMainForm) = 0;
+    virtual void showInfoAlert(const QString& text, const QString& caption, bool fromMainForm) = 0;
+    virtual void showWarningAlert(const QString& text, const QString& caption, bool fromMainForm) = 0;
+    virtual void askYesNo(const QString& text, const QString& caption, const QString& yes, const QString& no,
+                          std::function<void(bool)> answer) = 0;
+    virtual void emitNeedTablePassword(std::uint64_t tableId, unsigned entryIdx) = 0;
+    virtual void emitNeedPlayNowConfirmation(std::uint64_t tableId, unsigned entryIdx, int seconds) = 0;
+    virtual void emitPlayerDidSitDown(std::uint64_t tableId, int seatIdx, unsigned entryIdx) = 0;
+    virtual void emitTournamentRematchAllowed(std::uint64_t tournamentId, unsigned seconds) = 0;
+    virtual void emitTermsOfUseResult(bool success, const QString& text) = 0;
+    virtual void reloginWithStoredCredentials() = 0;
+    // Runs the function after the delay, unless the manager is gone by then.
+    virtual void defer(int ms, std::function<void()> function) = 0;
+};
+
+} // namespace Poker::cc

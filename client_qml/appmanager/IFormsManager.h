@@ -1,0 +1,74 @@
+#pragma once
+
+#include "appmanager/AppFlowTypes.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class QObject;
+
+namespace Poker::cc {
+
+// What the application manager's flows ask of the forms manager: table and tournament windows,
+// the buy-in and play-now forms, and the session forms. The forms manager owns the windows; the
+// flows only name tables, entries and seats. GUI thread only.
+class IFormsManager {
+public:
+    virtual ~IFormsManager() = default;
+
+    // ---- table windows
+    // Whether a window of the table and entry is open; brings it to the front when asked.
+    virtual bool findTableFormOfEntries(std::uint64_t tableId, unsigned entryIdx, bool makeForeground) = 0;
+    virtual bool createTableForm(const FlowTable& table, unsigned entryIdx, bool isPreOpen, int seatIdx,
+                                 bool showSlotMachine) = 0;
+    // The window's table model takes the seat.
+    virtual bool requestSitDownOnTableForm(std::uint64_t tableId, unsigned entryIdx, int seatIdx,
+                                           bool isSeatReserved) = 0;
+    virtual void showTableBuyInForm(std::uint64_t tableId, unsigned entryIdx) = 0;
+    virtual void requestShowPlayNowTableForm(std::uint64_t tableId, unsigned entryIdx, std::int64_t amount) = 0;
+    // Windows of real (not replayed) cash tables, and those of them where the player holds a seat.
+    virtual int openTableFormsCount() = 0;
+    virtual SeatCounts seatedCashTables() = 0;
+    virtual bool hasSeatAtAnyTable() = 0;
+    virtual void closeAllTableForms(bool force) = 0;
+    // Whether a window of that id is registered.
+    virtual bool hasForm(const QString& formId) = 0;
+    // Moves the window of the id to another table and entry (it gets the new id).
+    virtual bool reassignTableForm(const QString& formId, const FlowTable& table, unsigned entryIdx) = 0;
+    // Calls "showSpinAndGoSlotMachine" of the window with the prize and the possible pools.
+    virtual void showSpinAndGoSlotMachine(const QString& formId, std::int64_t amount,
+                                          const std::vector<std::int64_t>& pools) = 0;
+    virtual void makeFormForeground(QObject* form, bool activateApplication) = 0;
+
+    // ---- tournaments
+    virtual int tournamentLobbyFormsCount(std::uint64_t tournamentId) = 0;
+    virtual void showTournamentLobby(std::uint64_t tournamentId) = 0;
+    virtual void showTournamentPlayingResultForm(std::uint64_t tournamentId, unsigned entryIdx, bool withPrize,
+                                                 const QString& text, bool proposeRematch) = 0;
+    virtual void showTournamentReEntryInvitation(std::uint64_t tournamentId, unsigned entryIdx,
+                                                 const QString& message) = 0;
+
+    // ---- session
+    virtual void showLoginForm() = 0;
+    virtual void showTfaLoginVerificationForm() = 0;
+    virtual void showTermsOfUseAcceptanceForm(const QString& contentRef, const QString& version, bool majorChanges,
+                                              std::uint64_t termsId) = 0;
+    virtual void showCashierForm(const QString& page) = 0;
+    virtual void showAccountRegistrationCompletionForm() = 0;
+    // Asks for a display name; a cancel logs out when asked to.
+    virtual void showChangeDisplayNameForm(bool logoutOnCancel) = 0;
+
+    // "tableForm-" + table id, entry, fast-fold flag and replay flag joined by "-".
+    static QString tableUniqueFormId(bool isFastFold, std::uint64_t tableId, bool isReplay, unsigned entryIdx)
+    {
+        return QStringLiteral("tableForm-%1-%2-%3-%4")
+            .arg(tableId)
+            .arg(entryIdx)
+            .arg(isFastFold ? 1 : 0)
+            .arg(isReplay ? 1 : 0);
+    }
+};
+
+} // namespace Poker::cc

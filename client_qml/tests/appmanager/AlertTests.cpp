@@ -1,0 +1,164 @@
+#include "FacadeTests.h"
+
+#include "FlowFakes.h"
+#include "TestAppManager.h"
+
+#include "cdm/engine/CClientDataModel.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+using Poker::cc::test::CallLog;
+using Poker::cc::test::RecordingFormsManager;
+using Poker::cc::test::TestAppManager;
+
+namespace {
+
+// A main form as the shell has it: it records each question and answers through `appManager`.
+const char* const kMainForm = R"(
+import QtQuick
+Item {
+    property var questions: []
+    property var lastKey: 0
+    function showYesNoQuestionDialog(text, caption, yesCaption, noCaption, key, fromMainForm) {
+        questions.push([text, caption, yesCaption, noCaption, fromMainForm])
+        lastKey = key
+    }
+    function answer(code) { appManager.callAlertResultFunction(lastKey, code) }
+}
+)";
+
+struct MainFormFixture {
+    TestAppManager manager;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickItem> form;
+
+    MainFormFixture()
+    {
+        engine.rootContext()->setContextProperty(QStringLiteral("appManager"), &manager);
+        QQmlComponent component(&engine);
+        component.setData(kMainForm, QUrl());
+        form.reset(qobject_cast<QQuickItem*>(component.create()));
+        if (form)
+            manager.setProperty("mainForm", QVariant::fromValue<QObject*>(form.get()));
+    }
+    void answer(int code) { QMetaObject::invokeMethod(form.get(), "answer", Q_ARG(QVariant, code)); }
+};
+
+} // namespace
+
+void AlertTest::mainFormReceivesQuestionAndAnswersOnce()
+{
+    MainFormFixture fixture;
+    QVERIFY(fixture.form);
+    QCOMPARE(fixture.manager.mainForm(), fixture.form.get());
+    std::vector<std::pair<bool, int>> answers;
+    fixture.manager.showAlert("Leave the table?", "Velmora",
+                              [&](bool accepted, int code) { answers.emplace_back(accepted, code); }, true,
+                              "showYesNoQuestionDialog", "Leave", "Stay");
+    const QVariantList questions = fixture.form->property("questions").toList();
+    QCOMPARE(questions.size(), 1);
+    QCOMPARE(questions[0].toList(), (QVariantList{"Leave the table?", "Velmora", "Leave", "Stay", true}));
+    QVERIFY(fixture.form->property("lastKey").toULongLong() != 0);
+    QVERIFY(answers.empty()); // waits for the form
+
+    fixture.answer(1);
+    fixture.answer(-1); // a late second answer of the closed question
+    QCOMPARE(answers, (std::vector<std::pair<bool, int>>{{true, 1}}));
+    QCOMPARE(fixture.manager.waitingAlertCount(), 0u);
+
+    // A No through the core's one-argument form reaches its callback as false, once.
+    std::vector<bool> core;
+    fixture.manager.showYesNoQuestionDialog("Log out?", "Logout", [&](bool yes) { core.push_back(yes); }, {}, {},
+                                            false);
+    fixture.answer(-1);
+    fixture.answer(1);
+    QCOMPARE(core, std::vector<bool>{false});
+    QCOMPARE(fixture.form->property("questions").toList().size(), 2);
+}
+
+void AlertTest::withoutMainFormCallbackRunsAtOnce()
+{
+    TestAppManager manager;
+    std::vector<std::pair<bool, int>> answers;
+    manager.showAlert("text", "caption", [&](bool accepted, int code) { answers.emplace_back(accepted, code); }, true,
+                      "showYesNoQuestionDialog");
+    // A form without the function answers the same way.
+    QQuickItem plainItem;
+    manager.setMainForm(&plainItem);
+    manager.showAlert("text", "caption", [&](bool accepted, int code) { answers.emplace_back(accepted, code); }, true,
+                      "showErrorAlertMessage");
+    QCOMPARE(answers, (std::vector<std::pair<bool, int>>{{false, 0}, {false, 0}}));
+    QCOMPARE(manager.waitingAlertCount(), 0u);
+}
+
+void AlertTest::unknownKeysAreIgnored()
+{
+    MainFormFixture fixture;
+    int calls = 0;
+    fixture.manager.showAlert("t", "c", [&](bool, int) { ++calls; }, true, "showYesNoQuestionDialog");
+    const qulonglong key = fixture.form->property("lastKey").toULongLong();
+    fixture.manager.callAlertResultFunction(key + 1, 1);
+    fixture.manager.callAlertResultFunction(0, 1);
+    QCOMPARE(calls, 0);
+    // A new start forgets the waiting callback without calling it; its key then finds nothing.
+    fixture.manager.alertCallbacks().clear();
+    fixture.manager.callAlertResultFunction(key, 1);
+    QCOMPARE(calls, 0);
+}
+
+void AlertTest::oneLocationAlertAtATime()
+{
+    MainFormFixture fixture;
+    fixture.manager.showTableLocationAlert("error.no-position", true, false);
+    fixture.manager.showTableLocationAlert("error.no-position", true, false); // while the first is open
+    QTRY_COMPARE(fixture.form->property("questions").toList().size(), 1);
+    QTest::qWait(20);
+    QCOMPARE(fixture.form->property("questions").toList().size(), 1);
+    QVERIFY(fixture.manager.isLocationAlertShown());
+    // No with no help page opens nothing and lets the next alert show.
+    fixture.answer(-1);
+    QVERIFY(!fixture.manager.isLocationAlertShown());
+    QVERIFY(fixture.manager.opened.empty());
+    fixture.manager.showTableLocationAlert("error.no-position", false, false);
+    QTRY_COMPARE(fixture.form->property("questions").toList().size(), 2);
+}
+
+void AlertTest::logoutAsksWhileSeated()
+{
+    MainFormFixture fixture;
+    TestAppManager& manager = fixture.manager;
+    QVERIFY(!manager.performLogout(false)); // no data model, no session
+    manager.createDataModel();
+    Poker::cdm::CSessionStore& session = manager.dataModel()->session();
+    QVERIFY(!manager.performLogout(false)); // not logged in
+    session.markLoggedIn(*Poker::cdm::CLoginAcceptance::fromResult(2, "7"));
+    session.setLogin("alice");
+    CallLog log;
+    RecordingFormsManager forms(log);
+    forms.seatedAnywhere = true;
+    manager.setFormsManager(&forms);
+
+    QVERIFY(manager.performLogout(true));
+    QCOMPARE(fixture.form->property("questions").toList().size(), 1);
+    QCOMPARE(log, (CallLog{"form.foreground"}));
+    fixture.answer(-1);
+    QVERIFY(session.hasCredentials()); // No keeps the session
+    QVERIFY(manager.performLogout(true));
+    fixture.answer(1);
+    QVERIFY(!session.hasCredentials());
+
+    // Without a main form there is nobody to ask: the logout happens at once.
+    session.setLogin("alice");
+    manager.setMainForm(nullptr);
+    QVERIFY(manager.performLogout(true));
+    QVERIFY(!session.hasCredentials());
+    manager.setFormsManager(nullptr);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+
+// Opening tables, play-now answers and the seat commands, scripted notifications against the
+// recording forms manager.
+class TableFlowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void requestTableDlgShowRoutes();
+    void sitDownLimitsAndTheirTexts();
+    void selectTableOfPlayNowPoolAsksServer();
+    void casinoTablesAreRefused();
+    void goToTablePreOpenedAndServerOpened();
+    void reservedSeatWaitsForItsWindow();
+    void playNowRefusals();
+    void playNowAcceptedSeats();
+    void satDownSendsStandingCommands();
+};
+
+// Tournament windows per entry and the end-of-tournament notices.
+class TournamentFlowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sitDownOpensReusesAndTakesOverWindows();
+    void spinAndGoSlotMachine();
+    void tablesComeBackAfterLogin();
+    void finishRecordsAndRematchTiming();
+};
+
+// Failed logins and the terms of use.
+class LoginFlowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void loginFailures();
+    void termsOfUseAnswer();
+};
+
+// The manager's own dispatch of data-model notifications to the flows and QML signals.
+class DispatchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void notificationsReachTheFlowsAndSignals();
+    void answersReachOnlyTheirSender();
+    void accountChangeAsksForMissingDetails();
+};
