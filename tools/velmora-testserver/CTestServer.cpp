@@ -137,14 +137,18 @@ private:
     {
         m_lastReceived = message;
         bool served = false;
+        // A script step that expects this very message answers it itself: the account desk and the
+        // tournaments stay out of its way.
+        const bool scripted = m_waiting && m_steps.at(m_index).toObject().value("expect").toString() ==
+                                               QString(message->typeName().c_str());
         if (m_service && !m_silent) {
             try {
                 served = m_service->onMessage(*message);
                 if (!served && m_tables)
                     served = m_tables->onMessage(*message);
-                if (!served && m_desk)
+                if (!served && m_desk && !scripted)
                     served = m_desk->onMessage(*message);
-                if (!served && m_tournaments)
+                if (!served && m_tournaments && !scripted)
                     served = m_tournaments->onMessage(*message);
             } catch (const std::exception& e) {
                 m_server.addFailure(QString("connection %1: session: %2").arg(m_number).arg(e.what()));
