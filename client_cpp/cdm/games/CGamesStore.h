@@ -74,6 +74,8 @@ public:
     bool nextPlaybackStep(CGamePlaybackCursor& cursor, CGamePlaybackStep& step, bool useAlternates);
     bool previousPlaybackStep(CGamePlaybackCursor& cursor, CGamePlaybackStep& step, bool useAlternates) const;
     bool isShowResultsAtCursor(const CGamePlaybackCursor& cursor) const;
+    // The client configuration's `useParallelAnimations`, with which playback applies events.
+    bool useParallelAnimations() const { return m_links.useParallelAnimations(); }
 
 private:
     using StatePtr = CReceivedGameState::StatePtr;

@@ -3,6 +3,7 @@
 #include "base/EException.h"
 #include "base/logging/CLogger.h"
 #include "base/system/CCrashReportMessage.h"
+#include "cdm/games/CGameForwardPlayback.h"
 #include "cdm/games/CGamePlaybackStep.h"
 #include "clientcore/handhistory/CHandHistoryTextWriterWalk.h"
 #include "clientcore/handhistory/HandHistoryFiles.h"
@@ -83,19 +84,11 @@ CHandHistoryTextWriter::CHandHistoryTextWriter(IHandHistoryContext& context, con
                                                const CTournamentInfoEx& tournament, std::uint64_t gameId)
     : m_context(context), m_table(table), m_tournament(tournament), m_gameId(gameId),
       m_rules(table.gameType, table.potType, table.smallBlind, table.bigBlind, table.ante, -1.0),
-      m_cursor(startCursor()), m_stepState(std::make_shared<CClientGameState>(table.maxPlayers)),
+      m_stepState(std::make_shared<CClientGameState>(table.maxPlayers)),
       m_rakeHidden(context.hideRake()), m_anonymize(context.anonymizeOpponents()),
       m_authorized(context.isAuthorized()), m_playerId(context.loggedInPlayerId()),
       m_useDisplayNames(context.useDisplayNames()), m_allInThreshold(noFundsThreshold(context, table))
 {
-}
-
-cdm::CGamePlaybackCursor CHandHistoryTextWriter::startCursor() const
-{
-    cdm::CGamePlaybackCursor cursor(m_gameId, false);
-    // The writer replays quietly: the table models must not see its steps.
-    cursor.m_notify = false;
-    return cursor;
 }
 
 bool CHandHistoryTextWriter::isWrittenGameType() const
@@ -111,15 +104,14 @@ void CHandHistoryTextWriter::reportCastFailure() const
     report << kCastFailed;
 }
 
-bool CHandHistoryTextWriter::nextStep(cdm::CGamePlaybackCursor& cursor, StatePtr& state, CAnimationEvent& event)
+void CHandHistoryTextWriter::loadSteps()
 {
+    m_steps.clear();
+    cdm::CGameForwardPlayback playback(m_context.games(), m_gameId);
     cdm::CGamePlaybackStep step;
-    if (!m_context.games().nextPlaybackStep(cursor, step, false) || step.m_event.m_type == cdm::CGamePlaybackStep::kEndData)
-        return false;
-    state = step.m_after;
-    event = std::move(step.m_event);
-    m_stepState = state;
-    return state != nullptr;
+    while (playback.next(step) && step.m_after)
+        m_steps.push_back({std::move(step.m_event), std::move(step.m_after), playback.target()});
+    m_stepsLoaded = true;
 }
 
 bool CHandHistoryTextWriter::isCleanDealtStart(const CClientGameStateBase& deal) const
@@ -151,11 +143,12 @@ bool CHandHistoryTextWriter::writeHand(const CStringUtf8& folder)
         if (info.m_handHistoryWritten)
             return false;
 
-        StatePtr deal, last, beforeLast, state;
+        StatePtr deal, last, beforeLast;
         bool dealt = info.m_handHistoryFileKnown;
-        CAnimationEvent event;
-        m_cursor = startCursor();
-        while (nextStep(m_cursor, state, event)) {
+        loadSteps();
+        for (const Step& step : m_steps) {
+            const StatePtr& state = step.state;
+            m_stepState = state;
             if (state->m_tableState == kDealState) {
                 if (!deal)
                     deal = state;
@@ -198,10 +191,8 @@ void CHandHistoryTextWriter::formatHand(const CStringUtf8& folder)
 void CHandHistoryTextWriter::findExtraBoards(Walk& walk)
 {
     std::size_t row = 1;
-    StatePtr state;
-    CAnimationEvent event;
-    auto cursor = startCursor();
-    while (row < 4 && nextStep(cursor, state, event)) {
+    for (std::size_t i = 0; row < 4 && i < m_steps.size(); ++i) {
+        const StatePtr& state = m_steps[i].state;
         const std::vector<int>& cards = hh::boardRow(*state, row);
         if (cards.empty())
             continue;
@@ -221,24 +212,26 @@ void CHandHistoryTextWriter::findExtraBoards(Walk& walk)
 
 bool CHandHistoryTextWriter::formatLines(Lines& lines)
 {
+    if (!m_stepsLoaded)
+        loadSteps();
     Walk walk;
     findExtraBoards(walk);
-    StatePtr step;
-    CAnimationEvent event;
-    m_cursor = startCursor();
-    while (nextStep(m_cursor, step, event)) {
-        const auto* state = dynamic_cast<const CClientGameState*>(step.get());
+    for (m_position = 0; m_position < m_steps.size(); ++m_position) {
+        const Step& step = m_steps[m_position];
+        m_stepState = step.state;
+        const auto* state = dynamic_cast<const CClientGameState*>(step.state.get());
         if (!state) {
             reportCastFailure();
             continue;
         }
         if (state->m_tableState == 0 && walk.previous->m_gameId == 0)
             continue;
-        if (!walkStep(walk, *state, event))
+        walk.target = step.target.get();
+        if (!walkStep(walk, *state, step.event))
             return false;
         if (state->m_tableState == kShowResultsState && walk.previous->m_tableState != kShowResultsState)
             break;
-        walk.previous = std::static_pointer_cast<const CClientGameState>(step);
+        walk.previous = std::static_pointer_cast<const CClientGameState>(step.state);
     }
     lines = std::move(walk.lines);
     return true;
@@ -252,6 +245,8 @@ bool CHandHistoryTextWriter::walkStep(Walk& walk, const CClientGameState& state,
         writeHeader(walk.header, state);
         walk.seatLines.assign(state.m_seats.size(), {});
         walk.summaries.assign(state.m_seats.size(), {});
+        for (std::size_t i = 0; i < state.m_seats.size(); ++i)
+            walk.stackOf(i, state.m_seats[i]);
     }
     if (sameGame) {
         const std::size_t least = hh::leastHandCards(state);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
-#include "cdm/games/CGamePlaybackCursor.h"
 #include "clientcore/handhistory/HandHistoryVocabularies.h"
 #include "protocol/gamestates/CClientGameState.h"
 #include "protocol/games/CGameParameters.h"
@@ -63,11 +62,19 @@ public:
 private:
     struct Walk; // the working data of one formatting run
 
+    // One step of the hand as played back: an event (or a stored state's own marker), the table
+    // after it, and the stored state that the step's events lead to.
+    struct Step {
+        CAnimationEvent event;
+        StatePtr state;
+        StatePtr target;
+    };
+
     bool isWrittenGameType() const;
     bool isCleanDealtStart(const CClientGameStateBase& deal) const;
     void reportCastFailure() const;
-    bool nextStep(cdm::CGamePlaybackCursor& cursor, StatePtr& state, CAnimationEvent& event);
-    cdm::CGamePlaybackCursor startCursor() const;
+    // Plays the hand back once, up to the newest stored state; every walk reads these steps.
+    void loadSteps();
     void findExtraBoards(Walk& walk);
     bool walkStep(Walk& walk, const CClientGameState& state, const CAnimationEvent& event);
     void emitHeader(Walk& walk, const CClientGameState& state);
@@ -99,9 +106,10 @@ private:
     CTournamentInfoEx m_tournament;
     std::uint64_t m_gameId;
     CGameParameters m_rules;
-    cdm::CGamePlaybackCursor m_cursor;
-    CAnimationEvent m_stepEvent;
-    StatePtr m_stepState;
+    std::vector<Step> m_steps;
+    bool m_stepsLoaded = false;
+    std::size_t m_position = 0; // the step the main walk is at
+    StatePtr m_stepState;       // the state of the step reached last
     hh::HandHistoryVocabularies m_vocabularies;
     bool m_rakeHidden;
     bool m_anonymize;

@@ -2,7 +2,6 @@
 #include "clientcore/handhistory/CHandHistoryTextWriter.h"
 
 #include "cdm/games/CGameInfo.h"
-#include "cdm/games/CGamePlaybackStep.h"
 #include "clientcore/handhistory/CHandHistoryTextWriterWalk.h"
 #include "clientcore/handhistory/HandHistoryText.h"
 #include "clientcore/handhistory/IHandHistoryContext.h"
@@ -98,6 +97,18 @@ std::size_t inDealCount(const CClientGameState& state)
 
 bool lastCardShown(const std::vector<int>& cards) { return !cards.empty() && cards.back() >= 0; }
 
+// A seat shows the cards that the state its action leads to holds: in a group of actions the
+// cards of the later ones are not on the table yet.
+void takeShownCards(CClientSeat& seat, std::uint64_t seatIndex, const CClientGameStateBase* target)
+{
+    if (!target || seatIndex >= target->m_seats.size())
+        return;
+    const CClientSeat& shown = target->m_seats[seatIndex];
+    if (shown.m_playerId == seat.m_playerId && lastCardShown(shown.m_cards.cards()) &&
+        !lastCardShown(seat.m_cards.cards()))
+        seat.m_cards = shown.m_cards;
+}
+
 void appendFoldSummary(CHandHistoryTextWriter::SeatSummary& summary, const std::string& street)
 {
     summary.text += street.empty() ? std::string("before Flop ") : fillTemplate("on the %1 ", {street});
@@ -114,14 +125,9 @@ std::uint64_t CHandHistoryTextWriter::buttonIndex(const CClientGameState& state)
     if (state.m_tableState != 1)
         return state.m_dealerIdx;
     // While dealing, the button may still move: the first change of dealer ahead tells where to.
-    cdm::CGamePlaybackCursor ahead = m_cursor;
-    cdm::CGamePlaybackStep step;
-    while (m_context.games().nextPlaybackStep(ahead, step, false)) {
-        if (step.m_event.m_type == cdm::CGamePlaybackStep::kEndData || !step.m_after || step.m_after->m_tableState != 1)
-            break;
-        if (step.m_event.m_type == kChangeDealerEvent)
-            return step.m_after->m_dealerIdx;
-    }
+    for (std::size_t i = m_position + 1; i < m_steps.size() && m_steps[i].state->m_tableState == 1; ++i)
+        if (m_steps[i].event.m_type == kChangeDealerEvent)
+            return m_steps[i].state->m_dealerIdx;
     return state.m_dealerIdx;
 }
 
@@ -184,6 +190,8 @@ bool CHandHistoryTextWriter::writeAction(Walk& walk, const CClientGameState& sta
         seatIndex >= walk.summaries.size())
         return true;
     CClientSeat seat = state.m_seats[seatIndex];
+    Funds& stack = walk.stackOf(seatIndex, seat);
+    seat.m_cashAmount = stack;
     SeatSummary& summary = walk.summaries[seatIndex];
     const std::string name = playerName(seat, seatIndex);
     const std::string number = decimal(seatIndex + 1);
@@ -211,6 +219,7 @@ bool CHandHistoryTextWriter::writeAction(Walk& walk, const CClientGameState& sta
         const Funds moved = std::min(std::max<Funds>(amount, 0), seat.m_cashAmount);
         seat.m_cashAmount -= moved;
         seat.m_betAmount += moved;
+        stack = seat.m_cashAmount;
         std::string line = fillTemplate(move->line, {who, moneyText(amount), moneyText(seat.m_betAmount)});
         if (isAllIn(seat))
             line += " and is all-in";
@@ -223,6 +232,7 @@ bool CHandHistoryTextWriter::writeAction(Walk& walk, const CClientGameState& sta
     if (shown && inDealCount(state) > 1)
         summary.shownAction = code;
     if (code == kShowCards || code == kFoldAndShow) {
+        takeShownCards(seat, seatIndex, walk.target);
         const std::string cards = cardsText(seat.m_cards.cards());
         const std::string description = handDescription(seat, state);
         if (code == kShowCards) {
@@ -285,6 +295,7 @@ void CHandHistoryTextWriter::writePotAward(Walk& walk, const CClientGameState& s
     const std::string money = moneyText(amount);
     if (uncalled) {
         walk.lines.push_back(fillTemplate("Uncalled bet (%2) returned to %1", {name, money}));
+        walk.stackOf(seatIndex, state.m_seats[seatIndex]) += amount;
         return;
     }
     const std::size_t pots = walk.previous->m_sidePots.size();
@@ -294,6 +305,7 @@ void CHandHistoryTextWriter::writePotAward(Walk& walk, const CClientGameState& s
                                       : "%1 collected %2 from side pot-%3";
     walk.lines.push_back(fillTemplate(pattern, {name, money, std::to_string(pot)}));
     walk.summaries[seatIndex].won += amount;
+    walk.stackOf(seatIndex, state.m_seats[seatIndex]) += amount;
 }
 
 // --- streets and seats --------------------------------------------------------------------------

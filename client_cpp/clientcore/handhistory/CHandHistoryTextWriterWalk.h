@@ -21,6 +21,28 @@ struct CHandHistoryTextWriter::Walk {
     bool holeCardsComplete = false;
     bool headerEmitted = false;
     std::shared_ptr<const CClientGameState> previous = std::make_shared<CClientGameState>();
+    // The stored state the current step's events lead to: cards shown in a group of actions
+    // appear only there.
+    const CClientGameStateBase* target = nullptr;
+    // Each seat's stack as the hand's actions left it, and whose it is. The table's states cannot
+    // tell it: the data model moves a betting round's chips as one event, ahead of the actions
+    // that follow the first.
+    std::vector<Funds> stacks;
+    std::vector<std::uint64_t> stackOwners;
+
+    // The stack of a seat before its next action; a seat's new player starts from the state's.
+    Funds& stackOf(std::size_t seatIndex, const CClientSeat& seat)
+    {
+        if (seatIndex >= stacks.size()) {
+            stacks.resize(seatIndex + 1, 0);
+            stackOwners.resize(seatIndex + 1, 0);
+        }
+        if (stackOwners[seatIndex] != seat.m_playerId) {
+            stackOwners[seatIndex] = seat.m_playerId;
+            stacks[seatIndex] = seat.m_cashAmount;
+        }
+        return stacks[seatIndex];
+    }
 };
 
 namespace hh {

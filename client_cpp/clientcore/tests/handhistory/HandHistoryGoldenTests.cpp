@@ -63,16 +63,28 @@ struct GoldenHands : ::testing::Test {
 
 } // namespace
 
+// The show-down of the first hand comes in one state: Carol shows, Alice mucks, Bob shows. The
+// data model plays the actions of one state grouped by kind, so Bob's show follows Carol's, with
+// the cards that only the state after the group holds; the blinds of the deal state move as one
+// group of chips before the big blind's action, whose seat line still shows the stack before it.
 TEST_F(GoldenHands, TwoHandsMakeTheHandWrittenFileByteForByte)
 {
-    first.feed(context.games());
-    ASSERT_TRUE(write(777001));
-    second.feed(context.games());
-    ASSERT_TRUE(write(777002));
-    EXPECT_EQ(file(), golden());
-    // A written hand is never written again, whatever state follows.
-    EXPECT_FALSE(write(777001));
-    EXPECT_EQ(file(), golden());
+    // The hands start from a state the server sent before the blinds, or from the blinds and the
+    // deal, before which the data model puts the table as it was.
+    for (const std::size_t firstSent : {0, 1}) {
+        SCOPED_TRACE(firstSent == 0 ? "clean start sent" : "opening states made by the data model");
+        TestContext fresh;
+        fresh.starts = context.starts;
+        first.feed(fresh.games(), SIZE_MAX, firstSent);
+        ASSERT_TRUE(CHandHistoryTextWriter(fresh, sunsetTable(), {}, 777001).writeHand(folder.c_str()));
+        second.feed(fresh.games(), SIZE_MAX, firstSent);
+        ASSERT_TRUE(CHandHistoryTextWriter(fresh, sunsetTable(), {}, 777002).writeHand(folder.c_str()));
+        EXPECT_EQ(file(), golden());
+        // A written hand is never written again, whatever state follows.
+        EXPECT_FALSE(CHandHistoryTextWriter(fresh, sunsetTable(), {}, 777001).writeHand(folder.c_str()));
+        EXPECT_EQ(file(), golden());
+        std::filesystem::remove(folder + kFileName);
+    }
 }
 
 TEST_F(GoldenHands, AFailedAppendLeavesNoPartOfTheHandAndTheRetryWritesItOnce)

@@ -106,11 +106,16 @@ Generated generateHand(std::mt19937& random, std::uint64_t gameId)
     std::vector<Funds> bets(count, 0);
     std::vector<bool> in(count, true);
     std::size_t remaining = count;
+    // As a server tells a hand: the blinds come with the deal, then one state per action (the
+    // data model groups the actions of one state by kind, which would change their order).
+    bool eachAction = false;
     auto act = [&](std::size_t seat, std::int32_t code, const char* verb, Funds amount) {
         h.act(seat, code, amount);
         e.actions.push_back({players[seat].nick, verb, amount});
         bets[seat] += amount;
         e.totalPot += amount;
+        if (eachAction)
+            h.commit();
     };
 
     h.commit();
@@ -122,6 +127,7 @@ Generated generateHand(std::mt19937& random, std::uint64_t gameId)
         h.deal(i, i == client ? std::vector<int>{static_cast<int>(4 * i), static_cast<int>(4 * i + 1)}
                               : std::vector<int>{-1, -1});
     h.commit();
+    eachAction = true;
     Funds current = 100;
     for (std::size_t k = 1; k <= count; ++k) {
         const std::size_t seat = (bb + k) % count;

@@ -1,0 +1,48 @@
+#include "cdm/games/CGameForwardPlayback.h"
+
+#include "cdm/games/CGamesStore.h"
+
+namespace Poker::cdm {
+
+CGameForwardPlayback::CGameForwardPlayback(const CGamesStore& store, std::uint64_t gameId, bool useAlternates)
+    : m_entries(store.storedStates(gameId)), m_alternates(useAlternates),
+      m_parallel(store.useParallelAnimations())
+{
+}
+
+bool CGameForwardPlayback::next(CGamePlaybackStep& step)
+{
+    if (m_stateIndex >= m_entries.size())
+        return false;
+    const CReceivedGameState& entry = *m_entries[m_stateIndex];
+    m_target = entry.pick(m_alternates);
+    step.m_during.reset();
+    if (m_stateIndex != 0 && m_eventIndex < entry.m_events.size()) {
+        const CReceivedGameState& before = *m_entries[m_stateIndex - 1];
+        if (m_eventIndex == 0)
+            m_running = before.pick(m_alternates);
+        const std::size_t e = m_eventIndex++;
+        step.m_event = entry.m_events[e];
+        step.m_before = m_running;
+        if (m_eventIndex == entry.m_events.size()) {
+            // As in the playback, the last event leads to the stored state itself.
+            m_running = m_target;
+        } else {
+            auto after = m_running->clone();
+            after->applyEventBegin(entry.m_events, e, *m_target, m_parallel, false);
+            after->applyEventEnd(entry.m_events, e, *m_target, m_parallel, true);
+            m_running = std::move(after);
+        }
+        step.m_after = m_running;
+        step.m_tick = before.m_tick;
+        return true;
+    }
+    step.m_event = CAnimationEvent(CGamePlaybackStep::kEndState);
+    step.m_before = step.m_after = m_target;
+    step.m_tick = entry.m_tick;
+    ++m_stateIndex;
+    m_eventIndex = 0;
+    return true;
+}
+
+} // namespace Poker::cdm
