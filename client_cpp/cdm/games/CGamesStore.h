@@ -76,6 +76,8 @@ public:
     bool isShowResultsAtCursor(const CGamePlaybackCursor& cursor) const;
     // The client configuration's `useParallelAnimations`, with which playback applies events.
     bool useParallelAnimations() const { return m_links.useParallelAnimations(); }
+    // The client configuration hides the rake at the table (and keeps it in the pots' states).
+    bool hideRakeInPots() const { return m_links.hideRakeInPots(); }
 
 private:
     using StatePtr = CReceivedGameState::StatePtr;
