@@ -107,10 +107,9 @@ void CHandHistoryTextWriter::reportCastFailure() const
 void CHandHistoryTextWriter::loadSteps()
 {
     m_steps.clear();
-    cdm::CGameForwardPlayback playback(m_context.games(), m_gameId);
-    cdm::CGamePlaybackStep step;
-    while (playback.next(step) && step.m_after)
-        m_steps.push_back({std::move(step.m_event), std::move(step.m_after), playback.target()});
+    m_playback = std::make_unique<cdm::CGameForwardPlayback>(m_context.games(), m_gameId);
+    while (m_playback->next() && m_playback->after())
+        m_steps.push_back({&m_playback->event(), m_playback->after(), m_playback->target()});
     m_stepsLoaded = true;
 }
 
@@ -227,7 +226,7 @@ bool CHandHistoryTextWriter::formatLines(Lines& lines)
         if (state->m_tableState == 0 && walk.previous->m_gameId == 0)
             continue;
         walk.target = step.target.get();
-        if (!walkStep(walk, *state, step.event))
+        if (!walkStep(walk, *state, *step.event))
             return false;
         if (state->m_tableState == kShowResultsState && walk.previous->m_tableState != kShowResultsState)
             break;
@@ -394,9 +393,10 @@ std::string CHandHistoryTextWriter::playerName(const CClientSeat& seat, std::uin
     return hh::lineSafe(name.view());
 }
 
-bool CHandHistoryTextWriter::isAllIn(const CClientSeat& seat) const
+bool CHandHistoryTextWriter::isAllIn(const CClientSeat& seat, Funds cash) const
 {
-    return seat.isAllIn() || (seat.isInDeal() && seat.m_cashAmount < m_allInThreshold);
+    // The stack decides: a state's all-in flag may come from a later action of the same group.
+    return (seat.isAllIn() || seat.isInDeal()) && cash < m_allInThreshold;
 }
 
 } // namespace Poker::cc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
+#include "cdm/games/CGameForwardPlayback.h"
 #include "clientcore/handhistory/HandHistoryVocabularies.h"
 #include "protocol/gamestates/CClientGameState.h"
 #include "protocol/games/CGameParameters.h"
@@ -65,7 +66,7 @@ private:
     // One step of the hand as played back: an event (or a stored state's own marker), the table
     // after it, and the stored state that the step's events lead to.
     struct Step {
-        CAnimationEvent event;
+        const CAnimationEvent* event; // the stored event, kept alive by m_playback
         StatePtr state;
         StatePtr target;
     };
@@ -97,8 +98,9 @@ private:
     void writeSeatSummary(Walk& walk, const CClientGameState& state, std::size_t seatIndex);
     void writeTournamentFinish(Walk& walk, const CClientGameState& state);
 
-    bool isAllIn(const CClientSeat& seat) const;
-    std::string handDescription(const CClientSeat& seat, const CClientGameState& state) const;
+    // A seat (flagged all-in, or in deal) is all-in when its stack, `cash`, is below the threshold.
+    bool isAllIn(const CClientSeat& seat, Funds cash) const;
+    std::string handDescription(const std::vector<int>& hand, const CClientGameState& state) const;
     std::string vocabularyText(const CValueTextConverter& converter, std::int32_t value) const;
 
     IHandHistoryContext& m_context;
@@ -106,11 +108,12 @@ private:
     CTournamentInfoEx m_tournament;
     std::uint64_t m_gameId;
     CGameParameters m_rules;
+    std::unique_ptr<cdm::CGameForwardPlayback> m_playback;
     std::vector<Step> m_steps;
     bool m_stepsLoaded = false;
     std::size_t m_position = 0; // the step the main walk is at
     StatePtr m_stepState;       // the state of the step reached last
-    hh::HandHistoryVocabularies m_vocabularies;
+    const hh::HandHistoryVocabularies& m_vocabularies = hh::HandHistoryVocabularies::shared();
     bool m_rakeHidden;
     bool m_anonymize;
     bool m_authorized;

@@ -99,14 +99,13 @@ bool lastCardShown(const std::vector<int>& cards) { return !cards.empty() && car
 
 // A seat shows the cards that the state its action leads to holds: in a group of actions the
 // cards of the later ones are not on the table yet.
-void takeShownCards(CClientSeat& seat, std::uint64_t seatIndex, const CClientGameStateBase* target)
+const std::vector<int>& shownCards(const CClientSeat& seat, std::uint64_t seatIndex, const CClientGameStateBase* target)
 {
-    if (!target || seatIndex >= target->m_seats.size())
-        return;
+    const std::vector<int>& own = seat.m_cards.cards();
+    if (!target || seatIndex >= target->m_seats.size() || lastCardShown(own))
+        return own;
     const CClientSeat& shown = target->m_seats[seatIndex];
-    if (shown.m_playerId == seat.m_playerId && lastCardShown(shown.m_cards.cards()) &&
-        !lastCardShown(seat.m_cards.cards()))
-        seat.m_cards = shown.m_cards;
+    return shown.m_playerId == seat.m_playerId && lastCardShown(shown.m_cards.cards()) ? shown.m_cards.cards() : own;
 }
 
 void appendFoldSummary(CHandHistoryTextWriter::SeatSummary& summary, const std::string& street)
@@ -126,7 +125,7 @@ std::uint64_t CHandHistoryTextWriter::buttonIndex(const CClientGameState& state)
         return state.m_dealerIdx;
     // While dealing, the button may still move: the first change of dealer ahead tells where to.
     for (std::size_t i = m_position + 1; i < m_steps.size() && m_steps[i].state->m_tableState == 1; ++i)
-        if (m_steps[i].event.m_type == kChangeDealerEvent)
+        if (m_steps[i].event->m_type == kChangeDealerEvent)
             return m_steps[i].state->m_dealerIdx;
     return state.m_dealerIdx;
 }
@@ -189,9 +188,10 @@ bool CHandHistoryTextWriter::writeAction(Walk& walk, const CClientGameState& sta
     if (code == 0 || code == kIgnoredAction || seatIndex >= state.m_seats.size() ||
         seatIndex >= walk.summaries.size())
         return true;
-    CClientSeat seat = state.m_seats[seatIndex];
+    const CClientSeat& seat = state.m_seats[seatIndex];
+    // The seat as this action finds it: the stack the hand's actions left (the state's may already
+    // hold chips of this very action) and the state's bet.
     Funds& stack = walk.stackOf(seatIndex, seat);
-    seat.m_cashAmount = stack;
     SeatSummary& summary = walk.summaries[seatIndex];
     const std::string name = playerName(seat, seatIndex);
     const std::string number = decimal(seatIndex + 1);
@@ -200,7 +200,7 @@ bool CHandHistoryTextWriter::writeAction(Walk& walk, const CClientGameState& sta
         if (seatIndex == state.m_dealerIdx)
             summary.text += "(button) ";
         walk.seatLines[seatIndex] =
-            fillTemplate("Seat %1: %2 (%3 in chips)", {number, name, moneyText(seat.m_cashAmount)});
+            fillTemplate("Seat %1: %2 (%3 in chips)", {number, name, moneyText(stack)});
     }
     if (timedOut)
         walk.lines.push_back(fillTemplate("%1 has timed out", {name}) +
@@ -216,12 +216,14 @@ bool CHandHistoryTextWriter::writeAction(Walk& walk, const CClientGameState& sta
         summary.chipsPut = true;
         if (code == kCall && amount < 1)
             return true;
-        const Funds moved = std::min(std::max<Funds>(amount, 0), seat.m_cashAmount);
-        seat.m_cashAmount -= moved;
-        seat.m_betAmount += moved;
-        stack = seat.m_cashAmount;
-        std::string line = fillTemplate(move->line, {who, moneyText(amount), moneyText(seat.m_betAmount)});
-        if (isAllIn(seat))
+        // Chips the state has taken from the stack beyond the hand's count are this action's,
+        // moved ahead of it: they are in the state's bet already.
+        const Funds ahead = std::max<Funds>(stack - seat.m_cashAmount, 0);
+        const Funds betBefore = std::max<Funds>(seat.m_betAmount - ahead, 0);
+        const Funds moved = std::min(std::max<Funds>(amount, 0), stack);
+        stack -= moved;
+        std::string line = fillTemplate(move->line, {who, moneyText(amount), moneyText(betBefore + moved)});
+        if (isAllIn(seat, stack))
             line += " and is all-in";
         walk.lines.push_back(std::move(line));
         if (move->summaryTag)
@@ -232,9 +234,9 @@ bool CHandHistoryTextWriter::writeAction(Walk& walk, const CClientGameState& sta
     if (shown && inDealCount(state) > 1)
         summary.shownAction = code;
     if (code == kShowCards || code == kFoldAndShow) {
-        takeShownCards(seat, seatIndex, walk.target);
-        const std::string cards = cardsText(seat.m_cards.cards());
-        const std::string description = handDescription(seat, state);
+        const std::vector<int>& hand = shownCards(seat, seatIndex, walk.target);
+        const std::string cards = cardsText(hand);
+        const std::string description = handDescription(hand, state);
         if (code == kShowCards) {
             summary.handDescription = description;
             walk.lines.push_back(fillTemplate("%1 shows %2 (%3)", {who, cards, description}));
@@ -246,7 +248,7 @@ bool CHandHistoryTextWriter::writeAction(Walk& walk, const CClientGameState& sta
         return true;
     }
     if (const PlainAction* plain = findRow(kPlainActions, code)) {
-        if (!(plain->quietWhenAllIn && isAllIn(seat)))
+        if (!(plain->quietWhenAllIn && isAllIn(seat, stack)))
             walk.lines.push_back(fillTemplate(plain->line, {who}));
         if (code == kFold || code == kFastFold) {
             summary.text += "folded ";
@@ -259,9 +261,8 @@ bool CHandHistoryTextWriter::writeAction(Walk& walk, const CClientGameState& sta
     return true;
 }
 
-std::string CHandHistoryTextWriter::handDescription(const CClientSeat& seat, const CClientGameState& state) const
+std::string CHandHistoryTextWriter::handDescription(const std::vector<int>& hand, const CClientGameState& state) const
 {
-    const std::vector<int>& hand = seat.m_cards.cards();
     const std::vector<int>& board = state.m_desk.m_boardCards;
     const auto hidden = [](int card) { return card < 0; };
     if (hand.empty() || std::any_of(hand.begin(), hand.end(), hidden) || std::any_of(board.begin(), board.end(), hidden))

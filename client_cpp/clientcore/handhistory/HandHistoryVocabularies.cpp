@@ -155,4 +155,10 @@ HandHistoryVocabularies::HandHistoryVocabularies()
     registerBuiltInTable<kLimitTypes>(potType);
 }
 
+const HandHistoryVocabularies& HandHistoryVocabularies::shared()
+{
+    static const HandHistoryVocabularies vocabularies;
+    return vocabularies;
+}
+
 } // namespace Poker::cc::hh
