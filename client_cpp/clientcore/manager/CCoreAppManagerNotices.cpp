@@ -8,6 +8,7 @@
 #include "cdm/engine/HandlerFields.h"
 #include "cdm/notifications/CNotification.h"
 #include "clientcore/app/CCoreNotificationPump.h"
+#include "clientcore/handhistory/HandHistoryFiles.h"
 #include "clientcore/manager/CAddressResolverReport.h"
 #include "clientcore/app/CoreTables.h"
 #include "clientcore/network/CNetworkClient.h"
@@ -214,6 +215,18 @@ void CCoreAppManager::onLoggedIn()
     if (m_dataModel->serverProtocolVersion() >= 449)
         m_dataModel->requestUserDetails(requester());
     m_dataModel->requestBalance(requester());
+    removeOldHandHistoryFiles();
+}
+
+void CCoreAppManager::removeOldHandHistoryFiles() const
+{
+    if (!m_handsHistory.save)
+        return;
+    const CStringUtf8 folder =
+        hh::handsHistoryPlayerFolder(m_handsHistory.folder, m_dataModel->session().login(),
+                                     m_dataModel->account().registerInfo().nickName, m_dataModel->account().playerId());
+    if (!folder.empty())
+        hh::removeOldHandHistoryFiles(folder, m_handsHistory.days, m_utcClock ? m_utcClock() : vex::base::utcNowAsString());
 }
 
 void CCoreAppManager::onLoggedOut()
