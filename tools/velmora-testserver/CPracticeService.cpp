@@ -116,8 +116,7 @@ void CPracticeService::changed(CPracticeTable& table)
     // cards and pay the pots.
     const auto results = state == kShowResults ? std::find_if(events.begin(), events.end(), isResultEvent) : events.end();
     std::vector<Poker::CAnimationEvent> betting(events.begin(), results);
-    betting.emplace_back(Poker::CAnimationEvent::atPause);
-    betting.back().m_funds = kShowDownPauseMillis;
+    betting.push_back(Poker::CAnimationEvent::makePauseEvent(kShowDownPauseMillis));
     const std::vector<Poker::CAnimationEvent> paying(results, events.end());
     for (CPracticeSession* session : sessions) {
         if (state == kShowResults)

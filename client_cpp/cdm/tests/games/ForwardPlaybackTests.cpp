@@ -18,12 +18,13 @@ struct Links : IGamesStoreLinks {
     AnimationOptions animationOptions() const override { return {parallel, parallel, parallel, false, 1}; }
 };
 
-CAnimationEvent event(std::int32_t type, std::uint32_t seat, Funds funds = 0, std::int32_t action = 0)
+// A player's action: what the server sends before the chips move.
+CAnimationEvent action(std::uint32_t seat, std::int32_t code, Funds funds)
 {
-    CAnimationEvent e(type);
+    CAnimationEvent e(CAnimationEvent::atPlayerAction);
     e.m_seatIndex = seat;
+    e.m_action = code;
     e.m_funds = funds;
-    e.m_action = action;
     return e;
 }
 
@@ -49,15 +50,20 @@ void storeHand(CGamesStore& games)
     for (std::size_t i = 0; i < 3; ++i)
         s.m_seats[i].m_cards = CCardsSet(std::vector<int>{-1, -1});
     CClientGameState first = s;
-    games.addReceivedState({event(5, 0), event(9, 1, 5, 6), event(4, 1, 5), event(9, 2, 10, 7), event(4, 2, 10),
-                            event(1, 0), event(1, 1), event(1, 2), event(1, 0), event(1, 1), event(1, 2)},
-                           first);
+    std::vector<CAnimationEvent> deal = {CAnimationEvent::makeChangeDealerEvent(0), action(1, 6, 5),
+                                         CAnimationEvent::makeChangeBetEvent(1, 5), action(2, 7, 10),
+                                         CAnimationEvent::makeChangeBetEvent(2, 10)};
+    for (int round = 0; round < 2; ++round)
+        for (std::uint32_t seat = 0; seat < 3; ++seat)
+            deal.push_back(CAnimationEvent::makeCardToPlayerEvent(seat));
+    games.addReceivedState(deal, first);
     bet(0, 30);
     bet(1, 25);
     bet(2, 20);
     CClientGameState second = s;
-    games.addReceivedState({event(9, 0, 30, 9), event(4, 0, 30), event(9, 1, 25, 3), event(4, 1, 25),
-                            event(9, 2, 20, 3), event(4, 2, 20)},
+    games.addReceivedState({action(0, 9, 30), CAnimationEvent::makeChangeBetEvent(0, 30), action(1, 3, 25),
+                            CAnimationEvent::makeChangeBetEvent(1, 25), action(2, 3, 20),
+                            CAnimationEvent::makeChangeBetEvent(2, 20)},
                            second);
     for (std::size_t i = 0; i < 3; ++i) {
         s.m_desk.m_pot += s.m_seats[i].m_betAmount;
@@ -65,13 +71,19 @@ void storeHand(CGamesStore& games)
     }
     s.m_desk.m_boardCards = {0, 5, 10};
     CClientGameState third = s;
-    games.addReceivedState({event(3, 255), event(2, 255), event(2, 255), event(2, 255)}, third);
+    CAnimationEvent collect(CAnimationEvent::atBetsToPot);
+    collect.m_seatIndex = 255;
+    games.addReceivedState({collect, CAnimationEvent::makeCardToTableEvent(0), CAnimationEvent::makeCardToTableEvent(5),
+                            CAnimationEvent::makeCardToTableEvent(10)},
+                           third);
     s.m_tableState = 3;
     s.m_seats[0].m_cashAmount += 60;
     s.m_seats[2].m_cashAmount += 60;
     s.m_desk.m_pot = 0;
     CClientGameState fourth = s;
-    games.addReceivedState({event(7, 0, 60), event(7, 2, 60, 1)}, fourth);
+    games.addReceivedState({CAnimationEvent::makePotToPlayerEvent(0, 60, 0, 0, false),
+                            CAnimationEvent::makePotToPlayerEvent(2, 60, 1, 0, false)},
+                           fourth);
 }
 
 } // namespace
