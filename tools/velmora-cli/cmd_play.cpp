@@ -2,7 +2,9 @@
 // Logs in through the data model, lists the lobby's tables, opens the first hold'em table, sits
 // down with a buy-in and plays: each decision by a simple rule, or (--interactive) as typed on
 // standard input. Every hand is printed as readable lines (cards, actions, board, pots, winners);
-// after N hands (5 unless given) the player leaves the table. The password comes from
+// after N hands (5 unless given) the player leaves the table. With --history DIR every finished
+// hand the player was dealt into is appended to the player's hand-history file under DIR (the
+// files of DIR/USER older than 30 days are deleted at login). The password comes from
 // VELMORA_PASSWORD, else from the first line of standard input, as for `login`.
 //
 // Exit codes: 0 the hands were played and the table left; 1 the login was refused; 2 usage;
@@ -15,6 +17,8 @@
 
 #include "cdm/engine/CClientDataModel.h"
 #include "cdm/notifications/CNotification.h"
+#include "clientcore/handhistory/CDataModelHandHistoryContext.h"
+#include "clientcore/handhistory/CHandHistoryRecorder.h"
 #include "protocol/config/CHttpEndpoint.h"
 #include "protocol/gamestates/CClientGameState.h"
 #include "protocol/messages/CMessage.h"
@@ -51,6 +55,7 @@ constexpr auto kLoginLimit = std::chrono::seconds(20);
 constexpr auto kStallLimit = std::chrono::seconds(60);
 constexpr int kLoginResultType = 829;
 constexpr int kLeaveMethodNone = 95;
+constexpr std::int32_t kHistoryDays = 30;
 
 // Player action values.
 enum Action : int { kFold = 1, kCheck = 2, kCall = 3, kBet = 8, kRaise = 9, kAllIn = 28 };
@@ -156,7 +161,14 @@ std::pair<int, std::int64_t> ask(const CClientGameState& state)
 // The table run: from the lobby to the last hand and the leave.
 class CPlayer {
 public:
-    CPlayer(CClientDataModel& model, const Options& options) : m_model(model), m_options(options) {}
+    CPlayer(CClientDataModel& model, const Options& options) : m_model(model), m_options(options)
+    {
+        if (!options.historyDir.empty()) {
+            m_historyContext = std::make_unique<Poker::cc::CDataModelHandHistoryContext>(model);
+            m_history = std::make_unique<Poker::cc::CHandHistoryRecorder>(*m_historyContext);
+            m_history->setOptions(true, vex::base::CStringUtf8(options.historyDir.c_str()), kHistoryDays);
+        }
+    }
 
     // The exit code once finished; -1 while playing.
     int onNotification(const CNotification& n);
@@ -168,6 +180,7 @@ private:
     int onAnswer(const CMessage& request, const CMessage& answer);
     void onGameState(const CMessage& message);
     void leave();
+    void writeHistory(const CClientGameState& state);
 
     CClientDataModel& m_model;
     const Options& m_options;
@@ -179,6 +192,8 @@ private:
     bool m_leaving = false;
     bool m_acting = false; // an action went out; its outcome is not seen yet
     Clock::time_point m_lastState = Clock::now();
+    std::unique_ptr<Poker::cc::CDataModelHandHistoryContext> m_historyContext;
+    std::unique_ptr<Poker::cc::CHandHistoryRecorder> m_history;
 };
 
 int CPlayer::onPass()
@@ -197,6 +212,11 @@ void CPlayer::onLoggedIn()
 {
     m_lobbyAsked = true;
     say("logged in as " + m_options.user + "; asking for the lobby");
+    if (m_history) {
+        m_history->setPlayer(m_model.session().login(), m_model.account().registerInfo().nickName,
+                             m_model.account().playerId());
+        say("hand histories go to " + std::string(m_history->playerFolder().c_str()));
+    }
     m_model.requestTablesList({0}, true, this);
 }
 
@@ -287,6 +307,7 @@ void CPlayer::onGameState(const CMessage& message)
     const auto& events = message.fieldHolder<Poker::CVecHolder<CAnimationEvent>>("events")->elements();
     m_lastState = Clock::now();
     m_log.add(state, events);
+    writeHistory(state);
     for (const CAnimationEvent& e : events)
         if (e.m_type == CAnimationEvent::atPlayerAction && e.m_seatIndex == state.m_clientIdx)
             m_acting = false;
@@ -303,6 +324,16 @@ void CPlayer::onGameState(const CMessage& message)
     m_model.requestPlayAction(m_tableId, 0, action, funds, {}, this);
 }
 
+// The data model stored the state before telling it: its hand is written once it is finished.
+void CPlayer::writeHistory(const CClientGameState& state)
+{
+    if (!m_history || state.m_gameId == 0 || m_model.games().getGameInfo(state.m_gameId).m_handHistoryWritten)
+        return;
+    if (m_history->onGameStateApplied(m_table, {}, state.m_gameId) &&
+        m_model.games().getGameInfo(state.m_gameId).m_handHistoryWritten)
+        say("  hand " + std::to_string(state.m_gameId) + " written to the hand history");
+}
+
 void CPlayer::leave()
 {
     m_leaving = true;
@@ -317,8 +348,6 @@ int cmdPlay(int argc, char** argv)
     if (!parse(argc, argv, options))
         return usage();
     const std::string password = std::getenv("VELMORA_PASSWORD") ? std::getenv("VELMORA_PASSWORD") : readLine();
-    if (!options.historyDir.empty())
-        say("hand histories: not available yet");
 
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGINT, [](int) { g_stop = true; });

@@ -193,6 +193,25 @@ Poker::CClientGameState practiceClientState(const CPracticeTable& table, std::in
     return state;
 }
 
+Poker::CClientGameState practiceShowDownState(const CPracticeTable& table, PlayerId viewer, std::int64_t nowMillis)
+{
+    // As the last betting state: only the viewer's own cards; the results turn the others.
+    Poker::CClientGameState state = practiceClientState(table, kDealing, viewer, nowMillis);
+    state.m_tableState = kShowDown;
+    state.m_desk.m_pot = 0;
+    state.m_sidePots.assign(1, 0);
+    for (const TableEvent& e : table.events()) {
+        if (e.kind != EventKind::kPotWon && e.kind != EventKind::kUncalled)
+            continue;
+        const auto pot = static_cast<std::size_t>(e.kind == EventKind::kPotWon ? std::max(e.pot, 0) : 0);
+        if (state.m_sidePots.size() <= pot)
+            state.m_sidePots.resize(pot + 1, 0);
+        state.m_sidePots[pot] += e.amount;
+        state.m_desk.m_pot += e.amount;
+    }
+    return state;
+}
+
 // --- the narrator ---------------------------------------------------------------------------------
 
 void CHandNarrator::start(const CPracticeTable& table)

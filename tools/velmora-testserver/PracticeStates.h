@@ -29,7 +29,7 @@ enum PracticeActionValue : int {
 };
 
 // Table states of a client game state.
-enum PracticeTableState : std::int32_t { kWaitStart = 0, kDealing = 1, kShowResults = 3 };
+enum PracticeTableState : std::int32_t { kWaitStart = 0, kDealing = 1, kShowDown = 2, kShowResults = 3 };
 
 // The practice money type: play chips.
 constexpr int kPracticeMoneyType = 'P';
@@ -46,6 +46,12 @@ std::vector<Poker::CTablePlayerInfo> practiceSeatedPlayers(const practice::CPrac
 // hand (the table then still holds that hand's cards and board), kWaitStart between hands.
 Poker::CClientGameState practiceClientState(const practice::CPracticeTable& table, std::int32_t tableState,
                                             practice::PlayerId viewer, std::int64_t nowMillis);
+
+// The state between a hand's last action and its results, sent before the show-results state:
+// the board, the viewer's own cards and the pots as they stood before they were paid (what the
+// hand paid out and returned, per pot).
+Poker::CClientGameState practiceShowDownState(const practice::CPracticeTable& table, practice::PlayerId viewer,
+                                              std::int64_t nowMillis);
 
 // Turns the engine's events of one table into the animation events a client plays, in steps:
 // each call covers what happened since the previous call. The events carry no card faces (the

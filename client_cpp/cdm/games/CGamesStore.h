@@ -78,6 +78,10 @@ public:
     bool nextPlaybackStep(CGamePlaybackCursor& cursor, CGamePlaybackStep& step, bool useAlternates);
     bool previousPlaybackStep(CGamePlaybackCursor& cursor, CGamePlaybackStep& step, bool useAlternates) const;
     bool isShowResultsAtCursor(const CGamePlaybackCursor& cursor) const;
+    // The client configuration's `useParallelAnimations`, with which playback applies events.
+    bool useParallelAnimations() const { return m_links.useParallelAnimations(); }
+    // The client configuration hides the rake at the table (and keeps it in the pots' states).
+    bool hideRakeInPots() const { return m_links.hideRakeInPots(); }
 
 private:
     using StatePtr = CReceivedGameState::StatePtr;

@@ -212,6 +212,10 @@ public:
     const vex::base::CStringUtf8& tfaInfoText() const noexcept { return m_tfaInfoText; }
     void clearTfaInfoText() { m_tfaInfoText.clear(); }
     const HandsHistoryOptions& handsHistoryOptions() const noexcept { return m_handsHistory; }
+    // The options form's choice; the next login and hand use it.
+    void setHandsHistoryOptions(const HandsHistoryOptions& options) { m_handsHistory = options; }
+    // The clock the hand-history clean-up reads ("YYYY-MM-DD hh:mm:ss", UTC); the system's unless set.
+    void setUtcClock(std::function<vex::base::CStringUtf8()> clock) { m_utcClock = std::move(clock); }
     bool reconnectRequested() const noexcept { return m_reconnectRequested; }
     std::uint64_t playerTablesRequestedFor() const noexcept { return m_playerTablesRequestedFor; }
     // Milliseconds from the start of `startApp` to the first login, -1 before it.
@@ -278,6 +282,8 @@ private:
     void onNotifyAboutReconnect(const cdm::CNotification& n);
     void onLoggedIn();
     void onLoggedOut();
+    // After a login: the hand-history files of the player's folder older than the days kept go.
+    void removeOldHandHistoryFiles() const;
     void checkReconnect();
     const CBannerPlace* findBannerPlace(const vex::base::CStringUtf8& code) const;
     bool responsibleGamingEnabled() const;
@@ -311,6 +317,7 @@ private:
     std::unique_ptr<CWebServicesRequestor> m_api2Requestor;
     CAlertCallbacks m_alertCallbacks;
     HandsHistoryOptions m_handsHistory;
+    std::function<vex::base::CStringUtf8()> m_utcClock;
     std::int32_t m_maxTableDialogs = 2147483647;
     std::map<std::uint64_t, std::vector<std::int64_t>> m_spinPrizePools;
     std::unordered_map<std::int32_t, CPlayerLimitsInfo> m_playerLimits;

@@ -9,6 +9,7 @@
 #include "cdm/notifications/CNotification.h"
 #include "cdm/requests/RequestFields.h"
 #include "clientcore/app/CCoreNotificationPump.h"
+#include "clientcore/handhistory/HandHistoryFiles.h"
 #include "clientcore/manager/CAddressResolverReport.h"
 #include "clientcore/app/CoreTables.h"
 #include "clientcore/network/CNetworkClient.h"
@@ -219,6 +220,18 @@ void CCoreAppManager::onLoggedIn()
     uploadPlayerNotes(m_optionsHost.loggedInPlayerId());
     loadPlayerSpecificOptions();
     m_optionsHost.requestPlayerOptions(playerOptionKeys());
+    removeOldHandHistoryFiles();
+}
+
+void CCoreAppManager::removeOldHandHistoryFiles() const
+{
+    if (!m_handsHistory.save)
+        return;
+    const CStringUtf8 folder =
+        hh::handsHistoryPlayerFolder(m_handsHistory.folder, m_dataModel->session().login(),
+                                     m_dataModel->account().registerInfo().nickName, m_dataModel->account().playerId());
+    if (!folder.empty())
+        hh::removeOldHandHistoryFiles(folder, m_handsHistory.days, m_utcClock ? m_utcClock() : vex::base::utcNowAsString());
 }
 
 void CCoreAppManager::onLoggedOut()

@@ -458,9 +458,12 @@ TEST(PracticeTables, LeavingMidHandFoldsAndADroppedConnectionFindsItsSeatAgain)
     ASSERT_TRUE(alice.client.runUntil([&] { return alice.chips() == kStartChips - 1; }));
     ASSERT_TRUE(back.client.runUntil([&] { return handEnded(back, kTrio); }));
     const auto end = showResults(back, kTrio);
+    // The fold closes the betting: it comes with the show-down state before the results.
     bool folded = false;
-    for (const CAnimationEvent& e : eventsOf(*end))
-        folded = folded || (e.m_type == CAnimationEvent::atPlayerAction && e.m_seatIndex == 0 && e.m_action == kActionFold);
+    for (const auto& m : back.states(kTrio))
+        for (const CAnimationEvent& e : eventsOf(*m))
+            folded = folded || (e.m_type == CAnimationEvent::atPlayerAction && e.m_seatIndex == 0 &&
+                                e.m_action == kActionFold);
     EXPECT_TRUE(folded);
     EXPECT_EQ(stateOf(*end).m_seats[1].m_cashAmount, 101);
     EXPECT_EQ(stateOf(*end).m_seats[1].m_cards.size(), 2u);
