@@ -65,8 +65,16 @@ void CPracticeHandBook::record(const CPracticeTable& table, std::int32_t tableSt
     Hand* hand = open(table, practiceGameId(table.config().id, table.handNumber()));
     if (!hand || hand->finished())
         return;
-    for (auto& [player, part] : hand->parts)
-        part.steps.push_back({practiceClientState(table, tableState, player, nowMillis), events});
+    // The hand's steps as its players were sent them (the results follow a show-down state).
+    const ClosingEvents closing = tableState == kShowResults ? splitClosingEvents(events) : ClosingEvents{};
+    for (auto& [player, part] : hand->parts) {
+        if (tableState == kShowResults) {
+            part.steps.push_back({practiceShowDownState(table, player, nowMillis), closing.showDown});
+            part.steps.push_back({practiceClientState(table, tableState, player, nowMillis), closing.results});
+        } else {
+            part.steps.push_back({practiceClientState(table, tableState, player, nowMillis), events});
+        }
+    }
     if (tableState == kShowResults)
         close(*hand, table);
 }

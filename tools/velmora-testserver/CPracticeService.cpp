@@ -92,19 +92,6 @@ void CPracticeService::showTo(CPracticeSession& session, const CPracticeTable& t
     session.sendGameState(practiceClientState(table, state, session.playerId(), nowMillis()), {});
 }
 
-namespace {
-
-constexpr Poker::Funds kShowDownPauseMillis = 500;
-
-// The events that belong to a hand's results rather than to its betting.
-bool isResultEvent(const Poker::CAnimationEvent& e)
-{
-    return (e.m_type == Poker::CAnimationEvent::atPlayerAction && e.m_action == kActionShowCards) ||
-           e.m_type == Poker::CAnimationEvent::atPotToPlayer;
-}
-
-} // namespace
-
 void CPracticeService::changed(CPracticeTable& table)
 {
     Watch& watch = m_watch[table.config().id];
@@ -114,19 +101,13 @@ void CPracticeService::changed(CPracticeTable& table)
     m_hands.record(table, state, events, nowMillis());
     // A session may end its watch while it is told (its connection failing on the send).
     const std::vector<CPracticeSession*> sessions = watch.sessions;
-    // A hand's results follow its show-down, as at a real table (hand histories need both): the
-    // show-down state ends the betting and pauses before the cards turn, the results show the
-    // cards and pay the pots.
-    const auto results = state == kShowResults ? std::find_if(events.begin(), events.end(), isResultEvent) : events.end();
-    std::vector<Poker::CAnimationEvent> betting(events.begin(), results);
-    betting.push_back(Poker::CAnimationEvent::makePauseEvent(kShowDownPauseMillis));
-    const std::vector<Poker::CAnimationEvent> paying(results, events.end());
+    const ClosingEvents closing = state == kShowResults ? splitClosingEvents(events) : ClosingEvents{};
     for (CPracticeSession* session : sessions) {
         if (state == kShowResults)
-            session->sendGameState(practiceShowDownState(table, session->playerId(), nowMillis()), betting);
+            session->sendGameState(practiceShowDownState(table, session->playerId(), nowMillis()), closing.showDown);
         session->sendGameState(practiceClientState(table, state, session->playerId(), nowMillis()),
                                state == kWaitStart ? std::vector<Poker::CAnimationEvent>{}
-                               : state == kShowResults ? paying
+                               : state == kShowResults ? closing.results
                                                        : events);
     }
 }

@@ -193,6 +193,19 @@ Poker::CClientGameState practiceClientState(const CPracticeTable& table, std::in
     return state;
 }
 
+ClosingEvents splitClosingEvents(const std::vector<Poker::CAnimationEvent>& events)
+{
+    constexpr Poker::Funds kShowDownPauseMillis = 500;
+    const auto isResult = [](const Poker::CAnimationEvent& e) {
+        return (e.m_type == Poker::CAnimationEvent::atPlayerAction && e.m_action == kActionShowCards) ||
+               e.m_type == Poker::CAnimationEvent::atPotToPlayer;
+    };
+    const auto results = std::find_if(events.begin(), events.end(), isResult);
+    ClosingEvents closing{{events.begin(), results}, {results, events.end()}};
+    closing.showDown.push_back(Poker::CAnimationEvent::makePauseEvent(kShowDownPauseMillis));
+    return closing;
+}
+
 Poker::CClientGameState practiceShowDownState(const CPracticeTable& table, PlayerId viewer, std::int64_t nowMillis)
 {
     // As the last betting state: only the viewer's own cards; the results turn the others.

@@ -53,6 +53,15 @@ Poker::CClientGameState practiceClientState(const practice::CPracticeTable& tabl
 Poker::CClientGameState practiceShowDownState(const practice::CPracticeTable& table, practice::PlayerId viewer,
                                               std::int64_t nowMillis);
 
+// A finished hand's events split for its two closing states, as at a real table (hand histories
+// need both): the show-down state ends the betting and pauses before the cards turn; the results
+// show the cards and pay the pots.
+struct ClosingEvents {
+    std::vector<Poker::CAnimationEvent> showDown;
+    std::vector<Poker::CAnimationEvent> results;
+};
+ClosingEvents splitClosingEvents(const std::vector<Poker::CAnimationEvent>& events);
+
 // Turns the engine's events of one table into the animation events a client plays, in steps:
 // each call covers what happened since the previous call. The events carry no card faces (the
 // states do, filtered per viewer), so one list serves every viewer.
