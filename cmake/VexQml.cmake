@@ -13,11 +13,13 @@
 option(VEX_QML_CACHEGEN "Compile QML ahead of time with qmlcachegen (off: quicker local builds)" ON)
 
 # vex_add_qml_module([URI <name>] [SINGLETONS <file.qml>...] [IMPORTS <uri>...] [DEPENDS <target>...]
-#                    [SOURCES <file.h/.cpp>...])
+#                    [QML_DEPENDS <uri>...] [SOURCES <file.h/.cpp>...])
+# QML_DEPENDS names modules whose types the module's C++ types use (QtQuick for colours and fonts),
+# so that the cache compiler knows those types in the files that use the module.
 # Call it in the CMakeLists.txt of the folder that holds the .qml files. SOURCES are C++ types of the
 # module (QML_ELEMENT); their folder, or the build folder for generated ones, is on the include path.
 function(vex_add_qml_module)
-    cmake_parse_arguments(ARG "" "URI" "SINGLETONS;IMPORTS;DEPENDS;RESOURCES;SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "" "URI" "SINGLETONS;IMPORTS;DEPENDS;QML_DEPENDS;RESOURCES;SOURCES" ${ARGN})
     file(RELATIVE_PATH rel_path ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     if(ARG_URI)
         set(uri ${ARG_URI})
@@ -60,6 +62,9 @@ function(vex_add_qml_module)
     list(APPEND extra IMPORT_PATH ${PROJECT_BINARY_DIR}/base_qml/common/themes)
     if(ARG_IMPORTS)
         list(APPEND extra IMPORTS ${ARG_IMPORTS})
+    endif()
+    if(ARG_QML_DEPENDS)
+        list(APPEND extra DEPENDENCIES ${ARG_QML_DEPENDS})
     endif()
     if(ARG_RESOURCES)
         list(APPEND extra RESOURCES ${ARG_RESOURCES})

@@ -91,6 +91,42 @@ const VariantRow kVariants[] = {
     {"login_button", "account", "-disabled -hovered -pressed"},
 };
 
+// Flags the package keeps under names of its own, or lacks: `source` is the package's file, or empty
+// for a flag drawn here (`svg`). `listed`: named in the index (the UK's regions are not).
+struct ExtraFlag {
+    const char* code;
+    const char* source;
+    const char* svg;
+    bool listed;
+};
+
+const ExtraFlag kExtraFlags[] = {
+    {"un", "_united_nations.svg", nullptr, true},
+    {"gb-sct", "_scotland.svg", nullptr, false},
+    {"gb-wls", "_wales.svg", nullptr, false},
+    // St George's cross.
+    {"gb-eng", nullptr,
+     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"640\" height=\"480\" viewBox=\"0 0 640 480\">"
+     "<rect width=\"640\" height=\"480\" fill=\"#ffffff\"/>"
+     "<rect x=\"272\" width=\"96\" height=\"480\" fill=\"#ce1124\"/>"
+     "<rect y=\"192\" width=\"640\" height=\"96\" fill=\"#ce1124\"/></svg>\n",
+     false},
+    // St Patrick's saltire.
+    {"gb-nir", nullptr,
+     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"640\" height=\"480\" viewBox=\"0 0 640 480\">"
+     "<rect width=\"640\" height=\"480\" fill=\"#ffffff\"/>"
+     "<path d=\"M0 0L640 480M640 0L0 480\" stroke=\"#c8102e\" stroke-width=\"64\"/></svg>\n",
+     false},
+};
+
+QByteArray flagIndexEntry(const QString& code, bool first)
+{
+    return QByteArray(first ? "\n" : ",\n")
+        + QStringLiteral("    {\n      \"countryIsoCode\": \"%1\",\n      \"iconFileUrl\": \"%2.svg\"\n    }")
+              .arg(code.toUpper(), code.toLower())
+              .toUtf8();
+}
+
 } // namespace
 
 bool writeSystemArt(AssetWriter& out, const QString& flagsDir, const QString& iconsDir)
@@ -109,10 +145,23 @@ bool writeSystemArt(AssetWriter& out, const QString& flagsDir, const QString& ic
             continue;
         const QString code = QFileInfo(file).completeBaseName();
         out.addExternal(kImages + QStringLiteral("country_flags/") + code.toLower() + QStringLiteral(".svg"), flags.filePath(file));
-        index += (first ? "\n" : ",\n");
-        index += QStringLiteral("    {\n      \"countryIsoCode\": \"%1\",\n      \"iconFileUrl\": \"%2.svg\"\n    }")
-                     .arg(code.toUpper(), code.toLower()).toUtf8();
+        index += flagIndexEntry(code, first);
         first = false;
+    }
+    for (const ExtraFlag& flag : kExtraFlags) {
+        const QString path = kImages + QStringLiteral("country_flags/") + QLatin1String(flag.code) + QStringLiteral(".svg");
+        if (flag.svg) {
+            out.writeText(path, flag.svg);
+        } else if (flags.exists(QLatin1String(flag.source))) {
+            out.addExternal(path, flags.filePath(QLatin1String(flag.source)));
+        } else {
+            std::fprintf(stderr, "velmora-assets: the flags have no %s\n", flag.source);
+            continue;
+        }
+        if (flag.listed) {
+            index += flagIndexEntry(QLatin1String(flag.code), first);
+            first = false;
+        }
     }
     index += "\n  ]\n}\n";
     out.writeText(kImages + QStringLiteral("country_flags/country_flags.json"), index);

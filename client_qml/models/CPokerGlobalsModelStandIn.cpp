@@ -1,6 +1,11 @@
 #include "models/CPokerGlobalsModelStandIn.h"
 
+#include "items/CImageMatrixModel.h"
+#include "protocol/converters/GameTypeTables.h"
+#include "protocol/gamestates/CRummyClientGameState.h"
+
 #include <QFileInfo>
+#include <QQmlEngine>
 #include <QStringList>
 #include <QSysInfo>
 
@@ -21,12 +26,51 @@ bool isFileOrResource(const QUrl& url)
     return url.isValid() && !url.isEmpty() && (url.isLocalFile() || url.scheme() == QLatin1String("qrc"));
 }
 
+// The integer `card` of a card model; false when there is none.
+bool cardOf(const QObject* cardModel, int& card)
+{
+    if (!cardModel)
+        return false;
+    const QVariant value = cardModel->property("card");
+    if (value.typeId() != QMetaType::Int && value.typeId() != QMetaType::LongLong && value.typeId() != QMetaType::Double)
+        return false;
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok || number != static_cast<double>(static_cast<int>(number)))
+        return false;
+    card = static_cast<int>(number);
+    return true;
+}
+
 } // namespace
+
+QObject* CPokerGlobalsModelStandIn::imageMatrixModelFromJson(const QUrl& jsonUrl) const
+{
+    auto* matrix = new ui::CImageMatrixModel();
+    QQmlEngine::setObjectOwnership(matrix, QQmlEngine::JavaScriptOwnership);
+    matrix->setJsonSource(jsonUrl);
+    return matrix;
+}
+
+bool CPokerGlobalsModelStandIn::isCardWildJoker(const QString& gameTypeConverterKey, QObject* cardModel,
+                                                QObject* wildJokerCardModel) const
+{
+    int card = 0;
+    int indicator = 0;
+    if (!cardOf(cardModel, card) || !cardOf(wildJokerCardModel, indicator) || indicator == -1)
+        return false;
+    const auto gameType = gameTypeConverter().findByKey(vex::base::CStringUtf8(gameTypeConverterKey.toUtf8().constData()));
+    return CRummyClientGameState::isCardWildJoker(gameType.value, card, indicator);
+}
 
 CPokerGlobalsModelStandIn::CPokerGlobalsModelStandIn(Idiom idiom, QObject* parent)
     : QObject(parent)
     , m_idiom(idiom)
 {
+    // The start-up of the client registers every converter; programs that run on this stand-in
+    // (tests, the gallery) do not, and the wild-joker test reads game types by key.
+    if (gameTypeConverter().findByKey("gt.holdem").value != 72)
+        registerGameTypeTable();
 }
 
 CPokerGlobalsModelStandIn::Idiom CPokerGlobalsModelStandIn::idiomFromName(const QString& name)

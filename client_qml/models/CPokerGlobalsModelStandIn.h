@@ -46,6 +46,13 @@ public:
                                const QString& v2 = QString(), const QString& v3 = QString(),
                                const QString& v4 = QString(), const QString& v5 = QString(),
                                const QString& v6 = QString(), const QString& v7 = QString()) const;
+    // A card picture matrix read from the JSON description at the url, owned by the caller's script
+    // engine; an unreadable description gives an empty matrix.
+    Q_INVOKABLE QObject* imageMatrixModelFromJson(const QUrl& jsonUrl) const;
+    // Whether the card of `cardModel` is a wild joker of the game named by the key, given the
+    // indicator card of `wildJokerCardModel` (both objects carry an integer `card`).
+    Q_INVOKABLE bool isCardWildJoker(const QString& gameTypeConverterKey, QObject* cardModel,
+                                     QObject* wildJokerCardModel) const;
 
 signals:
     void gameOptionsModelChanged();

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "clientcore/app/CSkinLSBase.h"
 #include "clientcore/app/CStringsSource.h"
+#include "common/MoneyText.h"
 #include "protocol/evaluator/CCombination.h"
 #include "protocol/games/CGameParameters.h"
 #include "protocol/money/MoneyFormat.h"
@@ -197,6 +198,16 @@ CStringUtf8 multiFlightTournamentName(gui::CSkinLSBase& strings, const CTourname
                                            "%1 - Phase %2 of %3"),
                                  tournament.name, tournament.mphSubphaseNumber + 1, tournament.mphNumSubphases);
     return tournament.name;
+}
+
+CStringUtf8 formatMoney(Funds amount, std::int32_t moneyType, bool useCurrencyUnit, bool useLeadingZeroBeforePoint,
+                        bool useTrailingZerosAfterPoint, const CStringUtf8& truncationTemplate,
+                        bool convertToDisplayMoneyType, bool useReverseExchangeRate, std::int32_t displayMoneyType)
+{
+    const std::int32_t target =
+        convertToDisplayMoneyType && displayMoneyType != kMoneyTypeNone ? displayMoneyType : moneyType;
+    return common::formatMoneyText(amount, moneyType, target, useCurrencyUnit, useLeadingZeroBeforePoint,
+                                   useTrailingZerosAfterPoint, truncationTemplate, useReverseExchangeRate);
 }
 
 CStringUtf8 formatTimePeriod(gui::CSkinLSBase& strings, std::int32_t seconds)

@@ -3,6 +3,7 @@
 // and tournament display names with their tags, and time spans. None of these keeps state.
 
 #include "base/CStringUtf8.h"
+#include "protocol/money/Funds.h"
 
 #include <cstdint>
 
@@ -40,6 +41,13 @@ CStringUtf8 tableNameSuffixes(gui::CSkinLSBase& strings, const CTableInfoPermane
 CStringUtf8 tournamentNameSuffixes(gui::CSkinLSBase& strings, const CTournamentInfo& tournament,
                                    const NameTagOptions& options);
 CStringUtf8 multiFlightTournamentName(gui::CSkinLSBase& strings, const CTournamentInfo& tournament);
+
+// The money text of an amount of minor units: in the display money type of the session when
+// `convertToDisplayMoneyType` (`displayMoneyType`, '_' for none), else in its own type; the other
+// options as the common money formatter takes them.
+CStringUtf8 formatMoney(Funds amount, std::int32_t moneyType, bool useCurrencyUnit, bool useLeadingZeroBeforePoint,
+                        bool useTrailingZerosAfterPoint, const CStringUtf8& truncationTemplate,
+                        bool convertToDisplayMoneyType, bool useReverseExchangeRate, std::int32_t displayMoneyType);
 
 // The text of a span of seconds (its absolute value), in the largest units that show it.
 CStringUtf8 formatTimePeriod(gui::CSkinLSBase& strings, std::int32_t seconds);

@@ -7,7 +7,7 @@ import "qrc:/qml/common/controls"
 
 // One page per idiom: each control in each state that can be shown without input (normal, flat,
 // highlighted, focused, disabled, with icons in the display modes). The sections are the rows of a
-// list, so only those in view (and a screen's worth below) are built at start.
+// list, so only those in view are built at start.
 Window {
     id: window
     width: galleryWidth
@@ -49,27 +49,41 @@ Window {
             PButton { anchors.centerIn: parent; text: "Close"; onClicked: parent.Window.window.close() }
         }
     }
-    PPopup {
-        id: samplePopup
-        anchors.centerIn: parent
-        modal: true
-        PText { text: "Seat reserved" }
-    }
-    PDrawer {
-        id: sampleDrawer
-        height: window.height
-        Column {
-            width: parent.width
-            PItemDelegate { width: parent.width; text: "Lobby" }
-            PItemDelegate { width: parent.width; text: "Cashier"; highlighted: true }
-            PItemDelegate { width: parent.width; text: "Settings" }
+    // The popups are made when first asked for: none of them is in the first frame, and their types
+    // would otherwise be loaded and built before it.
+    Component {
+        id: popupKind
+        PPopup {
+            anchors.centerIn: parent
+            modal: true
+            PText { text: "Seat reserved" }
         }
     }
-    PMenu {
-        id: sampleMenu
-        PMenuItem { text: "Hand history" }
-        PMenuItem { text: "Notes"; checkable: true }
-        PMenu { title: "Seat"; PMenuItem { text: "Sit out" } }
+    Component {
+        id: drawerKind
+        PDrawer {
+            height: window.height
+            Column {
+                width: parent.width
+                PItemDelegate { width: parent.width; text: "Lobby" }
+                PItemDelegate { width: parent.width; text: "Cashier"; highlighted: true }
+                PItemDelegate { width: parent.width; text: "Settings" }
+            }
+        }
+    }
+    Component {
+        id: menuKind
+        PMenu {
+            PMenuItem { text: "Hand history" }
+            PMenuItem { text: "Notes"; checkable: true }
+            PMenu { title: "Seat"; PMenuItem { text: "Sit out" } }
+        }
+    }
+    property var _made: ({})
+    function made(kind, name) {
+        if (!_made[name])
+            _made[name] = kind.createObject(window.contentItem)
+        return _made[name]
     }
 
     component Heading: Text {
@@ -116,6 +130,9 @@ Window {
         spacing: window.gap
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        // Only the sections in view are built before the first frame; the rest as the list scrolls.
+        cacheBuffer: 0
+        Component.onCompleted: if (gallerySection > 0) positionViewAtIndex(Math.min(gallerySection, count - 1), ListView.Beginning)
         // Each page section is built by a Loader row only when the list needs it.
         model: window.pageSections
         delegate: Loader {
@@ -342,11 +359,11 @@ Window {
                 Flow {
                     width: parent.width
                     spacing: window.gap
-                    PButton { text: "Popup"; onClicked: samplePopup.open() }
+                    PButton { text: "Popup"; onClicked: window.made(popupKind, "popup").open() }
                     PButton { text: "Dialog"; onClicked: dialogKind.createObject(window.contentItem).showForm() }
                     PButton { text: "Full-screen dialog"; onClicked: fullscreenKind.createObject(window.contentItem).showForm() }
-                    PButton { text: "Drawer"; onClicked: sampleDrawer.open() }
-                    PButton { text: "Menu"; onClicked: sampleMenu.popup() }
+                    PButton { text: "Drawer"; onClicked: window.made(drawerKind, "drawer").open() }
+                    PButton { text: "Menu"; onClicked: window.made(menuKind, "menu").popup() }
                     PButton { text: "Application window"; onClicked: appWindowKind.createObject(window).show() }
                     PButton {
                         id: tipAnchor
@@ -426,6 +443,40 @@ Window {
                         ScrollBar.vertical: PScrollBar { policy: ScrollBar.AlwaysOn }
                     }
                 }
+            } },
+            Component { Section {
+                title: "Hand lists: participant cards, labels with two texts"
+                // The shipped table theme's card pictures, set when the section is first shown.
+                Component.onCompleted: {
+                    ThemeSwitcher.currentTableTheme = window.tableObject("qrc:/qml/common/themes/table/theme1/TabletTableTheme.qml")
+                    ThemeSwitcher.currentTableItemSkinsTheme =
+                            window.tableObject("qrc:/qml/common-desktop-tablet/themes/table/TabletTableItemSkinsTheme1.qml")
+                }
+                Flow {
+                    width: parent.width
+                    spacing: 2 * window.gap
+                    PParticipantCards {
+                        playerCards: "48;49"
+                        tableCards: "0;21;26;35;50"
+                        playerCardWidth: 36; playerCardHeight: 50; tableCardWidth: 36; tableCardHeight: 50
+                    }
+                    PParticipantCards {
+                        playerCards: "44;45;40;41"
+                        tableCards: "0;21;26;35;50"
+                        tableAllLowerRowsCards: "0;21;26;12;16"
+                        playerCardWidth: 36; playerCardHeight: 50; tableLowerRowCardHeight: 25
+                        Component.onCompleted: loaderTypeGameLayout.gameType = layoutTypeForHand()
+                    }
+                }
+                PIconWithTwoLabels {
+                    width: Math.min(parent.width, 420); height: 40
+                    text: "Hold'em"; text2: "12 tables"; color: "white"; spacing: 8
+                    icon: ({ source: window.iconFolder + "favourite.svg", width: 20, height: 20, color: "transparent" })
+                }
             } }
     ]
+    // By address, so that their types are loaded only with the section that shows cards.
+    function tableObject(url) {
+        return Qt.createComponent(url).createObject(window)
+    }
 }

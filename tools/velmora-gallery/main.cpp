@@ -1,5 +1,5 @@
-// velmora-gallery [--idiom desktop|tablet|phone] [--page controls|pictures] [--screenshot FILE]
-//                 [--first-frame]
+// velmora-gallery [--idiom desktop|tablet|phone] [--page controls|pictures] [--section N]
+//                 [--screenshot FILE] [--first-frame]
 // Shows every base control of the client in its states, in a window of the idiom's size, with the
 // shipped theme. With --screenshot it grabs the first drawn frame into FILE and exits. It prints
 // the time from start to the first frame; with --first-frame it exits right after that frame.
@@ -66,6 +66,10 @@ int main(int argc, char** argv)
                                         QStringLiteral("page"), QStringLiteral("controls"));
     const QCommandLineOption firstFrameOption(QStringLiteral("first-frame"),
                                               QStringLiteral("Print the time to the first frame and exit."));
+    const QCommandLineOption sectionOption(QStringLiteral("section"),
+                                           QStringLiteral("Start the controls page at its section N (0 the first)."),
+                                           QStringLiteral("N"), QStringLiteral("0"));
+    parser.addOption(sectionOption);
     parser.addOption(firstFrameOption);
     parser.addOption(pageOption);
     parser.addOption(idiomOption);
@@ -92,9 +96,10 @@ int main(int argc, char** argv)
     engine.rootContext()->setContextProperty(QStringLiteral("galleryIdiom"), QLatin1String(idiom->name));
     engine.rootContext()->setContextProperty(QStringLiteral("galleryWidth"), idiom->size.width());
     engine.rootContext()->setContextProperty(QStringLiteral("galleryHeight"), idiom->size.height());
+    engine.rootContext()->setContextProperty(QStringLiteral("gallerySection"), parser.value(sectionOption).toInt());
     const bool pictures = parser.value(pageOption) == QLatin1String("pictures");
-    engine.load(QUrl(pictures ? QStringLiteral("qrc:/tools/velmora-gallery/PicturesPage.qml")
-                              : QStringLiteral("qrc:/tools/velmora-gallery/Gallery.qml")));
+    engine.load(QUrl(pictures ? QStringLiteral("qrc:/tools/VelmoraGallery/PicturesPage.qml")
+                              : QStringLiteral("qrc:/tools/VelmoraGallery/Gallery.qml")));
     const qint64 loadedMs = sinceStart.elapsed();
     auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window) {

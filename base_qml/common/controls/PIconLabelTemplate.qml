@@ -35,6 +35,15 @@ Item {
     property int minimumPixelSize: -1
     property bool immediateSourceUpdate: false
     property int roundingIconCoordinatesMethod: Qt.Round
+    // The still icon, for a label that draws its own picture in the icon's place.
+    property alias iconItem: image
+    property alias iconTint: tint
+    property alias contentText: text_
+    // The text box's natural size, and whether it takes all the room its arrangement leaves (a label
+    // that lays out texts of its own in the box, such as one with a second text).
+    property real textBoxImplicitWidth: text_.implicitWidth
+    property real textBoxImplicitHeight: text_.implicitHeight
+    property bool textBoxTakesRoom: false
 
     readonly property string _source: icon && icon.source ? icon.source.toString() : ""
     readonly property bool showIcon: display !== 1 && display !== -1 && _source !== "" && image.status !== Image.Error
@@ -44,8 +53,8 @@ Item {
     readonly property real _gap: showIcon && showText ? spacing : 0
     readonly property real _iconW: showIcon ? icon.width : 0
     readonly property real _iconH: showIcon ? icon.height : 0
-    readonly property real _textW: showText ? text_.implicitWidth : 0
-    readonly property real _textH: showText ? text_.implicitHeight : 0
+    readonly property real _textW: showText ? textBoxImplicitWidth : 0
+    readonly property real _textH: showText ? textBoxImplicitHeight : 0
     readonly property real _groupW: _vertical ? Math.max(_iconW, _textW) : _iconW + _gap + _textW
     readonly property real _groupH: _vertical ? _iconH + _gap + _textH : Math.max(_iconH, _textH)
 
@@ -54,7 +63,8 @@ Item {
 
     readonly property real _roomW: width - leftPadding - rightPadding
     readonly property real _roomH: height - topPadding - bottomPadding
-    readonly property real _shownTextW: _vertical ? Math.min(_textW, _roomW) : Math.max(0, Math.min(_textW, _roomW - _iconW - _gap))
+    readonly property real _textRoomW: Math.max(0, _vertical ? _roomW : _roomW - _iconW - _gap)
+    readonly property real _shownTextW: !showText ? 0 : (textBoxTakesRoom ? _textRoomW : Math.min(_textW, _textRoomW))
     readonly property real _shownGroupW: _vertical ? Math.max(_iconW, _shownTextW) : _iconW + _gap + _shownTextW
     readonly property real _groupX: leftPadding + ((alignment & Qt.AlignLeft) ? 0
                                     : (alignment & Qt.AlignRight) ? _roomW - _shownGroupW : (_roomW - _shownGroupW) / 2)

@@ -1,5 +1,6 @@
 // How long creating the UI theme takes at start. Two measures: the six style sets of one idiom (what
-// the running idiom reads), and the whole PokerTheme1 with all 27 sets, as a root window creates it.
+// the running idiom reads), and PokerTheme1 as a root window creates it (the running idiom's six sets;
+// its other 21 sets follow on timer ticks, after the measured creation).
 // Usage: velmora-theme-timing [--idiom phone|tablet|desktop] [--runs N] [--set KIND]
 // --set Text|Color|Effect|Size|Image|Setting times that one set of the idiom alone.
 // --measure sets|theme|both (default both) picks the measures to run, e.g. to profile one of them.
@@ -138,7 +139,7 @@ int main(int argc, char** argv)
     });
     if (!onlyKind.isEmpty() || which == QLatin1String("sets"))
         return idiomOk ? 0 : 1;
-    const bool themeOk = measure("PokerTheme1, all 27 sets", [&](QQmlComponent& c) {
+    const bool themeOk = measure("PokerTheme1 at start", [&](QQmlComponent& c) {
         c.loadUrl(QUrl(QStringLiteral("qrc:/qml/common/themes/PokerTheme1.qml")));
     });
     return idiomOk && themeOk ? 0 : 1;

@@ -3,8 +3,10 @@
 #include "clientcore/app/CSkinLSBase.h"
 #include "clientcore/app/CStringsSource.h"
 #include "protocol/money/MoneyFormat.h"
+#include "protocol/tests/money/FakeCurrencySource.h"
 #include "protocol/records/CTableInfoPermanent.h"
 #include "protocol/records/CTournamentInfo.h"
+#include "common/MoneyText.h"
 #include "text/TextFormatting.h"
 
 #include <QTest>
@@ -187,4 +189,79 @@ void TextFormattingTest::tableNameTags()
     table.flags = Poker::CTableFlagsMixin::kRakeFree;
     QCOMPARE(qs(Poker::utils::tableNameSuffixes(strings, table, {})), QStringLiteral("Oak[PM]"));
     QCOMPARE(qs(Poker::utils::tableNameSuffixes(strings, table, {true, '_'})), QStringLiteral("Oak"));
+}
+
+// Dollars ('R', "$%1", "," and ".") and euros ('E', "%1 EUR", following the interface language);
+// a dollar is 0.9 euro, a euro 1.25 dollars. Expected texts worked out by hand from those rules.
+void TextFormattingTest::moneyTexts_data()
+{
+    QTest::addColumn<qint64>("amount");
+    QTest::addColumn<bool>("unit");
+    QTest::addColumn<bool>("leadingZero");
+    QTest::addColumn<bool>("trailingZeros");
+    QTest::addColumn<QString>("shortTemplate");
+    QTest::addColumn<bool>("toDisplay");
+    QTest::addColumn<bool>("reverseRate");
+    QTest::addColumn<int>("displayType");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("own type") << qint64(123456) << true << true << false << "" << false << false << int('E') << "$1,234.56";
+    QTest::newRow("no unit") << qint64(123456) << false << true << false << "" << false << false << int('_') << "1,234.56";
+    QTest::newRow("no leading zero") << qint64(50) << true << false << false << "" << false << false << int('_') << "$.50";
+    QTest::newRow("whole, trailing zeros") << qint64(123400) << false << true << true << "" << false << false << int('_') << "1,234.00";
+    QTest::newRow("whole, no zeros") << qint64(123400) << false << true << false << "" << false << false << int('_') << "1,234";
+    QTest::newRow("thousands") << qint64(250000) << false << true << false << "%1K" << false << false << int('_') << "2.5K";
+    // 123456 x 0.9 = 111110.4 -> 1111.10 euro, with the English separators of an empty language.
+    QTest::newRow("to display type") << qint64(123456) << true << true << false << "" << true << false << int('E') << "1,111.10 EUR";
+    // Inverted euro rate: 123456 / 1.25 = 98764.8 -> 987.65.
+    QTest::newRow("reverse rate") << qint64(123456) << true << true << false << "" << true << true << int('E') << "987.65 EUR";
+    QTest::newRow("no display type") << qint64(123456) << true << true << false << "" << true << false << int('_') << "$1,234.56";
+    QTest::newRow("unknown display type") << qint64(123456) << true << true << false << "" << true << false << int('X') << "$1,234.56";
+}
+
+void TextFormattingTest::moneyTexts()
+{
+    QFETCH(qint64, amount);
+    QFETCH(bool, unit);
+    QFETCH(bool, leadingZero);
+    QFETCH(bool, trailingZeros);
+    QFETCH(QString, shortTemplate);
+    QFETCH(bool, toDisplay);
+    QFETCH(bool, reverseRate);
+    QFETCH(int, displayType);
+    QFETCH(QString, text);
+
+    Poker::test::FakeCurrencySource source;
+    Poker::CCurrencyInfo dollars = Poker::test::dollars('R', 1);
+    dollars.decimalSeparator = ".";
+    source.add(dollars);
+    Poker::CCurrencyInfo euros = Poker::test::dollars('E', 2);
+    euros.format = "%1 EUR";
+    euros.digitGroupSeparator = "?";
+    euros.decimalSeparator = "?";
+    euros.setFlag(Poker::CCurrencyInfo::fUseSystemLocale, true);
+    source.add(euros);
+    source.addRate('R', 'E', 90000, 5);
+    source.addRate('E', 'R', 125000, 5);
+
+    const CStringUtf8 pattern(shortTemplate.toUtf8().constData());
+    QCOMPARE(qs(Poker::utils::formatMoney(amount, 'R', unit, leadingZero, trailingZeros, pattern, toDisplay, reverseRate,
+                                          displayType)),
+             text);
+}
+
+// The locale's separators for a flagged currency, by the interface language.
+void TextFormattingTest::moneyTextFollowsTheLanguage()
+{
+    Poker::test::FakeCurrencySource source;
+    Poker::CCurrencyInfo euros = Poker::test::dollars('E', 2);
+    euros.format = "%1 EUR";
+    euros.decimalSeparator = ".";
+    source.add(euros);
+    QCOMPARE(qs(Poker::common::formatMoneyText(123456, 'E', 'E', true, true, false, {}, false, QStringLiteral("de"))),
+             QStringLiteral("1,234.56 EUR"));
+    source.currencies['E'].setFlag(Poker::CCurrencyInfo::fUseSystemLocale, true);
+    QCOMPARE(qs(Poker::common::formatMoneyText(123456, 'E', 'E', true, true, false, {}, false, QStringLiteral("de"))),
+             QStringLiteral("1.234,56 EUR"));
+    QCOMPARE(qs(Poker::common::formatMoneyText(123456, 'E', 'E', true, true, false, {}, false, QString())),
+             QStringLiteral("1,234.56 EUR"));
 }

@@ -22,4 +22,7 @@ private slots:
     void combinationKey();
     void tournamentNames();
     void tableNameTags();
+    void moneyTexts_data();
+    void moneyTexts();
+    void moneyTextFollowsTheLanguage();
 };

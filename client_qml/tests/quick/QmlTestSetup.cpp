@@ -24,6 +24,37 @@ private:
     QObject* m_mainForm = nullptr;
 };
 
+// The games switches of the configuration that the participant cards read; writable for the tests.
+class TestGamesConfiguration : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool enableRummyPoints MEMBER m_points NOTIFY changed)
+    Q_PROPERTY(bool enableRummyDeals MEMBER m_deals NOTIFY changed)
+    Q_PROPERTY(bool enableRummyPool MEMBER m_pool NOTIFY changed)
+public:
+    using QObject::QObject;
+signals:
+    void changed();
+private:
+    bool m_points = false;
+    bool m_deals = false;
+    bool m_pool = false;
+};
+
+class TestConfiguration : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* gamesConfiguration READ gamesConfiguration CONSTANT)
+    // The other switches the QML layers read, at their defaults.
+    Q_PROPERTY(double tableSceneAnimationDurationFactor MEMBER m_animationFactor CONSTANT)
+    Q_PROPERTY(bool useTableLandscapeOrientationOnly MEMBER m_landscapeOnly CONSTANT)
+public:
+    using QObject::QObject;
+    QObject* gamesConfiguration() { return &m_games; }
+private:
+    TestGamesConfiguration m_games;
+    double m_animationFactor = 1.0;
+    bool m_landscapeOnly = false;
+};
+
 class QmlTestSetup : public QObject {
     Q_OBJECT
 public slots:
@@ -41,6 +72,7 @@ public slots:
         auto* globals = new Poker::models::CPokerGlobalsModelStandIn(idiom, engine);
         engine->rootContext()->setContextProperty(QStringLiteral("pokerGlobalsModel"), globals);
         engine->rootContext()->setContextProperty(QStringLiteral("appManager"), new TestAppManager(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("pokerConfiguration"), new TestConfiguration(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("vexUiIdiom"),
                                                   qEnvironmentVariable("VEX_UI_IDIOM", QStringLiteral("desktop")));
     }

@@ -10,6 +10,10 @@ TestCase {
     name: "OverrideChain"
 
     PokerTheme1 { id: theme }
+    // The sets of the idioms not running are made after the theme.
+    function initTestCase() {
+        tryVerify(function() { return theme.allStyleSetsCreated }, 5000)
+    }
 
     function setOf(kind, idiom) {
         return theme[kind + "Styles" + idiom]
@@ -114,11 +118,35 @@ TestCase {
     // Assigning a set to colorStyles replaces the idiom choice for the life of the theme object.
     function test_switchColours() {
         var t = createTemporaryObject(localTheme, this)
+        tryVerify(function() { return t.allStyleSetsCreated }, 5000)
         t.colorStyles = t.colorStylesPhone_2
         t.colorStylesPhone = t.colorStylesPhone_1
         t.colorStylesTablet = t.colorStylesPhone_1
         t.colorStylesDesktop = t.colorStylesPhone_1
         verify(t.colorStyles === t.colorStylesPhone_2)
+    }
+
+    // The running idiom's six sets come with the theme; the other 21 follow once the event loop runs.
+    function test_runningIdiomFirst() {
+        var t = createTemporaryObject(localTheme, this)
+        var kinds = ["text", "color", "effect", "size", "image", "setting"]
+        var idiom = vexUiIdiom === "phone" ? "Phone" : (vexUiIdiom === "tablet" ? "Tablet" : "Desktop")
+        for (var i = 0; i < kinds.length; ++i) {
+            verify(t[kinds[i] + "Styles" + idiom] !== null, kinds[i])
+            verify(t[kinds[i] + "Styles"] === t[kinds[i] + "Styles" + idiom], kinds[i])
+        }
+        verify(!t.allStyleSetsCreated)
+        verify(t.colorStylesPhone_1 === null)
+        tryVerify(function() { return t.allStyleSetsCreated }, 5000)
+        var idioms = ["Phone", "Tablet", "Desktop"]
+        var made = []
+        for (i = 0; i < kinds.length; ++i)
+            for (var j = 0; j < idioms.length; ++j)
+                made.push(t[kinds[i] + "Styles" + idioms[j]])
+        for (j = 1; j <= 3; ++j)
+            for (var k = 0; k < idioms.length; ++k)
+                made.push(t["colorStyles" + idioms[k] + "_" + j])
+        compare(made.filter(function(set) { return set !== null }).length, 27)
     }
 
     Component { id: rebound; ColorStylesPhone { primary_color: "#123456" } }

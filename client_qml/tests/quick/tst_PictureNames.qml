@@ -42,4 +42,26 @@ TestCase {
     function test_absent(data) {
         verify(!pokerGlobalsModel.fileExists("qrc" + data.path), data.path)
     }
+
+    // The UK's four regions are shipped beside the index but not listed in it; the United Nations are.
+    // (The index is read through XMLHttpRequest, which the test run allows to read resources.)
+    function test_flagIndex() {
+        for (const region of ["gb-eng", "gb-nir", "gb-sct", "gb-wls"])
+            verify(pokerGlobalsModel.fileExists("qrc" + images + "country_flags/" + region + ".svg"), region)
+        let codes = null
+        const request = new XMLHttpRequest()
+        request.onreadystatechange = function() {
+            if (request.readyState === XMLHttpRequest.DONE) {
+                const index = JSON.parse(request.responseText.replace(/^\uFEFF/, ""))
+                codes = index.countryFlagFiles.map(function(entry) { return entry.countryIsoCode })
+            }
+        }
+        request.open("GET", "qrc" + images + "country_flags/country_flags.json")
+        request.send()
+        tryVerify(function() { return codes !== null })
+        for (const listed of ["GB", "EU", "UN"])
+            verify(codes.indexOf(listed) >= 0, listed)
+        for (const region of ["GB-ENG", "GB-NIR", "GB-SCT", "GB-WLS"])
+            verify(codes.indexOf(region) < 0, region)
+    }
 }

@@ -49,11 +49,19 @@ set(cxx_var QJSValue)
 
 # The text of one class of the chain, from the pieces collected for it.
 function(style_class out class base is_last)
-    # Only the set itself is registered: registering each part would make the engine scan all their
-    # inherited properties again, part by part, when the module is imported.
+    # Only the set itself is exported by name. The parts are anonymous types: the cache compiler
+    # learns the whole chain's styles from the module's type description only through them (without,
+    # it saw the last part's styles alone and left every other binding to the interpreter).
+    # The base by its full name: the type description names a part's prototype only when its moc
+    # data spells the base class out.
+    if(NOT base STREQUAL "QObject")
+        set(base "Poker::themes::${base}")
+    endif()
     set(text "class ${class} : public ${base}\n{\n    Q_OBJECT\n")
     if(is_last)
         string(APPEND text "    QML_ELEMENT\n")
+    else()
+        string(APPEND text "    QML_ANONYMOUS\n")
     endif()
     string(APPEND text "${properties}\n")
     string(APPEND text "public:\n    explicit ${class}(QObject* parent = nullptr)\n        : ${base}(parent)\n    {\n")

@@ -1,0 +1,3 @@
+import "qrc:/base_qml/common/controls"
+
+PParticipantCardsTemplate {}
