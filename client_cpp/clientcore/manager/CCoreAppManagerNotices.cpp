@@ -7,7 +7,6 @@
 #include "cdm/engine/CClientDataModel.h"
 #include "cdm/engine/HandlerFields.h"
 #include "cdm/notifications/CNotification.h"
-#include "cdm/requests/RequestFields.h"
 #include "clientcore/app/CCoreNotificationPump.h"
 #include "clientcore/handhistory/HandHistoryFiles.h"
 #include "clientcore/manager/CAddressResolverReport.h"
@@ -283,16 +282,9 @@ void CCoreAppManager::onPlayerOptionsAnswer(const cdm::CNotification& n)
 
 std::uint32_t CCoreAppManager::sendLimitChange(const LimitRequest& request)
 {
-    constexpr int kClientChangePlayerLimits = 412;
-    std::shared_ptr<CMessage> message = m_dataModel->newRequest(kClientChangePlayerLimits);
-    cdm::request::setInt(*message, "operation", request.operation);
-    cdm::request::setBool(*message, "active", request.active);
-    cdm::request::setInt64(*message, "value", request.value);
-    cdm::request::setInt(*message, "moneyType", request.moneyType);
-    cdm::request::setText(*message, "startDate", request.start);
-    cdm::request::setText(*message, "endDate", request.end);
-    m_dataModel->registerAndSend(message, request.requester);
-    return static_cast<std::uint32_t>(message->id());
+    return static_cast<std::uint32_t>(m_dataModel->requestChangePlayerLimits(
+        request.operation, request.active, request.moneyType, request.value, request.requester, request.start,
+        request.end));
 }
 
 std::pair<std::int32_t, std::int64_t> CCoreAppManager::changeSessionDurationLimit(std::int32_t seconds)
@@ -306,18 +298,12 @@ std::pair<std::int32_t, std::int64_t> CCoreAppManager::changeSessionDurationLimi
 
 std::unordered_set<std::uint64_t> CCoreAppManager::requestAllPlayerLimits()
 {
-    constexpr int kGetPlayerLimits = 413;
     constexpr int kLogout = 5;
     std::unordered_set<std::uint64_t> sent;
     if (!responsibleGamingEnabled() || m_dataModel->isRequestPending(kLogout))
         return sent;
-    for (std::int32_t moneyType : CLimitRequests::moneyTypesWithLimits(m_dataModel->currencies())) {
-        std::shared_ptr<CMessage> message = m_dataModel->newRequest(kGetPlayerLimits);
-        cdm::request::setId(*message, "playerId", m_dataModel->account().playerId());
-        cdm::request::setInt(*message, "moneyType", moneyType);
-        m_dataModel->registerAndSend(message, requester());
-        sent.insert(message->id());
-    }
+    for (std::int32_t moneyType : CLimitRequests::moneyTypesWithLimits(m_dataModel->currencies()))
+        sent.insert(m_dataModel->requestPlayerLimits(moneyType, requester()));
     return sent;
 }
 

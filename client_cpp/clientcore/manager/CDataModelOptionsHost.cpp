@@ -4,11 +4,9 @@
 #include "cdm/engine/CClientDataModel.h"
 #include "cdm/engine/HandlerFields.h"
 #include "cdm/notifications/CNotification.h"
-#include "cdm/requests/RequestFields.h"
 #include "clientcore/app/CoreConfiguration.h"
 #include "protocol/config/CMiniConfig.h"
 #include "protocol/messages/CMessage.h"
-#include "protocol/serialization/CVecHolder.h"
 
 #include <memory>
 
@@ -19,18 +17,6 @@ using vex::base::CStringUtf8;
 namespace {
 
 constexpr int kCustomOptionsQuery = PlayerOptionQuery::kType;
-constexpr unsigned kRead = PlayerOptionQuery::kRead;
-constexpr unsigned kSave = PlayerOptionQuery::kSave;
-constexpr unsigned kDelete = PlayerOptionQuery::kDelete;
-
-std::vector<CPlayerOptionInfo> keysOnly(const std::vector<CStringUtf8>& keys)
-{
-    std::vector<CPlayerOptionInfo> options;
-    options.reserve(keys.size());
-    for (const CStringUtf8& key : keys)
-        options.emplace_back(key, CStringUtf8());
-    return options;
-}
 
 } // namespace
 
@@ -40,44 +26,36 @@ CDataModelOptionsHost::CDataModelOptionsHost(ModelAccess model, const CoreConfig
 {
 }
 
-void CDataModelOptionsHost::sendQuery(unsigned operation, const std::vector<CPlayerOptionInfo>& options,
-                                      bool withRequester)
-{
-    cdm::CClientDataModel* model = m_model();
-    if (!model)
-        return;
-    std::shared_ptr<CMessage> message = model->newRequest(kCustomOptionsQuery);
-    cdm::request::setId(*message, "playerId", model->account().playerId());
-    cdm::request::setUInt(*message, "operation", operation);
-    auto* list = message->fieldHolder<CVecHolder<CPlayerOptionInfo>>("optionsList");
-    for (const CPlayerOptionInfo& option : options)
-        list->add(option);
-    model->registerAndSend(message, withRequester ? m_requester : nullptr);
-}
-
+// The data model builds the queries; the host only chooses whether their answers come back to
+// the options manager (the requester) or go unanswered.
 void CDataModelOptionsHost::requestSetPlayerOption(const CStringUtf8& key, const CStringUtf8& value)
 {
-    sendQuery(kSave, {CPlayerOptionInfo(key, value)}, true);
+    if (cdm::CClientDataModel* model = m_model())
+        model->requestSetPlayerOption(key, value, m_requester);
 }
 
 void CDataModelOptionsHost::requestDeletePlayerOption(const CStringUtf8& key)
 {
-    sendQuery(kDelete, keysOnly({key}), true);
+    if (cdm::CClientDataModel* model = m_model())
+        model->requestDeletePlayerOption(key, m_requester);
 }
 
 void CDataModelOptionsHost::requestSavePlayerOptions(const std::vector<CPlayerOptionInfo>& options, bool withRequester)
 {
-    sendQuery(kSave, options, withRequester);
+    if (cdm::CClientDataModel* model = m_model())
+        model->requestSavePlayerOptions(options, withRequester ? m_requester : nullptr);
 }
 
 void CDataModelOptionsHost::requestDeletePlayerOptions(const std::vector<CStringUtf8>& keys, bool withRequester)
 {
-    sendQuery(kDelete, keysOnly(keys), withRequester);
+    if (cdm::CClientDataModel* model = m_model())
+        model->requestDeletePlayerOptions(keys, withRequester ? m_requester : nullptr);
 }
 
 void CDataModelOptionsHost::requestPlayerOptions(const std::vector<CStringUtf8>& keys)
 {
-    sendQuery(kRead, keysOnly(keys), true);
+    if (cdm::CClientDataModel* model = m_model())
+        model->requestPlayerOptions(keys, m_requester);
 }
 
 bool CDataModelOptionsHost::isLoggedIn() const

@@ -41,8 +41,6 @@ public:
     CSessionDurationManager* sessionDurationManager() override { return m_sessions ? m_sessions() : nullptr; }
 
 private:
-    // One "CustomOptionsQuery" of the operation with the pairs (values empty for reads and deletes).
-    void sendQuery(unsigned operation, const std::vector<CPlayerOptionInfo>& options, bool withRequester);
 
     ModelAccess m_model;
     const CoreConfiguration& m_configuration;
