@@ -1,6 +1,6 @@
-#include "LoopbackWebApi.h"
+#include "../webapi/WebApiFixture.h"
 
-#include "clientcore/network/location/CGeoLocationProcessor.h"
+#include "clientcore/location/CGeoLocationProcessor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "LoopbackWebApi.h"
+#include "../webapi/WebApiFixture.h"
 
-#include "clientcore/network/store/CInternalInAppStoreService.h"
+#include "clientcore/store/CInternalInAppStoreService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "../services_settings/SettingsFixture.h"
-#include "LoopbackWebApi.h"
+#include "../webapi/WebApiFixture.h"
 #include "clientcore/network/IRemoteImageSource.h"
 #include "clientcore/network/NetworkNotifications.h"
-#include "clientcore/network/store/CInAppPurchasingService.h"
+#include "clientcore/store/CInAppPurchasingService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "../services_settings/SettingsFixture.h"
-#include "LoopbackWebApi.h"
-#include "clientcore/network/store/CInAppPurchasingService.h"
+#include "../webapi/WebApiFixture.h"
+#include "clientcore/store/CInAppPurchasingService.h"
 #include "clientcore/services/notifications/CdmStandIn.h"
 #include "clientcore/services/settings/CSettingsStore.h"
 
@@ -78,6 +78,17 @@ protected:
         service.requestProducts();
         ASSERT_TRUE(runEventsUntil([&] { return service.isReady(); }, 10000));
     }
+    // The platform store reports a transaction of the product.
+    static std::shared_ptr<CInAppStoreTransaction> report(const char* product, std::int32_t status)
+    {
+        auto transaction = std::make_shared<CInAppStoreTransaction>();
+        transaction->productIdentifier = product;
+        transaction->orderId = std::string("order-") + product;
+        transaction->receipt = "{}";
+        transaction->status = status;
+        CInAppStore::instance().reportTransaction(transaction);
+        return transaction;
+    }
     // Runs events until the listener heard of `count` purchases.
     bool waitPurchases(std::size_t count)
     {
@@ -140,11 +151,7 @@ TEST_F(PurchasingTest, StoreTransactionIsVerifiedThenFinalised)
     CInAppPurchasingService service(false, *api);
     CInAppPurchasingService clubs(true, *api);
     makeReady(service);
-    auto transaction = std::make_shared<CInAppStoreTransaction>();
-    transaction->productIdentifier = "alpha";
-    transaction->orderId = "order-1";
-    transaction->receipt = "{}";
-    CInAppStore::instance().reportTransaction(transaction);
+    const auto transaction = report("alpha", CInAppStoreTransaction::Purchased);
     // Only the ordinary service takes a transaction without a club.
     ASSERT_EQ(CInAppPurchasingService::pendingRequests().size(), 1u);
     const auto request = CInAppPurchasingService::pendingRequests()[0];
@@ -172,10 +179,7 @@ TEST_F(PurchasingTest, ClubTransactionGoesToItsClubAndFailsWithTheAnswersError)
     CInAppPurchasingService service(false, *api);
     CInAppPurchasingService clubs(true, *api);
     makeReady(clubs);
-    auto transaction = std::make_shared<CInAppStoreTransaction>();
-    transaction->productIdentifier = "alpha";
-    transaction->orderId = "order-3";
-    CInAppStore::instance().reportTransaction(transaction);
+    const auto transaction = report("alpha", CInAppStoreTransaction::Purchased);
     // The club's purchase is the club service's alone.
     ASSERT_EQ(CInAppPurchasingService::pendingRequests().size(), 1u);
     EXPECT_EQ(CInAppPurchasingService::pendingRequests()[0].type, wrVerifyClubStoreTransaction);
@@ -210,11 +214,7 @@ TEST_F(PurchasingTest, FailedTransactionWithoutReasonShowsNothing)
 {
     CInAppPurchasingService service(false, *api);
     makeReady(service);
-    auto transaction = std::make_shared<CInAppStoreTransaction>();
-    transaction->productIdentifier = "beta";
-    transaction->orderId = "order-2";
-    transaction->status = CInAppStoreTransaction::Failed;
-    CInAppStore::instance().reportTransaction(transaction);
+    const auto transaction = report("beta", CInAppStoreTransaction::Failed);
     EXPECT_EQ(listener.purchases, std::vector<std::string>{"beta:0:"});
     EXPECT_TRUE(alerts.errors.empty());
     CInAppStore::instance().finalizeTransaction(transaction);

@@ -1,4 +1,4 @@
-#include "clientcore/network/store/CInternalInAppStoreService.h"
+#include "clientcore/store/CInternalInAppStoreService.h"
 
 #include "clientcore/webapi/CWebServicesDataItem.h"
 #include "clientcore/webapi/CWebServicesRequestor.h"

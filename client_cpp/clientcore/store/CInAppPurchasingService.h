@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clientcore/network/store/CInAppStore.h"
+#include "clientcore/store/CInAppStore.h"
 #include "clientcore/services/notifications/IQueuedNotificationSink.h"
 #include "clientcore/webapi/IWebServicesRequestorEvents.h"
 #include "clientcore/webapi/WebApiRequestType.h"

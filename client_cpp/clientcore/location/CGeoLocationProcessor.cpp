@@ -1,4 +1,4 @@
-#include "clientcore/network/location/CGeoLocationProcessor.h"
+#include "clientcore/location/CGeoLocationProcessor.h"
 
 #include "base/system/CCrashReportMessage.h"
 #include "clientcore/webapi/CWebServicesDataItem.h"

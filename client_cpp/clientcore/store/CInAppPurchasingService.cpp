@@ -1,4 +1,4 @@
-#include "clientcore/network/store/CInAppPurchasingService.h"
+#include "clientcore/store/CInAppPurchasingService.h"
 
 #include "clientcore/network/IRemoteImageSource.h"
 #include "clientcore/network/NetworkNotifications.h"
