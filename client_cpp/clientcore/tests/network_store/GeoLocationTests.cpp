@@ -1,11 +1,8 @@
-#include "../services_events/EventLoop.h"
+#include "../webapi/WebApiFixture.h"
 
-#include "clientcore/network/location/CGeoLocationProcessor.h"
-#include "clientcore/network/store/WebServicesStandIn.h"
+#include "clientcore/location/CGeoLocationProcessor.h"
 
 #include <gtest/gtest.h>
-
-#include <QJsonDocument>
 
 namespace Poker::cc::test {
 namespace {
@@ -49,11 +46,22 @@ public:
     std::vector<std::string> events;
 };
 
+constexpr const char* kCheckPath = "/api/users/check-lat-long-location";
+
 class GeoTest : public ::testing::Test {
 protected:
+    void SetUp() override
+    {
+        if (!web.start())
+            GTEST_SKIP() << "openssl is not available";
+        api = web.requestor("/api/");
+        answerChecks(R"({"data":{"success":true}})");
+    }
+    void TearDown() override { processor.reset(); }
+
     CGeoLocationProcessor& make(CGeoLocationProcessor::Config config)
     {
-        processor = std::make_unique<CGeoLocationProcessor>(api, config);
+        processor = std::make_unique<CGeoLocationProcessor>(*api, config);
         processor->setSourceFactory([this](QObject* parent) {
             source = new FakeSource(parent);
             return source;
@@ -61,13 +69,17 @@ protected:
         processor->addListener(&recorder);
         return *processor;
     }
-    void answerCheck(const char* data, bool succeeded = true)
+    // How the service answers the checks from now on.
+    void answerChecks(const char* body, int status = 200) { web.server->route(kCheckPath, {status, body}); }
+    // No check reached the service in a while.
+    bool noCheckSent()
     {
-        const QJsonObject answer{{"data", QJsonDocument::fromJson(data).object()}};
-        api.finish(wrCheckLatLongLocation, api.sent().back().id, succeeded, answer);
+        runEventsFor(100);
+        return web.server->seen().empty();
     }
 
-    CWebApiStandIn api{"https://api.test/"};
+    LoopbackWebApi web;
+    std::unique_ptr<CWebServicesRequestor> api;
     Recorder recorder;
     FakeSource* source = nullptr;
     std::unique_ptr<CGeoLocationProcessor> processor;
@@ -79,7 +91,7 @@ TEST_F(GeoTest, WithoutSourcesTheListenersHearNoSource)
     processor->setSourceFactory([](QObject*) { return nullptr; });
     processor->requestLocationDetection();
     EXPECT_EQ(recorder.events, std::vector<std::string>{"failed error-message.geo-location.no-source 0"});
-    EXPECT_TRUE(api.sent().empty());
+    EXPECT_TRUE(noCheckSent());
 }
 
 TEST_F(GeoTest, PositionIsCheckedByTheWebApi)
@@ -88,13 +100,12 @@ TEST_F(GeoTest, PositionIsCheckedByTheWebApi)
     processor->requestLocationDetection();
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->interval, 10000);
+    answerChecks(R"({"data":{"attributes":{"success":"True","region":"EU"}}})");
     source->move(10.5, -3.25);
-    ASSERT_EQ(api.sent().size(), 1u);
-    const QJsonObject sent = api.sent()[0].parameters.toObject();
-    EXPECT_EQ(sent.value("latitude").toString(), "10.5");
-    EXPECT_EQ(sent.value("longitude").toString(), "-3.25");
-    EXPECT_EQ(sent.value("clientId").toString(), "client-7");
-    answerCheck(R"({"canLogin":"True","region":"EU"})");
+    ASSERT_TRUE(web.waitFinished(1));
+    // The configured client id replaces the requestor's own.
+    EXPECT_EQ(web.paths(), std::vector<std::string>{"/api/users/check-lat-long-location?auth=A&clientId=client-7"
+                                                    "&latitude=10.5&longitude=-3.25"});
     EXPECT_TRUE(processor->canLogin());
     EXPECT_EQ(processor->region(), "EU");
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"position 10.500000 -3.250000", "checked 1 "}));
@@ -108,11 +119,22 @@ TEST_F(GeoTest, PositionIsCheckedByTheWebApi)
 TEST_F(GeoTest, RefusedLoginCarriesTheAnswersError)
 {
     make({true, false, false, {}});
+    answerChecks("down", 500);
     processor->requestLocationDetection();
     source->move(1, 2);
-    api.finish(wrCheckLatLongLocation, 99, true, {}); // an older check: ignored
+    CWebServicesDataItem older;
+    older["data"]["success"] = CWebServicesDataItem("true");
+    processor->webServiceRequestDidFinish(*api, wrCheckLatLongLocation, 99999, true, older); // not the check in flight
     EXPECT_FALSE(processor->checkDone());
-    answerCheck(R"({"error":"not here"})");
+    ASSERT_TRUE(web.waitFinished(1));
+    EXPECT_FALSE(processor->checkDone()); // a failed check tells nobody
+    EXPECT_EQ(recorder.events, std::vector<std::string>{"position 1.000000 2.000000"});
+
+    // Moved on: checked again; without "success" the login is refused with the message.
+    answerChecks(R"({"data":{"message":"not here"}})");
+    source->move(1.5, 2);
+    ASSERT_TRUE(web.waitFinished(2));
+    EXPECT_TRUE(processor->checkDone());
     EXPECT_FALSE(processor->canLogin());
     EXPECT_EQ(recorder.events.back(), "checked 0 not here");
 }
@@ -164,7 +186,17 @@ TEST_F(GeoTest, CountryListTurnsTheWebCheckOff)
     make({true, false, true, {}});
     processor->requestLocationDetection();
     source->move(1, 2);
-    EXPECT_TRUE(api.sent().empty());
+    EXPECT_TRUE(noCheckSent());
+}
+
+TEST_F(GeoTest, CheckRefusedByTheRequestorFailsWithItsText)
+{
+    web.environment.clientIdText = "";
+    make({true, false, false, {}});
+    processor->requestLocationDetection();
+    source->move(1, 2);
+    EXPECT_EQ(recorder.events.back(), "failed error-message.web-service.clientId-not-found 0");
+    EXPECT_TRUE(noCheckSent());
 }
 
 } // namespace

@@ -1,4 +1,6 @@
-#include "clientcore/network/store/CInternalInAppStoreService.h"
+#include "../webapi/WebApiFixture.h"
+
+#include "clientcore/store/CInternalInAppStoreService.h"
 
 #include <gtest/gtest.h>
 
@@ -7,18 +9,23 @@
 namespace Poker::cc::test {
 namespace {
 
-QJsonObject json(const char* text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
-
 struct Posted {
     int type;
     std::string tag, isForClubs, requestId, succeeded;
 };
 
+// The service on a second-API requestor of the loopback server, below "/api2/".
 class InternalStoreTest : public ::testing::Test {
 protected:
+    void SetUp() override
+    {
+        if (!web.start())
+            GTEST_SKIP() << "openssl is not available";
+        api2 = web.requestor("/api2/", CWebServicesRequestor::Api2);
+        store = std::make_unique<CInternalInAppStoreService>(model, *api2);
+    }
+    void TearDown() override { store.reset(); }
+
     std::vector<Posted> posted()
     {
         std::vector<Posted> out;
@@ -27,30 +34,36 @@ protected:
         return out;
     }
 
-    CClientDataModel model;
-    CWebApiStandIn api2{"https://api2.test/"};
-    CInternalInAppStoreService store{model, api2};
-};
+    // The ordinary list as the service answers it, read and reported.
+    void loadProducts()
+    {
+        web.server->route("/api2/v3/in-app-purchases/products", {200, kProducts});
+        store->requestProducts(false);
+        ASSERT_TRUE(web.waitFinished(web.listener.finished.size() + 1));
+    }
 
-constexpr const char* kProducts = R"({"data":{"products":[
-    {"type":"TimeBankInAppPurchasesProduct","attributes":{"_id":"7","name":"Big","price":"100","priceMoneyType":"82","paymentMethod":"2","isFastPurchase":"TRUE","color":"red","empty":""}},
-    {"type":"TimeBankInAppPurchasesProduct","attributes":{"_id":"8","name":"Small","price":"50","isFastPurchase":"TRUE"}},
-    {"type":"EmojiPackageInAppPurchasesProduct","attributes":{"name":"No id","price":"12x","priceMoneyType":"82","isFastPurchase":"1"}},
-    {"type":"TimeBankInAppPurchasesProduct"}
-]}})";
+    static constexpr const char* kProducts = R"({"data":[
+        {"type":"TimeBankInAppPurchasesProduct","attributes":{"_id":"7","name":"Big","price":"100","priceMoneyType":"82","paymentMethod":"2","isFastPurchase":"TRUE","color":"red","empty":"","nested":{"a":"1"}}},
+        {"type":"TimeBankInAppPurchasesProduct","attributes":{"_id":8,"name":"Small","price":"50","isFastPurchase":true}},
+        {"type":"EmojiPackageInAppPurchasesProduct","attributes":{"name":"No id","price":"12x","priceMoneyType":"82","isFastPurchase":"1"}},
+        {"type":"TimeBankInAppPurchasesProduct"}
+    ]})";
+
+    LoopbackWebApi web;
+    CClientDataModel model;
+    std::unique_ptr<CWebServicesRequestor> api2;
+    std::unique_ptr<CInternalInAppStoreService> store;
+};
 
 TEST_F(InternalStoreTest, ProductListIsReadAndOneRequestOfAKindIsInFlight)
 {
-    store.requestProducts(false);
-    store.requestProducts(false); // still in flight: nothing sent
-    ASSERT_EQ(api2.sent().size(), 1u);
-    EXPECT_EQ(api2.sent()[0].type, wrProducts);
-    EXPECT_EQ(api2.sent()[0].parameters.toObject().value("itemsPerPage").toString(), "1000");
-
-    api2.finish(wrClubProducts, 99, true, json(kProducts)); // no club request pending: dropped
-    EXPECT_TRUE(store.products(true).empty());
-    api2.finish(wrProducts, api2.sent()[0].id, true, json(kProducts));
-    const auto& list = store.products(false);
+    web.server->route("/api2/v3/in-app-purchases/products", {200, kProducts, {}, 100});
+    store->requestProducts(false);
+    store->requestProducts(false); // still in flight: nothing sent
+    ASSERT_TRUE(web.waitFinished(1));
+    EXPECT_EQ(web.paths(), std::vector<std::string>{"/api2/v3/in-app-purchases/products?store=internal&isForClubs=false"
+                                                    "&itemsPerPage=1000&page=1&auth=A&language=en&client=C"});
+    const auto& list = store->products(false);
     ASSERT_EQ(list.size(), 3u); // the element without attributes gives no product
     EXPECT_EQ(list[0]->id, 7u);
     EXPECT_TRUE(list[0]->isFastPurchase);
@@ -58,7 +71,10 @@ TEST_F(InternalStoreTest, ProductListIsReadAndOneRequestOfAKindIsInFlight)
     EXPECT_EQ(list[0]->paymentMethod, 2);
     EXPECT_EQ(list[0]->attribute("color"), "red");
     EXPECT_EQ(list[0]->attribute("price"), "100");
-    EXPECT_EQ(list[0]->attribute("empty"), "");
+    EXPECT_EQ(list[0]->attributes.count("empty"), 0u);
+    EXPECT_EQ(list[0]->attributes.count("nested"), 0u);
+    EXPECT_EQ(list[1]->id, 8u); // JSON numbers read as their decimal text
+    EXPECT_TRUE(list[1]->isFastPurchase);
     EXPECT_EQ(list[2]->id, 0u);
     EXPECT_FALSE(list[2]->isFastPurchase); // "1" is not "true"
     EXPECT_EQ(list[2]->price, 0);
@@ -70,62 +86,73 @@ TEST_F(InternalStoreTest, ProductListIsReadAndOneRequestOfAKindIsInFlight)
     EXPECT_EQ(notes[0].isForClubs, "0");
     EXPECT_EQ(notes[0].succeeded, "1");
 
+    // A club answer while no club request is pending is dropped.
+    CWebServicesDataItem answer;
+    answer["data"]["products"] = CWebServicesDataItem::fromJson(QJsonDocument::fromJson(kProducts).object().value("data"));
+    store->webServiceRequestDidFinish(*api2, wrClubProducts, 99, true, answer);
+    EXPECT_TRUE(store->products(true).empty());
+    EXPECT_TRUE(posted().empty());
+
     // The answer is in: a new request goes out.
-    store.requestProducts(false);
-    EXPECT_EQ(api2.sent().size(), 2u);
+    loadProducts();
+    EXPECT_EQ(web.server->seen().size(), 2u);
 }
 
 TEST_F(InternalStoreTest, FailuresKeepTheListAndCarryTheErrorAsTag)
 {
-    store.requestProducts(false);
-    api2.finish(wrProducts, 1, true, json(kProducts));
-    store.requestProducts(false);
-    api2.finish(wrProducts, 2, false, json(R"({"data":{"error":"store closed"}})"));
-    EXPECT_EQ(store.products(false).size(), 3u);
+    loadProducts();
+    web.server->route("/api2/v3/in-app-purchases/products", {200, R"({"errors":[{"detail":"store closed"}]})"});
+    store->requestProducts(false);
+    ASSERT_TRUE(web.waitFinished(2));
+    EXPECT_EQ(store->products(false).size(), 3u);
     auto notes = posted();
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_EQ(notes[1].tag, "store closed");
     EXPECT_EQ(notes[1].succeeded, "0");
 
-    CWebApiStandIn unconfigured;
-    CInternalInAppStoreService refused(model, unconfigured);
+    FakeWebApiEnvironment unconfigured;
+    CWebServicesRequestor nowhere(web.client, unconfigured, "Api2Url", "Api2Url", CWebServicesRequestor::Api2);
+    CInternalInAppStoreService refused(model, nowhere);
     EXPECT_FALSE(refused.isAvailable());
+    EXPECT_TRUE(store->isAvailable());
     refused.requestProducts(true);
     notes = posted();
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0].tag, "error-message.url-not-configured");
     EXPECT_EQ(notes[0].isForClubs, "1");
+    EXPECT_EQ(notes[0].succeeded, "0");
 }
 
 TEST_F(InternalStoreTest, CheapestProductOfAKind)
 {
-    store.requestProducts(false);
-    api2.finish(wrProducts, 1, true, json(kProducts));
-    EXPECT_EQ(store.productsOfKind('K', true, false)->id, 8u); // priced 50 before 100
-    EXPECT_EQ(store.productsOfKind('K', false, false), nullptr);
-    EXPECT_EQ(store.productsOfKind('E', false, false), store.productsOfKind('H', false, false));
-    EXPECT_NE(store.productsOfKind('E', false, false), nullptr);
-    EXPECT_EQ(store.productsOfKind('X', true, false), nullptr);
+    loadProducts();
+    EXPECT_EQ(store->productsOfKind('K', true, false)->id, 8u); // priced 50 before 100
+    EXPECT_EQ(store->productsOfKind('K', false, false), nullptr);
+    EXPECT_EQ(store->productsOfKind('E', false, false), store->productsOfKind('H', false, false));
+    EXPECT_NE(store->productsOfKind('E', false, false), nullptr);
+    EXPECT_EQ(store->productsOfKind('X', true, false), nullptr);
 }
 
-TEST_F(InternalStoreTest, PurchaseSendsTheProductAndReportsItsAnswer)
+TEST_F(InternalStoreTest, PurchaseSendsAJsonApiBodyAndReportsItsAnswer)
 {
-    EXPECT_EQ(store.purchaseProduct(nullptr, 1), 0);
-    EXPECT_TRUE(api2.sent().empty());
-    store.requestProducts(false);
-    api2.finish(wrProducts, 1, true, json(kProducts));
+    EXPECT_EQ(store->purchaseProduct(nullptr, 1), 0);
+    loadProducts();
     posted();
-    const std::int32_t id = store.purchaseProduct(store.products(false)[0], 3);
+    web.server->route("/api2/v3/in-app-purchases/store/internal/purchase", {200, R"({"errors":[{"detail":"no money"}]})"});
+    const std::int32_t id = store->purchaseProduct(store->products(false)[0], 3);
     ASSERT_NE(id, 0);
-    const QJsonObject sent = api2.sent().back().parameters.toObject();
-    EXPECT_EQ(QJsonDocument(sent).toJson(QJsonDocument::Compact),
-              R"({"moneyType":"82","paymentMethod":"2","products":[{"id":"7","quantity":"3"}]})");
-    api2.finish(wrPurchaseStoreInternal, id, false, json(R"({"data":{"error":"no money"}})"));
+    ASSERT_TRUE(web.waitFinished(2));
+    const auto& sent = web.last();
+    EXPECT_EQ(sent.method, "POST");
+    EXPECT_EQ(sent.path, "/api2/v3/in-app-purchases/store/internal/purchase?auth=A&language=en&client=C");
+    EXPECT_EQ(sent.headers.value("content-type"), "application/vnd.api+json");
+    EXPECT_EQ(sent.body, R"({ "data": {"attributes": { "moneyType": 82, "paymentMethod": 2, "products": [ { "id": 7, "quantity": 3 } ] } } })");
     const auto notes = posted();
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0].type, 130);
     EXPECT_EQ(notes[0].requestId, std::to_string(id));
     EXPECT_EQ(notes[0].tag, "no money");
+    EXPECT_EQ(notes[0].succeeded, "0");
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "../services_settings/SettingsFixture.h"
+#include "../webapi/WebApiFixture.h"
 #include "clientcore/network/IRemoteImageSource.h"
 #include "clientcore/network/NetworkNotifications.h"
-#include "clientcore/network/store/CInAppPurchasingService.h"
+#include "clientcore/store/CInAppPurchasingService.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QJsonDocument>
 
 #include <map>
 
@@ -34,6 +34,14 @@ protected:
         SettingsFixture::SetUp();
         CInAppPurchasingService::pendingRequests().clear();
         CInAppPurchasingService::pendingPurchases().clear();
+        if (!web.start())
+            GTEST_SKIP() << "openssl is not available";
+        api = web.requestor("/api/");
+        web.server->route("/api/in-app-purchase/app-store/products", {200, R"({"data":[
+            {"id":"1","attributes":{"store-product-id":"alpha","name":"A","icon":"https://img.test/a.png"}},
+            {"id":"2","attributes":{"store-product-id":"beta","name":"B","icon":"https://img.test/b.png"}},
+            {"id":"3","attributes":{"store-product-id":"gamma","name":"C","icon":"::not a url"}},
+            {"id":"4","attributes":{"store-product-id":"delta","name":"D"}}]})"});
     }
 
     // A 3x2 picture on disk, registered in the fake cache under the URL.
@@ -48,11 +56,7 @@ protected:
     void answerProducts(CInAppPurchasingService& service)
     {
         service.requestProducts();
-        api.finish(wrStoreProducts, api.sent().back().id, true, QJsonDocument::fromJson(R"({"data":{"products":[
-            {"id":"1","attributes":{"store-product-id":"alpha","name":"A","icon":"https://img.test/a.png"}},
-            {"id":"2","attributes":{"store-product-id":"beta","name":"B","icon":"https://img.test/b.png"}},
-            {"id":"3","attributes":{"store-product-id":"gamma","name":"C","icon":"::not a url"}},
-            {"id":"4","attributes":{"store-product-id":"delta","name":"D"}}]}})").object());
+        ASSERT_TRUE(runEventsUntil([&] { return service.isReady(); }, 10000));
     }
 
     static CNotification downloaded(const std::string& url)
@@ -63,13 +67,14 @@ protected:
     }
 
     FakeImages images;
-    CWebApiStandIn api{"https://api.test/"};
+    LoopbackWebApi web;
+    std::unique_ptr<CWebServicesRequestor> api;
 };
 
 TEST_F(PurchasingIconTest, CachedIconLoadsAtOnceOthersAreDownloadedOnce)
 {
     cache("https://img.test/a.png", "a.png");
-    CInAppPurchasingService service(false, api);
+    CInAppPurchasingService service(false, *api);
     service.setImageSource(&images);
     answerProducts(service);
 
@@ -81,7 +86,7 @@ TEST_F(PurchasingIconTest, CachedIconLoadsAtOnceOthersAreDownloadedOnce)
 
 TEST_F(PurchasingIconTest, DownloadAnnouncementLoadsOnlyAProductsIcon)
 {
-    CInAppPurchasingService service(false, api);
+    CInAppPurchasingService service(false, *api);
     service.setImageSource(&images);
     answerProducts(service);
     cache("https://img.test/b.png", "b.png");
@@ -103,7 +108,7 @@ TEST_F(PurchasingIconTest, DownloadAnnouncementLoadsOnlyAProductsIcon)
 
 TEST_F(PurchasingIconTest, AnnouncementWithoutLocalCopyLeavesNoIcon)
 {
-    CInAppPurchasingService service(false, api);
+    CInAppPurchasingService service(false, *api);
     service.setImageSource(&images);
     answerProducts(service);
     const CNotification done = downloaded("https://img.test/b.png"); // file already evicted

@@ -1,5 +1,6 @@
 #include "../services_settings/SettingsFixture.h"
-#include "clientcore/network/store/CInAppPurchasingService.h"
+#include "../webapi/WebApiFixture.h"
+#include "clientcore/store/CInAppPurchasingService.h"
 #include "clientcore/services/notifications/CdmStandIn.h"
 #include "clientcore/services/settings/CSettingsStore.h"
 
@@ -12,10 +13,11 @@
 namespace Poker::cc::test {
 namespace {
 
-QJsonObject json(const char* text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
+constexpr const char* kProducts = R"({"data":[
+    {"id":"1","attributes":{"store-product-id":"alpha","name":"250 chips","price":"$2"}},
+    {"id":4,"attributes":{"store-product-id":"beta","name":"Gold pack"}},
+    {"id":"5","attributes":{"store-product-id":"gamma","name":" spaced"}},
+    {"id":"6"}]})";
 
 class Alerts : public IAppManagerLink {
 public:
@@ -57,6 +59,11 @@ protected:
         CInAppPurchasingService::pendingRequests().clear();
         CInAppPurchasingService::pendingPurchases().clear();
         IAppManagerLink::setInstance(&alerts);
+        if (!web.start())
+            GTEST_SKIP() << "openssl is not available";
+        api = web.requestor("/api/");
+        web.server->route("/api/in-app-purchase/app-store/products", {200, kProducts});
+        web.server->route("/api/clubs/in-app-purchase/app-store/products", {200, kProducts});
     }
     void TearDown() override
     {
@@ -69,16 +76,29 @@ protected:
     {
         service.addListener(&listener);
         service.requestProducts();
-        api.finish(wrStoreProducts, api.sent().back().id, true, json(R"({"data":{"products":[
-            {"id":"1","attributes":{"store-product-id":"alpha","name":"250 chips","price":"$2"}},
-            {"id":"4","attributes":{"store-product-id":"beta","name":"Gold pack"}},
-            {"id":"5","attributes":{"store-product-id":"gamma","name":" spaced"}},
-            {"id":"6"}]}})"));
+        ASSERT_TRUE(runEventsUntil([&] { return service.isReady(); }, 10000));
+    }
+    // The platform store reports a transaction of the product.
+    static std::shared_ptr<CInAppStoreTransaction> report(const char* product, std::int32_t status)
+    {
+        auto transaction = std::make_shared<CInAppStoreTransaction>();
+        transaction->productIdentifier = product;
+        transaction->orderId = std::string("order-") + product;
+        transaction->receipt = "{}";
+        transaction->status = status;
+        CInAppStore::instance().reportTransaction(transaction);
+        return transaction;
+    }
+    // Runs events until the listener heard of `count` purchases.
+    bool waitPurchases(std::size_t count)
+    {
+        return runEventsUntil([&] { return listener.purchases.size() >= count; }, 10000);
     }
 
     Alerts alerts;
     Listener listener;
-    CWebApiStandIn api{"https://api.test/"};
+    LoopbackWebApi web;
+    std::unique_ptr<CWebServicesRequestor> api;
 };
 
 TEST_F(PurchasingTest, PendingPurchasesLoadOnlyWellFormedPieces)
@@ -97,13 +117,13 @@ TEST_F(PurchasingTest, PendingPurchasesLoadOnlyWellFormedPieces)
 
 TEST_F(PurchasingTest, ProductListCompletesAndFillsMissingPrices)
 {
-    CInAppPurchasingService service(false, api);
+    CInAppPurchasingService service(false, *api);
     service.requestProducts();
     service.requestProducts(); // one list request at a time
-    EXPECT_EQ(api.sent().size(), 1u);
     EXPECT_FALSE(service.isReady());
     service.purchaseProduct(1, 0); // before Ready: nothing
     makeReady(service);
+    EXPECT_EQ(web.paths(), std::vector<std::string>{"/api/in-app-purchase/app-store/products?auth=A&clientId=C"});
     EXPECT_TRUE(service.isReady());
     ASSERT_EQ(service.products().size(), 3u);
     EXPECT_EQ(service.products()[0]->displayPrice(), "$2");
@@ -115,7 +135,7 @@ TEST_F(PurchasingTest, ProductListCompletesAndFillsMissingPrices)
 
 TEST_F(PurchasingTest, DesktopPurchaseFailsAtOnceWithItsMessage)
 {
-    CInAppPurchasingService service(false, api);
+    CInAppPurchasingService service(false, *api);
     makeReady(service);
     service.purchaseProduct(99, 0); // unknown id: nobody is told
     EXPECT_TRUE(listener.purchases.empty());
@@ -127,22 +147,23 @@ TEST_F(PurchasingTest, DesktopPurchaseFailsAtOnceWithItsMessage)
 TEST_F(PurchasingTest, StoreTransactionIsVerifiedThenFinalised)
 {
     CInAppPurchasingService::pendingPurchases() = {{"alpha", 0}};
-    CInAppPurchasingService service(false, api);
-    CInAppPurchasingService clubs(true, api);
+    web.server->route("/api/in-app-purchase/app-store/transaction/verify", {200, "{}"});
+    CInAppPurchasingService service(false, *api);
+    CInAppPurchasingService clubs(true, *api);
     makeReady(service);
-    auto transaction = std::make_shared<CInAppStoreTransaction>();
-    transaction->productIdentifier = "alpha";
-    transaction->orderId = "order-1";
-    transaction->receipt = "{}";
-    CInAppStore::instance().reportTransaction(transaction);
+    const auto transaction = report("alpha", CInAppStoreTransaction::Purchased);
     // Only the ordinary service takes a transaction without a club.
     ASSERT_EQ(CInAppPurchasingService::pendingRequests().size(), 1u);
     const auto request = CInAppPurchasingService::pendingRequests()[0];
     EXPECT_EQ(request.type, wrVerifyStoreTransaction);
-    EXPECT_EQ(api.sent().back().parameters.toObject().value("receiptData").toString(), "{}");
-    EXPECT_FALSE(api.sent().back().parameters.toObject().contains("clubId"));
+    EXPECT_NE(request.id, 0);
 
-    api.finish(wrVerifyStoreTransaction, request.id, true, {});
+    ASSERT_TRUE(waitPurchases(1));
+    const auto& sent = web.last();
+    EXPECT_EQ(sent.method, "POST");
+    EXPECT_EQ(sent.path, "/api/in-app-purchase/app-store/transaction/verify?auth=A&clientId=C");
+    EXPECT_TRUE(sent.body.contains("name=\"receiptData\""));
+    EXPECT_FALSE(sent.body.contains("name=\"clubId\""));
     EXPECT_EQ(CInAppStore::instance().openTransactions(), 0u); // finalised
     EXPECT_EQ(listener.purchases, std::vector<std::string>{"alpha:1:"});
     EXPECT_EQ(alerts.infos, std::vector<std::string>{"250 chips is yours"});
@@ -150,15 +171,50 @@ TEST_F(PurchasingTest, StoreTransactionIsVerifiedThenFinalised)
     EXPECT_EQ(CSettingsStore().getString("PendingPurchases").toStdString(), "");
 }
 
+TEST_F(PurchasingTest, ClubTransactionGoesToItsClubAndFailsWithTheAnswersError)
+{
+    CInAppPurchasingService::pendingPurchases() = {{"alpha", 12}};
+    web.server->route("/api/clubs/12/in-app-purchase/app-store/transaction/verify",
+                      {200, R"({"errors":[{"detail":"bad receipt"}]})"});
+    CInAppPurchasingService service(false, *api);
+    CInAppPurchasingService clubs(true, *api);
+    makeReady(clubs);
+    const auto transaction = report("alpha", CInAppStoreTransaction::Purchased);
+    // The club's purchase is the club service's alone.
+    ASSERT_EQ(CInAppPurchasingService::pendingRequests().size(), 1u);
+    EXPECT_EQ(CInAppPurchasingService::pendingRequests()[0].type, wrVerifyClubStoreTransaction);
+
+    ASSERT_TRUE(waitPurchases(1));
+    EXPECT_EQ(web.last().path, "/api/clubs/12/in-app-purchase/app-store/transaction/verify?auth=A&clientId=C");
+    EXPECT_TRUE(web.last().body.contains("name=\"clubId\""));
+    EXPECT_EQ(listener.purchases, std::vector<std::string>{"alpha:0:bad receipt"});
+    EXPECT_EQ(alerts.errors, std::vector<std::string>{"Buying 250 chips failed: bad receipt (100)"});
+    EXPECT_EQ(CInAppStore::instance().openTransactions(), 1u); // a refused receipt is not finalised
+    EXPECT_TRUE(CInAppPurchasingService::pendingPurchases().empty());
+    EXPECT_TRUE(CInAppPurchasingService::pendingRequests().empty());
+    CInAppStore::instance().finalizeTransaction(transaction);
+}
+
+TEST_F(PurchasingTest, FailedProductListKeepsTheStateAndAlertsTheError)
+{
+    web.server->route("/api/in-app-purchase/app-store/products", {500, "down"});
+    CInAppPurchasingService service(false, *api);
+    service.addListener(&listener);
+    service.requestProducts();
+    ASSERT_TRUE(runEventsUntil([&] { return !listener.lists.empty(); }, 10000));
+    EXPECT_FALSE(service.isReady());
+    EXPECT_TRUE(service.isRequesting());
+    EXPECT_EQ(listener.lists.size(), 1u);
+    EXPECT_EQ(listener.lists[0].substr(0, 2), "0:");
+    EXPECT_EQ(alerts.errors.size(), 1u);
+    EXPECT_TRUE(CInAppPurchasingService::pendingRequests().empty()); // a new request may go out
+}
+
 TEST_F(PurchasingTest, FailedTransactionWithoutReasonShowsNothing)
 {
-    CInAppPurchasingService service(false, api);
+    CInAppPurchasingService service(false, *api);
     makeReady(service);
-    auto transaction = std::make_shared<CInAppStoreTransaction>();
-    transaction->productIdentifier = "beta";
-    transaction->orderId = "order-2";
-    transaction->status = CInAppStoreTransaction::Failed;
-    CInAppStore::instance().reportTransaction(transaction);
+    const auto transaction = report("beta", CInAppStoreTransaction::Failed);
     EXPECT_EQ(listener.purchases, std::vector<std::string>{"beta:0:"});
     EXPECT_TRUE(alerts.errors.empty());
     CInAppStore::instance().finalizeTransaction(transaction);

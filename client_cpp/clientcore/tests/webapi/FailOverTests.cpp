@@ -19,14 +19,6 @@ protected:
         environment.configured = url("/configured/").c_str();
     }
 
-    std::vector<std::string> paths() const
-    {
-        std::vector<std::string> out;
-        for (const auto& seen : server->seen())
-            out.push_back(seen.path.toStdString());
-        return out;
-    }
-
     std::unique_ptr<CWebServicesRequestor> requestor()
     {
         auto made = std::make_unique<CWebServicesRequestor>(client, environment, "webApiUrl", "webApiUrl", 1);

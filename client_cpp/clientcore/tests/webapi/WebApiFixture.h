@@ -12,6 +12,8 @@
 
 #include <QJsonObject>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -89,36 +91,63 @@ public:
     std::vector<QJsonObject> rawResults;
 };
 
-// A loopback HTTPS service that the process trusts, and a network client that is always online.
-class WebApiTest : public ::testing::Test {
-protected:
-    void SetUp() override
+// The web API of a test: real requestors on a network client that is always online, talking to
+// a loopback HTTPS server the process trusts. A base or a member, so that fixtures with bases of
+// their own can use it too.
+struct LoopbackWebApi {
+    // False when openssl is missing (the caller skips).
+    bool start()
     {
         server = makeTrustedTlsServer(tls);
-        if (!server)
-            GTEST_SKIP() << "openssl is not available";
         client.setReachabilitySource([] { return int(CNetworkClient::Online); });
+        return server != nullptr;
     }
 
-    // A requestor whose configured URL is the server's "/api/" and that has no endpoint group.
-    std::unique_ptr<CWebServicesRequestor> makeRequestor(std::int32_t kind = CWebServicesRequestor::WebApi)
+    // A requestor of that kind whose configured URL is the server's `path`; no endpoint group, so
+    // it works at once. The listener sees every result, which tells the test when answers are in.
+    std::unique_ptr<CWebServicesRequestor> requestor(const char* path, std::int32_t kind = CWebServicesRequestor::WebApi)
     {
-        environment.configured = server->url("/api/").constData();
-        auto requestor = std::make_unique<CWebServicesRequestor>(client, environment, "webApiUrl", "webApiUrl", kind);
-        requestor->addListener(&listener);
-        return requestor;
+        environment.configured = server->url(path).constData();
+        auto made = std::make_unique<CWebServicesRequestor>(client, environment, "webApiUrl", "webApiUrl", kind);
+        made->addListener(&listener);
+        return made;
     }
 
+    // Runs events until `count` results were delivered in all.
     bool waitFinished(std::size_t count, int limitMs = 10000)
     {
         return runEventsUntil([&] { return listener.finished.size() >= count; }, limitMs);
     }
+
+    std::vector<std::string> paths() const
+    {
+        std::vector<std::string> out;
+        for (const auto& seen : server->seen())
+            out.push_back(seen.path.toStdString());
+        return out;
+    }
+    const TestHttpServer::Seen& last() const { return server->seen().back(); }
 
     LoopbackTls tls;
     std::unique_ptr<TestHttpServer> server;
     CNetworkClient client;
     FakeWebApiEnvironment environment;
     RecordingListener listener;
+};
+
+class WebApiTest : public ::testing::Test, protected LoopbackWebApi {
+protected:
+    void SetUp() override
+    {
+        if (!start())
+            GTEST_SKIP() << "openssl is not available";
+    }
+
+    // A requestor whose configured URL is the server's "/api/" and that has no endpoint group.
+    std::unique_ptr<CWebServicesRequestor> makeRequestor(std::int32_t kind = CWebServicesRequestor::WebApi)
+    {
+        return requestor("/api/", kind);
+    }
 };
 
 } // namespace Poker::cc::test

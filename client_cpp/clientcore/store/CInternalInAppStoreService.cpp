@@ -1,4 +1,8 @@
-#include "clientcore/network/store/CInternalInAppStoreService.h"
+#include "clientcore/store/CInternalInAppStoreService.h"
+
+#include "clientcore/webapi/CWebServicesDataItem.h"
+#include "clientcore/webapi/CWebServicesRequestor.h"
+#include "clientcore/webapi/WebApiRequestType.h"
 
 #include <QLoggingCategory>
 
@@ -65,7 +69,7 @@ std::int32_t CInternalProduct::intAttribute(const std::string& key) const
     return parseDecimal(attribute(key), value) ? value : 0;
 }
 
-CInternalInAppStoreService::CInternalInAppStoreService(CClientDataModel& dataModel, CWebApiStandIn& api2)
+CInternalInAppStoreService::CInternalInAppStoreService(CClientDataModel& dataModel, CWebServicesRequestor& api2)
     : m_dataModel(dataModel), m_requestor(api2)
 {
     m_requestor.addListener(this);
@@ -76,33 +80,36 @@ CInternalInAppStoreService::~CInternalInAppStoreService()
     m_requestor.removeListener(this);
 }
 
-CInternalInAppStoreService::Product CInternalInAppStoreService::readProduct(const CJsonNode& element)
+bool CInternalInAppStoreService::isAvailable() const
+{
+    return !m_requestor.baseUrl().empty();
+}
+
+CInternalInAppStoreService::Product CInternalInAppStoreService::readProduct(const CWebServicesDataItem& element)
 {
     if (!element.has("attributes"))
         return nullptr;
-    const CJsonNode attributes = element.child("attributes");
+    const CWebServicesDataItem& attributes = element.child("attributes");
     auto product = std::make_shared<CInternalProduct>();
-    product->type = element.textOf("type").toStdString();
-    product->id = attributes.uint64Of("_id");
-    product->isFastPurchase = attributes.boolOf("isFastPurchase");
-    product->name = attributes.textOf("name").toStdString();
-    product->description = attributes.textOf("description").toStdString();
+    product->type = element.child("type").value.toStdString();
+    product->id = attributes.getUInt64("_id");
+    product->isFastPurchase = attributes.getBool("isFastPurchase");
+    product->name = attributes.child("name").value.toStdString();
+    product->description = attributes.child("description").value.toStdString();
     // Without a readable price the money type and payment method keep their defaults.
-    if (parseDecimal(attributes.textOf("price").toStdString(), product->price)) {
-        product->priceMoneyType = attributes.int32Of("priceMoneyType");
-        product->paymentMethod = attributes.int32Of("paymentMethod");
+    if (parseDecimal(attributes.child("price").value.toStdString(), product->price)) {
+        product->priceMoneyType = attributes.getInt("priceMoneyType");
+        product->paymentMethod = attributes.getInt("paymentMethod");
     } else {
         product->price = 0;
     }
     static const char* const kRead[] = {"_id", "type", "isFastPurchase", "name", "description"};
-    const QJsonObject all = attributes.value().toObject();
-    for (auto it = all.begin(); it != all.end(); ++it) {
-        const std::string key = it.key().toStdString();
+    for (const auto& [key, node] : attributes.children) {
         if (std::any_of(std::begin(kRead), std::end(kRead), [&](const char* k) { return key == k; }))
             continue;
-        const std::string text = CJsonNode(it.value()).text().toStdString();
-        if (!text.empty())
-            product->attributes[key] = text;
+        // Objects and arrays have no text of their own and are not kept.
+        if (!node.value.empty())
+            product->attributes[key.toStdString()] = node.value.toStdString();
     }
     return product;
 }
@@ -112,7 +119,9 @@ void CInternalInAppStoreService::requestProducts(bool isForClubs)
     const int type = isForClubs ? wrClubProducts : wrProducts;
     if (std::any_of(m_pending.begin(), m_pending.end(), [&](const PendingRequest& p) { return p.type == type; }))
         return;
-    const QJsonObject parameters{{"page", "1"}, {"itemsPerPage", "1000"}};
+    CWebServicesDataItem parameters;
+    parameters["page"] = CWebServicesDataItem("1");
+    parameters["itemsPerPage"] = CWebServicesDataItem("1000");
     const auto [id, error] = m_requestor.executeRequest(type, parameters);
     if (id != 0) {
         m_pending.push_back({type, id});
@@ -121,9 +130,13 @@ void CInternalInAppStoreService::requestProducts(bool isForClubs)
     reportList(isForClubs, false, error, 0);
 }
 
-void CInternalInAppStoreService::webServiceRequestDidFinish(CWebApiStandIn&, int requestType, int requestId,
-                                                            bool succeeded, const CJsonNode& response)
+void CInternalInAppStoreService::webServiceRequestDidFinish(CWebServicesRequestor& requestor, int requestType,
+                                                            int requestId, bool succeeded,
+                                                            const CWebServicesDataItem& response)
 {
+    // The store's request types also travel on other requestors (the first web API).
+    if (&requestor != &m_requestor)
+        return;
     if (requestType == wrProducts || requestType == wrClubProducts) {
         const auto pending = std::find_if(m_pending.begin(), m_pending.end(),
                                           [&](const PendingRequest& p) { return p.type == requestType; });
@@ -131,22 +144,22 @@ void CInternalInAppStoreService::webServiceRequestDidFinish(CWebApiStandIn&, int
             return;
         m_pending.erase(pending);
         const bool isForClubs = requestType == wrClubProducts;
-        const CJsonNode data = response.child("data");
+        const CWebServicesDataItem& data = response.child("data");
         if (!succeeded) {
-            reportList(isForClubs, false, data.textOf("error"), 0);
+            reportList(isForClubs, false, data.child("error").value, 0);
             return;
         }
         auto& list = isForClubs ? m_clubProducts : m_products;
         list.clear();
-        const CJsonNode items = data.child("products");
-        for (std::size_t i = 0; i < items.size(); ++i)
-            if (Product product = readProduct(items.at(i)))
+        // Array elements are keyed by their index and ordered by it as a number.
+        for (const auto& [index, element] : data.child("products").children)
+            if (Product product = readProduct(element))
                 list.push_back(std::move(product));
         reportList(isForClubs, true, {}, list.size());
         return;
     }
     if (requestType == wrPurchaseStoreInternal) {
-        const CStringUtf8 error = succeeded ? CStringUtf8() : response.child("data").textOf("error");
+        const CStringUtf8 error = succeeded ? CStringUtf8() : response.child("data").child("error").value;
         post(standin::ntInternalPurchaseFinished, error,
              {{"requestId", std::to_string(std::uint32_t(requestId))}, {"succeeded", succeeded ? "1" : "0"}});
         m_pending.erase(std::remove_if(m_pending.begin(), m_pending.end(),
@@ -161,10 +174,14 @@ std::int32_t CInternalInAppStoreService::purchaseProduct(const Product& product,
 {
     if (!product)
         return 0;
-    const QJsonObject item{{"id", QString::number(product->id)}, {"quantity", QString::number(quantity)}};
-    const QJsonObject parameters{{"paymentMethod", QString::number(product->paymentMethod)},
-                                 {"moneyType", QString::number(product->priceMoneyType)},
-                                 {"products", QJsonArray{item}}};
+    // The requestor writes the tree into a JSON:API body as it is: decimal texts become numbers.
+    CWebServicesDataItem parameters;
+    parameters["paymentMethod"] = CWebServicesDataItem(CStringUtf8::fromInt32(product->paymentMethod));
+    parameters["moneyType"] = CWebServicesDataItem(CStringUtf8::fromInt32(product->priceMoneyType));
+    CWebServicesDataItem& items = parameters["products"];
+    items.isArray = true;
+    items["0"]["id"] = CWebServicesDataItem(CStringUtf8::fromUInt64(product->id));
+    items["0"]["quantity"] = CWebServicesDataItem(CStringUtf8::fromUInt64(quantity));
     const auto [id, error] = m_requestor.executeRequest(wrPurchaseStoreInternal, parameters);
     if (id == 0) {
         qCWarning(lcInternalStore).noquote().nospace() << "A request failed, error:" << error.toStdString().c_str();

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "clientcore/network/store/CInAppStore.h"
-#include "clientcore/network/store/WebServicesStandIn.h"
+#include "clientcore/store/CInAppStore.h"
 #include "clientcore/services/notifications/IQueuedNotificationSink.h"
+#include "clientcore/webapi/IWebServicesRequestorEvents.h"
+#include "clientcore/webapi/WebApiRequestType.h"
 
 #include <QImage>
 
@@ -15,6 +16,7 @@
 namespace Poker::cc {
 
 class CNotificationSinkBase;
+class CWebServicesRequestor;
 class CNotificationPumpBase;
 class IRemoteImageSource;
 
@@ -53,7 +55,7 @@ protected:
 // web API before it is finalised; purchases in progress survive restarts in "PendingPurchases".
 // On the desktop the platform store is inert, so no product list is requested and a purchase
 // ends at once as failed. GUI thread only; the ordinary and club services share the pending lists.
-class CInAppPurchasingService : public IInAppStoreEvents, public IQueuedNotificationSink, public IWebApiStandInEvents {
+class CInAppPurchasingService : public IInAppStoreEvents, public IQueuedNotificationSink, public IWebServicesRequestorEvents {
 public:
     using Product = std::shared_ptr<CInAppPurchasingProduct>;
     struct PendingStoreRequest {
@@ -67,7 +69,7 @@ public:
         std::uint64_t clubId;
     };
 
-    CInAppPurchasingService(bool isForClubs, CWebApiStandIn& webApi, CInAppStore& store = CInAppStore::instance());
+    CInAppPurchasingService(bool isForClubs, CWebServicesRequestor& webApi, CInAppStore& store = CInAppStore::instance());
     ~CInAppPurchasingService();
 
     void addListener(IInAppPurchasingServiceEvents* listener);
@@ -93,8 +95,8 @@ public:
     void InAppProductRegistered(CInAppStore& store, const std::shared_ptr<CInAppStoreProduct>& product) override;
     void InAppProductNotExists(CInAppStore& store, const std::string& identifier) override;
     void InAppPurchaseResponse(CInAppStore& store, const std::shared_ptr<CInAppStoreTransaction>& transaction) override;
-    void webServiceRequestDidFinish(CWebApiStandIn& requestor, int requestType, int requestId, bool succeeded,
-                                    const CJsonNode& response) override;
+    void webServiceRequestDidFinish(CWebServicesRequestor& requestor, int requestType, int requestId, bool succeeded,
+                                    const CWebServicesDataItem& response) override;
 
     // The process-wide lists.
     static std::vector<PendingStoreRequest>& pendingRequests();
@@ -107,7 +109,7 @@ private:
     int verifyType() const { return m_isForClubs ? wrVerifyClubStoreTransaction : wrVerifyStoreTransaction; }
     void checkProductsReady();
     void finishProductRequest(bool succeeded, const std::string& error);
-    void readProducts(const CJsonNode& data);
+    void readProducts(const CWebServicesDataItem& data);
     void sendForVerification(const CInAppStoreTransaction& transaction);
     void finishPurchase(const Product& product, std::uint64_t clubId, bool succeeded, const std::string& error);
     Product byStoreId(const std::string& storeProductId) const;
@@ -115,7 +117,7 @@ private:
     bool loadCachedIcon(const std::string& text);
 
     bool m_isForClubs;
-    CWebApiStandIn& m_webApi;
+    CWebServicesRequestor& m_webApi;
     CInAppStore& m_store;
     std::vector<IInAppPurchasingServiceEvents*> m_listeners;
     bool m_requesting = true;

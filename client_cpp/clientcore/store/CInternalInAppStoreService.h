@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
-#include "clientcore/network/store/WebServicesStandIn.h"
 #include "clientcore/services/notifications/CdmStandIn.h"
+#include "clientcore/webapi/IWebServicesRequestorEvents.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,6 +11,9 @@
 #include <vector>
 
 namespace Poker::cc {
+
+class CWebServicesDataItem;
+class CWebServicesRequestor;
 
 // One product of the service's own store, shared by the lists and whoever was handed it.
 struct CInternalProduct {
@@ -31,14 +34,15 @@ struct CInternalProduct {
 // The client of the internal store on the second web-API endpoint set: ordinary and club product
 // lists, the cheapest product of a kind, purchases. Results go out as data-model notifications
 // 129 and 130. GUI thread only.
-class CInternalInAppStoreService : public IWebApiStandInEvents {
+class CInternalInAppStoreService : public IWebServicesRequestorEvents {
 public:
     using Product = std::shared_ptr<CInternalProduct>;
 
-    CInternalInAppStoreService(CClientDataModel& dataModel, CWebApiStandIn& api2);
+    CInternalInAppStoreService(CClientDataModel& dataModel, CWebServicesRequestor& api2);
     ~CInternalInAppStoreService();
 
-    bool isAvailable() const { return !m_requestor.currentEndpointUrl().empty(); }
+    // True when the requestor knows where to send requests (its base URL is set).
+    bool isAvailable() const;
     void requestProducts(bool isForClubs);
     // The request id, or 0 when nothing was sent.
     std::int32_t purchaseProduct(const Product& product, std::uint64_t quantity);
@@ -46,11 +50,11 @@ public:
 
     const std::vector<Product>& products(bool isForClubs) const { return isForClubs ? m_clubProducts : m_products; }
 
-    void webServiceRequestDidFinish(CWebApiStandIn& requestor, int requestType, int requestId, bool succeeded,
-                                    const CJsonNode& response) override;
+    void webServiceRequestDidFinish(CWebServicesRequestor& requestor, int requestType, int requestId, bool succeeded,
+                                    const CWebServicesDataItem& response) override;
 
     // Reads one element of an answer's "products"; empty without "attributes".
-    static Product readProduct(const CJsonNode& element);
+    static Product readProduct(const CWebServicesDataItem& element);
 
 private:
     struct PendingRequest {
@@ -61,7 +65,7 @@ private:
     void post(int type, const vex::base::CStringUtf8& tag, std::vector<std::pair<std::string, std::string>> params);
 
     CClientDataModel& m_dataModel;
-    CWebApiStandIn& m_requestor;
+    CWebServicesRequestor& m_requestor;
     std::vector<Product> m_products;
     std::vector<Product> m_clubProducts;
     std::vector<PendingRequest> m_pending;

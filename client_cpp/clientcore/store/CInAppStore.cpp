@@ -1,4 +1,4 @@
-#include "clientcore/network/store/CInAppStore.h"
+#include "clientcore/store/CInAppStore.h"
 
 #include <QLoggingCategory>
 

@@ -1,7 +1,9 @@
-#include "clientcore/network/location/CGeoLocationProcessor.h"
+#include "clientcore/location/CGeoLocationProcessor.h"
 
 #include "base/system/CCrashReportMessage.h"
-#include "clientcore/network/store/WebServicesStandIn.h"
+#include "clientcore/webapi/CWebServicesDataItem.h"
+#include "clientcore/webapi/CWebServicesRequestor.h"
+#include "clientcore/webapi/WebApiRequestType.h"
 
 #include <QGeoCoordinate>
 #include <QLoggingCategory>
@@ -37,7 +39,7 @@ bool within(double a, double b, double limit)
 
 } // namespace
 
-CGeoLocationProcessor::CGeoLocationProcessor(CWebApiStandIn& webApi, Config config)
+CGeoLocationProcessor::CGeoLocationProcessor(CWebServicesRequestor& webApi, Config config)
     : m_webApi(webApi), m_config(std::move(config))
 {
     m_permissionCheck = [] { return Granted; };
@@ -242,13 +244,14 @@ void CGeoLocationProcessor::checkByWebService()
 {
     if (!m_config.loginCheck || m_config.checkByCountries)
         return;
-    QJsonObject parameters;
+    // Query items of the request ("%0.13g" degrees).
+    CWebServicesDataItem parameters;
     if (m_hasPosition) {
-        parameters.insert("latitude", QString::asprintf("%0.13g", m_latitude));
-        parameters.insert("longitude", QString::asprintf("%0.13g", m_longitude));
+        parameters["latitude"] = CWebServicesDataItem(vex::base::CStringUtf8::fromDouble(m_latitude));
+        parameters["longitude"] = CWebServicesDataItem(vex::base::CStringUtf8::fromDouble(m_longitude));
     }
     if (!m_config.clientId.empty())
-        parameters.insert("clientId", QString::fromStdString(m_config.clientId));
+        parameters["clientId"] = CWebServicesDataItem(vex::base::CStringUtf8(m_config.clientId.data(), m_config.clientId.size()));
     const auto [id, error] = m_webApi.executeRequest(wrCheckLatLongLocation, parameters);
     if (id != 0) {
         m_pendingRequestId = id;
@@ -258,19 +261,19 @@ void CGeoLocationProcessor::checkByWebService()
     notifyAll([&](IGeoLocationProcessorEvents& l) { l.geoLocationFailed(*this, text, false); });
 }
 
-void CGeoLocationProcessor::webServiceRequestDidFinish(CWebApiStandIn&, int requestType, int requestId,
-                                                       bool succeeded, const CJsonNode& response)
+void CGeoLocationProcessor::webServiceRequestDidFinish(CWebServicesRequestor& requestor, int requestType, int requestId,
+                                                       bool succeeded, const CWebServicesDataItem& response)
 {
-    if (requestType != wrCheckLatLongLocation || requestId != m_pendingRequestId)
+    if (&requestor != &m_webApi || requestType != wrCheckLatLongLocation || requestId != m_pendingRequestId)
         return;
     qCInfo(lcGeo).noquote() << QStringLiteral("webServiceRequestDidFinish: succeded = %1").arg(int(succeeded));
     m_pendingRequestId = 0;
-    const CJsonNode data = response.child("data");
+    const CWebServicesDataItem& data = response.child("data");
     if (succeeded) {
         m_checkDone = true;
-        m_canLogin = data.boolOf("canLogin");
-        m_region = data.textOf("region").toStdString();
-        m_errorText = m_canLogin ? std::string() : data.textOf("error").toStdString();
+        m_canLogin = data.getBool("canLogin");
+        m_region = data.child("region").value.toStdString();
+        m_errorText = m_canLogin ? std::string() : data.child("error").value.toStdString();
         qCInfo(lcGeo).noquote() << QStringLiteral("isValidRegion: %1, region: %2, error: %3")
                                        .arg(int(m_canLogin))
                                        .arg(QString::fromStdString(m_region), QString::fromStdString(m_errorText));

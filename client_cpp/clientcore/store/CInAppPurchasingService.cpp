@@ -1,10 +1,12 @@
-#include "clientcore/network/store/CInAppPurchasingService.h"
+#include "clientcore/store/CInAppPurchasingService.h"
 
 #include "clientcore/network/IRemoteImageSource.h"
 #include "clientcore/network/NetworkNotifications.h"
 #include "clientcore/services/notifications/CNotificationSinkBase.h"
 #include "clientcore/services/notifications/CdmStandIn.h"
 #include "clientcore/services/settings/CSettingsStore.h"
+#include "clientcore/webapi/CWebServicesDataItem.h"
+#include "clientcore/webapi/CWebServicesRequestor.h"
 
 #include <QLoggingCategory>
 #include <QString>
@@ -86,7 +88,7 @@ void CInAppPurchasingService::loadPendingPurchases()
     }
 }
 
-CInAppPurchasingService::CInAppPurchasingService(bool isForClubs, CWebApiStandIn& webApi, CInAppStore& store)
+CInAppPurchasingService::CInAppPurchasingService(bool isForClubs, CWebServicesRequestor& webApi, CInAppStore& store)
     : m_isForClubs(isForClubs), m_webApi(webApi), m_store(store)
 {
     m_store.addListener(this);
@@ -135,23 +137,23 @@ void CInAppPurchasingService::requestProducts()
         finishProductRequest(false, error.toStdString());
 }
 
-void CInAppPurchasingService::readProducts(const CJsonNode& data)
+void CInAppPurchasingService::readProducts(const CWebServicesDataItem& data)
 {
     std::vector<Product> previous = std::move(m_products);
     m_products.clear();
-    const CJsonNode items = data.child("products");
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const CJsonNode element = items.at(i);
+    // Array elements are keyed by their index and ordered by it as a number.
+    for (const auto& [index, element] : data.child("products").children) {
         if (!element.has("attributes"))
             continue;
-        const CJsonNode attributes = element.child("attributes");
+        const CWebServicesDataItem& attributes = element.child("attributes");
+        auto text = [&](const char* key) { return attributes.child(key).value.toStdString(); };
         auto product = std::make_shared<CInAppPurchasingProduct>();
-        product->id = element.uint64Of("id");
-        product->storeProductId = attributes.textOf("store-product-id").toStdString();
-        product->name = attributes.textOf("name").toStdString();
-        product->description = attributes.textOf("description").toStdString();
-        product->price = attributes.textOf("price").toStdString();
-        product->icon = attributes.textOf("icon").toStdString();
+        product->id = element.getUInt64("id");
+        product->storeProductId = text("store-product-id");
+        product->name = text("name");
+        product->description = text("description");
+        product->price = text("price");
+        product->icon = text("icon");
         loadIcon(product->icon);
         if (product->displayPrice().empty()) {
             // A name such as "250 chips" names its amount; other names get (id + 1) x 100.
@@ -311,10 +313,11 @@ void CInAppPurchasingService::sendForVerification(const CInAppStoreTransaction& 
         requests.push_back({transaction.productIdentifier, verifyType(), 0, m_isForClubs ? clubId : 0});
         record = requests.end() - 1;
     }
-    QJsonObject parameters{{"productId", QString::fromStdString(transaction.productIdentifier)},
-                           {"receiptData", QString::fromStdString(transaction.receipt)}};
+    CWebServicesDataItem parameters;
+    parameters["productId"] = CWebServicesDataItem(CStringUtf8(transaction.productIdentifier.data(), transaction.productIdentifier.size()));
+    parameters["receiptData"] = CWebServicesDataItem(CStringUtf8(transaction.receipt.data(), transaction.receipt.size()));
     if (m_isForClubs)
-        parameters.insert("clubId", QString::number(clubId));
+        parameters["clubId"] = CWebServicesDataItem(CStringUtf8::fromUInt64(clubId));
     const std::size_t index = std::size_t(record - requests.begin());
     const auto [id, error] = m_webApi.executeRequest(verifyType(), parameters);
     if (id != 0) {
@@ -325,18 +328,21 @@ void CInAppPurchasingService::sendForVerification(const CInAppStoreTransaction& 
     finishPurchase(byStoreId(transaction.productIdentifier), clubId, false, error.toStdString());
 }
 
-void CInAppPurchasingService::webServiceRequestDidFinish(CWebApiStandIn&, int requestType, int requestId,
-                                                         bool succeeded, const CJsonNode& response)
+void CInAppPurchasingService::webServiceRequestDidFinish(CWebServicesRequestor& requestor, int requestType,
+                                                         int requestId, bool succeeded,
+                                                         const CWebServicesDataItem& response)
 {
+    if (&requestor != &m_webApi)
+        return;
     auto& requests = pendingRequests();
     if (requestType == listType()) {
         const auto it = std::find_if(requests.begin(), requests.end(), [&](const auto& r) { return r.type == listType(); });
         if (it == requests.end())
             return;
-        const CJsonNode data = response.child("data");
+        const CWebServicesDataItem& data = response.child("data");
         if (!succeeded) {
             requests.erase(it);
-            finishProductRequest(false, data.textOf("error").toStdString());
+            finishProductRequest(false, data.child("error").value.toStdString());
             return;
         }
         readProducts(data);
@@ -355,7 +361,7 @@ void CInAppPurchasingService::webServiceRequestDidFinish(CWebApiStandIn&, int re
     if (succeeded)
         m_store.finalizeTransaction(m_store.findTransaction(productId));
     else
-        error = response.child("data").textOf("error").toStdString();
+        error = response.child("data").child("error").value.toStdString();
     finishPurchase(byStoreId(productId), clubId, succeeded, error);
 }
 

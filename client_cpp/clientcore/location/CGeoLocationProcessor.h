@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clientcore/network/store/IWebApiStandInEvents.h"
+#include "clientcore/webapi/IWebServicesRequestorEvents.h"
 
 #include <QGeoPositionInfo>
 #include <QGeoPositionInfoSource>
@@ -14,6 +14,7 @@
 namespace Poker::cc {
 
 class CGeoLocationProcessor;
+class CWebServicesRequestor;
 
 class IGeoLocationProcessorEvents {
 public:
@@ -31,7 +32,7 @@ protected:
 // Finds the device's position through the platform's position source and, for the login check,
 // has the web API say whether the player may log in from there. Without any position source the
 // listeners hear "error-message.geo-location.no-source". GUI thread only.
-class CGeoLocationProcessor : public QObject, public IWebApiStandInEvents {
+class CGeoLocationProcessor : public QObject, public IWebServicesRequestorEvents {
     Q_OBJECT
 public:
     struct Config {
@@ -44,7 +45,7 @@ public:
     // Answers a permission request later (asynchronously) through the callback.
     using PermissionRequest = std::function<void(std::function<void(bool granted)>)>;
 
-    CGeoLocationProcessor(CWebApiStandIn& webApi, Config config);
+    CGeoLocationProcessor(CWebServicesRequestor& webApi, Config config);
     ~CGeoLocationProcessor() override;
 
     void addListener(IGeoLocationProcessorEvents* listener);
@@ -70,8 +71,8 @@ public:
     int errorCode() const { return m_errorCode; }
     QGeoPositionInfoSource* source() const { return m_source; }
 
-    void webServiceRequestDidFinish(CWebApiStandIn& requestor, int requestType, int requestId, bool succeeded,
-                                    const CJsonNode& response) override;
+    void webServiceRequestDidFinish(CWebServicesRequestor& requestor, int requestType, int requestId, bool succeeded,
+                                    const CWebServicesDataItem& response) override;
 
 public slots:
     void onError(int positioningError);
@@ -86,7 +87,7 @@ private:
     template <class Call>
     void notifyAll(Call call);
 
-    CWebApiStandIn& m_webApi;
+    CWebServicesRequestor& m_webApi;
     Config m_config;
     QGeoPositionInfoSource* m_source = nullptr;
     bool m_permissionPending = false;
