@@ -1,8 +1,10 @@
 #include "clientcore/webapi/CCoreAppIpAddressLocationDetector.h"
 
+#include "cdm/engine/CClientDataModel.h"
+#include "cdm/notifications/CNotification.h"
+#include "cdm/notifications/CNotificationQueue.h"
 #include "clientcore/network/CNetworkClient.h"
 #include "clientcore/network/CNetworkRequest.h"
-#include "clientcore/services/notifications/CdmStandIn.h"
 #include "clientcore/services/settings/CSettingsStore.h"
 #include "clientcore/webapi/WebApiText.h"
 
@@ -20,7 +22,7 @@ namespace Poker::cc {
 using vex::base::CStringUtf8;
 using namespace webapi;
 
-CCoreAppIpAddressLocationDetector::CCoreAppIpAddressLocationDetector(CClientDataModel& dataModel, CNetworkClient& client,
+CCoreAppIpAddressLocationDetector::CCoreAppIpAddressLocationDetector(cdm::CClientDataModel& dataModel, CNetworkClient& client,
                                                                      const QString& serviceUrl, Reporter reporter)
     : m_dataModel(dataModel), m_client(client), m_reporter(std::move(reporter))
 {
@@ -90,10 +92,10 @@ void CCoreAppIpAddressLocationDetector::fail(const CStringUtf8& text)
 
 void CCoreAppIpAddressLocationDetector::postCountry()
 {
-    auto n = std::make_unique<CNotification>(standin::ntCountryDetected);
-    n->setParam("countryIsoCode", m_countryIsoCode.toStdString());
-    n->setParam("countryName", m_countryName.toStdString());
-    m_dataModel.notificationQueue().push(std::move(n));
+    auto n = std::make_unique<cdm::CNotification>(cdm::ntCountryDetected);
+    n->setParam("countryIsoCode", m_countryIsoCode);
+    n->setParam("countryName", m_countryName);
+    m_dataModel.notifications().push(std::move(n));
 }
 
 } // namespace Poker::cc

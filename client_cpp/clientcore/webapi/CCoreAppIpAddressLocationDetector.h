@@ -1,11 +1,14 @@
 #pragma once
 
 #include "clientcore/network/INetworkClientEvents.h"
-#include "clientcore/services/notifications/CdmStandIn.h"
 
 #include <QObject>
 
 #include <functional>
+
+namespace Poker::cdm {
+class CClientDataModel;
+}
 
 namespace Poker::cc {
 
@@ -20,7 +23,7 @@ public:
     using Reporter = std::function<void(const vex::base::CStringUtf8& text)>;
 
     // serviceUrl: scheme and host of the service, https only (any other scheme asks nothing).
-    CCoreAppIpAddressLocationDetector(CClientDataModel& dataModel, CNetworkClient& client, const QString& serviceUrl,
+    CCoreAppIpAddressLocationDetector(cdm::CClientDataModel& dataModel, CNetworkClient& client, const QString& serviceUrl,
                                       Reporter reporter = {});
     ~CCoreAppIpAddressLocationDetector() override;
 
@@ -35,7 +38,7 @@ private:
     void postCountry();
     void fail(const vex::base::CStringUtf8& text);
 
-    CClientDataModel& m_dataModel;
+    cdm::CClientDataModel& m_dataModel;
     CNetworkClient& m_client;
     QString m_queryUrl;
     Reporter m_reporter;

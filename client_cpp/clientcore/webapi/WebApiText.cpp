@@ -1,6 +1,6 @@
 #include "clientcore/webapi/WebApiText.h"
 
-#include "clientcore/services/notifications/CdmStandIn.h"
+#include "clientcore/services/notifications/IAppManagerLink.h"
 
 namespace Poker::cc::webapi {
 

@@ -5,7 +5,7 @@
 #include "clientcore/app/CUpdateManifest.h"
 #include "clientcore/network/CCoreAppConnectionManager.h"
 #include "clientcore/network/CNetworkClient.h"
-#include "clientcore/services/notifications/CdmStandIn.h"
+#include "clientcore/services/notifications/IAppManagerLink.h"
 #include "clientcore/services/settings/CSettingsStore.h"
 
 #include <QCoreApplication>

@@ -12,8 +12,6 @@ namespace {
 VEX_LOG_CATEGORY(logger, "CDM.StandIn")
 }
 
-std::atomic<IAppManagerLink*> IAppManagerLink::s_instance{nullptr};
-
 std::int64_t CMessageView::intField(const std::string& name) const
 {
     if (auto it = intFields.find(name); it != intFields.end())

@@ -1,12 +1,14 @@
 #pragma once
 
-// STAND-IN for the client data model (Poker::cdm), which is not built yet. It holds the least that
-// the notification pump and sink need: the notification record, the notification queue, the
-// external-worker hook with the data model's worker loop, the few data-model states the sink reads,
-// and the application-manager operations the sink calls. Everything lives in this one header and
-// its source, in namespace Poker::cc::standin, and reaches the rest of the code only through the
-// aliases at the end; replace them with the real types when the data model lands.
+// STAND-IN for the parts of the client data model (Poker::cdm) that the notification pump and sink
+// were written against before the real model landed: the notification record, the notification
+// queue, the external-worker hook with the data model's worker loop and the few data-model states
+// the sink reads. Everything lives in this one header and its source, in namespace
+// Poker::cc::standin, and reaches the rest of the code only through the aliases at the end; the
+// users move to cdm::CClientDataModel one by one.
 
+
+#include "clientcore/services/notifications/IAppManagerLink.h"
 
 #include <atomic>
 #include <chrono>
@@ -179,27 +181,6 @@ private:
     std::thread m_thread;
 };
 
-// What the sink asks of the application manager and the translator.
-class IAppManagerLink {
-public:
-    virtual void setBusyCursor(const void* receiver, bool busy) = 0;
-    virtual void showErrorAlertMessage(const std::string& text, const std::string& caption) = 0;
-    virtual void showInfoAlert(const std::string& text, const std::string& caption) = 0;
-    virtual void trackException(const std::string& text, bool fatal) = 0;
-    virtual void trackApplicationFailure(const std::string& text) = 0;
-    virtual std::string translate(const std::string& key) { return key; }
-
-    // The process's application manager, or null (then nothing is shown or tracked).
-    static IAppManagerLink* instance() noexcept { return s_instance.load(); }
-    static void setInstance(IAppManagerLink* link) noexcept { s_instance.store(link); }
-
-protected:
-    ~IAppManagerLink() = default;
-
-private:
-    static std::atomic<IAppManagerLink*> s_instance;
-};
-
 // Protocol message type numbers the sink tests.
 enum MessageType : int {
     mtResult = 1,
@@ -223,5 +204,4 @@ using CNotification = standin::CNotification;
 using CNotificationQueue = standin::CNotificationQueue;
 using IExternalWorker = standin::IExternalWorker;
 using CClientDataModel = standin::CClientDataModel;
-using IAppManagerLink = standin::IAppManagerLink;
 } // namespace Poker::cc

@@ -1,9 +1,12 @@
 #include "../services_settings/SettingsFixture.h"
 #include "WebApiFixture.h"
 
-#include "clientcore/services/notifications/CdmStandIn.h"
+#include "cdm/engine/CClientDataModel.h"
+#include "cdm/notifications/CNotification.h"
+#include "cdm/notifications/CNotificationQueue.h"
 #include "clientcore/services/settings/CSettingsStore.h"
 #include "clientcore/webapi/CCoreAppIpAddressLocationDetector.h"
+#include "protocol/messages/CMessageFactory.h"
 
 namespace Poker::cc::test {
 namespace {
@@ -27,9 +30,9 @@ protected:
     std::vector<std::string> announced()
     {
         std::vector<std::string> out;
-        while (auto n = model.notificationQueue().takeFront())
-            if (n->type() == standin::ntCountryDetected)
-                out.push_back(n->param("countryIsoCode") + "/" + n->param("countryName"));
+        while (auto n = model.notifications().takeFront())
+            if (n->type() == cdm::ntCountryDetected)
+                out.push_back(str(n->getParam("countryIsoCode")) + "/" + str(n->getParam("countryName")));
         return out;
     }
 
@@ -38,7 +41,14 @@ protected:
         using SettingsFixture::SetUp;
         using SettingsFixture::TearDown;
     } settings;
-    CClientDataModel model;
+    // Stepped by nobody: the test reads the model's queue itself.
+    static cdm::CClientDataModel::Options manual()
+    {
+        cdm::CClientDataModel::Options options;
+        options.startWorker = false;
+        return options;
+    }
+    cdm::CClientDataModel model{CMessageFactory::instance(), manual()};
     std::vector<std::string> failures;
 };
 

@@ -4,7 +4,7 @@
 #include "../services_events/EventLoop.h"
 
 #include "clientcore/network/CNetworkClient.h"
-#include "clientcore/services/notifications/CdmStandIn.h"
+#include "clientcore/services/notifications/IAppManagerLink.h"
 #include "clientcore/webapi/CWebServicesRequestor.h"
 #include "clientcore/webapi/IWebServicesRequestorEvents.h"
 
