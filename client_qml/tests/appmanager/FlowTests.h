@@ -49,4 +49,5 @@ private slots:
     void notificationsReachTheFlowsAndSignals();
     void answersReachOnlyTheirSender();
     void accountChangeAsksForMissingDetails();
+    void tournamentNoticesReadTheTournamentsStore();
 };
