@@ -1,10 +1,6 @@
 #include "FlowTests.h"
 
-#include "FlowFakes.h"
-
-#include "appmanager/CTableOpeningFlow.h"
-#include "appmanager/CTournamentNoticesFlow.h"
-#include "appmanager/CTournamentTablesFlow.h"
+#include "TournamentFlowFixture.h"
 
 #include <QTest>
 
@@ -15,14 +11,8 @@ using namespace Poker::cc::test;
 
 namespace {
 
-struct NoticeFlows {
-    CallLog log;
-    FakeFlowHost host{log};
-    RecordingFormsManager forms{log};
-    CTableOpeningFlow opening{host, forms};
-    CTournamentTablesFlow tables{host, forms, opening};
-    CTournamentNoticesFlow notices{host, forms};
-
+// Tournament 40, "Sunday %2", running with 120 players; the own player is 1.
+struct NoticeFlows : TournamentFlows {
     NoticeFlows()
     {
         FlowTournament sunday;
@@ -65,10 +55,7 @@ void TournamentFlowTest::restoreWaitsForTournamentPermissions()
     };
     for (const Row& row : rows) {
         NoticeFlows f;
-        FlowTable table;
-        table.id = 500;
-        table.tournamentId = 40;
-        f.host.add(table);
+        f.table(500, 40);
         f.host.lookups[5] = {{500, {0}}};
         f.tables.onPlayerTables(5, 5);
         f.host.permissionsKnown = false;

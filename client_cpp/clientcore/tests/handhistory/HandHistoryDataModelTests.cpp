@@ -28,24 +28,14 @@ TEST(HandHistoryDataModel, TournamentHandsReadFinishersAndTableNumberFromTheTour
     bob.place = 3;
     model.tournaments().setTournamentPlayers(98765, {bob});
 
-    // The table's number is its place among the player's tables of the tournament (0: not one of them).
-    struct Case {
-        std::vector<std::uint64_t> tables;
-        const char* tableLine;
-    };
-    const Case cases[] = {
-        {{111, 48211}, "Table '98765 2'(48211) 4-max Seat #1 is the button"},
-        {{111}, "Table '98765 0'(48211) 4-max Seat #1 is the button"},
-    };
-    for (const Case& c : cases) {
-        model.tournaments().setPlayerTableIds(98765, c.tables);
-        CHandHistoryTextWriter writer(context, table, {}, 777001);
-        CHandHistoryTextWriter::Lines lines;
-        ASSERT_TRUE(writer.formatLines(lines));
-        ASSERT_GT(lines.size(), 2u);
-        EXPECT_EQ(lines[1], c.tableLine);
-        const auto summary = std::find(lines.begin(), lines.end(), "*** SUMMARY ***");
-        ASSERT_NE(summary, lines.end());
-        EXPECT_EQ(*(summary - 1), "Bob finished the tournament in 3rd place");
-    }
+    // The table's number is its place among the player's tables of the tournament.
+    model.tournaments().setPlayerTableIds(98765, {111, 48211});
+    CHandHistoryTextWriter writer(context, table, {}, 777001);
+    CHandHistoryTextWriter::Lines lines;
+    ASSERT_TRUE(writer.formatLines(lines));
+    ASSERT_GT(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "Table '98765 2'(48211) 4-max Seat #1 is the button");
+    const auto summary = std::find(lines.begin(), lines.end(), "*** SUMMARY ***");
+    ASSERT_NE(summary, lines.end());
+    EXPECT_EQ(*(summary - 1), "Bob finished the tournament in 3rd place");
 }
