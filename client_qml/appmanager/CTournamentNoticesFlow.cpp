@@ -117,8 +117,9 @@ void CTournamentNoticesFlow::onTournamentPlayersChanged(std::uint64_t tournament
     if (!own)
         return;
     m_host.askYesNo(startConfirmationText(tournament, *own), m_host.text("dlg.messagebox-caption.tournament-start"), {},
-                    {}, [this, tournamentId](bool yes) {
-                        if (yes)
+                    {}, [this, alive = std::weak_ptr<int>(m_lifetime), tournamentId](bool yes) {
+                        // The question may outlive the flows (a new forms manager replaces them).
+                        if (yes && !alive.expired())
                             onTournamentStartConfirmed(tournamentId);
                     });
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Poker::cc {
@@ -71,6 +72,8 @@ private:
     std::vector<FinishData> m_finishData;
     // Invitations waiting for their tournament's player list.
     std::vector<FlowTournament> m_pendingStartConfirmations;
+    // Answers arriving after the flow is gone find this expired.
+    std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
 };
 
 } // namespace Poker::cc

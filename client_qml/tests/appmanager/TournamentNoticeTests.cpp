@@ -205,6 +205,18 @@ void TournamentFlowTest::startConfirmationQuestion()
     f.host.questions[1](true);
     COMPARE_LOG(f.log, (CallLog{"form.tournament-lobby 40", "tournament.confirm 40/1", "tournament.confirm 40/2"}));
 
+    // An answer after the flows are gone (a new forms manager replaced them) does nothing.
+    std::function<void(bool)> late;
+    {
+        NoticeFlows gone;
+        gone.entry(1, 0);
+        gone.notices.onTournamentInvite(40, 0);
+        gone.notices.onTournamentPlayersChanged(40);
+        QCOMPARE(gone.host.questions.size(), 1u);
+        late = gone.host.questions[0];
+    }
+    late(true);
+
     // Another tournament's list, or the own player missing from it: no question.
     NoticeFlows missing;
     missing.entry(2, 0);
