@@ -44,8 +44,37 @@ struct FlowTournament {
     bool isReEntry = false;
     std::uint32_t reEntryTimeLimit = 0;
     std::int64_t spinTotalPrizeAmount = 0;
-    int numPlayers = 0;
+    int numPlayers = 0; // registered players
+    std::int64_t buyIn = 0;
+    int moneyType = 'P';
     QString name;
+
+    bool isSpinAndGo() const { return type == 'G' && prizeDistribution == 'P'; }
+    // Preseating, seating or running.
+    bool isUnderway() const { return state == 'P' || state == 'S' || state == 'R'; }
+};
+
+// One entry of a player in a tournament's player list (places are 0-based; -1 outLevel: still playing).
+struct FlowTournamentEntry {
+    std::uint64_t playerId = 0;
+    unsigned entryIdx = 0;
+    int outLevel = -1;
+    int place = -1;
+    int placeTo = -1;
+    bool withTicket = false;
+    QString displayName;
+};
+
+// Whether the player may buy in again after an entry ended.
+struct FlowReEntryStatus {
+    bool periodActive = false;
+    bool allowedPersonal = false;
+};
+
+// Permissions of a tournament the notices ask for.
+enum TournamentPermission : int {
+    kPermissionTournamentRegister = 2002,
+    kPermissionTournamentViewLobby = 2005,
 };
 
 // The player's balance in a table's money type and the table's buy-in range.
@@ -79,12 +108,21 @@ struct FlowSettings {
     int maxSittingDownOrdinalCashTablesNumber = kNoLimit;
     int maxSittingDownRapidCashTablesNumber = kNoLimit;
     int maxSittingDownTotalCashTablesNumber = kNoLimit;
+    int maxSpinAndGoRegistrationsNumber = kNoLimit;
+    bool useDontConfirmTournamentStart = false;
     bool useWebengage = false;
     bool autoOpenDesktopLoginDialog = true;
     bool autoOpenMobileLoginDialog = true;
     bool isDesktop = true;
     bool requireSetDisplayNameIfEmpty = false;
 };
+
+// Whether tournaments of the type are switched on: sit-and-gos ('G') and the others each have
+// their switch; an unknown tournament counts as not a sit-and-go.
+inline bool tournamentKindEnabled(const FlowSettings& settings, int tournamentType)
+{
+    return tournamentType == 'G' ? settings.enableSitAndGo : settings.enableTournaments;
+}
 
 // The player's standing auto-action choices sent when sitting down.
 struct FlowGameOptions {

@@ -201,6 +201,10 @@ public:
     // Opens (or refuses) a table window; see CTableOpeningFlow::requestTableDlgShow.
     bool requestTableDlgShow(std::uint64_t tableId, unsigned entryIdx, bool openForm, int seatIdx,
                              const QString& password);
+    // Whether `additional` more spin-and-go registrations fit; on false `text` says why (and is
+    // shown with `showAlert`). See CTableOpeningFlow.
+    bool checkSpinAndGoRegistrationLimit(unsigned additional, bool showAlert, QString& text);
+    int activeSpinAndGoRegistrationsCount() const;
 
     // ---- session helpers
     // Forgets the saved login token and the stored PIN, then logs out.

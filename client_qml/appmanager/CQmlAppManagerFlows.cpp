@@ -13,6 +13,7 @@
 #include "protocol/converters/CValueTextConverter.h"
 #include "protocol/converters/TournamentTables.h"
 #include "protocol/messages/CMessage.h"
+#include "protocol/records/CPlayerInTournamentInfo.h"
 #include "protocol/records/CTableSeat.h"
 
 #include <QDateTime>
@@ -41,6 +42,7 @@ constexpr int kClientPlayNowResponse = 268;
 constexpr int kSngRematchInitial = 707;
 constexpr int kSngRematchPlayerReactedDecision = 708;
 constexpr int kSngRematchFinalStatus = 709;
+constexpr int kPlayersShareTournamentPrizeNotification = 901;
 constexpr int kPlayerAcceptTermsOfUse = 964;
 constexpr int kResult = 1;
 
@@ -115,6 +117,17 @@ bool CQmlAppManager::requestTableDlgShow(std::uint64_t tableId, unsigned entryId
     return table && m_flows->opening.requestTableDlgShow(*table, entryIdx, openForm, seatIdx, password);
 }
 
+bool CQmlAppManager::checkSpinAndGoRegistrationLimit(unsigned additional, bool showAlert, QString& text)
+{
+    // Without the flows there is nothing to count: every registration fits.
+    return !m_flows || m_flows->opening.checkSpinAndGoRegistrationLimit(additional, showAlert, text);
+}
+
+int CQmlAppManager::activeSpinAndGoRegistrationsCount() const
+{
+    return m_flows ? m_flows->opening.activeSpinAndGoRegistrationsCount() : 0;
+}
+
 void CQmlAppManager::handleNotification(const cdm::CNotification& notification)
 {
     handleQmlSide(notification);
@@ -175,6 +188,15 @@ void CQmlAppManager::handleQmlSide(const cdm::CNotification& n)
         break;
     case cdm::ntPlayerEndTournament:
         onPlayerEndTournament(n);
+        break;
+    case cdm::ntTournamentInvite:
+        m_flows->notices.onTournamentInvite(n.objectId(), n.uintParam());
+        break;
+    case cdm::ntTournamentPlayersChanged:
+        m_flows->notices.onTournamentPlayersChanged(n.objectId());
+        break;
+    case cdm::ntSecurityPermissionsUpdated:
+        m_flows->host.onPermissionsUpdated(n.getUIntParam("itemType"), n.objectId());
         break;
     default:
         break;
@@ -243,13 +265,23 @@ void CQmlAppManager::handleMessage(const cdm::CNotification& n)
             emit tournamentRematchAllowed(tournamentId, seconds);
         return;
     }
-    case kSngRematchPlayerReactedDecision:
-        emit tournamentRematchPlayerReactedDecision(field::id(message, "tournamentId"),
-                                                    field::list<std::int32_t>(message, "playersDecision"));
+    case kSngRematchPlayerReactedDecision: {
+        const std::uint64_t tournamentId = field::id(message, "tournamentId");
+        if (m_flows && m_flows->notices.kindEnabled(tournamentId))
+            emit tournamentRematchPlayerReactedDecision(tournamentId, field::list<std::int32_t>(message, "playersDecision"));
         return;
-    case kSngRematchFinalStatus:
-        emit tournamentRematchFinalStatusReceived(field::id(message, "tournamentId"),
-                                                  QString(QChar(field::int32(message, "finalStatus"))));
+    }
+    case kSngRematchFinalStatus: {
+        const std::uint64_t tournamentId = field::id(message, "tournamentId");
+        if (m_flows && m_flows->notices.kindEnabled(tournamentId))
+            emit tournamentRematchFinalStatusReceived(tournamentId, QString(QChar(field::int32(message, "finalStatus"))));
+        return;
+    }
+    case kPlayersShareTournamentPrizeNotification:
+        if (m_flows)
+            m_flows->notices.onPlayersShareTournamentPrize(
+                field::id(message, "tournamentId"),
+                flowTournamentEntriesOf(field::list<CPlayerInTournamentInfo>(message, "players")));
         return;
     default:
         return;
@@ -260,6 +292,8 @@ void CQmlAppManager::onLoginStateChanged(const cdm::CNotification&)
 {
     // Logged out with nothing remembered: the table windows have no session to show.
     cdm::CClientDataModel* model = dataModel();
+    if (model && !model->session().isLoggedIn() && m_flows)
+        m_flows->host.dropPermissionWaits();
     if (model && !model->session().isLoggedIn() && !model->session().hasCredentials() && m_formsManager)
         m_formsManager->closeAllTableForms(true);
 }
@@ -322,10 +356,13 @@ void CQmlAppManager::onPlayerLimitsAnswer(const cdm::CNotification& n)
 void CQmlAppManager::onPlayerEndTournament(const cdm::CNotification& n)
 {
     const std::uint64_t tournamentId = n.objectId();
+    if (!m_flows->notices.kindEnabled(tournamentId))
+        return;
     const unsigned entryIdx = n.getUIntParam("playerEntryIdx");
-    m_flows->notices.storeFinishData({tournamentId, entryIdx, n.getIntParam("withPrize") == 1, qs(n.getParam("text")),
-                                      n.getIntParam("proposeRematch") == 1});
-    checkToNotifyOnPlayerEndTournament(tournamentId, entryIdx, true, nullptr);
+    // A player who may buy in again is invited first; the result waits for that answer.
+    if (m_flows->notices.onPlayerEndTournament({tournamentId, entryIdx, n.getIntParam("withPrize") == 1,
+                                                qs(n.getParam("text")), n.getIntParam("proposeRematch") == 1}))
+        checkToNotifyOnPlayerEndTournament(tournamentId, entryIdx, true, nullptr);
 }
 
 void CQmlAppManager::checkToNotifyOnPlayerEndTournament(id_type tournamentId, uint playerEntryIdx, bool showInfoForm,

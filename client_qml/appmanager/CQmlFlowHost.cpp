@@ -11,6 +11,8 @@
 #include "protocol/config/CMiniConfig.h"
 #include "protocol/converters/CValueTextConverter.h"
 #include "protocol/converters/GameTypeTables.h"
+#include "protocol/money/MoneyFormat.h"
+#include "protocol/money/MoneyTables.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -20,6 +22,7 @@ namespace Poker::cc {
 namespace {
 
 constexpr int kLeaveWithoutNotice = 'N';
+constexpr std::uint32_t kTournamentItem = 3; // the item type of a tournament's permissions
 
 FlowTable flowTableOf(const CTableInfo& info)
 {
@@ -42,7 +45,33 @@ FlowTable flowTableOf(const CTableInfo& info)
     return table;
 }
 
+FlowTournament flowTournamentOf(const CTournamentInfo& info)
+{
+    FlowTournament tournament;
+    tournament.id = info.tournamentId;
+    tournament.type = info.tournamentType;
+    tournament.state = info.state;
+    tournament.prizeDistribution = info.prizeDistribution;
+    tournament.isReEntry = info.isReEntryTournament();
+    tournament.reEntryTimeLimit = info.reEntryTimeLimit;
+    tournament.numPlayers = static_cast<int>(info.numPlayers);
+    tournament.buyIn = info.buyIn;
+    tournament.moneyType = info.moneyType;
+    tournament.name = qs(info.name);
+    return tournament;
+}
+
 } // namespace
+
+std::vector<FlowTournamentEntry> flowTournamentEntriesOf(const std::vector<CPlayerInTournamentInfo>& players)
+{
+    std::vector<FlowTournamentEntry> entries;
+    entries.reserve(players.size());
+    for (const CPlayerInTournamentInfo& player : players)
+        entries.push_back({player.playerId, static_cast<unsigned>(player.playerEntryIdx), player.outLevel, player.place,
+                           player.placeTo, player.withTicket, qs(player.displayName)});
+    return entries;
+}
 
 std::optional<FlowTable> CQmlFlowHost::table(std::uint64_t tableId)
 {
@@ -58,9 +87,110 @@ std::optional<FlowTable> CQmlFlowHost::table(std::uint64_t tableId)
     return std::nullopt;
 }
 
-std::optional<FlowTournament> CQmlFlowHost::tournament(std::uint64_t)
+std::optional<FlowTournament> CQmlFlowHost::tournament(std::uint64_t tournamentId)
 {
-    return std::nullopt; // the data model keeps no tournament records yet
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    if (!model || tournamentId == 0 || !model->tournaments().isKnown(tournamentId))
+        return std::nullopt;
+    const CTournamentInfoEx info = model->tournaments().getTournamentInfo(tournamentId);
+    FlowTournament tournament = flowTournamentOf(info);
+    tournament.spinTotalPrizeAmount = info.spinTotalPrizeAmount;
+    return tournament;
+}
+
+std::uint64_t CQmlFlowHost::ownPlayerId() const
+{
+    return m_manager.dataModel() ? m_manager.dataModel()->account().playerId() : 0;
+}
+
+std::vector<FlowTournament> CQmlFlowHost::playerTournaments() const
+{
+    std::vector<FlowTournament> tournaments;
+    if (cdm::CClientDataModel* model = m_manager.dataModel()) {
+        for (const CTournamentInfo& info : model->tournaments().getPlayerTournaments(ownPlayerId()))
+            tournaments.push_back(flowTournamentOf(info));
+    }
+    return tournaments;
+}
+
+std::vector<FlowTournamentEntry> CQmlFlowHost::tournamentPlayers(std::uint64_t tournamentId) const
+{
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    return model ? flowTournamentEntriesOf(model->tournaments().getTournamentPlayers(tournamentId))
+                 : std::vector<FlowTournamentEntry>{};
+}
+
+std::vector<FlowTournamentEntry> CQmlFlowHost::ownTournamentEntries(std::uint64_t tournamentId) const
+{
+    std::vector<CPlayerInTournamentInfo> own;
+    if (cdm::CClientDataModel* model = m_manager.dataModel())
+        model->tournaments().getPlayerEntries(tournamentId, ownPlayerId(), own);
+    return flowTournamentEntriesOf(own);
+}
+
+unsigned CQmlFlowHost::playerEntriesInTournament(std::uint64_t tournamentId) const
+{
+    return m_manager.dataModel() ? m_manager.dataModel()->playerEntriesInTournament(tournamentId) : 0;
+}
+
+FlowReEntryStatus CQmlFlowHost::reEntryStatus(std::uint64_t tournamentId, unsigned entryIdx) const
+{
+    if (!m_manager.dataModel())
+        return {};
+    const cdm::CPlayerInTournamentState state =
+        m_manager.dataModel()->tournaments().getPlayerTournamentStatus(tournamentId, entryIdx);
+    return {state.isReEntryPeriodActive, state.reEntryAllowedPersonal};
+}
+
+bool CQmlFlowHost::tournamentPermissionsKnown(std::uint64_t tournamentId) const
+{
+    return m_manager.dataModel() && m_manager.dataModel()->account().hasItemPermissions(kTournamentItem, tournamentId);
+}
+
+bool CQmlFlowHost::hasTournamentPermission(std::uint64_t tournamentId, int permission) const
+{
+    return m_manager.dataModel()
+           && m_manager.dataModel()->account().hasPermission(permission, kTournamentItem, tournamentId);
+}
+
+void CQmlFlowHost::runWithTournamentPermissions(std::uint64_t tournamentId, std::function<void()> function)
+{
+    if (tournamentPermissionsKnown(tournamentId)) {
+        function();
+        return;
+    }
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    if (!model)
+        return;
+    std::vector<std::function<void()>>& waiting = m_permissionWaits[tournamentId];
+    waiting.push_back(std::move(function));
+    // One question per tournament, however many reactions wait for its answer.
+    if (waiting.size() == 1)
+        model->requestPlayerPermissions(kTournamentItem, tournamentId, m_manager.requester());
+}
+
+void CQmlFlowHost::onPermissionsUpdated(std::uint32_t itemType, std::uint64_t itemId)
+{
+    if (itemType != kTournamentItem)
+        return;
+    const auto found = m_permissionWaits.find(itemId);
+    if (found == m_permissionWaits.end())
+        return;
+    // Taken out first: a waiting function may wait again.
+    const std::vector<std::function<void()>> due = std::move(found->second);
+    m_permissionWaits.erase(found);
+    for (const std::function<void()>& function : due)
+        function();
+}
+
+QString CQmlFlowHost::moneyText(std::int64_t amount, int moneyType) const
+{
+    return qs(formatMoney(amount, moneyType));
+}
+
+QString CQmlFlowHost::moneyTypeName(int moneyType) const
+{
+    return qs(moneyTypeConverter().findByValue(moneyType).text);
 }
 
 QString CQmlFlowHost::tablePassword(std::uint64_t tableId)
@@ -177,6 +307,25 @@ void CQmlFlowHost::requestPlayNow(const FlowTable& table, const QString& passwor
     const vex::base::CStringUtf8 strategy = cdm::playnow::buildJoinSimilarTableParams(
         *model, table.id, table.moneyType, "seated4-bankroll", utf8(password), cashAmount, {}, -1);
     model->requestPlayNow(strategy, withSitdown, m_manager.requester());
+}
+
+void CQmlFlowHost::refreshTournamentInfo(std::uint64_t tournamentId)
+{
+    // The record's arrival posts the tournament-changed notification the restore waits for.
+    if (m_manager.dataModel())
+        m_manager.dataModel()->requestLobbyTournamentInfo(tournamentId, m_manager.requester());
+}
+
+void CQmlFlowHost::requestTournamentConfirm(std::uint64_t tournamentId, unsigned entryIdx)
+{
+    if (m_manager.dataModel())
+        m_manager.dataModel()->requestTournamentConfirm(tournamentId, entryIdx, m_manager.requester());
+}
+
+void CQmlFlowHost::requestTournamentPlayers(std::uint64_t tournamentId)
+{
+    if (m_manager.dataModel())
+        m_manager.dataModel()->requestTournamentPlayers(tournamentId, 0, -1, {}, m_manager.requester(), false, true);
 }
 
 void CQmlFlowHost::requestTablesListForGameType(int gameType)

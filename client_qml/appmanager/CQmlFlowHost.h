@@ -2,12 +2,21 @@
 
 #include "appmanager/IAppFlowHost.h"
 
+#include <map>
+
+namespace Poker {
+class CPlayerInTournamentInfo;
+}
+
 namespace Poker::cc {
 
 class CQmlAppManager;
 
+// A tournament's player records as the flows read them.
+std::vector<FlowTournamentEntry> flowTournamentEntriesOf(const std::vector<CPlayerInTournamentInfo>& players);
+
 // The flows' view of the running application: the manager's data model, configuration, texts,
-// alerts and QML signals. Records the data model does not keep (tournaments) read as unknown.
+// alerts and QML signals.
 class CQmlFlowHost : public IAppFlowHost {
 public:
     explicit CQmlFlowHost(CQmlAppManager& manager) : m_manager(manager) {}
@@ -29,6 +38,22 @@ public:
     bool isSelectTablePending(std::uint64_t tableId) const override;
     bool dontOpenTournamentLobbyOnStart() const override;
 
+    std::uint64_t ownPlayerId() const override;
+    std::vector<FlowTournament> playerTournaments() const override;
+    std::vector<FlowTournamentEntry> tournamentPlayers(std::uint64_t tournamentId) const override;
+    std::vector<FlowTournamentEntry> ownTournamentEntries(std::uint64_t tournamentId) const override;
+    unsigned playerEntriesInTournament(std::uint64_t tournamentId) const override;
+    FlowReEntryStatus reEntryStatus(std::uint64_t tournamentId, unsigned entryIdx) const override;
+    bool tournamentPermissionsKnown(std::uint64_t tournamentId) const override;
+    bool hasTournamentPermission(std::uint64_t tournamentId, int permission) const override;
+    void runWithTournamentPermissions(std::uint64_t tournamentId, std::function<void()> function) override;
+    QString moneyText(std::int64_t amount, int moneyType) const override;
+    QString moneyTypeName(int moneyType) const override;
+    // The player's permissions of an item arrived: the functions waiting for a tournament's run.
+    void onPermissionsUpdated(std::uint32_t itemType, std::uint64_t itemId);
+    // Logged out: nothing waits for permissions any more.
+    void dropPermissionWaits() { m_permissionWaits.clear(); }
+
     void requestSelectTable(std::uint64_t tableId, unsigned entryIdx, const QString& password) override;
     void requestSubscribeTable(std::uint64_t tableId, unsigned entryIdx, const QString& password) override;
     void requestUnsubscribeTable(std::uint64_t tableId, unsigned entryIdx) override;
@@ -39,7 +64,9 @@ public:
     void requestTableCommand(std::uint64_t tableId, unsigned entryIdx, int command) override;
     void postPreOpenGoToTable(std::uint64_t tableId, unsigned entryIdx, int seatIdx) override;
     void restartLocationDetection() override {}
-    void refreshTournamentInfo(std::uint64_t) override {} // no tournament records to refresh yet
+    void refreshTournamentInfo(std::uint64_t tournamentId) override;
+    void requestTournamentConfirm(std::uint64_t tournamentId, unsigned entryIdx) override;
+    void requestTournamentPlayers(std::uint64_t tournamentId) override;
 
     bool hasCredentials() const override;
     bool hasSavedLoginToken() const override;
@@ -66,6 +93,7 @@ public:
 
 private:
     CQmlAppManager& m_manager;
+    std::map<std::uint64_t, std::vector<std::function<void()>>> m_permissionWaits;
 };
 
 } // namespace Poker::cc

@@ -19,13 +19,6 @@ constexpr const char* kPointsGames = "NFUILMfghAVW?@bcd";
 constexpr int kMixedGame = '#';
 const QString kVelmora = QStringLiteral("Velmora");
 
-// One limit check: the limit, the seats counted against it, and the text key of a refusal.
-struct SitDownLimit {
-    int limit;
-    int count;
-    const char* key;
-};
-
 } // namespace
 
 bool CTableOpeningFlow::isPointsGameTable(const FlowTable& table) const
@@ -155,15 +148,55 @@ bool CTableOpeningFlow::checkSitDownLimits(bool isRapid, int additional)
     for (const SitDownLimit& check : checks) {
         if (check.limit >= additional + check.count)
             continue;
-        const char* key = check.key && m_host.hasText(check.key) ? check.key
-                                                                 : "error-message.too-many-sitting-down-cash-tables";
-        const QString text = m_host.text(key)
-                                 .replace(QStringLiteral("%1"), QString::number(check.count))
-                                 .replace(QStringLiteral("%2"), QString::number(check.limit));
-        m_host.showErrorAlert(text, kVelmora, false);
+        m_host.showErrorAlert(limitText(check), kVelmora, false);
         return false;
     }
     return true;
+}
+
+QString CTableOpeningFlow::limitText(const SitDownLimit& check) const
+{
+    const char* key = check.key && m_host.hasText(check.key) ? check.key : "error-message.too-many-sitting-down-cash-tables";
+    return m_host.text(key)
+        .replace(QStringLiteral("%1"), QString::number(check.count))
+        .replace(QStringLiteral("%2"), QString::number(check.limit));
+}
+
+int CTableOpeningFlow::activeSpinAndGoRegistrationsCount() const
+{
+    if (!m_host.loginActionsDone())
+        return 0;
+    int count = 0;
+    for (const FlowTournament& tournament : m_host.playerTournaments()) {
+        if (!tournament.isSpinAndGo() || tournament.state == 'C' || tournament.state == 'D' || tournament.state == 'U')
+            continue;
+        if (!tournament.isUnderway()) {
+            ++count;
+            continue;
+        }
+        // In play: every entry still playing (or not listed yet) holds a registration.
+        const std::vector<FlowTournamentEntry> own = m_host.ownTournamentEntries(tournament.id);
+        const unsigned entries = std::max(m_host.playerEntriesInTournament(tournament.id), 1u);
+        for (unsigned entryIdx = 0; entryIdx < entries; ++entryIdx) {
+            const auto record = std::find_if(own.begin(), own.end(),
+                                             [&](const FlowTournamentEntry& e) { return e.entryIdx == entryIdx; });
+            if (record == own.end() || record->outLevel == -1)
+                ++count;
+        }
+    }
+    return count;
+}
+
+bool CTableOpeningFlow::checkSpinAndGoRegistrationLimit(unsigned additional, bool showAlert, QString& text)
+{
+    const SitDownLimit check{m_host.settings().maxSpinAndGoRegistrationsNumber, activeSpinAndGoRegistrationsCount(),
+                             "error-message.too-many-spin-and-go-registrations"};
+    if (std::int64_t(check.limit) >= std::int64_t(additional) + check.count)
+        return true;
+    text = limitText(check);
+    if (showAlert)
+        m_host.showErrorAlert(text, kVelmora, false);
+    return false;
 }
 
 void CTableOpeningFlow::selectTable(const FlowTable& table, unsigned entryIdx, const QString& password, bool openForm,

@@ -33,6 +33,11 @@ public:
                      std::int64_t cashAmount);
     // True when `additional` more seats fit under the limits; otherwise an error alert was shown.
     bool checkSitDownLimits(bool isRapid, int additional);
+    // Spin-and-go registrations the player holds: one per registration, in a running tournament
+    // one per entry still playing.
+    int activeSpinAndGoRegistrationsCount() const;
+    // Whether `additional` more registrations fit; on false `text` says why (and is shown when asked).
+    bool checkSpinAndGoRegistrationLimit(unsigned additional, bool showAlert, QString& text);
     bool isPointsGameTable(const FlowTable& table) const;
     // Casino tables have no window in this client: the player is told so (or that too many
     // tables are open); always false.
@@ -53,6 +58,15 @@ private:
     bool routePlayNowTable(const FlowTable& table, unsigned entryIdx);
     void takePendingSeat(std::uint64_t tableId, unsigned entryIdx, int seatIdx);
     QString tooManyTablesText(const FlowTable& table) const;
+    // One limit check: the limit, what is counted against it, and the text key of a refusal.
+    struct SitDownLimit {
+        int limit;
+        int count;
+        const char* key;
+    };
+    // The refusal's text with the count and the limit; keys without a text fall back to the
+    // general sit-down refusal.
+    QString limitText(const SitDownLimit& check) const;
 
     IAppFlowHost& m_host;
     IFormsManager& m_forms;

@@ -13,16 +13,6 @@ namespace {
 
 constexpr int kNoSeat = 255;
 
-bool isUnderway(int state)
-{
-    return state == 'P' || state == 'S' || state == 'R';
-}
-
-bool kindEnabled(const FlowSettings& settings, const FlowTournament& tournament)
-{
-    return tournament.type == 'G' ? settings.enableSitAndGo : settings.enableTournaments;
-}
-
 } // namespace
 
 bool CTournamentTablesFlow::takePreviousRecord(const FlowTournament& tournament, std::uint64_t tableId,
@@ -67,7 +57,7 @@ void CTournamentTablesFlow::onTournamentSitDown(const cdm::CNotification& notifi
     tournament.id = table->tournamentId;
     if (const std::optional<FlowTournament> known = m_host.tournament(table->tournamentId))
         tournament = *known;
-    if (!kindEnabled(m_host.settings(), tournament))
+    if (!tournamentKindEnabled(m_host.settings(), tournament.type))
         return;
 
     SeatedTable previous;
@@ -145,10 +135,20 @@ void CTournamentTablesFlow::onTournamentChanged(std::uint64_t tournamentId)
     const auto recorded = m_tournamentTablesToRestore.find(tournamentId);
     if (recorded == m_tournamentTablesToRestore.end())
         return;
-    const EntryTables entries = std::move(recorded->second);
+    EntryTables entries = std::move(recorded->second);
     m_tournamentTablesToRestore.erase(recorded);
+    m_host.runWithTournamentPermissions(tournamentId, [this, tournamentId, entries = std::move(entries)] {
+        openRecordedTournamentTables(tournamentId, entries);
+    });
+}
+
+void CTournamentTablesFlow::openRecordedTournamentTables(std::uint64_t tournamentId, const EntryTables& entries)
+{
+    // Without the right to see the tournament the recorded tables are dropped.
+    if (!m_host.hasTournamentPermission(tournamentId, kPermissionTournamentViewLobby))
+        return;
     const std::optional<FlowTournament> tournament = m_host.tournament(tournamentId);
-    if (!tournament || !isUnderway(tournament->state))
+    if (!tournament || !tournament->isUnderway())
         return;
     if (m_host.settings().isDesktop && !m_host.dontOpenTournamentLobbyOnStart() && tournament->prizeDistribution != 'P')
         m_forms.showTournamentLobby(tournamentId);

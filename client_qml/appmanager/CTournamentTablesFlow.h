@@ -50,9 +50,11 @@ private:
     bool takePreviousRecord(const FlowTournament& tournament, std::uint64_t tableId, unsigned entryIdx,
                             SeatedTable& previous, unsigned& previousEntry);
 
-    IAppFlowHost& m_host;
     void restoreCashTable(const FlowTable& table, const PlayerTable& seated, int& openCount);
+    // Runs once the player's permissions of the tournament are known.
+    void openRecordedTournamentTables(std::uint64_t tournamentId, const EntryTables& entries);
 
+    IAppFlowHost& m_host;
     IFormsManager& m_forms;
     CTableOpeningFlow& m_opening;
     std::map<std::uint64_t, EntryTables> m_openTournamentTables;

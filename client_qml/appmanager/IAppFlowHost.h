@@ -38,6 +38,24 @@ public:
     virtual bool dontOpenTournamentLobbyOnStart() const = 0;
     virtual bool serverSwitch(const char* name) const = 0;
 
+    // ---- tournaments
+    virtual std::uint64_t ownPlayerId() const = 0;
+    // The tournaments the logged-in player is registered in.
+    virtual std::vector<FlowTournament> playerTournaments() const = 0;
+    // The tournament's player list, and the logged-in player's own entries in it.
+    virtual std::vector<FlowTournamentEntry> tournamentPlayers(std::uint64_t tournamentId) const = 0;
+    virtual std::vector<FlowTournamentEntry> ownTournamentEntries(std::uint64_t tournamentId) const = 0;
+    virtual unsigned playerEntriesInTournament(std::uint64_t tournamentId) const = 0;
+    virtual FlowReEntryStatus reEntryStatus(std::uint64_t tournamentId, unsigned entryIdx) const = 0;
+    virtual bool tournamentPermissionsKnown(std::uint64_t tournamentId) const = 0;
+    virtual bool hasTournamentPermission(std::uint64_t tournamentId, int permission) const = 0;
+    // Runs the function at once when the player's permissions of the tournament are known, else
+    // asks for them and runs it when they arrive.
+    virtual void runWithTournamentPermissions(std::uint64_t tournamentId, std::function<void()> function) = 0;
+    // The amount written in its money type, and the money type's name.
+    virtual QString moneyText(std::int64_t amount, int moneyType) const = 0;
+    virtual QString moneyTypeName(int moneyType) const = 0;
+
     // ---- requests, sent with the manager as requester
     virtual void requestSelectTable(std::uint64_t tableId, unsigned entryIdx, const QString& password) = 0;
     virtual void requestSubscribeTable(std::uint64_t tableId, unsigned entryIdx, const QString& password) = 0;
@@ -53,6 +71,9 @@ public:
     virtual void restartLocationDetection() = 0;
     // Asks for the tournament's information; its arrival is a tournament-changed notification.
     virtual void refreshTournamentInfo(std::uint64_t tournamentId) = 0;
+    virtual void requestTournamentConfirm(std::uint64_t tournamentId, unsigned entryIdx) = 0;
+    // The whole player list of the tournament.
+    virtual void requestTournamentPlayers(std::uint64_t tournamentId) = 0;
 
     // ---- session
     virtual bool hasCredentials() const = 0;

@@ -49,6 +49,8 @@ public:
                                                  const QString& text, bool proposeRematch) = 0;
     virtual void showTournamentReEntryInvitation(std::uint64_t tournamentId, unsigned entryIdx,
                                                  const QString& message) = 0;
+    virtual void showPlayersShareTournamentPrizeNotification(std::uint64_t tournamentId,
+                                                             const std::vector<FlowTournamentEntry>& players) = 0;
 
     // ---- session
     virtual void showLoginForm() = 0;

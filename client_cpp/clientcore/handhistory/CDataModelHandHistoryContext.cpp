@@ -14,6 +14,16 @@ CCurrencyInfo CDataModelHandHistoryContext::currencyInfo(std::int32_t moneyType)
     return m_model.currencies().currencyInfoByMoneyType(moneyType);
 }
 
+std::vector<CPlayerInTournamentInfo> CDataModelHandHistoryContext::tournamentPlayers(std::uint64_t tournamentId) const
+{
+    return m_model.tournaments().getTournamentPlayers(tournamentId);
+}
+
+std::vector<std::uint64_t> CDataModelHandHistoryContext::playerTableIds(std::uint64_t tournamentId) const
+{
+    return m_model.tournaments().getPlayerTableIds(tournamentId);
+}
+
 bool CDataModelHandHistoryContext::isAuthorized() const
 {
     return m_model.session().isLoggedIn();

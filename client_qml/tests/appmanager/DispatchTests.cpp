@@ -11,7 +11,9 @@
 #include "cdm/notifications/CNotification.h"
 #include "cdm/notifications/NotificationType.h"
 #include "protocol/converters/TournamentTables.h"
+#include "protocol/records/CPlayerInTournamentInfo.h"
 #include "protocol/records/CTableInfo.h"
+#include "protocol/records/CTournamentInfoEx.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -156,4 +158,72 @@ void DispatchTest::accountChangeAsksForMissingDetails()
         QVERIFY2(log == row.expected, (std::string(row.name) + ": got" + joined(log)).c_str());
         manager.setFormsManager(nullptr);
     }
+}
+
+void DispatchTest::tournamentNoticesReadTheTournamentsStore()
+{
+    TestAppManager manager;
+    manager.createDataModel();
+    CallLog log;
+    RecordingFormsManager forms(log);
+    manager.setFormsManager(&forms);
+    Poker::cdm::CClientDataModel& model = *manager.dataModel();
+    model.account().setPlayerId(1);
+    Poker::CTournamentInfoEx sitAndGo;
+    sitAndGo.tournamentId = 40;
+    sitAndGo.tournamentType = 'G';
+    sitAndGo.state = 'R';
+    sitAndGo.numPlayers = 9;
+    model.tournaments().setTournamentInfo(sitAndGo);
+    Poker::CTableInfo table;
+    table.tableId = 500;
+    table.tournamentId = 40;
+    model.tables().applyTableInfo(table);
+
+    // The store's record says sit-and-go: with sit-and-gos switched off the seating is ignored.
+    manager.flowSettings().enableSitAndGo = false;
+    CNotification sitDown(Poker::cdm::ntTournamentSitDown, 500);
+    manager.handleNotification(sitDown);
+    QVERIFY2(log.empty(), joined(log).c_str());
+    manager.flowSettings().enableSitAndGo = true;
+    manager.handleNotification(sitDown);
+    QCOMPARE(log.back(), std::string("form.create 500/0 preOpen=0 seat=255"));
+
+    // The entry's re-entry period from the store: an invitation in place of the result.
+    Poker::CPlayerInTournamentInfo own;
+    own.playerId = 1;
+    own.tournamentId = 40;
+    own.place = 2;
+    own.placeTo = 2;
+    model.tournaments().setTournamentPlayers(40, {own});
+    Poker::cdm::CPlayerInTournamentState status;
+    status.isReEntryPeriodActive = true;
+    status.reEntryAllowedPersonal = true;
+    model.tournaments().setPlayerTournamentStatus(40, 0, status);
+    log.clear();
+    CNotification ended(Poker::cdm::ntPlayerEndTournament, 40);
+    ended.setParamUInt("playerEntryIdx", 0);
+    manager.handleNotification(ended);
+    QCOMPARE(log.size(), 1u);
+    QVERIFY2(log[0].rfind("form.reentry 40/0 ", 0) == 0, log[0].c_str());
+
+    // An invitation waits for the tournament's permissions, then opens the lobby and confirms.
+    Poker::CTournamentInfoEx scheduled;
+    scheduled.tournamentId = 41;
+    scheduled.tournamentType = 'S';
+    scheduled.state = 'S';
+    model.tournaments().setTournamentInfo(scheduled);
+    manager.flowSettings().useDontConfirmTournamentStart = true;
+    log.clear();
+    CNotification invite(Poker::cdm::ntTournamentInvite, 41);
+    manager.handleNotification(invite);
+    QVERIFY(log.empty());
+    model.account().setPermissions({2005, 2002}, 3, 41);
+    CNotification granted(Poker::cdm::ntSecurityPermissionsUpdated, 41);
+    granted.setParamUInt("itemType", 3);
+    manager.handleNotification(granted);
+    manager.handleNotification(granted); // run once
+    COMPARE_LOG(log, (CallLog{"form.tournament-lobby 41"}));
+
+    manager.setFormsManager(nullptr);
 }

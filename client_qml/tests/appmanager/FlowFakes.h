@@ -62,6 +62,26 @@ public:
     bool noLobbyOnStart = false;
     std::vector<std::pair<int, std::function<void()>>> deferred;
     std::vector<std::function<void(bool)>> questions;
+    // Tournaments: the own player, the player lists (own entries are those of ownId), re-entry states.
+    std::uint64_t ownId = 1;
+    std::vector<std::uint64_t> registeredIn;
+    std::map<std::uint64_t, std::vector<FlowTournamentEntry>> players;
+    std::map<std::uint64_t, unsigned> entryCounts;
+    std::map<std::pair<std::uint64_t, unsigned>, FlowReEntryStatus> reEntry;
+    // Permissions granted in every tournament; while unknown, functions wait until the test runs them.
+    std::set<int> granted{kPermissionTournamentRegister, kPermissionTournamentViewLobby};
+    bool permissionsKnown = true;
+    std::vector<std::function<void()>> permissionWaits;
+
+    // The permissions arrive: the waiting functions run.
+    void permissionsArrive()
+    {
+        permissionsKnown = true;
+        auto due = std::move(permissionWaits);
+        permissionWaits.clear();
+        for (auto& function : due)
+            function();
+    }
 
     void add(const FlowTable& table) { tables[table.id] = table; }
     // Runs the delays due now; returns their milliseconds in order.
@@ -110,6 +130,57 @@ public:
     bool isSelectTablePending(std::uint64_t id) const override { return selectPending.count(id) != 0; }
     bool dontOpenTournamentLobbyOnStart() const override { return noLobbyOnStart; }
 
+    std::uint64_t ownPlayerId() const override { return ownId; }
+    std::vector<FlowTournament> playerTournaments() const override
+    {
+        std::vector<FlowTournament> list;
+        for (std::uint64_t id : registeredIn)
+            list.push_back(tournaments.at(id));
+        return list;
+    }
+    std::vector<FlowTournamentEntry> tournamentPlayers(std::uint64_t id) const override
+    {
+        const auto found = players.find(id);
+        return found == players.end() ? std::vector<FlowTournamentEntry>{} : found->second;
+    }
+    std::vector<FlowTournamentEntry> ownTournamentEntries(std::uint64_t id) const override
+    {
+        std::vector<FlowTournamentEntry> own;
+        for (const FlowTournamentEntry& entry : tournamentPlayers(id))
+            if (entry.playerId == ownId)
+                own.push_back(entry);
+        return own;
+    }
+    unsigned playerEntriesInTournament(std::uint64_t id) const override
+    {
+        const auto found = entryCounts.find(id);
+        return found == entryCounts.end() ? 0 : found->second;
+    }
+    FlowReEntryStatus reEntryStatus(std::uint64_t id, unsigned entry) const override
+    {
+        const auto found = reEntry.find({id, entry});
+        return found == reEntry.end() ? FlowReEntryStatus{} : found->second;
+    }
+    bool tournamentPermissionsKnown(std::uint64_t) const override { return permissionsKnown; }
+    bool hasTournamentPermission(std::uint64_t, int permission) const override
+    {
+        return permissionsKnown && granted.count(permission) != 0;
+    }
+    void runWithTournamentPermissions(std::uint64_t id, std::function<void()> function) override
+    {
+        if (permissionsKnown) {
+            function();
+            return;
+        }
+        log("permissions.wait " + std::to_string(id));
+        permissionWaits.push_back(std::move(function));
+    }
+    QString moneyText(std::int64_t amount, int moneyType) const override
+    {
+        return QString::number(amount) + QChar(moneyType);
+    }
+    QString moneyTypeName(int moneyType) const override { return QStringLiteral("money-") + QChar(moneyType); }
+
     void requestSelectTable(std::uint64_t id, unsigned entry, const QString& password) override
     {
         log("select " + ids(id, entry) + (password.isEmpty() ? "" : " " + str(password)));
@@ -139,6 +210,8 @@ public:
     }
     void restartLocationDetection() override { log("geo.restart"); }
     void refreshTournamentInfo(std::uint64_t id) override { log("tournament.refresh " + std::to_string(id)); }
+    void requestTournamentConfirm(std::uint64_t id, unsigned entry) override { log("tournament.confirm " + ids(id, entry)); }
+    void requestTournamentPlayers(std::uint64_t id) override { log("tournament.players " + std::to_string(id)); }
 
     bool hasCredentials() const override { return credentials; }
     bool hasSavedLoginToken() const override { return savedToken; }
@@ -270,6 +343,11 @@ public:
     void showTournamentReEntryInvitation(std::uint64_t id, unsigned entry, const QString& message) override
     {
         log("form.reentry " + ids(id, entry) + " " + str(message));
+    }
+    void showPlayersShareTournamentPrizeNotification(std::uint64_t id,
+                                                     const std::vector<FlowTournamentEntry>& players) override
+    {
+        log("form.shared-prize " + std::to_string(id) + " players=" + std::to_string(players.size()));
     }
     void showLoginForm() override { log("form.login"); }
     void showTfaLoginVerificationForm() override { log("form.tfa"); }

@@ -26,6 +26,12 @@ private slots:
     void spinAndGoSlotMachine();
     void tablesComeBackAfterLogin();
     void finishRecordsAndRematchTiming();
+    void restoreWaitsForTournamentPermissions();
+    void endOfEntryInvitesToReEnter();
+    void invitationConfirmsOrQueues();
+    void startConfirmationQuestion();
+    void sharedPrizeNotice();
+    void spinAndGoRegistrationLimit();
 };
 
 // Failed logins and the terms of use.
@@ -43,4 +49,5 @@ private slots:
     void notificationsReachTheFlowsAndSignals();
     void answersReachOnlyTheirSender();
     void accountChangeAsksForMissingDetails();
+    void tournamentNoticesReadTheTournamentsStore();
 };

@@ -1,6 +1,7 @@
 #include "FlowTests.h"
 
 #include "FlowFakes.h"
+#include "TournamentFlowFixture.h"
 
 #include "appmanager/CLoginAnswersFlow.h"
 #include "appmanager/CTableOpeningFlow.h"
@@ -16,35 +17,6 @@
 using namespace Poker::cc;
 using namespace Poker::cc::test;
 using Poker::cdm::CNotification;
-
-namespace {
-
-
-
-struct TournamentFlows {
-    CallLog log;
-    FakeFlowHost host{log};
-    RecordingFormsManager forms{log};
-    CTableOpeningFlow opening{host, forms};
-    CTournamentTablesFlow tables{host, forms, opening};
-    CTournamentNoticesFlow notices{host, forms};
-
-    void table(std::uint64_t id, std::uint64_t tournamentId)
-    {
-        FlowTable t;
-        t.id = id;
-        t.tournamentId = tournamentId;
-        host.add(t);
-    }
-    void sitDown(std::uint64_t tableId, unsigned entry)
-    {
-        CNotification n(Poker::cdm::ntTournamentSitDown, tableId);
-        n.setUIntParam(entry);
-        tables.onTournamentSitDown(n);
-    }
-};
-
-} // namespace
 
 void TournamentFlowTest::sitDownOpensReusesAndTakesOverWindows()
 {
