@@ -47,7 +47,7 @@ struct FlowTournament {
     int numPlayers = 0; // registered players
     std::int64_t buyIn = 0;
     int moneyType = 'P';
-    QString name;
+    QString name{};
 
     bool isSpinAndGo() const { return type == 'G' && prizeDistribution == 'P'; }
     // Preseating, seating or running.
@@ -62,7 +62,7 @@ struct FlowTournamentEntry {
     int place = -1;
     int placeTo = -1;
     bool withTicket = false;
-    QString displayName;
+    QString displayName{};
 };
 
 // Whether the player may buy in again after an entry ended.
@@ -160,8 +160,8 @@ struct PlayNowAnswer {
 struct LoginAnswer {
     int answerType = 1;
     int resultCode = 0;
-    QString contentRef;
-    QString version;
+    QString contentRef{};
+    QString version{};
     std::uint64_t termsId = 0;
     bool majorChanges = false;
 };

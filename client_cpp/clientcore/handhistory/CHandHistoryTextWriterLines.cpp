@@ -428,7 +428,9 @@ void CHandHistoryTextWriter::writeSeatSummary(Walk& walk, const CClientGameState
 {
     const SeatSummary& summary = walk.summaries[seatIndex];
     const std::vector<int>& cards = state.m_seats[seatIndex].m_cards.cards();
-    const std::string cardsPart = lastCardShown(cards) ? " " + cardsText(cards) : "";
+    std::string cardsPart;
+    if (lastCardShown(cards))
+        cardsPart.append(" ").append(cardsText(cards));
     std::string line = summary.text;
     switch (summary.shownAction) {
     case kShowCards:

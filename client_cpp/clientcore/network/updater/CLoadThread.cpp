@@ -18,7 +18,6 @@
 #include <QUrl>
 
 #include <chrono>
-#include <fstream>
 #include <thread>
 
 Q_DECLARE_LOGGING_CATEGORY(lcLoaderFiles)
@@ -100,12 +99,6 @@ std::string majorOf(const std::map<std::string, std::string>& section, bool& fou
 bool isZipName(const std::string& name)
 {
     return QString::fromStdString(name).endsWith(QLatin1String(".zip"), Qt::CaseInsensitive);
-}
-
-QByteArray readFile(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
 } // namespace
