@@ -233,9 +233,11 @@ TEST(ClubsStore, ListsReplaceWhatAKeyHeld)
     store.setClubMembers(1, {member(5, {{'T', 1}}), member(6), member(5, {{'T', 2}})});
     const auto members = store.clubMembers(1);
     ASSERT_EQ(members.size(), 2u);
-    for (const auto& m : members)
-        if (m.playerId == 5)
+    for (const auto& m : members) {
+        if (m.playerId == 5) {
             EXPECT_EQ(m.balances.at('T'), 2);
+        }
+    }
     store.setClubMembers(1, {});
     EXPECT_TRUE(store.clubMembers(1).empty());
     // A list creates the club's entry with only its id until a clubs list names it.

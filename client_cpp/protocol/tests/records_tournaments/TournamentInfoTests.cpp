@@ -159,8 +159,9 @@ TEST(TournamentInfo, PlaceholdersAndTheOldPlayingTimeLimit)
         EXPECT_EQ(readBack<CTournamentInfo>(b, c.version).playingTimeLimitInLevels, c.limitReadBack);
         // Below 249 the word is a zero placeholder: the bytes do not depend on the limit.
         CTournamentInfo noLimit;
-        if (c.version < 249)
+        if (c.version < 249) {
             EXPECT_EQ(hex(written(noLimit, c.version)), hex(b));
+        }
     }
 }
 
