@@ -207,14 +207,7 @@ QObject* CPokerFormsManager::openForm(const FormRequest& request)
 QObject* CPokerFormsManager::openForm(const QString& uniqueId, const char* createFunction, const QString& title,
                                       const QString& formName, QObject* parentForm, const QVariantList& args)
 {
-    FormRequest request;
-    request.uniqueId = uniqueId;
-    request.createFunction = createFunction;
-    request.title = title;
-    request.formName = formName;
-    request.parentForm = parentForm;
-    request.args = args;
-    return openForm(request);
+    return openForm(FormRequest{uniqueId, createFunction, title, formName, parentForm, args, true, {}, {}});
 }
 
 void CPokerFormsManager::showFormCreationError(const QString& formName)
