@@ -192,6 +192,8 @@ private:
     };
     static const NotificationRow kNotificationRows[];
 
+    // After a close-all asked the form to close: its entries no longer give it out.
+    void forgetClosedForm(QObject* form);
     // Calls a function of the main form with exactly these arguments (at most nine).
     QVariant callMainForm(const char* function, const QVariantList& args, bool* invoked);
     void hookWindowActivation(const QString& uniqueFormId);

@@ -238,13 +238,18 @@ QList<QObject*> CPokerFormsManager::closeAllForms(bool force)
         if (form == mainForm || form == mainWindow || !closeFormObject(form, forceEach))
             continue;
         asked.append(form);
-        // The entry stays until the form unregisters itself, but is no longer found.
-        for (FormEntry& entry : m_forms) {
-            if (entry.form == form)
-                entry.form.clear();
-        }
+        forgetClosedForm(form);
     }
     return asked;
+}
+
+void CPokerFormsManager::forgetClosedForm(QObject* form)
+{
+    // The entry stays until the form unregisters itself, but the form is no longer found.
+    for (FormEntry& entry : m_forms) {
+        if (entry.form == form)
+            entry.form.clear();
+    }
 }
 
 } // namespace Poker::models
