@@ -1,12 +1,15 @@
 #pragma once
 
+// moc cannot read the C++20 standard headers below these; it needs the class names only.
+#ifndef Q_MOC_RUN
 #include "clientcore/network/INetworkClientEvents.h"
 #include "clientcore/network/updater/CLoadThread.h"
-#include "clientcore/services/marshaller/IGuiCallMarshaller.h"
 #include "loader/CProgressStateHolder.h"
 #include "loader/CUpdateServerLists.h"
-#include "loader/CUpdaterThread.h"
 #include "loader/LoaderEnvironment.h"
+#endif
+#include "clientcore/services/marshaller/IGuiCallMarshaller.h"
+#include "loader/CUpdaterThread.h"
 
 #include <QObject>
 
