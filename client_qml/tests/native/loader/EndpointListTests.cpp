@@ -44,6 +44,8 @@ TEST_F(LoaderIniTest, UpdateAndProxyValuesAreReadAsTheInstallationWritesThem)
         {"blank items are skipped", "URL=\" https://one.test/u |  | \"\n", false, {"one.test"}, {}},
         {"proxies without scheme, with and without port", "ProxyAddress=p1.test:3128|p2.test\n", false, {},
          {"p1.test:3128", "p2.test"}},
+        {"a proxy's user name and password are never kept", "ProxyAddress=user:secret@p.test:3128\n", false, {},
+         {"p.test:3128"}},
         {"early access reads its own key", "URL=https://one.test/u\nEAURL=https://ea.test/u\n", true, {"ea.test"}, {}},
         {"early access without its key has no default", "URL=https://one.test/u\n", true, {}, {}},
     };

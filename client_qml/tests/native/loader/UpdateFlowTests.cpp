@@ -194,6 +194,40 @@ TEST_F(UpdateFlowTest, ExhaustedRoutesAskTheUserAndAPausedUpdaterEndsCleanly)
     }
 }
 
+TEST_F(UpdateFlowTest, FailedCheckSwitchesToAnotherUpdateUrl)
+{
+    // No ping path: the first request to the unusable name is the list itself.
+    writeLoaderIni("URL=" + badUrl() + "|" + goodUrl() + "\n");
+    const CHttpEndpoint bad = updateEndpoint(badUrl().c_str(), {});
+    remember("InfoData3", {bad, updateEndpoint(goodUrl().c_str(), {})}, bad);
+    makeModel(updaterEnvironment());
+    model->start();
+    ASSERT_TRUE(waitFor("Done"));
+    EXPECT_FALSE(log.saw("Pinging"));
+    const std::vector<std::string> shown = log.collapsed();
+    const auto error = std::find(shown.begin(), shown.end(), "Error");
+    ASSERT_NE(error, shown.end());
+    EXPECT_NE(std::find(error, shown.end(), "Checking"), shown.end()); // checked again after the error
+    EXPECT_TRUE(reported("Switch to another update URL"));
+    EXPECT_TRUE(model->succeeded());
+}
+
+TEST_F(UpdateFlowTest, UsersRetryReadsTheAddressesAgain)
+{
+    writeLoaderIni("URL=" + badUrl() + "\nPingURI=ping\n");
+    makeModel(updaterEnvironment());
+    model->start();
+    ASSERT_TRUE(waitFor("ConfirmRetry"));
+    log = SignalLog(); // still connected: the log object stays the same
+    writeLoaderIni("URL=" + goodUrl() + "\nPingURI=ping\n");
+    model->retry();
+    ASSERT_FALSE(log.names.empty());
+    EXPECT_EQ(log.names.front(), "Initializing");
+    ASSERT_TRUE(waitFor("Done"));
+    EXPECT_TRUE(model->succeeded());
+    EXPECT_EQ(slurp(content / "a.txt"), "new a");
+}
+
 TEST_F(UpdateFlowTest, AdditionalUpdateHostsComeThroughTheTemplate)
 {
     writeLoaderIni("URL=" + badUrl() + "\nPingURI=ping\nURLTemplate=https://%1/upd\n");
