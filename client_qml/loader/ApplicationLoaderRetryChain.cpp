@@ -277,11 +277,7 @@ void CApplicationLoaderFormModel::onAdditionalProxies(const Texts& proxies)
 {
     if (m_proxyProbePending)
         return;
-    const std::size_t added = m_lists.addProxies(proxies);
-    loaderLog(CStringUtf8("Additional proxy servers gotten, cnt: ") + CStringUtf8::fromUInt64(added));
-    if (added > 0 && m_lists.proxyServers().selectNextAddress(false)) {
-        loaderLog(CStringUtf8("Start pinging of additional proxy servers, curr: ") + m_lists.proxyText());
-        applyProxyAndProbe();
+    if (probeAdditionalProxy(proxies)) {
         reportWarning("Additional proxies gotten, start proxy server usage", true);
     } else if (!tryNextProxy()) {
         reportUpdateIssue(2, "No additional proxies. Need manual retry", m_lists.updateUrl());
@@ -293,14 +289,19 @@ void CApplicationLoaderFormModel::onAdditionalProxiesAfterProbe(const Texts& pro
 {
     if (!m_proxyProbePending)
         return;
+    if (!probeAdditionalProxy(proxies))
+        onAllProxiesFailed();
+}
+
+bool CApplicationLoaderFormModel::probeAdditionalProxy(const Texts& proxies)
+{
     const std::size_t added = m_lists.addProxies(proxies);
     loaderLog(CStringUtf8("Additional proxy servers gotten, cnt: ") + CStringUtf8::fromUInt64(added));
-    if (added > 0 && m_lists.proxyServers().selectNextAddress(false)) {
-        loaderLog(CStringUtf8("Start pinging of additional proxy servers, curr: ") + m_lists.proxyText());
-        applyProxyAndProbe();
-    } else {
-        onAllProxiesFailed();
-    }
+    if (added == 0 || !m_lists.proxyServers().selectNextAddress(false))
+        return false;
+    loaderLog(CStringUtf8("Start pinging of additional proxy servers, curr: ") + m_lists.proxyText());
+    applyProxyAndProbe();
+    return true;
 }
 
 } // namespace Poker::models

@@ -115,6 +115,8 @@ private:
     void onAdditionalUpdateUrls(const LoaderEnvironment::Texts& hosts);
     void onAdditionalProxies(const LoaderEnvironment::Texts& proxies);
     void onAdditionalProxiesAfterProbe(const LoaderEnvironment::Texts& proxies);
+    // Adds the proxies and probes one of them; false when none could be picked.
+    bool probeAdditionalProxy(const LoaderEnvironment::Texts& proxies);
     void showFinishedStageIfPinging();
     void reportWarning(const char* text, bool withProxy = false);
     void reportSuccess(const char* phase);

@@ -2,10 +2,10 @@
 
 #include "base/system/CCrashReportMessage.h"
 #include "base/tests/TempFolder.h"
+#include "clientcore/tests/services_events/EventLoop.h"
 #include "loader/CApplicationLoaderFormModel.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QNetworkProxy>
 #include <QSettings>
 #include <QThread>
@@ -28,18 +28,7 @@ inline void writeFile(const fs::path& file, const std::string& text)
     std::ofstream(file, std::ios::binary) << text;
 }
 
-inline bool runEventsUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
+using cc::test::runEventsUntil;
 
 // The stage signals of a model in the order they came, and whether each came on this thread.
 class SignalLog {

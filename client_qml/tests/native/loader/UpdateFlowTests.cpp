@@ -309,3 +309,80 @@ TEST_F(UpdateFlowTest, RememberedProxyIsProbedBeforeTheUpdaterStarts)
 
 } // namespace
 } // namespace Poker::models::test
+
+namespace Poker::models::test {
+namespace {
+
+// The answers of the address service (none exists yet: the tests answer in its place).
+class AdditionalAddressesTest : public LoaderFixture {
+protected:
+    void SetUp() override
+    {
+        LoaderFixture::SetUp();
+        writeLoaderIni("");
+        LoaderEnvironment env = environment();
+        env.networkClient = &client;
+        env.proxyProbeUrl = "http://probe.test/";
+        env.requestAdditionalAddresses = [this](LoaderEnvironment::AddressesCallback callback) {
+            answers.push_back(std::move(callback));
+            return true;
+        };
+        client.setReachabilitySource([] { return int(cc::CNetworkClient::Online); });
+        model = std::make_unique<M>(std::move(env));
+        log.attach(*model);
+    }
+    void failPing()
+    {
+        model->onUpdateProgress(M::PingingServer, {}, 0, 0, 1, 9);
+        model->onUpdateResult(M::Error, "refused");
+    }
+
+    cc::CNetworkClient client;
+    std::vector<LoaderEnvironment::AddressesCallback> answers;
+    std::unique_ptr<M> model;
+    SignalLog log;
+};
+
+TEST_F(AdditionalAddressesTest, UpdateHostsThenProxiesAreAskedForAndUsed)
+{
+    failPing();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(reported("Ping failed, get additional update URLs"));
+    EXPECT_FALSE(log.saw("ConfirmRetry")); // waiting for the answer
+    answers[0]({});
+    EXPECT_TRUE(reported("No additional update URLs gotten, need manual retry"));
+    EXPECT_EQ(log.collapsed(), (std::vector<std::string>{"Pinging", "Error", "ConfirmRetry"}));
+
+    // Asked once: the next failure goes on to the proxies.
+    TestHttpServer proxy;
+    proxy.route("http://probe.test/", {200, "Example Domain"});
+    const std::string address = QUrl(QString::fromLatin1(proxy.url("/"))).authority().toStdString();
+    failPing();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_TRUE(reported("Get additional proxy servers"));
+    EXPECT_TRUE(model->proxyInUse());
+    answers[1]({vex::base::CStringUtf8((" " + address + " ").c_str()), ""});
+    EXPECT_TRUE(model->proxyProbePending());
+    EXPECT_TRUE(reported("Additional proxies gotten, start proxy server usage"));
+    ASSERT_TRUE(runEventsUntil([&] { return !model->proxyProbePending(); }, 10000));
+    EXPECT_EQ(proxy.hits("http://probe.test/"), 1);
+    EXPECT_EQ(QNetworkProxy::applicationProxy().type(), QNetworkProxy::HttpProxy);
+    EXPECT_EQ(QNetworkProxy::applicationProxy().port(), QUrl(QString::fromLatin1(proxy.url("/"))).port());
+    // The updater now starts through the proxy; it has no usable address, so the chain ends with the user.
+    log.names.clear();
+    ASSERT_TRUE(runEventsUntil([&] { return log.saw("ConfirmRetry"); }, 10000));
+    EXPECT_TRUE(reported("Disable proxy servers"));
+    EXPECT_FALSE(model->proxyInUse());
+}
+
+TEST_F(AdditionalAddressesTest, AnswerAfterTheModelIsGoneDoesNothing)
+{
+    failPing();
+    ASSERT_EQ(answers.size(), 1u);
+    model.reset();
+    answers[0]({"late.test"}); // would touch freed memory without the weak reference
+    SUCCEED();
+}
+
+} // namespace
+} // namespace Poker::models::test
