@@ -146,7 +146,8 @@ TEST_F(UpdateFlowTest, SuccessfulCheckShowsTheStagesInOrderOnTheGuiThread)
     EXPECT_TRUE(model->succeeded());
     EXPECT_EQ(slurp(content / "a.txt"), "new a");
     EXPECT_TRUE(reported("Successfully started with direct connection"));
-    EXPECT_TRUE(reported("Successfully finished with direct connection"));
+    // "Done" may already show in a progress report; the finish report follows it.
+    EXPECT_TRUE(runEventsUntil([&] { return reported("Successfully finished with direct connection"); }, 5000));
     EXPECT_TRUE(runEventsUntil([&] { return !model->updaterRunning(); }, 5000));
 }
 
@@ -210,6 +211,24 @@ TEST_F(UpdateFlowTest, FailedCheckSwitchesToAnotherUpdateUrl)
     EXPECT_NE(std::find(error, shown.end(), "Checking"), shown.end()); // checked again after the error
     EXPECT_TRUE(reported("Switch to another update URL"));
     EXPECT_TRUE(model->succeeded());
+}
+
+TEST_F(UpdateFlowTest, StopDuringTheCheckShowsCanceledAndStartIsNotRepeated)
+{
+    writeLoaderIni("URL=" + goodUrl() + "\n");
+    service->route("/upd/content/Loader.ini", {200, "[Content]\n", {}, 20000}); // answers too late
+    makeModel(updaterEnvironment());
+    model->start();
+    ASSERT_TRUE(waitFor("Checking"));
+    const std::size_t shown = log.names.size();
+    model->start(); // already running: nothing happens
+    EXPECT_EQ(log.names.size(), shown);
+    model->stop();
+    ASSERT_TRUE(waitFor("Canceled", 10000));
+    EXPECT_TRUE(runEventsUntil([&] { return !model->updaterRunning(); }, 10000));
+    EXPECT_FALSE(log.saw("NeedReinstall"));
+    EXPECT_FALSE(model->succeeded());
+    EXPECT_EQ(slurp(content / "a.txt"), "old a");
 }
 
 TEST_F(UpdateFlowTest, UsersRetryReadsTheAddressesAgain)
@@ -364,13 +383,13 @@ TEST_F(AdditionalAddressesTest, UpdateHostsThenProxiesAreAskedForAndUsed)
     answers[1]({vex::base::CStringUtf8((" " + address + " ").c_str()), ""});
     EXPECT_TRUE(model->proxyProbePending());
     EXPECT_TRUE(reported("Additional proxies gotten, start proxy server usage"));
-    ASSERT_TRUE(runEventsUntil([&] { return !model->proxyProbePending(); }, 10000));
-    EXPECT_EQ(proxy.hits("http://probe.test/"), 1);
     EXPECT_EQ(QNetworkProxy::applicationProxy().type(), QNetworkProxy::HttpProxy);
     EXPECT_EQ(QNetworkProxy::applicationProxy().port(), QUrl(QString::fromLatin1(proxy.url("/"))).port());
-    // The updater now starts through the proxy; it has no usable address, so the chain ends with the user.
-    log.names.clear();
-    ASSERT_TRUE(runEventsUntil([&] { return log.saw("ConfirmRetry"); }, 10000));
+    // The passed probe starts the updater through the proxy; it has no usable address, so the
+    // chain ends with the user again.
+    const auto asked = [&] { return std::count(log.names.begin(), log.names.end(), "ConfirmRetry"); };
+    ASSERT_TRUE(runEventsUntil([&] { return asked() == 2; }, 10000));
+    EXPECT_EQ(proxy.hits("http://probe.test/"), 1);
     EXPECT_TRUE(reported("Disable proxy servers"));
     EXPECT_FALSE(model->proxyInUse());
 }
