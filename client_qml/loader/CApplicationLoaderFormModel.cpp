@@ -92,8 +92,13 @@ void CApplicationLoaderFormModel::start()
 
 void CApplicationLoaderFormModel::stop()
 {
-    if (m_loadThread.isRunning() || m_thread.isActive())
+    if (m_loadThread.isRunning() || m_thread.isActive()) {
         m_loadThread.cancel();
+    } else if (m_proxyProbePending) {
+        // The updater waits for the probe to start: a late answer must not start it after all.
+        m_proxyProbePending = false;
+        m_networkClient.cancelAllOf(this);
+    }
 }
 
 void CApplicationLoaderFormModel::retry()

@@ -231,6 +231,27 @@ TEST_F(UpdateFlowTest, StopDuringTheCheckShowsCanceledAndStartIsNotRepeated)
     EXPECT_EQ(slurp(content / "a.txt"), "old a");
 }
 
+TEST_F(UpdateFlowTest, StopWhileTheFirstProbeWaitsNeverStartsTheUpdater)
+{
+    TestHttpServer first, second;
+    first.route("http://probe.test/", {200, "Example Domain", {}, 300});
+    const auto address = [](const char* host, const TestHttpServer& s) {
+        return host + (":" + QUrl(QString::fromLatin1(s.url("/"))).authority().section(':', 1).toStdString());
+    };
+    const std::string firstAddress = address("127.0.0.1", first);
+    writeLoaderIni("URL=" + goodUrl() + "\nProxyAddress=" + firstAddress + "|" + address("localhost", second) + "\n");
+    const CHttpEndpoint remembered = proxyEndpoint(firstAddress.c_str());
+    remember("InfoData6", {remembered, proxyEndpoint(address("localhost", second).c_str())}, remembered);
+    makeModel(updaterEnvironment());
+    model->start();
+    ASSERT_TRUE(model->proxyProbePending());
+    ASSERT_TRUE(runEventsUntil([&] { return first.hits("http://probe.test/") == 1; }, 5000));
+    model->stop();
+    runEventsUntil([] { return false; }, 800); // the answer comes and goes
+    EXPECT_FALSE(model->updaterRunning());
+    EXPECT_EQ(service->hits("/upd/content/Loader.ini"), 0);
+}
+
 TEST_F(UpdateFlowTest, UsersRetryReadsTheAddressesAgain)
 {
     writeLoaderIni("URL=" + badUrl() + "\nPingURI=ping\n");
