@@ -90,7 +90,7 @@ signals:
     void loadingStageDone(uint step, uint totalSteps);
 
 private:
-    // The high-priority mark of the probe request among this model's requests.
+    // Marks the probe among this model's requests (the HTTP client has no priorities to mark it by).
     static constexpr std::uint64_t kProxyProbeTag = 0x50524f4245ull;
 
     void emitStageSignal(std::size_t index, std::size_t count);
