@@ -55,8 +55,8 @@ std::vector<CStringUtf8> items(const CSettingsStore& ini, const char* key, const
         CCoreAppConnectionManager::readAddressSetting(ini, key, defaultValue));
     std::vector<CStringUtf8> result;
     if (!value.empty())
-        for (const CStringUtf8& piece : CCoreAppConnectionManager::splitAddressList(value))
-            if (CStringUtf8 item = trimmedBlanks(piece); !item.empty())
+        for (const CStringUtf8& part : CCoreAppConnectionManager::splitAddressList(value))
+            if (CStringUtf8 item = trimmedBlanks(part); !item.empty())
                 result.push_back(item);
     return result;
 }

@@ -106,6 +106,11 @@ protected:
         manager.setCurrentAddress(remembered);
         manager.saveCurrentAddress(key);
     }
+    // "host:port" of a loopback server under the given name.
+    static std::string address(const char* host, const TestHttpServer& server)
+    {
+        return host + (":" + QUrl(QString::fromLatin1(server.url("/"))).authority().section(':', 1).toStdString());
+    }
     static std::size_t indexOf(const Issues& list, const std::string& text)
     {
         for (std::size_t i = 0; i < list.size(); ++i)
@@ -235,9 +240,6 @@ TEST_F(UpdateFlowTest, StopWhileTheFirstProbeWaitsNeverStartsTheUpdater)
 {
     TestHttpServer first, second;
     first.route("http://probe.test/", {200, "Example Domain", {}, 300});
-    const auto address = [](const char* host, const TestHttpServer& s) {
-        return host + (":" + QUrl(QString::fromLatin1(s.url("/"))).authority().section(':', 1).toStdString());
-    };
     const std::string firstAddress = address("127.0.0.1", first);
     writeLoaderIni("URL=" + goodUrl() + "\nProxyAddress=" + firstAddress + "|" + address("localhost", second) + "\n");
     const CHttpEndpoint remembered = proxyEndpoint(firstAddress.c_str());
@@ -297,7 +299,7 @@ TEST_F(UpdateFlowTest, ProxyIsProbedThenDroppedWhenTheUpdateStillFails)
 {
     TestHttpServer proxy; // plain HTTP: the probe passes, a tunnel for the update service does not
     proxy.route("http://probe.test/", {200, "<h1>Example Domain</h1>"});
-    const std::string proxyAddress = "127.0.0.1:" + QUrl(QString::fromLatin1(proxy.url("/"))).authority().section(':', 1).toStdString();
+    const std::string proxyAddress = address("127.0.0.1", proxy);
     writeLoaderIni("URL=" + badUrl() + "\nPingURI=ping\nProxyAddress=" + proxyAddress + "\n");
     makeModel(updaterEnvironment());
     model->start();
@@ -319,10 +321,7 @@ TEST_F(UpdateFlowTest, RememberedProxyIsProbedBeforeTheUpdaterStarts)
     TestHttpServer first, second; // both answer another page than the probe's
     first.route("http://probe.test/", {200, "It works"});
     second.route("http://probe.test/", {500, "Example Domain"});
-    // Proxies are told apart by host: the same loopback server under two names.
-    const auto address = [](const char* host, const TestHttpServer& s) {
-        return host + (":" + QUrl(QString::fromLatin1(s.url("/"))).authority().section(':', 1).toStdString());
-    };
+    // Proxies are told apart by host: loopback servers under two names.
     const std::string firstAddress = address("127.0.0.1", first);
     const std::string secondAddress = address("localhost", second);
     writeLoaderIni("URL=" + goodUrl() + "\nPingURI=ping\nProxyAddress=" + firstAddress + "|" + secondAddress + "\n");
