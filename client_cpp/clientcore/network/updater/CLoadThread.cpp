@@ -239,7 +239,13 @@ void CLoadThread::runPass(LoaderFileMap& toDownload)
 std::unique_ptr<CFileDownload> CLoadThread::fetch(const CStringUtf8& url, const CStringUtf8& fileName)
 {
     auto download = std::make_unique<CFileDownload>(m_client, url, fileName, this);
-    download->start(true);
+    download->start(false);
+    // A cancel does not wait for a server that keeps silent: leaving here destroys the download,
+    // which aborts its request.
+    while (!download->finished()) {
+        checkCancel();
+        sleepMs(20);
+    }
     return download;
 }
 
