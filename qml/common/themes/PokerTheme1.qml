@@ -30,11 +30,11 @@ AbstractTheme {
     settingStylesTablet: _isTablet ? _make("settingStylesTablet") : null
     settingStylesDesktop: !_isPhone && !_isTablet ? _make("settingStylesDesktop") : null
 
-    // Each set is loaded by its file name when it is first made, so the types of the sets not made
-    // yet (other idioms, alternative colours) are not loaded with the theme: loading a layer of a
-    // set builds its property data over the whole set, some 1,600 styles.
+    // Each set is loaded from its file (theme1/<member>.qml) when it is first made, so the types of
+    // the sets not made yet (other idioms, alternative colours) are not loaded with the theme:
+    // loading a layer builds its property data over the whole set, up to some 1,600 styles.
     function _make(member) {
-        const url = Qt.resolvedUrl("theme1/" + member.charAt(0).toUpperCase() + member.slice(1) + ".qml")
+        const url = Qt.resolvedUrl("theme1/" + member + ".qml")
         const kind = Qt.createComponent(url)
         if (kind.status !== Component.Ready) {
             console.error("PokerTheme1: cannot load " + url + ": " + kind.errorString())
