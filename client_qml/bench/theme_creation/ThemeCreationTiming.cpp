@@ -63,7 +63,8 @@ QByteArray idiomSetsQml(const QString& idiom, const QString& onlyKind)
     return text.toUtf8();
 }
 
-double createOnce(QQmlEngine& engine, QQmlComponent& component, bool& ok)
+// objectCount, when given, receives how many objects the creation left in the theme's tree.
+double createOnce(QQmlEngine& engine, QQmlComponent& component, bool& ok, qsizetype* objectCount = nullptr)
 {
     QElapsedTimer timer;
     timer.start();
@@ -72,6 +73,8 @@ double createOnce(QQmlEngine& engine, QQmlComponent& component, bool& ok)
     ok = theme != nullptr;
     if (!ok)
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    else if (objectCount)
+        *objectCount = 1 + theme->findChildren<QObject*>().size();
     return ms;
 }
 
@@ -124,9 +127,10 @@ int main(int argc, char** argv)
             return false;
         }
         bool ok = true;
-        const double firstMs = createOnce(engine, component, ok);
-        std::printf("%s, idiom %s: CPU time of load and first creation %.1f ms\n", what, qPrintable(idiomName),
-                    processCpuMs() - cpuBefore);
+        qsizetype objects = 0;
+        const double firstMs = createOnce(engine, component, ok, &objects);
+        std::printf("%s, idiom %s: CPU time of load and first creation %.1f ms, %lld objects\n", what,
+                    qPrintable(idiomName), processCpuMs() - cpuBefore, static_cast<long long>(objects));
         std::vector<double> times;
         for (int i = 0; ok && i < runs; ++i)
             times.push_back(createOnce(engine, component, ok));

@@ -186,4 +186,26 @@ TestCase {
         compare(ThemeSwitcher.cashDropEventThemeId, "")
         compare(options.feltPersonalTheme("bombpot-spec"), "")
     }
+
+    // Until the application installs its theme, the stand-in theme answers every style read with the
+    // type's default value, whatever the idiom, rather than a null set that fails the reading binding.
+    function test_standInTheme_data() {
+        return [
+            { tag: "text", kind: "textStyles", name: "main_font_family_1", expected: "" },
+            { tag: "color", kind: "colorStyles", name: "primary_color", field: "valid", expected: false },
+            { tag: "size", kind: "sizeStyles", name: "buttonTopPadding", expected: 0 },
+            { tag: "setting", kind: "settingStyles", name: "buttonUseIconType", expected: false },
+            { tag: "image", kind: "imageStyles", name: "buttonType", expected: "" },
+            { tag: "effect", kind: "effectStyles", name: "drop1", expected: null }
+        ]
+    }
+    function test_standInTheme(data) {
+        var theme = ThemeSwitcher.currentTheme
+        var idioms = ["Phone", "Tablet", "Desktop"]
+        verify(theme[data.kind] !== null)
+        for (var i = 0; i < idioms.length; ++i)
+            verify(theme[data.kind + idioms[i]] === theme[data.kind], idioms[i])
+        var value = theme[data.kind][data.name]
+        compare(data.field ? value[data.field] : value, data.expected)
+    }
 }

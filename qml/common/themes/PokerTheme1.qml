@@ -1,6 +1,5 @@
 import QtQuick
 import AbstractTheme
-import "qrc:/qml/common/themes/theme1"
 
 // The shipped UI theme: every member filled with the theme1 style set of the same name. The six
 // sets of the running idiom are made with the theme; the other idioms' sets and the alternative
@@ -12,61 +11,37 @@ AbstractTheme {
 
     property bool allStyleSetsCreated: false
 
-    textStylesPhone: _isPhone ? textStylesPhoneKind.createObject(theme) : null
-    textStylesTablet: _isTablet ? textStylesTabletKind.createObject(theme) : null
-    textStylesDesktop: !_isPhone && !_isTablet ? textStylesDesktopKind.createObject(theme) : null
-    colorStylesPhone: _isPhone ? colorStylesPhoneKind.createObject(theme) : null
-    colorStylesTablet: _isTablet ? colorStylesTabletKind.createObject(theme) : null
-    colorStylesDesktop: !_isPhone && !_isTablet ? colorStylesDesktopKind.createObject(theme) : null
-    effectStylesPhone: _isPhone ? effectStylesPhoneKind.createObject(theme) : null
-    effectStylesTablet: _isTablet ? effectStylesTabletKind.createObject(theme) : null
-    effectStylesDesktop: !_isPhone && !_isTablet ? effectStylesDesktopKind.createObject(theme) : null
-    sizeStylesPhone: _isPhone ? sizeStylesPhoneKind.createObject(theme) : null
-    sizeStylesTablet: _isTablet ? sizeStylesTabletKind.createObject(theme) : null
-    sizeStylesDesktop: !_isPhone && !_isTablet ? sizeStylesDesktopKind.createObject(theme) : null
-    imageStylesPhone: _isPhone ? imageStylesPhoneKind.createObject(theme) : null
-    imageStylesTablet: _isTablet ? imageStylesTabletKind.createObject(theme) : null
-    imageStylesDesktop: !_isPhone && !_isTablet ? imageStylesDesktopKind.createObject(theme) : null
-    settingStylesPhone: _isPhone ? settingStylesPhoneKind.createObject(theme) : null
-    settingStylesTablet: _isTablet ? settingStylesTabletKind.createObject(theme) : null
-    settingStylesDesktop: !_isPhone && !_isTablet ? settingStylesDesktopKind.createObject(theme) : null
-    colorStylesPhone_1: null
-    colorStylesTablet_1: null
-    colorStylesDesktop_1: null
-    colorStylesPhone_2: null
-    colorStylesTablet_2: null
-    colorStylesDesktop_2: null
-    colorStylesPhone_3: null
-    colorStylesTablet_3: null
-    colorStylesDesktop_3: null
+    textStylesPhone: _isPhone ? _make("textStylesPhone") : null
+    textStylesTablet: _isTablet ? _make("textStylesTablet") : null
+    textStylesDesktop: !_isPhone && !_isTablet ? _make("textStylesDesktop") : null
+    colorStylesPhone: _isPhone ? _make("colorStylesPhone") : null
+    colorStylesTablet: _isTablet ? _make("colorStylesTablet") : null
+    colorStylesDesktop: !_isPhone && !_isTablet ? _make("colorStylesDesktop") : null
+    effectStylesPhone: _isPhone ? _make("effectStylesPhone") : null
+    effectStylesTablet: _isTablet ? _make("effectStylesTablet") : null
+    effectStylesDesktop: !_isPhone && !_isTablet ? _make("effectStylesDesktop") : null
+    sizeStylesPhone: _isPhone ? _make("sizeStylesPhone") : null
+    sizeStylesTablet: _isTablet ? _make("sizeStylesTablet") : null
+    sizeStylesDesktop: !_isPhone && !_isTablet ? _make("sizeStylesDesktop") : null
+    imageStylesPhone: _isPhone ? _make("imageStylesPhone") : null
+    imageStylesTablet: _isTablet ? _make("imageStylesTablet") : null
+    imageStylesDesktop: !_isPhone && !_isTablet ? _make("imageStylesDesktop") : null
+    settingStylesPhone: _isPhone ? _make("settingStylesPhone") : null
+    settingStylesTablet: _isTablet ? _make("settingStylesTablet") : null
+    settingStylesDesktop: !_isPhone && !_isTablet ? _make("settingStylesDesktop") : null
 
-    property Component textStylesPhoneKind: Component { TextStylesPhone {} }
-    property Component textStylesTabletKind: Component { TextStylesTablet {} }
-    property Component textStylesDesktopKind: Component { TextStylesDesktop {} }
-    property Component colorStylesPhoneKind: Component { ColorStylesPhone {} }
-    property Component colorStylesTabletKind: Component { ColorStylesTablet {} }
-    property Component colorStylesDesktopKind: Component { ColorStylesDesktop {} }
-    property Component effectStylesPhoneKind: Component { EffectStylesPhone {} }
-    property Component effectStylesTabletKind: Component { EffectStylesTablet {} }
-    property Component effectStylesDesktopKind: Component { EffectStylesDesktop {} }
-    property Component sizeStylesPhoneKind: Component { SizeStylesPhone {} }
-    property Component sizeStylesTabletKind: Component { SizeStylesTablet {} }
-    property Component sizeStylesDesktopKind: Component { SizeStylesDesktop {} }
-    property Component imageStylesPhoneKind: Component { ImageStylesPhone {} }
-    property Component imageStylesTabletKind: Component { ImageStylesTablet {} }
-    property Component imageStylesDesktopKind: Component { ImageStylesDesktop {} }
-    property Component settingStylesPhoneKind: Component { SettingStylesPhone {} }
-    property Component settingStylesTabletKind: Component { SettingStylesTablet {} }
-    property Component settingStylesDesktopKind: Component { SettingStylesDesktop {} }
-    property Component colorStylesPhone_1Kind: Component { ColorStylesPhone_1 {} }
-    property Component colorStylesTablet_1Kind: Component { ColorStylesTablet_1 {} }
-    property Component colorStylesDesktop_1Kind: Component { ColorStylesDesktop_1 {} }
-    property Component colorStylesPhone_2Kind: Component { ColorStylesPhone_2 {} }
-    property Component colorStylesTablet_2Kind: Component { ColorStylesTablet_2 {} }
-    property Component colorStylesDesktop_2Kind: Component { ColorStylesDesktop_2 {} }
-    property Component colorStylesPhone_3Kind: Component { ColorStylesPhone_3 {} }
-    property Component colorStylesTablet_3Kind: Component { ColorStylesTablet_3 {} }
-    property Component colorStylesDesktop_3Kind: Component { ColorStylesDesktop_3 {} }
+    // Each set is loaded from its file (theme1/<member>.qml) when it is first made, so the types of
+    // the sets not made yet (other idioms, alternative colours) are not loaded with the theme:
+    // loading a layer builds its property data over the whole set, up to some 1,600 styles.
+    function _make(member) {
+        const url = Qt.resolvedUrl("theme1/" + member + ".qml")
+        const kind = Qt.createComponent(url)
+        if (kind.status !== Component.Ready) {
+            console.error("PokerTheme1: cannot load " + url + ": " + kind.errorString())
+            return null
+        }
+        return kind.createObject(theme)
+    }
 
     readonly property var _memberNames: [
         "textStylesPhone", "textStylesTablet", "textStylesDesktop", "colorStylesPhone", "colorStylesTablet",
@@ -80,23 +55,27 @@ AbstractTheme {
 
     // Makes the sets still missing, three at a time every 100 ms from the theme's completion on, so
     // the start of a window is left to its own work. Started when the timer is completed, which is
-    // before any completion handler of the objects around the theme runs.
+    // before any completion handler of the objects around the theme runs. Each member is tried once:
+    // a set that fails to load stays null (the error is logged) and the theme never reports all made.
+    property int _nextMember: 0
     readonly property Timer _remainingSets: Timer {
         interval: 100
         repeat: true
         running: true
         onTriggered: {
+            const names = theme._memberNames
             let made = 0
-            for (const name of theme._memberNames) {
-                if (theme[name] !== null)
-                    continue
-                if (made === 3)
-                    return
-                theme[name] = theme[name + "Kind"].createObject(theme)
-                ++made
+            while (made < 3 && theme._nextMember < names.length) {
+                const name = names[theme._nextMember++]
+                if (theme[name] === null) {
+                    theme[name] = theme._make(name)
+                    ++made
+                }
             }
+            if (theme._nextMember < names.length)
+                return
             stop()
-            theme.allStyleSetsCreated = true
+            theme.allStyleSetsCreated = names.every(name => theme[name] !== null)
         }
     }
 }

@@ -4,17 +4,15 @@
 # Why C++: a QML-declared set of ~1,600 styles makes the engine build its run-time type data
 # (property cache, meta-object) when the theme is loaded; moc's meta-object is static data.
 #
-# Why a chain of classes of CHUNK styles each: loading a QML type derived from a set (every theme
-# layer is one) makes the engine (Qt 6.4) find the name of every signal of every base class by a
-# linear walk of that class's name table, which lists its own names first. With all ~1,600 change
-# signals in one class that is millions of steps per theme layer and dominated the start of the
-# theme; in classes of CHUNK styles each signal is found among that class's own 2 x CHUNK names. A
-# deeper chain costs in turn every time a binding connects to a change signal: Qt finds the class of
-# a signal by summing the signal counts of all classes above it, class by class, so each connection
-# costs about depth^2 / 2 steps, and the colour set has some 1,600 styles. With 64 styles a class the
-# colour set is 25 classes deep and these walks (QMetaObjectPrivate::signal,
-# QMetaObject::propertyOffset) took a quarter of creating the sets; 128 halves the depth and creates
-# the sets about 30 % faster for a name table twice as long per class (velmora-theme-timing, perf).
+# Why a chain of classes of CHUNK styles each: building the run-time type of a QML type derived from
+# a set (Qt 6.4) looks up every change signal of every base class by a linear walk of that class's
+# name table (its own properties first, then its signals), about 2 x CHUNK steps a signal, so some
+# 2 x CHUNK x 1,600 steps for the colour set, per such type. A deeper chain costs in turn wherever Qt
+# sums the counts of all classes above one (QMetaObject::propertyOffset, QMetaObjectPrivate::signal):
+# in the checksums of every type loaded over the set and in every connection to a change signal.
+# A run of velmora-theme-timing for the desktop theme took 376 M instructions (callgrind) with 64
+# styles a class, 327 M with 128 and 374 M with 256. The theme layers avoid the walk altogether (see
+# qml/common/themes/theme1/CMakeLists.txt).
 # The styles keep plain change signals (not bindable QProperty members): the engine's interpreter
 # tracks a binding's dependencies through change signals only.
 #
@@ -49,9 +47,10 @@ set(cxx_var QJSValue)
 
 # The text of one class of the chain, from the pieces collected for it.
 function(style_class out class base is_last)
-    # Only the set itself is exported by name. The parts are anonymous types: the cache compiler
-    # learns the whole chain's styles from the module's type description only through them (without,
-    # it saw the last part's styles alone and left every other binding to the interpreter).
+    # Only the set itself is registered with QML. The parts are not: the type description still
+    # lists them as the set's prototypes, so the cache compiler knows every style of the chain, and
+    # registering a part at run time makes the engine scan every property and method of the part and
+    # of all its bases for revisions, once per part, when the theme module is imported.
     # The base by its full name: the type description names a part's prototype only when its moc
     # data spells the base class out.
     if(NOT base STREQUAL "QObject")
@@ -60,8 +59,6 @@ function(style_class out class base is_last)
     set(text "class ${class} : public ${base}\n{\n    Q_OBJECT\n")
     if(is_last)
         string(APPEND text "    QML_ELEMENT\n")
-    else()
-        string(APPEND text "    QML_ANONYMOUS\n")
     endif()
     string(APPEND text "${properties}\n")
     string(APPEND text "public:\n    explicit ${class}(QObject* parent = nullptr)\n        : ${base}(parent)\n    {\n")

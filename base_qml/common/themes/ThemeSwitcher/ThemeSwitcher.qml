@@ -10,7 +10,28 @@ import AbstractTableTheme
 QtObject {
     id: switcher
 
-    property AbstractTheme currentTheme: AbstractTheme {}
+    // Stands in until the application installs its theme: one bare set of each kind (type defaults)
+    // serves every idiom, so that items made before then read defaults instead of failing on null.
+    property AbstractTheme currentTheme: AbstractTheme {
+        textStylesPhone: TextStyles {}
+        textStylesTablet: textStylesPhone
+        textStylesDesktop: textStylesPhone
+        colorStylesPhone: ColorStyles {}
+        colorStylesTablet: colorStylesPhone
+        colorStylesDesktop: colorStylesPhone
+        effectStylesPhone: EffectStyles {}
+        effectStylesTablet: effectStylesPhone
+        effectStylesDesktop: effectStylesPhone
+        sizeStylesPhone: SizeStyles {}
+        sizeStylesTablet: sizeStylesPhone
+        sizeStylesDesktop: sizeStylesPhone
+        imageStylesPhone: ImageStyles {}
+        imageStylesTablet: imageStylesPhone
+        imageStylesDesktop: imageStylesPhone
+        settingStylesPhone: SettingStyles {}
+        settingStylesTablet: settingStylesPhone
+        settingStylesDesktop: settingStylesPhone
+    }
     property AbstractTableTheme currentTableTheme: AbstractTableTheme {}
     property AbstractTableTheme currentTableVerticalTheme: currentTableTheme
     property AbstractTableRummyTheme currentRummyTableTheme: null
