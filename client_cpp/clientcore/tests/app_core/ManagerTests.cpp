@@ -145,6 +145,32 @@ TEST_F(CoreManagerTest, OwnRequestsDriveTheBusyCursorAndTheirFailuresAreShown)
     manager.stopApp();
 }
 
+// The manager answers the login-failure questions itself: the failures it claims show nothing
+// from its sink; a login that names nobody is still shown by the sink's own handler.
+TEST_F(CoreManagerTest, TheManagerClaimsLoginFailuresFromItsSink)
+{
+    struct Case {
+        int resultCode;
+        bool shown;
+    };
+    const Case cases[] = {{7, false}, {16, false}, {3, false}, {24, true}};
+    ASSERT_TRUE(manager.startApp(false, false, {}));
+    cdm::CClientDataModel& model = *manager.dataModel();
+    for (const Case& c : cases) {
+        manager.alerts.clear();
+        auto answer = std::make_unique<CNotification>(ntResponse, CStringUtf8("lobby"));
+        answer->m_message = CMessageFactory::instance().createInstance(829);
+        answer->m_message->fieldHolder<CVHolder<int>>("resultCode")->set(c.resultCode);
+        answer->m_message->fieldHolder<CVHolder<CStringUtf8>>("text")->set("Refused");
+        answer->m_requestMessage = CMessageFactory::instance().createInstance(4);
+        answer->m_requester = manager.requester();
+        model.notifications().push(std::move(answer));
+        runEventsFor(200);
+        EXPECT_EQ(manager.alerts.size(), c.shown ? 1u : 0u) << c.resultCode;
+    }
+    manager.stopApp();
+}
+
 TEST_F(CoreManagerTest, FailuresAreTrackedOnlyAsTheConfigurationAllows)
 {
     manager.createDataModel();
@@ -173,6 +199,9 @@ TEST_F(CoreManagerTest, ServicesAreMadeOnFirstUseAndGoBeforeWhatTheyHold)
     EXPECT_NE(manager.internalInAppStoreService(), nullptr);
     EXPECT_NE(manager.geoLocationProcessor(), nullptr);
     EXPECT_NE(manager.avatarDownloader(), nullptr);
+    EXPECT_NE(manager.remoteImageDownloader(), nullptr);
+    // A new data model takes the services that hold the old one with it.
+    manager.createDataModel();
     EXPECT_NE(manager.remoteImageDownloader(), nullptr);
     // A notification on its way to the services' sinks when the stop comes.
     cdm::postNotification(manager.dataModel()->notifications(), ntRemoteImageDownloaded);
