@@ -10,6 +10,8 @@ namespace Poker::cc {
 // which the manager installs for the life of the process.
 class IAppManagerLink {
 public:
+    // `receiver`: the IQueuedNotificationSink whose first request started (busy) or whose last
+    // one finished; null for the whole application.
     virtual void setBusyCursor(const void* receiver, bool busy) = 0;
     virtual void showErrorAlertMessage(const std::string& text, const std::string& caption) = 0;
     virtual void showInfoAlert(const std::string& text, const std::string& caption) = 0;
