@@ -1,23 +1,13 @@
 #include "forms/CBaseFormModel.h"
 
 #include "base/CStringUtf8.h"
+#include "cdm/notifications/CNotification.h"
+#include "cdm/notifications/NotificationType.h"
 
 #include <QJSEngine>
 #include <QMetaMethod>
 
 namespace Poker::models {
-
-namespace {
-
-enum FormNotification : int {
-    kConnected = 2,
-    kDisconnected = 3,
-    kLanguageChanged = 4,
-    kLoginStateChanged = 15,
-    kAccountChanged = 16,
-};
-
-} // namespace
 
 CBaseFormModel::CBaseFormModel(QObject* parent) : QObject(parent) {}
 
@@ -27,19 +17,19 @@ CBaseFormModel::~CBaseFormModel() = default;
 void CBaseFormModel::handleNotification(Ntf n)
 {
     switch (n->type()) {
-    case kConnected:
+    case cdm::ntConnected:
         onLobbyConnectedChanged(true);
         break;
-    case kDisconnected:
+    case cdm::ntDisconnected:
         onLobbyConnectedChanged(false);
         break;
-    case kLanguageChanged:
-        refreshAllProperties(vex::base::CStringUtf8(n->tag().c_str()));
+    case cdm::ntLanguageChanged:
+        refreshAllProperties(n->tag());
         break;
-    case kLoginStateChanged:
+    case cdm::ntLoginStateChanged:
         onAuthorizationChanged(m_context.isAuthorized());
         break;
-    case kAccountChanged:
+    case cdm::ntAccountChanged:
         onAccountChanged();
         break;
     default:

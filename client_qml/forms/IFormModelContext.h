@@ -1,6 +1,8 @@
 #pragma once
 
-#include "clientcore/services/notifications/CdmStandIn.h"
+namespace Poker::cdm {
+class CClientDataModel;
+}
 
 namespace Poker::cc {
 class CNotificationPumpBase;
@@ -14,7 +16,7 @@ class IFormModelContext {
 public:
     virtual ~IFormModelContext() = default;
 
-    virtual Poker::cc::CClientDataModel* dataModel() = 0;
+    virtual Poker::cdm::CClientDataModel* dataModel() = 0;
     virtual Poker::cc::CNotificationPumpBase* notificationPump() = 0;
     virtual bool isLobbyConnected() const = 0;
     virtual bool isAuthorized() const = 0;

@@ -20,6 +20,12 @@ struct CoreConfiguration {
     bool useRememberMeInsteadRememberPassword = false;
     bool dontSaveLoginToken = false;
     bool useResponsibleGaming = false;
+    // Analytics exceptions and the user tracking's failure events.
+    bool useGoogleAnalytics = false;
+    bool useWebengage = false;
+    // The geo-location processor: the login check and the position reports.
+    bool useGeoLocationCheckForLogin = false;
+    bool useGeoLocationReporting = false;
     // Which player options exist in this product (see CPersistentGameOptions).
     bool useChatMessagePopups = false;
     bool useChangeCashButtons = false;

@@ -9,14 +9,21 @@
 #include "cdm/engine/CClientDataModel.h"
 #include "cdm/notifications/CNotification.h"
 #include "cdm/notifications/CNotificationQueue.h"
-#include "clientcore/app/CCoreNotificationPump.h"
 #include "clientcore/app/CStringsSource.h"
 #include "clientcore/app/CoreTables.h"
 #include "clientcore/manager/CAddressResolverReport.h"
+#include "clientcore/location/CGeoLocationProcessor.h"
+#include "clientcore/network/CAvatarDownloader.h"
+#include "clientcore/network/CFileCache.h"
 #include "clientcore/network/CNetworkClient.h"
+#include "clientcore/network/CRemoteImageDownloader.h"
+#include "clientcore/services/notifications/CNotificationPumpBase.h"
+#include "clientcore/services/notifications/CNotificationSinkBase.h"
 #include "clientcore/services/device/DeviceLabel.h"
 #include "clientcore/services/settings/CSettingsStore.h"
 #include "clientcore/services/timers/CTimerRecord.h"
+#include "clientcore/store/CInAppPurchasingService.h"
+#include "clientcore/store/CInternalInAppStoreService.h"
 #include "clientcore/webapi/CWebServicesDataItem.h"
 #include "clientcore/webapi/CWebServicesRequestor.h"
 #include "protocol/config/CHttpEndpoint.h"
@@ -81,15 +88,21 @@ CCoreAppManager::~CCoreAppManager()
 {
     m_reconnectTimer.reset();
     m_loginRetryTimer.reset();
-    m_webApiRequestor.reset();
-    m_api2Requestor.reset();
+    dropServices();
     if (m_networkClient && m_addressResolverReceiver)
         m_networkClient->cancelAllOf(m_addressResolverReceiver.get());
-    if (m_notificationPump)
-        m_notificationPump->detach();
-    // The model joins its worker thread first, so no pass can be inside the pump when it goes.
-    m_dataModel.reset();
+    if (IAppManagerLink::instance() == this)
+        IAppManagerLink::setInstance(nullptr);
+    dropDataModel();
+}
+
+void CCoreAppManager::dropDataModel()
+{
+    // The sink first (nothing more reaches the manager), then the pump, which leaves the model's
+    // worker under the worker's lock, so no pass is inside it when it goes; then the model.
+    m_notificationSink.reset();
     m_notificationPump.reset();
+    m_dataModel.reset();
 }
 
 void CCoreAppManager::recordStep(const char* step)
@@ -109,6 +122,7 @@ bool CCoreAppManager::startApp(bool prepareContent, bool withIpLocation, const C
         if (!CCoreSimpleAppManager::startApp(prepareContent, withIpLocation, activationMessage))
             return false;
         recordStep("simple manager started");
+        IAppManagerLink::setInstance(this);
         createDataModel();
         loadLocalPlayerNotes();
         initDisplayOptions();
@@ -127,16 +141,13 @@ void CCoreAppManager::stopApp()
 {
     VEX_LOG_INFO(log(), "The app manager is being stopped");
     recordStep("stopping");
-    m_webApiRequestor.reset();
-    m_api2Requestor.reset();
-    recordStep("web requestors deleted");
+    dropServices();
     m_loginRetryTimer.reset();
     m_reconnectTimer.reset();
     recordStep("timers stopped");
     // No notification reaches the manager from here on.
-    if (m_notificationPump)
-        m_notificationPump->detach();
-    recordStep("notifications detached");
+    m_notificationSink.reset();
+    recordStep("notification sink deleted");
     if (m_dataModel && m_dataModel->isLobbyConnected()) {
         m_dataModel->requestAppWillBeClosed(requester());
         QThread::msleep(kAppWillBeClosedWaitMs); // the worker thread sends it meanwhile
@@ -145,10 +156,12 @@ void CCoreAppManager::stopApp()
     CCoreSimpleAppManager::stopApp();
     playerNotes().clear(); // the notes are the logged-in player's: none outlive the run
     recordStep("simple manager stopped");
-    m_dataModel.reset();
-    recordStep("data model deleted");
     m_notificationPump.reset();
     recordStep("notification pump deleted");
+    m_dataModel.reset();
+    recordStep("data model deleted");
+    if (IAppManagerLink::instance() == this)
+        IAppManagerLink::setInstance(nullptr);
     if (m_initializers.isInitialized())
         m_initializers.shutdown();
     recordStep("libraries shut down");
@@ -179,9 +192,9 @@ void CCoreAppManager::createDataModel()
     VEX_LOG_INFO(log(), "TLS trust: " << (caCertificate.empty() ? "the system's certificate store" : kCaCertificateResource)
                                       << (clientCertificate.empty() ? ", no client certificate" : ", client certificate"));
     const CStringUtf8 language = CStringsSource::global().language();
-    if (m_notificationPump)
-        m_notificationPump->detach();
-    m_dataModel.reset();
+    if (m_dataModel)
+        dropServices(); // some hold the model or its pump
+    dropDataModel();
     m_dataModel = makeDataModel(clientCertificate, caCertificate);
     m_dataModel->setClientIdentity(m_configuration.clientVersion.empty() ? CStringUtf8(clientVersionText)
                                                                          : m_configuration.clientVersion,
@@ -190,8 +203,11 @@ void CCoreAppManager::createDataModel()
     if (m_configuration.serversPingIntervalSecs != 0)
         m_dataModel->setPingInterval(m_configuration.serversPingIntervalSecs);
     m_dataModel->setPostIpResolverRequest(m_configuration.postIpResolverRequest);
-    m_notificationPump = std::make_unique<CCoreNotificationPump>(
-        *m_dataModel, [this](const cdm::CNotification& n) { handleNotification(n); });
+    m_notificationPump = std::make_unique<CNotificationPumpBase>(m_dataModel.get(), false);
+    m_notificationSink = std::make_unique<CNotificationSinkBase>(m_dataModel.get(), m_notificationPump.get(), true);
+    m_notificationSink->subscribe(&m_notificationReceiver);
+    if (!m_holdNotifications)
+        m_notificationPump->releasePause();
     // A credential: kept enciphered. An older plain value that does not decipher is taken as it is.
     CSettingsStore settings;
     CStringUtf8 lastAuth = settings.getEncryptedString("LastSessionAuth");
@@ -309,8 +325,15 @@ void CCoreAppManager::defer(int ms, std::function<void()> function)
 
 bool CCoreAppManager::isOwnRequester(const void* candidate) const noexcept
 {
-    return candidate != nullptr
-           && (candidate == requester() || candidate == static_cast<const void*>(m_notificationPump.get()));
+    const void* sink = static_cast<const IQueuedNotificationSink*>(m_notificationSink.get());
+    return candidate != nullptr && (candidate == requester() || candidate == this || candidate == sink);
+}
+
+void CCoreAppManager::releaseNotifications()
+{
+    m_holdNotifications = false;
+    if (m_notificationPump && m_notificationPump->isPaused())
+        m_notificationPump->releasePause();
 }
 
 CNetworkClient& CCoreAppManager::networkClient()

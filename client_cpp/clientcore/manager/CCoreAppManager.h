@@ -7,10 +7,12 @@
 #include "clientcore/app/CoreConfiguration.h"
 #include "clientcore/app/CoreNotificationRoutes.h"
 #include "clientcore/app/WebClientUrl.h"
+#include "clientcore/manager/CCoreNotificationReceiver.h"
 #include "clientcore/manager/CDataModelOptionsHost.h"
 #include "clientcore/services/options/CLimitRequests.h"
 #include "clientcore/services/options/CPersistentGameOptions.h"
 #include "clientcore/manager/CServerPlayerOptions.h"
+#include "clientcore/services/notifications/IAppManagerLink.h"
 #include "clientcore/services/settings/CryptByteArray.h"
 #include "clientcore/services/timers/ITimerEvents.h"
 #include "clientcore/webapi/IWebApiEnvironment.h"
@@ -46,8 +48,15 @@ class CTimerRecord;
 
 namespace Poker::cc {
 
-class CCoreNotificationPump;
+class CAvatarDownloader;
+class CFileCache;
+class CGeoLocationProcessor;
+class CInAppPurchasingService;
+class CInternalInAppStoreService;
 class CNetworkClient;
+class CNotificationPumpBase;
+class CNotificationSinkBase;
+class CRemoteImageDownloader;
 class CAddressResolverReport;
 class CWebServicesRequestor;
 class CSessionDurationManager;
@@ -69,12 +78,14 @@ struct CBannerPlace {
 // The application core between the start-up base and the QML-facing manager: it creates and owns
 // the client data model, receives its notifications on the GUI thread and reacts to login, logout,
 // account, configuration and server notices, and completes the web client's URLs. Alerts are
-// shown by the derived manager (the QML one, or a tool's console). GUI thread only.
+// shown by the derived manager (the QML one, or a tool's console). While started it is the
+// services' application manager (IAppManagerLink). GUI thread only.
 class CCoreAppManager : public CCoreSimpleAppManager,
                        public CPersistentGameOptions,
                        public IWebServicesRequestorEvents,
                        public IWebApiEnvironment,
-                       public scl::ITimerEvents {
+                       public scl::ITimerEvents,
+                       public IAppManagerLink {
 public:
     using AlertCallback = std::function<void(bool)>;
 
@@ -119,10 +130,15 @@ public:
     // ---- notifications
     // Virtual: a derived manager reacts first and then hands the notification on to this one.
     virtual void handleNotification(const cdm::CNotification& notification);
-    // The identity this manager sends its requests with.
-    const void* requester() const noexcept { return this; }
-    // The manager and its notification receiver are one requester: an answer to either is its own.
+    // The identity this manager sends its requests with: its sink's receiver, so that the sink
+    // counts them for the busy cursor and reports their failures.
+    const void* requester() const noexcept { return static_cast<const IQueuedNotificationSink*>(&m_notificationReceiver); }
+    // The manager, its receiver and its sink are one requester: an answer to any is its own.
     bool isOwnRequester(const void* requester) const noexcept;
+    // The notification pump starts paused; the manager releases it when it creates the data model
+    // unless start-up holds it (until the main window exists) and releases it itself.
+    void holdNotificationsUntilReleased() noexcept { m_holdNotifications = true; }
+    void releaseNotifications();
     // Reactions to a failed login; see `classifyLoginFailure`.
     LoginFailure loginFailureOf(const cdm::CNotification& notification) const;
     void onLoginFailed(const cdm::CNotification& notification);
@@ -190,10 +206,18 @@ public:
 
     // ---- services and accessors
     cdm::CClientDataModel* dataModel() const noexcept { return m_dataModel.get(); }
-    CCoreNotificationPump* notificationPump() const noexcept { return m_notificationPump.get(); }
+    CNotificationPumpBase* notificationPump() const noexcept { return m_notificationPump.get(); }
+    CNotificationSinkBase* notificationSink() const noexcept { return m_notificationSink.get(); }
     CNetworkClient& networkClient();
+    // Created on first use, none before the data model exists (then null).
     CWebServicesRequestor* webServicesRequestor();
     CWebServicesRequestor* api2ServicesRequestor();
+    CInternalInAppStoreService* internalInAppStoreService();
+    CInAppPurchasingService* inAppPurchasingService(bool forClubs);
+    CGeoLocationProcessor* geoLocationProcessor();
+    // Into the "avatars" and "images" folders of the data folder.
+    CAvatarDownloader* avatarDownloader();
+    CRemoteImageDownloader* remoteImageDownloader();
     CoreConfiguration& configuration() noexcept { return m_configuration; }
     const CoreConfiguration& configuration() const noexcept { return m_configuration; }
     std::int32_t maxTableDialogs() const;
@@ -244,14 +268,36 @@ public:
     void onTimer(scl::CTimerRecord* record) override;
     void onTimerReleased(scl::CTimerRecord*) override {}
 
+    // ---- IAppManagerLink (installed from start to stop)
+    void setBusyCursor(const void* receiver, bool busy) override;
+    void showErrorAlertMessage(const std::string& text, const std::string& caption) override;
+    void showInfoAlert(const std::string& text, const std::string& caption) override;
+    void trackException(const std::string& text, bool fatal) override;
+    void trackApplicationFailure(const std::string& text) override;
+    std::string localizedText(const std::string& key) override { return translate(key.c_str()).toStdString(); }
+    std::string phoneNumberLogonPrefix() override { return m_configuration.phoneNumberLogonPrefix.toStdString(); }
+    // Busy cursors set and not yet restored.
+    int busyCursorDepth() const noexcept { return m_busyCursorDepth; }
+
 protected:
     // The analytics' report of a crash of the previous run; the core itself only logs it.
     virtual void reportCrashDetected();
+    // The analytics' exception and the user tracking's failure event, called only when the
+    // configuration switches them on (and, for the failure, a player is logged in); the core logs.
+    virtual void reportException(const vex::base::CStringUtf8& text, bool fatal);
+    virtual void reportApplicationFailure(const vex::base::CStringUtf8& text);
+    // The derived manager's form of the busy cursor (a window's or an item's); the core sets the
+    // application's override cursor when there is a GUI application.
+    virtual void applyBusyCursor(const void* receiver, bool busy);
     // A hook of tools and tests: the data model for the certificate texts (the manager's own form
     // starts the worker thread).
     virtual std::unique_ptr<cdm::CClientDataModel> makeDataModel(const vex::base::CStringUtf8& clientCertificate,
                                                                  const vex::base::CStringUtf8& caCertificate);
     void recordStep(const char* step);
+    // Sink, pump and data model, in that order.
+    void dropDataModel();
+    // The services made on first use, those that use the web requestors before them.
+    void dropServices();
     vex::base::CStringUtf8 translate(const char* key) const;
     // Runs the function from the event loop after `ms`, only while this manager is the live
     // application manager.
@@ -310,11 +356,23 @@ private:
     QElapsedTimer m_startTimer;
     std::unique_ptr<CAddressResolverReport> m_addressResolverReceiver;
     std::unique_ptr<QObject> m_context; // the owner of deferred calls: they end with the manager
+    CCoreNotificationReceiver m_notificationReceiver{*this};
     std::unique_ptr<cdm::CClientDataModel> m_dataModel;
-    std::unique_ptr<CCoreNotificationPump> m_notificationPump;
+    std::unique_ptr<CNotificationPumpBase> m_notificationPump;
+    std::unique_ptr<CNotificationSinkBase> m_notificationSink;
+    bool m_holdNotifications = false;
+    int m_busyCursorDepth = 0;
     std::unique_ptr<CNetworkClient> m_networkClient;
     std::unique_ptr<CWebServicesRequestor> m_webApiRequestor;
     std::unique_ptr<CWebServicesRequestor> m_api2Requestor;
+    std::unique_ptr<CGeoLocationProcessor> m_geoLocationProcessor;
+    std::unique_ptr<CInAppPurchasingService> m_inAppPurchasing;
+    std::unique_ptr<CInAppPurchasingService> m_clubInAppPurchasing;
+    std::unique_ptr<CInternalInAppStoreService> m_internalStore;
+    std::unique_ptr<CFileCache> m_avatarCache;
+    std::unique_ptr<CAvatarDownloader> m_avatarDownloader;
+    std::unique_ptr<CFileCache> m_imageCache;
+    std::unique_ptr<CRemoteImageDownloader> m_remoteImageDownloader;
     CAlertCallbacks m_alertCallbacks;
     HandsHistoryOptions m_handsHistory;
     std::function<vex::base::CStringUtf8()> m_utcClock;

@@ -7,7 +7,6 @@
 #include "cdm/engine/CClientDataModel.h"
 #include "cdm/engine/HandlerFields.h"
 #include "cdm/notifications/CNotification.h"
-#include "clientcore/app/CCoreNotificationPump.h"
 #include "clientcore/handhistory/HandHistoryFiles.h"
 #include "clientcore/manager/CAddressResolverReport.h"
 #include "clientcore/app/CoreTables.h"

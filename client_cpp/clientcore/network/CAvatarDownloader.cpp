@@ -2,11 +2,14 @@
 
 #include "CNetworkClient.h"
 #include "CNetworkRequest.h"
-#include "NetworkNotifications.h"
+#include "cdm/engine/CClientDataModel.h"
+#include "cdm/notifications/CNotification.h"
+#include "cdm/notifications/NotificationType.h"
+#include "clientcore/services/notifications/IAppManagerLink.h"
 
 namespace Poker::cc {
 
-CAvatarDownloader::CAvatarDownloader(CClientDataModel& dataModel, CNotificationPumpBase& pump, CNetworkClient& client,
+CAvatarDownloader::CAvatarDownloader(cdm::CClientDataModel& dataModel, CNotificationPumpBase& pump, CNetworkClient& client,
                                      CFileCache& cache, AvatarBaseSource avatarBase)
     : m_dataModel(dataModel), m_sink(&dataModel, &pump, false), m_client(client), m_cache(cache),
       m_avatarBase(std::move(avatarBase))
@@ -37,17 +40,17 @@ void CAvatarDownloader::requestAvatar(std::uint64_t avatarId)
         return;
     const auto name = CFileCache::avatarFileName(avatarId);
     if (m_cache.contains(name)) {
-        post(ntAvatarDownloaded, avatarId);
+        post(cdm::ntAvatarDownloaded, avatarId);
         return;
     }
     std::string base = m_avatarBase ? m_avatarBase() : std::string();
     if (base.empty()) {
         const std::string key = "error-message.url-not-configured";
         IAppManagerLink* app = IAppManagerLink::instance();
-        std::string text = app ? app->translate(key) : key;
+        std::string text = app ? app->localizedText(key) : key;
         if (const auto at = text.find("%1"); at != std::string::npos)
             text.replace(at, 2, "AvatarUrl");
-        post(ntAvatarDownloadFailed, avatarId, text);
+        post(cdm::ntAvatarDownloadFailed, avatarId, text);
         return;
     }
     if (!m_pending.insert(avatarId).second)
@@ -68,13 +71,13 @@ void CAvatarDownloader::setDefaultAvatarId(std::uint64_t avatarId)
     if (m_defaultAvatarId != 0 || avatarId == 0)
         return;
     m_defaultAvatarId = avatarId;
-    post(ntDefaultAvatarChanged, avatarId);
+    post(cdm::ntDefaultAvatarChanged, avatarId);
 }
 
 void CAvatarDownloader::handleNotification(Ntf n)
 {
-    if (n->type() == ntAvatarRequested)
-        requestAvatar(std::uint64_t(n->getIntParam("objectId")));
+    if (n->type() == cdm::ntAvatarRequested)
+        requestAvatar(n->objectId());
 }
 
 void CAvatarDownloader::onRequestFinished(CNetworkClient& client, const CNetworkRequest& request, bool succeeded,
@@ -84,18 +87,18 @@ void CAvatarDownloader::onRequestFinished(CNetworkClient& client, const CNetwork
         return;
     m_pending.erase(request.tag);
     if (succeeded)
-        post(ntAvatarDownloaded, request.tag);
+        post(cdm::ntAvatarDownloaded, request.tag);
     else
-        post(ntAvatarDownloadFailed, request.tag, text.toStdString());
+        post(cdm::ntAvatarDownloadFailed, request.tag, text.toStdString());
 }
 
 void CAvatarDownloader::post(int type, std::uint64_t avatarId, const std::string& tag)
 {
-    auto n = std::make_unique<CNotification>(type);
-    n->setParam("objectId", std::to_string(avatarId));
+    auto n = std::make_unique<cdm::CNotification>(type);
+    n->setObjectId(avatarId);
     if (!tag.empty())
-        n->setTag(tag);
-    m_dataModel.notificationQueue().push(std::move(n));
+        n->setTag(vex::base::CStringUtf8(tag.data(), tag.size()));
+    m_dataModel.notifications().push(std::move(n));
 }
 
 } // namespace Poker::cc

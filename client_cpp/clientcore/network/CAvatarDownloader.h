@@ -4,7 +4,6 @@
 #include "INetworkClientEvents.h"
 
 #include "clientcore/services/notifications/CNotificationSinkBase.h"
-#include "clientcore/services/notifications/CdmStandIn.h"
 
 #include <QUrl>
 
@@ -12,6 +11,10 @@
 #include <functional>
 #include <string>
 #include <unordered_set>
+
+namespace Poker::cdm {
+class CClientDataModel;
+}
 
 namespace Poker::cc {
 
@@ -25,7 +28,7 @@ public:
     // address); empty when the server sent none.
     using AvatarBaseSource = std::function<std::string()>;
 
-    CAvatarDownloader(CClientDataModel& dataModel, CNotificationPumpBase& pump, CNetworkClient& client,
+    CAvatarDownloader(cdm::CClientDataModel& dataModel, CNotificationPumpBase& pump, CNetworkClient& client,
                       CFileCache& cache, AvatarBaseSource avatarBase);
     ~CAvatarDownloader() override;
 
@@ -44,7 +47,7 @@ public:
 private:
     void post(int type, std::uint64_t avatarId, const std::string& tag = {});
 
-    CClientDataModel& m_dataModel;
+    cdm::CClientDataModel& m_dataModel;
     CNotificationSinkBase m_sink;
     CNetworkClient& m_client;
     CFileCache& m_cache;

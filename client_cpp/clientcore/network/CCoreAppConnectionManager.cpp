@@ -1,12 +1,17 @@
 #include "clientcore/network/CCoreAppConnectionManager.h"
 
 #include "base/system/CCrashReportMessage.h"
+#include "cdm/engine/CClientDataModel.h"
+#include "cdm/notifications/CNotification.h"
+#include "cdm/notifications/NotificationType.h"
+#include "clientcore/services/notifications/IAppManagerLink.h"
 #include "clientcore/app/CCoreSimpleAppManager.h"
 #include "clientcore/network/CNetworkClient.h"
 #include "clientcore/network/CNetworkRequest.h"
 #include "clientcore/services/settings/CSettingsStore.h"
 #include "clientcore/services/timers/CTimerRecord.h"
 #include "protocol/config/CLocalConnectionSettings.h"
+#include "protocol/config/CMiniConfig.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -61,7 +66,7 @@ const char* orNull(const std::string& text)
 
 } // namespace
 
-CCoreAppConnectionManager::CCoreAppConnectionManager(CClientDataModel* dataModel, CNotificationPumpBase* pump,
+CCoreAppConnectionManager::CCoreAppConnectionManager(cdm::CClientDataModel* dataModel, CNotificationPumpBase* pump,
                                                      CNetworkClient* networkClient, CConnectionConfig config)
     : m_dataModel(dataModel), m_config(std::move(config)), m_sink(dataModel, pump, false),
       m_networkClient(networkClient)
@@ -246,7 +251,7 @@ void CCoreAppConnectionManager::connectCurrentEndpoint()
     qCInfo(lcConnection).noquote() << "Start connection to:" << qt(endpointText());
     if (!m_networkClient->isNetworkReachable())
         postLobbyDisconnected();
-    m_dataModel->connectToLobby(m_endpoints.current());
+    connectToLobby(m_endpoints.current());
 }
 
 void CCoreAppConnectionManager::sendEndpointPing()
@@ -259,16 +264,24 @@ void CCoreAppConnectionManager::sendEndpointPing()
         postLobbyDisconnected();
 }
 
+void CCoreAppConnectionManager::connectToLobby(const CHttpEndpoint& endpoint)
+{
+    m_dataModel->connectToLobby(endpoint);
+}
+
+void CCoreAppConnectionManager::resetLobbyEndpoint()
+{
+    m_dataModel->resetLobbyEndpoint();
+}
+
 void CCoreAppConnectionManager::postNotification(int type, const char* tag)
 {
-    auto notification = std::make_unique<CNotification>(type);
-    notification->setTag(tag);
-    m_dataModel->notificationQueue().push(std::move(notification));
+    m_dataModel->notifications().push(std::make_unique<cdm::CNotification>(type, CStringUtf8(tag)));
 }
 
 void CCoreAppConnectionManager::postLobbyDisconnected()
 {
-    postNotification(standin::ntDisconnected, "lobby");
+    postNotification(cdm::ntDisconnected, "lobby");
 }
 
 void CCoreAppConnectionManager::report(int level, const char* text, bool withProxy, const char* issue) const
@@ -312,7 +325,7 @@ void CCoreAppConnectionManager::onEndpointPingReply(bool succeeded, const CStrin
         m_endpointPingPending = false;
         qCInfo(lcConnection).noquote() << "Start connection to:" << qt(endpointText());
         report(0, "Endpoint ping request succeeded, start connection");
-        m_dataModel->connectToLobby(m_endpoints.current());
+        connectToLobby(m_endpoints.current());
         return;
     }
     m_endpoints.setCurrentWorking(false);
@@ -348,7 +361,7 @@ void CCoreAppConnectionManager::onAllPingsFailed()
     qCInfo(lcConnection).noquote() << "All ping requests failed, start connection to default server:"
                                    << qt(endpointText());
     report(2, "All ping requests failed, start connection to default server");
-    m_dataModel->connectToLobby(m_endpoints.current());
+    connectToLobby(m_endpoints.current());
 }
 
 // ---- notifications ----
@@ -356,16 +369,16 @@ void CCoreAppConnectionManager::onAllPingsFailed()
 void CCoreAppConnectionManager::handleNotification(Ntf n)
 {
     switch (n->type()) {
-    case standin::ntConnected:
+    case cdm::ntConnected:
         onLobbyConnected(n);
         break;
-    case standin::ntDisconnected:
+    case cdm::ntDisconnected:
         onLobbyDisconnected(n);
         break;
-    case standin::ntClientConfigured:
+    case cdm::ntClientConfigured:
         onClientConfigured();
         break;
-    case standin::ntCountryDetected:
+    case cdm::ntCountryDetected:
         updateWebViewProxy();
         break;
     default:
@@ -375,15 +388,16 @@ void CCoreAppConnectionManager::handleNotification(Ntf n)
 
 void CCoreAppConnectionManager::onLobbyConnected(Ntf n)
 {
-    if (n->tag() != "lobby" || n->param("address") != endpointText().toStdString())
+    if (n->tag() != "lobby" || n->getParam("address") != endpointText())
         return;
     m_stableTimer = std::make_unique<scl::CTimerRecord>(this, -1);
-    m_stableTimer->start(3000 * m_dataModel->m_keepAliveIntervalSecs.load(), false);
+    // Three keep-alive intervals without a drop make the connection stable.
+    m_stableTimer->start(3000 * m_dataModel->pingInterval(), false);
 }
 
 void CCoreAppConnectionManager::onTimer(scl::CTimerRecord* record)
 {
-    if (!m_stableTimer || record != m_stableTimer.get() || !m_dataModel->m_isConnected.load())
+    if (!m_stableTimer || record != m_stableTimer.get() || !m_dataModel->session().isConnected())
         return;
     m_stableTimer.reset();
     m_disconnectCount = 0;
@@ -399,7 +413,7 @@ void CCoreAppConnectionManager::onTimer(scl::CTimerRecord* record)
 void CCoreAppConnectionManager::onLobbyDisconnected(Ntf n)
 {
     m_stableTimer.reset();
-    const bool atCurrent = n->tag() == "lobby" && n->param("address") == endpointText().toStdString();
+    const bool atCurrent = n->tag() == "lobby" && n->getParam("address") == endpointText();
     if (n->getIntParam("firstDisconnect") != 0) {
         if (auto* link = IAppManagerLink::instance()) {
             if (atCurrent) {
@@ -424,7 +438,7 @@ void CCoreAppConnectionManager::onLobbyDisconnected(Ntf n)
     if (!tooMany && !tooLong)
         return;
 
-    m_dataModel->resetLobbyEndpoint();
+    resetLobbyEndpoint();
     m_proxiesExhausted = false;
     m_endpoints.setCurrentWorking(false);
     if (m_endpoints.addresses().size() > 1 && m_endpoints.selectNextAddress(false)) {
@@ -461,31 +475,36 @@ void CCoreAppConnectionManager::useAnotherEndpoint()
     qCInfo(lcConnection).noquote() << "Disconnections limit reached, no more endpoints. Continue connection to:"
                                    << qt(endpointText());
     report(2, "Disconnections limit reached, no more endpoints. Continue connection.");
-    m_dataModel->connectToLobby(m_endpoints.current());
+    connectToLobby(m_endpoints.current());
 }
 
 // ---- client configuration ----
 
 CStringUtf8 CCoreAppConnectionManager::buildUpdatePart() const
 {
-    const auto configuration = m_dataModel->clientConfiguration();
+    const CMiniConfig& configuration = m_dataModel->miniConfig();
     QString text;
-    if (!configuration.updateUrls.empty()) {
-        for (const auto& [url, ping] : configuration.updateUrls)
-            text += QString::fromStdString(url) + '\n' + QString::fromStdString(ping) + '|';
+    const auto updateUrls = configuration.getCustomOptionUrls("UpdateURL", {});
+    if (!updateUrls.empty()) {
+        for (const auto& [url, ping] : updateUrls)
+            text += qt(url) + '\n' + qt(ping) + '|';
         return utf8(text);
     }
-    const auto group = configuration.endpointGroups.find("update");
-    if (group != configuration.endpointGroups.end() && !group->second.empty()) {
-        for (const auto& [url, second] : group->second) {
-            const CStringUtf8 base(url.c_str());
-            const CStringUtf8 ping = second.empty() ? CStringUtf8() : makeOptionUrl(base, CStringUtf8(second.c_str()));
-            text += qt(makeOptionUrl(base, {})) + '\n' + qt(ping) + '|';
+    const auto group = configuration.getEndpointPairs("update");
+    if (!group.empty()) {
+        for (const auto& [url, second] : group) {
+            const CStringUtf8 ping = second.empty() ? CStringUtf8() : makeOptionUrl(url, second);
+            text += qt(makeOptionUrl(url, {})) + '\n' + qt(ping) + '|';
         }
         return utf8(text);
     }
-    for (const std::string& address : configuration.endpoints)
-        text += QString::fromStdString(address) + '|';
+    std::vector<CStringUtf8> endpoints;
+    {
+        vex::base::CCriticalSectionLocker lock(configuration.m_lock);
+        endpoints = configuration.m_reservedEndpoints;
+    }
+    for (const CStringUtf8& address : endpoints)
+        text += qt(address) + '|';
     return utf8(text);
 }
 
@@ -499,10 +518,8 @@ void CCoreAppConnectionManager::onClientConfigured()
 
     m_endpoints.setAddresses(readLobbyEndpoints(m_config));
     QString frontend;
-    const auto configuration = m_dataModel->clientConfiguration();
-    if (auto group = configuration.endpointGroups.find("frontendUrl"); group != configuration.endpointGroups.end())
-        for (const auto& [url, second] : group->second)
-            frontend += QString::fromStdString(url) + '\n' + QString::fromStdString(second) + '|';
+    for (const auto& [url, second] : m_dataModel->miniConfig().getEndpointPairs("frontendUrl"))
+        frontend += qt(url) + '\n' + qt(second) + '|';
     if (!frontend.isEmpty()) {
         info += '\t' + frontend;
         m_endpoints.mergeAddressList(utf8(frontend), true);

@@ -19,6 +19,10 @@ namespace Poker::scl {
 class CTimerRecord;
 }
 
+namespace Poker::cdm {
+class CClientDataModel;
+}
+
 namespace Poker::cc {
 
 class CNetworkClient;
@@ -42,7 +46,7 @@ public:
     static constexpr int kDisconnectLimit = 10;
     static constexpr double kDisconnectSeconds = 30.0;
 
-    CCoreAppConnectionManager(CClientDataModel* dataModel, CNotificationPumpBase* pump, CNetworkClient* networkClient,
+    CCoreAppConnectionManager(cdm::CClientDataModel* dataModel, CNotificationPumpBase* pump, CNetworkClient* networkClient,
                               CConnectionConfig config = {});
     ~CCoreAppConnectionManager() override;
 
@@ -99,6 +103,11 @@ public:
         m_countryName = name;
     }
 
+protected:
+    // The data model's lobby connection: where it connects, and forgetting the endpoint.
+    virtual void connectToLobby(const CHttpEndpoint& endpoint);
+    virtual void resetLobbyEndpoint();
+
 private:
     friend class CCoreAppProxyFactory;
 
@@ -143,7 +152,7 @@ private:
     vex::base::CStringUtf8 proxyText() const { return m_proxies.current().toString(false); }
     const char* proxyIssue() const { return m_proxyForConnection ? "Connection issue" : "Web View proxy issue"; }
 
-    CClientDataModel* m_dataModel;
+    cdm::CClientDataModel* m_dataModel;
     CConnectionConfig m_config;
     CNotificationSinkBase m_sink;
     CNetworkClient* m_networkClient;

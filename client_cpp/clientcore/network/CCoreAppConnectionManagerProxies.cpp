@@ -3,6 +3,7 @@
 
 #include "clientcore/network/CCoreAppConnectionManager.h"
 
+#include "cdm/notifications/NotificationType.h"
 #include "clientcore/app/CCoreSimpleAppManager.h"
 #include "clientcore/network/CCoreAppProxyFactory.h"
 #include "clientcore/network/CNetworkClient.h"
@@ -160,7 +161,7 @@ void CCoreAppConnectionManager::onProxyPingReply(bool succeeded, const CStringUt
             m_proxies.saveAdditionalAddresses(kInfoData7);
             m_proxies.saveCurrentAddress(kInfoData8);
             disableProxy(false);
-            postNotification(standin::ntProxySettingsChanged, "");
+            postNotification(cdm::ntProxySettingsChanged, "");
         }
         return;
     }
@@ -205,7 +206,7 @@ void CCoreAppConnectionManager::onAllProxyPingsFailed()
         disableProxy(false);
         qCInfo(lcConnection) << "All proxy ping requests failed, disable Web View proxy usage";
         report(2, "All proxy ping requests failed, disable proxy usage", false, "Web View proxy issue");
-        postNotification(standin::ntProxySettingsChanged, "");
+        postNotification(cdm::ntProxySettingsChanged, "");
     }
 }
 
@@ -297,7 +298,7 @@ void CCoreAppConnectionManager::updateWebViewProxy()
         if (!m_webViewProxy)
             return;
         m_webViewProxy = false;
-        postNotification(standin::ntProxySettingsChanged, "");
+        postNotification(cdm::ntProxySettingsChanged, "");
     };
     if (!match) {
         clearWebViewProxy();

@@ -2,11 +2,13 @@
 
 #include "CNetworkClient.h"
 #include "CNetworkRequest.h"
-#include "NetworkNotifications.h"
+#include "cdm/engine/CClientDataModel.h"
+#include "cdm/notifications/CNotification.h"
+#include "cdm/notifications/NotificationType.h"
 
 namespace Poker::cc {
 
-CRemoteImageDownloader::CRemoteImageDownloader(CClientDataModel& dataModel, CNotificationPumpBase& pump,
+CRemoteImageDownloader::CRemoteImageDownloader(cdm::CClientDataModel& dataModel, CNotificationPumpBase& pump,
                                                CNetworkClient& client, CFileCache& cache)
     : m_dataModel(dataModel), m_sink(&dataModel, &pump, false), m_client(client), m_cache(cache)
 {
@@ -33,7 +35,7 @@ void CRemoteImageDownloader::requestImage(const QUrl& url)
     const std::string text = encoded.toStdString();
     const auto name = CFileCache::imageCacheName(url);
     if (m_cache.contains(name)) {
-        post(ntRemoteImageDownloaded, text);
+        post(cdm::ntRemoteImageDownloaded, text);
         return;
     }
     if (!m_pending.insert(text).second)
@@ -45,8 +47,8 @@ void CRemoteImageDownloader::requestImage(const QUrl& url)
 
 void CRemoteImageDownloader::handleNotification(Ntf n)
 {
-    if (n->type() == ntRemoteImageRequested)
-        requestImage(QUrl(QString::fromStdString(n->tag()), QUrl::TolerantMode));
+    if (n->type() == cdm::ntRemoteImageRequested)
+        requestImage(QUrl(QString::fromUtf8(n->tag().data(), qsizetype(n->tag().size())), QUrl::TolerantMode));
 }
 
 void CRemoteImageDownloader::onRequestFinished(CNetworkClient& client, const CNetworkRequest& request, bool succeeded,
@@ -57,18 +59,18 @@ void CRemoteImageDownloader::onRequestFinished(CNetworkClient& client, const CNe
     const std::string url = request.url.toStdString();
     m_pending.erase(url);
     if (succeeded)
-        post(ntRemoteImageDownloaded, url);
+        post(cdm::ntRemoteImageDownloaded, url);
     else
-        post(ntRemoteImageDownloadFailed, url, text.toStdString());
+        post(cdm::ntRemoteImageDownloadFailed, url, text.toStdString());
 }
 
 void CRemoteImageDownloader::post(int type, const std::string& url, const std::string& error)
 {
-    auto n = std::make_unique<CNotification>(type);
-    n->setTag(url);
-    if (type == ntRemoteImageDownloadFailed)
-        n->setParam("error", error);
-    m_dataModel.notificationQueue().push(std::move(n));
+    auto n = std::make_unique<cdm::CNotification>(type);
+    n->setTag(vex::base::CStringUtf8(url.data(), url.size()));
+    if (type == cdm::ntRemoteImageDownloadFailed)
+        n->setParam("error", vex::base::CStringUtf8(error.data(), error.size()));
+    m_dataModel.notifications().push(std::move(n));
 }
 
 } // namespace Poker::cc

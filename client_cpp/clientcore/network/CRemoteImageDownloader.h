@@ -5,12 +5,15 @@
 #include "IRemoteImageSource.h"
 
 #include "clientcore/services/notifications/CNotificationSinkBase.h"
-#include "clientcore/services/notifications/CdmStandIn.h"
 
 #include <QUrl>
 
 #include <string>
 #include <unordered_set>
+
+namespace Poker::cdm {
+class CClientDataModel;
+}
 
 namespace Poker::cc {
 
@@ -20,7 +23,7 @@ class CNetworkClient;
 // disk. Results are posted to the data model's notification queue.
 class CRemoteImageDownloader : public IQueuedNotificationSink, public INetworkClientEvents, public IRemoteImageSource {
 public:
-    CRemoteImageDownloader(CClientDataModel& dataModel, CNotificationPumpBase& pump, CNetworkClient& client,
+    CRemoteImageDownloader(cdm::CClientDataModel& dataModel, CNotificationPumpBase& pump, CNetworkClient& client,
                            CFileCache& cache);
     ~CRemoteImageDownloader() override;
 
@@ -35,7 +38,7 @@ public:
 private:
     void post(int type, const std::string& url, const std::string& error = {});
 
-    CClientDataModel& m_dataModel;
+    cdm::CClientDataModel& m_dataModel;
     CNotificationSinkBase m_sink;
     CNetworkClient& m_client;
     CFileCache& m_cache;

@@ -1,9 +1,10 @@
 #include "clientcore/store/CInAppPurchasingService.h"
 
 #include "clientcore/network/IRemoteImageSource.h"
-#include "clientcore/network/NetworkNotifications.h"
+#include "cdm/notifications/NotificationType.h"
+#include "clientcore/services/notifications/IAppManagerLink.h"
 #include "clientcore/services/notifications/CNotificationSinkBase.h"
-#include "clientcore/services/notifications/CdmStandIn.h"
+#include "cdm/notifications/CNotification.h"
 #include "clientcore/services/settings/CSettingsStore.h"
 #include "clientcore/webapi/CWebServicesDataItem.h"
 #include "clientcore/webapi/CWebServicesRequestor.h"
@@ -27,7 +28,7 @@ constexpr const char* kPendingPurchasesKey = "PendingPurchases";
 std::string translated(const std::string& key)
 {
     auto* link = IAppManagerLink::instance();
-    return link ? link->translate(key) : key;
+    return link ? link->localizedText(key) : key;
 }
 
 // "%1" -> first, "%2" -> second; a "%" before any other character, or at the end, is dropped.
@@ -405,7 +406,7 @@ void CInAppPurchasingService::finishPurchase(const Product& product, std::uint64
 
 namespace Poker::cc {
 
-void CInAppPurchasingService::attachNotifications(CClientDataModel& dataModel, CNotificationPumpBase& pump)
+void CInAppPurchasingService::attachNotifications(cdm::CClientDataModel& dataModel, CNotificationPumpBase& pump)
 {
     m_sink = std::make_unique<CNotificationSinkBase>(&dataModel, &pump, false);
     m_sink->subscribe(this);
@@ -439,9 +440,9 @@ void CInAppPurchasingService::loadIcon(const std::string& text)
 
 void CInAppPurchasingService::handleNotification(Ntf n)
 {
-    if (!n || n->type() != ntRemoteImageDownloaded || !m_imageSource)
+    if (!n || n->type() != cdm::ntRemoteImageDownloaded || !m_imageSource)
         return;
-    const std::string tag = n->tag();
+    const std::string tag = n->tag().toStdString();
     const bool ours = std::any_of(m_products.begin(), m_products.end(), [&](const Product& p) { return p->icon == tag; });
     if (ours && !tag.empty() && QUrl(QString::fromStdString(tag)).isValid())
         loadCachedIcon(tag);

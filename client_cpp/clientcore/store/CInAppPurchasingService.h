@@ -13,6 +13,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace Poker::cdm {
+class CClientDataModel;
+}
+
 namespace Poker::cc {
 
 class CNotificationSinkBase;
@@ -85,7 +89,7 @@ public:
     // is announced. Without a source products have no icons.
     void setImageSource(IRemoteImageSource* source) { m_imageSource = source; }
     // Hears the data model's notifications through a sink of its own (the download announcements).
-    void attachNotifications(CClientDataModel& dataModel, CNotificationPumpBase& pump);
+    void attachNotifications(cdm::CClientDataModel& dataModel, CNotificationPumpBase& pump);
     // The loaded picture of an icon URL; a null image when none is loaded.
     QImage icon(const std::string& url) const;
 

@@ -1,5 +1,9 @@
 #include "clientcore/store/CInternalInAppStoreService.h"
 
+#include "cdm/engine/CClientDataModel.h"
+#include "cdm/notifications/CNotification.h"
+#include "cdm/notifications/NotificationType.h"
+
 #include "clientcore/webapi/CWebServicesDataItem.h"
 #include "clientcore/webapi/CWebServicesRequestor.h"
 #include "clientcore/webapi/WebApiRequestType.h"
@@ -69,7 +73,7 @@ std::int32_t CInternalProduct::intAttribute(const std::string& key) const
     return parseDecimal(attribute(key), value) ? value : 0;
 }
 
-CInternalInAppStoreService::CInternalInAppStoreService(CClientDataModel& dataModel, CWebServicesRequestor& api2)
+CInternalInAppStoreService::CInternalInAppStoreService(cdm::CClientDataModel& dataModel, CWebServicesRequestor& api2)
     : m_dataModel(dataModel), m_requestor(api2)
 {
     m_requestor.addListener(this);
@@ -160,8 +164,8 @@ void CInternalInAppStoreService::webServiceRequestDidFinish(CWebServicesRequesto
     }
     if (requestType == wrPurchaseStoreInternal) {
         const CStringUtf8 error = succeeded ? CStringUtf8() : response.child("data").child("error").value;
-        post(standin::ntInternalPurchaseFinished, error,
-             {{"requestId", std::to_string(std::uint32_t(requestId))}, {"succeeded", succeeded ? "1" : "0"}});
+        const std::string id = std::to_string(std::uint32_t(requestId));
+        post(cdm::ntInternalPurchaseFinished, error, {{"requestId", id.c_str()}, {"succeeded", succeeded ? "1" : "0"}});
         m_pending.erase(std::remove_if(m_pending.begin(), m_pending.end(),
                                        [&](const PendingRequest& p) {
                                            return p.type == wrPurchaseStoreInternal && p.id == requestId;
@@ -212,18 +216,17 @@ void CInternalInAppStoreService::reportList(bool isForClubs, bool succeeded, con
                                                     << (isForClubs ? "1" : "0") << ", number of products: " << count;
     else
         qCWarning(lcInternalStore).noquote().nospace() << "A request failed, error:" << error.toStdString().c_str();
-    post(standin::ntInternalProductsReceived, error,
+    post(cdm::ntInternalProductsReceived, error,
          {{"isForClubs", isForClubs ? "1" : "0"}, {"succeeded", succeeded ? "1" : "0"}});
 }
 
 void CInternalInAppStoreService::post(int type, const CStringUtf8& tag,
-                                      std::vector<std::pair<std::string, std::string>> params)
+                                      std::vector<std::pair<const char*, const char*>> params)
 {
-    auto notification = std::make_unique<CNotification>(type);
-    notification->setTag(tag.toStdString());
-    for (auto& [name, value] : params)
+    auto notification = std::make_unique<cdm::CNotification>(type, tag);
+    for (const auto& [name, value] : params)
         notification->setParam(name, value);
-    m_dataModel.notificationQueue().push(std::move(notification));
+    m_dataModel.notifications().push(std::move(notification));
 }
 
 } // namespace Poker::cc

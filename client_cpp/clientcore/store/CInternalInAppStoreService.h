@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
-#include "clientcore/services/notifications/CdmStandIn.h"
 #include "clientcore/webapi/IWebServicesRequestorEvents.h"
 
 #include <cstdint>
@@ -9,6 +8,10 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+namespace Poker::cdm {
+class CClientDataModel;
+}
 
 namespace Poker::cc {
 
@@ -38,7 +41,7 @@ class CInternalInAppStoreService : public IWebServicesRequestorEvents {
 public:
     using Product = std::shared_ptr<CInternalProduct>;
 
-    CInternalInAppStoreService(CClientDataModel& dataModel, CWebServicesRequestor& api2);
+    CInternalInAppStoreService(cdm::CClientDataModel& dataModel, CWebServicesRequestor& api2);
     ~CInternalInAppStoreService();
 
     // True when the requestor knows where to send requests (its base URL is set).
@@ -62,9 +65,9 @@ private:
         int id;
     };
     void reportList(bool isForClubs, bool succeeded, const vex::base::CStringUtf8& error, std::size_t count);
-    void post(int type, const vex::base::CStringUtf8& tag, std::vector<std::pair<std::string, std::string>> params);
+    void post(int type, const vex::base::CStringUtf8& tag, std::vector<std::pair<const char*, const char*>> params);
 
-    CClientDataModel& m_dataModel;
+    cdm::CClientDataModel& m_dataModel;
     CWebServicesRequestor& m_requestor;
     std::vector<Product> m_products;
     std::vector<Product> m_clubProducts;

@@ -7,7 +7,7 @@ namespace Poker::cc::webapi {
 vex::base::CStringUtf8 translate(const char* key, const std::string& argument)
 {
     auto* link = IAppManagerLink::instance();
-    const std::string format = link ? link->translate(key) : std::string(key);
+    const std::string format = link ? link->localizedText(key) : std::string(key);
     std::string out;
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%') {

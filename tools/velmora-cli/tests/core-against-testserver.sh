@@ -25,13 +25,15 @@ for word in wanted:
     assert found and found[0] >= position, word + " missing or out of order: " + repr(steps)
     position = found[0]
 stopped = [s for s in steps if s.startswith("stopped")][0]
-# The stop runs in its fixed order: notifications off before the closing notice, the data
-# model gone before the pump that fed it, the libraries last.
+# The stop runs in its fixed order: the services before the web requestors they use,
+# notifications off before the closing notice, the pump leaving the data model's worker before
+# the model goes, the libraries last.
 order = stopped.split("steps: ")[1].split(", ")
 stop = [s for s in order[order.index("stopping"):] if s != "closing announced"]
-assert stop == ["stopping", "web requestors deleted", "timers stopped", "notifications detached",
-                "simple manager stopped", "data model deleted",
-                "notification pump deleted", "libraries shut down"], stop
+assert stop == ["stopping", "geo-location processor deleted", "store services deleted", "downloaders deleted",
+                "web requestors deleted", "timers stopped", "notification sink deleted",
+                "simple manager stopped", "notification pump deleted", "data model deleted",
+                "libraries shut down"], stop
 assert "alice-pass" not in text
 PY
 

@@ -4,6 +4,7 @@
 // Build: configure a Release folder with -DVEX_BENCH=ON, build clientcore_network_bench, run it.
 
 #include "../../tests/network/TestHttpServer.h"
+#include "../../tests/services_events/TestDataModel.h"
 
 #include "clientcore/network/CFileCache.h"
 #include "clientcore/network/CNetworkClient.h"
@@ -29,7 +30,7 @@ void BM_CachedImageLookups(benchmark::State& state)
     const int count = int(state.range(0));
     QTemporaryDir folder;
     CFileCache cache(folder.path().toStdString().c_str(), false);
-    CClientDataModel model;
+    Poker::cdm::CClientDataModel model(Poker::CMessageFactory::instance(), test::manualPasses());
     CNotificationPumpBase pump(&model, false);
     CNetworkClient client;
     CRemoteImageDownloader downloader(model, pump, client, cache);

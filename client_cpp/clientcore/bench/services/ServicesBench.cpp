@@ -4,6 +4,7 @@
 //   - the call marshaller's blocking round trip from a worker thread to the GUI thread and back.
 // Build: configure a Release folder with -DVEX_BENCH=ON, build clientcore_services_bench, run it.
 
+#include "../../tests/services_events/TestDataModel.h"
 #include "clientcore/services/marshaller/CGuiCallMarshaller.h"
 #include "clientcore/services/notifications/CNotificationPumpBase.h"
 #include "clientcore/services/notifications/CNotificationSinkBase.h"
@@ -28,7 +29,7 @@ struct CountingReceiver : IQueuedNotificationSink {
 void BM_NotificationsWorkerToGuiSink(benchmark::State& state)
 {
     const std::int64_t batch = state.range(0);
-    CClientDataModel model;
+    Poker::cdm::CClientDataModel model(Poker::CMessageFactory::instance(), test::manualPasses());
     CNotificationPumpBase pump(&model, false);
     CountingReceiver receiver;
     CNotificationSinkBase sink(&model, &pump, false);
@@ -40,11 +41,11 @@ void BM_NotificationsWorkerToGuiSink(benchmark::State& state)
         std::atomic<bool> done{false};
         std::thread worker([&] {
             for (std::int64_t i = 0; i < batch; ++i) {
-                model.notificationQueue().postNotification(100);
+                test::push(model, 100);
                 if (i % 64 == 63)
-                    model.runExternalWorker();
+                    model.runPass();
             }
-            model.runExternalWorker();
+            model.runPass();
             done = true;
         });
         while (receiver.handled < target)

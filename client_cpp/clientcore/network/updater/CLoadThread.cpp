@@ -55,7 +55,7 @@ CStringUtf8 utf8(const QString& text)
 CStringUtf8 translate(const char* key)
 {
     auto* link = IAppManagerLink::instance();
-    return link ? CStringUtf8(link->translate(key).c_str()) : CStringUtf8(key);
+    return link ? CStringUtf8(link->localizedText(key).c_str()) : CStringUtf8(key);
 }
 
 // The text with the first occurrence of `cut` taken out (URLs stay out of what the user sees).

@@ -1,6 +1,8 @@
 #include "clientcore/services/notifications/CNotificationPumpBase.h"
 
 #include "base/system/CThread.h"
+#include "cdm/engine/CClientDataModel.h"
+#include "cdm/notifications/CNotification.h"
 
 #include <QObject>
 
@@ -11,7 +13,7 @@ namespace Poker::cc {
 
 using vex::base::CCriticalSectionLocker;
 
-CNotificationPumpBase::CNotificationPumpBase(CClientDataModel* dataModel, bool ownThread)
+CNotificationPumpBase::CNotificationPumpBase(cdm::CClientDataModel* dataModel, bool ownThread)
     : m_dataModel(dataModel), m_ownThread(ownThread)
 {
     if (m_ownThread) {
@@ -35,7 +37,7 @@ CNotificationPumpBase::~CNotificationPumpBase()
         std::unique_lock lock(m_runLock);
         m_runChanged.wait(lock, [this] { return !m_running; });
     } else if (m_dataModel) {
-        m_dataModel->setExternalWorker(nullptr); // waits for a pass that is inside pumpOnce
+        m_dataModel->setExternalWorker(nullptr); // waits for a pass that is inside step
     }
     CCriticalSectionLocker locker(m_lock);
     m_sinks.clear();
@@ -55,14 +57,14 @@ void CNotificationPumpBase::run()
     m_runChanged.notify_all();
 }
 
-std::unique_ptr<CNotification> CNotificationPumpBase::nextNotification()
+std::unique_ptr<cdm::CNotification> CNotificationPumpBase::nextNotification()
 {
-    if (std::unique_ptr<CNotification> fetched = fetchNotification())
+    if (std::unique_ptr<cdm::CNotification> fetched = fetchNotification())
         return fetched;
     if (!m_dataModel)
         return nullptr;
     for (;;) {
-        std::unique_ptr<CNotification> taken = m_dataModel->notificationQueue().takeFront();
+        std::unique_ptr<cdm::CNotification> taken = m_dataModel->notifications().takeFront();
         if (!taken || !skipNotification(*taken))
             return taken;
     }
@@ -71,14 +73,14 @@ std::unique_ptr<CNotification> CNotificationPumpBase::nextNotification()
 void CNotificationPumpBase::pumpOnce()
 {
     while (!m_stopRequested && !m_paused) {
-        std::shared_ptr<const CNotification> notification = nextNotification();
+        std::shared_ptr<const cdm::CNotification> notification = nextNotification();
         if (!notification)
             return;
         distribute(notification);
     }
 }
 
-void CNotificationPumpBase::distribute(const std::shared_ptr<const CNotification>& notification)
+void CNotificationPumpBase::distribute(const std::shared_ptr<const cdm::CNotification>& notification)
 {
     // The wake-ups are posted under the lock: a sink unregisters under this lock from its
     // destructor, so no sink can be destroyed between its liveness test and its wake-up. Posting
@@ -122,13 +124,13 @@ void CNotificationPumpBase::unregisterSink(QObject* sink)
     m_queues.erase(sink);
 }
 
-std::shared_ptr<const CNotification> CNotificationPumpBase::takePendingFor(QObject* sink)
+std::shared_ptr<const cdm::CNotification> CNotificationPumpBase::takePendingFor(QObject* sink)
 {
     CCriticalSectionLocker locker(m_lock);
     auto it = m_queues.find(sink);
     if (it == m_queues.end())
         return nullptr;
-    std::shared_ptr<const CNotification> oldest = std::move(it->second.items.front());
+    std::shared_ptr<const cdm::CNotification> oldest = std::move(it->second.items.front());
     it->second.items.pop_front();
     if (it->second.items.empty())
         m_queues.erase(it); // with its wake-up mark: the next notification wakes the sink again
@@ -142,7 +144,7 @@ bool CNotificationPumpBase::hasPendingFor(QObject* sink, int type)
     if (it == m_queues.end())
         return false;
     return std::any_of(it->second.items.begin(), it->second.items.end(),
-                       [type](const std::shared_ptr<const CNotification>& n) { return n->type() == type; });
+                       [type](const std::shared_ptr<const cdm::CNotification>& n) { return n->type() == type; });
 }
 
 void CNotificationPumpBase::releasePause()

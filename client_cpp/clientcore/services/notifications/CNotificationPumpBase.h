@@ -2,7 +2,8 @@
 
 #include "base/CCriticalSection.h"
 #include "base/system/IRunnable.h"
-#include "clientcore/services/notifications/CdmStandIn.h"
+#include "cdm/engine/IExternalWorker.h"
+#include "cdm/notifications/CNotification.h"
 
 #include <QMetaMethod>
 #include <QPointer>
@@ -16,6 +17,10 @@
 #include <vector>
 
 class QObject;
+
+namespace Poker::cdm {
+class CClientDataModel;
+}
 
 namespace Poker::cc {
 
@@ -31,11 +36,12 @@ namespace Poker::cc {
 // thread's event dispatcher each time, which capped delivery below 200,000 per second.)
 //
 // The pump starts paused (notifications wait in the data model's queue) until `releasePause`.
-// It runs either as the data model's external worker (called once per pass of the data model's
-// worker thread) or on an own thread that pumps every 20 ms.
-class CNotificationPumpBase : public vex::base::system::IRunnable, public IExternalWorker {
+// It runs either as the data model's external worker (stepped once per pass of the data model's
+// worker thread, which a push to the model's queue wakes) or on an own thread that pumps every
+// 20 ms.
+class CNotificationPumpBase : public vex::base::system::IRunnable, public cdm::IExternalWorker {
 public:
-    CNotificationPumpBase(CClientDataModel* dataModel, bool ownThread);
+    CNotificationPumpBase(cdm::CClientDataModel* dataModel, bool ownThread);
     // Stops pumping; in the external-worker mode the worker pointer is cleared under the data
     // model's worker lock, so when the destructor goes on no pass is (or can get) inside the pump.
     ~CNotificationPumpBase() override;
@@ -43,12 +49,14 @@ public:
     CNotificationPumpBase& operator=(const CNotificationPumpBase&) = delete;
 
     void run() override;
-    void pumpOnce() override;
+    // One pass: everything the data model has queued, unless paused or stopping.
+    void pumpOnce();
+    void step() override { pumpOnce(); }
 
     // GUI thread.
     void registerSink(QObject* sink);
     void unregisterSink(QObject* sink);
-    std::shared_ptr<const CNotification> takePendingFor(QObject* sink);
+    std::shared_ptr<const cdm::CNotification> takePendingFor(QObject* sink);
     bool hasPendingFor(QObject* sink, int type);
     void releasePause();
 
@@ -57,9 +65,9 @@ public:
 
 protected:
     // Another source of notifications tried before the data model's queue; none here.
-    virtual std::unique_ptr<CNotification> fetchNotification() { return nullptr; }
+    virtual std::unique_ptr<cdm::CNotification> fetchNotification() { return nullptr; }
     // True drops the notification.
-    virtual bool skipNotification(const CNotification&) { return false; }
+    virtual bool skipNotification(const cdm::CNotification&) { return false; }
 
 private:
     struct SinkEntry {
@@ -68,18 +76,18 @@ private:
         QMetaMethod wakeUp;
     };
     struct Queue {
-        std::deque<std::shared_ptr<const CNotification>> items;
+        std::deque<std::shared_ptr<const cdm::CNotification>> items;
         bool wakeUpPosted = false;
     };
 
-    std::unique_ptr<CNotification> nextNotification();
-    void distribute(const std::shared_ptr<const CNotification>& notification);
+    std::unique_ptr<cdm::CNotification> nextNotification();
+    void distribute(const std::shared_ptr<const cdm::CNotification>& notification);
 
     vex::base::CCriticalSection m_lock;
     std::atomic<bool> m_stopRequested{false};
     std::atomic<bool> m_paused{true};
     int m_pauseCount = 1;
-    CClientDataModel* m_dataModel;
+    cdm::CClientDataModel* m_dataModel;
     std::vector<SinkEntry> m_sinks;
     std::unordered_map<QObject*, Queue> m_queues;
 

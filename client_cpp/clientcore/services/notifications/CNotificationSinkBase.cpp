@@ -2,7 +2,13 @@
 
 #include "base/logging/CLogger.h"
 #include "base/system/exceptionText.h"
+#include "cdm/connection/ConnectionMessageTypes.h"
+#include "cdm/engine/CClientDataModel.h"
+#include "cdm/engine/HandlerFields.h"
+#include "cdm/engine/TableRequestTypes.h"
+#include "cdm/notifications/CNotification.h"
 #include "clientcore/services/notifications/CNotificationPumpBase.h"
+#include "clientcore/services/notifications/IAppManagerLink.h"
 
 #include <QTimer>
 
@@ -14,8 +20,16 @@ namespace {
 
 VEX_LOG_CATEGORY(logger, "CC.NotificationSinkBase")
 
-using namespace standin; // notification and message type numbers
+using namespace cdm; // notification type numbers
 using Sink = IQueuedNotificationSink;
+
+// Message types the predicates look at besides the data model's own request and result types.
+enum MessageType : int {
+    mtSubscribeTournament = 184,
+    mtGetClubTablesList = 508,
+    mtGetClubTournamentsList = 560,
+    mtLoginResult = 829,
+};
 
 std::unordered_set<const Sink*>& liveSinks()
 {
@@ -31,7 +45,11 @@ bool isOneOf(int value, std::initializer_list<int> values)
     return false;
 }
 
-int typeOf(const std::shared_ptr<const CMessageView>& message) { return message ? message->typeId : 0; }
+int typeOf(const std::shared_ptr<CMessage>& message) { return message ? message->typeId() : 0; }
+
+int resultCodeOf(Sink::Ntf n) { return field::int32(*n->m_message, "resultCode"); }
+
+std::string responseText(Sink::Ntf n) { return field::text(*n->m_message, "text").toStdString(); }
 
 } // namespace
 
@@ -52,7 +70,7 @@ const CNotificationSinkBase::Step CNotificationSinkBase::kSteps[11] = {
 };
 constexpr std::size_t kAuthorizationStep = 9;
 
-CNotificationSinkBase::CNotificationSinkBase(CClientDataModel* dataModel, CNotificationPumpBase* pump, bool trackBusy)
+CNotificationSinkBase::CNotificationSinkBase(cdm::CClientDataModel* dataModel, CNotificationPumpBase* pump, bool trackBusy)
     : m_dataModel(dataModel), m_pump(pump), m_trackBusy(trackBusy)
 {
     liveSinks().insert(this);
@@ -150,7 +168,7 @@ bool CNotificationSinkBase::handleOneNotification()
 
 void CNotificationSinkBase::trackRequests(Ntf n)
 {
-    const bool anyPending = m_dataModel && m_dataModel->m_hasPendingRequests.load();
+    const bool anyPending = m_dataModel && m_dataModel->hasPendingRequests();
     if (receiverLive() && (m_receiver->handledCategories() & kRequestsInProgressBit))
         m_receiver->onRequestsInProgressChanged(anyPending);
     else
@@ -182,8 +200,10 @@ void CNotificationSinkBase::classify(Ntf n)
         if (step.beforeLoginFailureHook && receiverLive() && m_receiver->isSessionHookEnabled())
             m_receiver->onBeforeLoginFailure();
         if (i == kAuthorizationStep && m_dataModel) {
-            if (m_dataModel->m_authorizationRequiredReported.exchange(true))
-                return; // reported once until the next login
+            // Reported once until the next login clears the mark (the GUI thread alone sets it).
+            if (m_dataModel->session().authorizationRequiredShown())
+                return;
+            m_dataModel->session().setAuthorizationRequiredShown(true);
         }
         Sink* handler = receiverLive() && (mask & step.handlerBit) ? m_receiver : static_cast<Sink*>(this);
         (handler->*step.handler)(n);
@@ -196,7 +216,7 @@ void CNotificationSinkBase::runSessionHooks(Ntf n)
 {
     if (!m_dataModel)
         return;
-    const bool authorized = m_dataModel->m_authorized.load();
+    const bool authorized = m_dataModel->session().isLoggedIn();
     auto dataReady = [this] {
         if (receiverLive() && m_receiver->isSessionHookEnabled())
             m_receiver->onSessionDataReady();
@@ -204,7 +224,7 @@ void CNotificationSinkBase::runSessionHooks(Ntf n)
     switch (n->type()) {
     case ntLoginStateChanged:
         if (authorized) {
-            if (!m_dataModel->m_registrationNick.empty())
+            if (!m_dataModel->account().registerInfo().nickName.empty())
                 dataReady();
         } else if (m_closeOnLoginLoss && receiverLive()) {
             m_receiver->onSessionClosed();
@@ -231,7 +251,7 @@ void CNotificationSinkBase::handleNotification(Ntf n)
 
 bool CNotificationSinkBase::isOwnRequest(Ntf n) const
 {
-    if (n->type() != ntResponse || !n->m_response || !n->m_requester)
+    if (n->type() != ntResponse || !n->m_message || !n->m_requester)
         return false;
     return (n->m_requester == static_cast<const Sink*>(this) && isLiveSink(this))
            || (n->m_requester == m_receiver && receiverLive());
@@ -239,62 +259,64 @@ bool CNotificationSinkBase::isOwnRequest(Ntf n) const
 
 bool CNotificationSinkBase::isRequestFailed(Ntf n)
 {
-    if (!isOwnRequest(n) || n->m_response->typeId != mtResult)
+    if (!isOwnRequest(n) || n->m_message->typeId() != kResult)
         return false;
-    const std::int64_t code = n->m_response->intField("resultCode");
+    const int code = resultCodeOf(n);
     if (code != 1 && code != 6)
         return false;
-    if (isOneOf(typeOf(n->m_request),
-                {mtUnreserveSeat, mtTableSitDownBuyInRangeRequest, mtSubscribeTable, mtSubscribeTournament}))
+    if (isOneOf(typeOf(n->m_requestMessage),
+                {rtUnreserveSeat, rtTableSitDownBuyInRange, rtSubscribeTable, mtSubscribeTournament}))
         return false;
-    if (n->m_request && n->m_request->hasField("tableId") && m_dataModel
-        && m_dataModel->m_closedTables.count(n->m_request->intField("tableId")))
+    // A table closed meanwhile explains the failure; it is not reported.
+    const CMessage* request = n->m_requestMessage.get();
+    if (request && request->type().hasField("tableId") && m_dataModel
+        && m_dataModel->tables().isTableClosed(field::id(*request, "tableId")))
         return false;
     return true;
 }
 
 bool CNotificationSinkBase::isRequestFailedPermissionDenied(Ntf n)
 {
-    return isOwnRequest(n) && n->m_response->typeId == mtResult && n->m_response->intField("resultCode") == 34
-           && typeOf(n->m_request) != mtUnreserveSeat;
+    return isOwnRequest(n) && n->m_message->typeId() == kResult && resultCodeOf(n) == 34
+           && typeOf(n->m_requestMessage) != rtUnreserveSeat;
 }
 
 bool CNotificationSinkBase::isLoginFailed(Ntf n)
 {
-    if (!isOwnRequest(n) || !isOneOf(n->m_response->typeId, {mtResult, mtLoginResult}))
+    if (!isOwnRequest(n) || !isOneOf(n->m_message->typeId(), {kResult, mtLoginResult}))
         return false;
-    const std::int64_t code = n->m_response->intField("resultCode");
-    const bool failed = code == 3 || code == 11 || (code == 1 && typeOf(n->m_request) == mtLogin);
-    return failed && (!m_dataModel || m_dataModel->m_phoneNumberLogonPrefix.empty()) && n->tag() == "lobby";
+    const int code = resultCodeOf(n);
+    const bool failed = code == 3 || code == 11 || (code == 1 && typeOf(n->m_requestMessage) == kLogin);
+    // With a phone prefix configured a refused login is retried with it, not reported.
+    IAppManagerLink* app = IAppManagerLink::instance();
+    return failed && (!app || app->phoneNumberLogonPrefix().empty()) && n->tag() == "lobby";
 }
 
-bool CNotificationSinkBase::isLoginResultCode(Ntf n, std::int64_t code)
+bool CNotificationSinkBase::isLoginResultCode(Ntf n, int code)
 {
-    return isOwnRequest(n) && isOneOf(n->m_response->typeId, {mtResult, mtLoginResult})
-           && n->m_response->intField("resultCode") == code && n->tag() == "lobby";
+    return isOwnRequest(n) && isOneOf(n->m_message->typeId(), {kResult, mtLoginResult}) && resultCodeOf(n) == code
+           && n->tag() == "lobby";
 }
 
 bool CNotificationSinkBase::isAuthorizationRequired(Ntf n)
 {
-    return isOwnRequest(n) && n->m_response->typeId == mtResult && n->m_response->intField("resultCode") == 4
-           && n->tag() == "lobby";
+    return isOwnRequest(n) && n->m_message->typeId() == kResult && resultCodeOf(n) == 4 && n->tag() == "lobby";
 }
 
 bool CNotificationSinkBase::isRequestPending(Ntf n)
 {
-    return isOwnRequest(n) && n->m_response->typeId == mtResult && n->m_response->intField("resultCode") == 8;
+    return isOwnRequest(n) && n->m_message->typeId() == kResult && resultCodeOf(n) == 8;
 }
 
 void CNotificationSinkBase::trackFailure(Ntf n)
 {
+    // The application manager reports only what its analytics switches allow.
     IAppManagerLink* app = IAppManagerLink::instance();
-    if (!app || !m_dataModel || !n->m_response)
+    if (!app || !n->m_message)
         return;
-    const std::string text = n->m_response->textField("text");
-    if (m_dataModel->m_useGoogleAnalytics)
-        app->trackException(text, false);
-    if (m_dataModel->m_useWebengage)
-        app->trackApplicationFailure(text);
+    const std::string text = responseText(n);
+    app->trackException(text, false);
+    app->trackApplicationFailure(text);
 }
 
 void CNotificationSinkBase::onRequestFailed(Ntf n)
@@ -307,22 +329,22 @@ void CNotificationSinkBase::onRequestPending(Ntf n)
 {
     if (receiverLive() && (m_receiver->handledCategories() & kShowTextBit)) {
         m_receiver->showNotificationText(n);
-    } else if (IAppManagerLink* app = IAppManagerLink::instance(); app && n->m_response) {
-        app->showInfoAlert(n->m_response->textField("text"), app->translate("common-string.server"));
+    } else if (IAppManagerLink* app = IAppManagerLink::instance(); app && n->m_message) {
+        app->showInfoAlert(responseText(n), app->localizedText("common-string.server"));
     }
     trackFailure(n);
 }
 
 void CNotificationSinkBase::showNotificationText(Ntf n)
 {
-    if (!n->m_response)
+    if (!n->m_message)
         return;
-    m_pendingError = n->m_response->textField("text");
+    m_pendingError = responseText(n);
     IAppManagerLink* app = IAppManagerLink::instance();
-    const std::string caption = app ? app->translate("common-string.server") : "common-string.server";
+    const std::string caption = app ? app->localizedText("common-string.server") : "common-string.server";
     VEX_LOG_ERROR(logger(), caption.c_str() << ": " << m_pendingError.c_str());
-    if (isOneOf(typeOf(n->m_request),
-                {mtSitDown, mtGetTableState, mtPlayerCommand, mtGetClubTablesList, mtGetClubTournamentsList}))
+    if (isOneOf(typeOf(n->m_requestMessage),
+                {rtSitDown, rtGetTableState, rtPlayerCommand, mtGetClubTablesList, mtGetClubTournamentsList}))
         return;
     QTimer::singleShot(0, this, &CNotificationSinkBase::showErrorMessage);
 }
@@ -332,11 +354,11 @@ void CNotificationSinkBase::showErrorMessage()
     IAppManagerLink* app = IAppManagerLink::instance();
     if (m_pendingError.empty() || !app)
         return;
-    if (m_pendingError == app->translate("error-message.request-timeout-expired"))
+    if (m_pendingError == app->localizedText("error-message.request-timeout-expired"))
         return; // time-outs are logged, never shown
     if (suppressErrorMessage(false))
         return;
-    app->showErrorAlertMessage(m_pendingError, app->translate("common-string.server"));
+    app->showErrorAlertMessage(m_pendingError, app->localizedText("common-string.server"));
 }
 
 } // namespace Poker::cc

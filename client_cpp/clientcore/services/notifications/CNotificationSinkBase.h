@@ -7,6 +7,10 @@
 
 #include <string>
 
+namespace Poker::cdm {
+class CClientDataModel;
+}
+
 namespace Poker::cc {
 
 class CNotificationPumpBase;
@@ -33,7 +37,7 @@ public:
     };
     static const Step kSteps[11];
 
-    CNotificationSinkBase(CClientDataModel* dataModel, CNotificationPumpBase* pump, bool trackBusy);
+    CNotificationSinkBase(cdm::CClientDataModel* dataModel, CNotificationPumpBase* pump, bool trackBusy);
     ~CNotificationSinkBase() override;
 
     void subscribe(IQueuedNotificationSink* receiver);
@@ -88,13 +92,13 @@ private:
     bool receiverLive() const;
     IQueuedNotificationSink* textTarget();
     bool isOwnRequest(Ntf n) const;
-    bool isLoginResultCode(Ntf n, std::int64_t code);
+    bool isLoginResultCode(Ntf n, int code);
     void trackRequests(Ntf n);
     void classify(Ntf n);
     void runSessionHooks(Ntf n);
     void trackFailure(Ntf n);
 
-    CClientDataModel* m_dataModel;
+    cdm::CClientDataModel* m_dataModel;
     CNotificationPumpBase* m_pump;
     IQueuedNotificationSink* m_receiver = nullptr;
     bool m_subscribed = false;

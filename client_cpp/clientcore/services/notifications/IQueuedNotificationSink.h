@@ -1,12 +1,10 @@
 #pragma once
 
-#include "clientcore/services/notifications/CdmStandIn.h"
-
 #include <cstdint>
 
-class QObject;
-template <class T>
-class QPointer;
+namespace Poker::cdm {
+class CNotification;
+}
 
 namespace Poker::cc {
 
@@ -15,7 +13,7 @@ namespace Poker::cc {
 // receiver replace the sink's own (see CNotificationSinkBase::kSteps).
 class IQueuedNotificationSink {
 public:
-    using Ntf = const CNotification*;
+    using Ntf = const cdm::CNotification*;
     virtual ~IQueuedNotificationSink() = default;
 
     virtual void handleNotification(Ntf n) = 0;

@@ -1,5 +1,6 @@
 #include "clientcore/services/sounds/CSoundSwitch.h"
 
+#include "cdm/notifications/CNotification.h"
 #include "clientcore/services/notifications/CNotificationSinkBase.h"
 #include "clientcore/services/settings/CSettingsStore.h"
 
@@ -16,7 +17,7 @@ CSoundSwitch::CSoundSwitch(QString settingsGroup, bool enabledByDefault) : m_gro
 
 CSoundSwitch::~CSoundSwitch() = default; // the sink unsubscribes first
 
-void CSoundSwitch::attachNotifications(CClientDataModel* dataModel, CNotificationPumpBase* pump)
+void CSoundSwitch::attachNotifications(cdm::CClientDataModel* dataModel, CNotificationPumpBase* pump)
 {
     m_sink = std::make_unique<CNotificationSinkBase>(dataModel, pump, false);
     m_sink->subscribe(this);

@@ -7,6 +7,10 @@
 
 #include <memory>
 
+namespace Poker::cdm {
+class CClientDataModel;
+}
+
 namespace Poker::cc {
 
 class CNotificationPumpBase;
@@ -31,7 +35,7 @@ public:
 
     static constexpr int kSoundOptionsChanged = 82;
     // Subscribes to the pump's notifications through a sink of its own (no busy tracking).
-    void attachNotifications(CClientDataModel* dataModel, CNotificationPumpBase* pump);
+    void attachNotifications(cdm::CClientDataModel* dataModel, CNotificationPumpBase* pump);
     void handleNotification(Ntf n) override;
     std::uint32_t handledCategories() override { return 0; }
     // Views re-read the values (after the settings changed behind their back).

@@ -53,7 +53,7 @@ void CSoundsManager::clearSounds()
     m_sounds.clear();
 }
 
-void CSoundsManager::attachNotifications(CClientDataModel* dataModel, CNotificationPumpBase* pump)
+void CSoundsManager::attachNotifications(cdm::CClientDataModel* dataModel, CNotificationPumpBase* pump)
 {
     m_dataModel = dataModel;
     m_pump = pump;

@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace Poker::cdm {
+class CClientDataModel;
+}
+
 namespace Poker::cc {
 
 class CSoundInfo;
@@ -36,7 +40,7 @@ public:
 
     // The master option and every sound (also those of later lists) follow the data model's
     // notifications; both must outlive the manager.
-    void attachNotifications(CClientDataModel* dataModel, CNotificationPumpBase* pump);
+    void attachNotifications(cdm::CClientDataModel* dataModel, CNotificationPumpBase* pump);
 
     CCommonSoundOption* soundOption() { return &m_option; }
     QList<QObject*> soundsList() const;
@@ -48,7 +52,7 @@ private:
     CCommonSoundOption m_option;
     QHash<std::int32_t, CSoundInfo*> m_sounds;
     std::unique_ptr<CSoundsManagerPlayingThread> m_thread;
-    CClientDataModel* m_dataModel = nullptr;
+    cdm::CClientDataModel* m_dataModel = nullptr;
     CNotificationPumpBase* m_pump = nullptr;
 };
 

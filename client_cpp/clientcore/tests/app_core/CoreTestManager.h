@@ -53,8 +53,17 @@ public:
     void openUrlInSystemBrowser(const vex::base::CStringUtf8& url) override { opened.push_back(url.toStdString()); }
 
     void reportCrashDetected() override { ++crashReports; }
+    void reportException(const vex::base::CStringUtf8& text, bool fatal) override
+    {
+        tracked.push_back(std::string(fatal ? "exception fatal: " : "exception: ") + text.toStdString());
+    }
+    void reportApplicationFailure(const vex::base::CStringUtf8& text) override
+    {
+        tracked.push_back("failure: " + text.toStdString());
+    }
 
     std::vector<Alert> alerts;
+    std::vector<std::string> tracked;
     int crashReports = 0;
     bool answer = false;
     int quits = 0;

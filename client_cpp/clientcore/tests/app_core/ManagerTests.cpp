@@ -5,9 +5,12 @@
 #include "base/CDateTime.h"
 #include "cdm/engine/CClientDataModel.h"
 #include "cdm/notifications/CNotification.h"
+#include "cdm/notifications/CNotificationQueue.h"
 #include "cdm/notifications/NotificationType.h"
-#include "clientcore/app/CCoreNotificationPump.h"
+#include "clientcore/services/notifications/CNotificationPumpBase.h"
+#include "clientcore/services/notifications/CNotificationSinkBase.h"
 #include "clientcore/services/settings/CSettingsStore.h"
+#include "clientcore/store/CInAppPurchasingService.h"
 #include "clientcore/webapi/CWebServicesDataItem.h"
 #include "clientcore/webapi/CWebServicesRequestor.h"
 #include "protocol/config/CHttpEndpoint.h"
@@ -78,10 +81,134 @@ TEST_F(CoreManagerTest, StartAndStopRunTheirStepsInOrder)
     const std::vector<std::string> expected{
         "libraries initialised", "simple manager started", "data model created", "display options read",
         "image folders ready", "hands history options read",
-        // Stop: notifications off first; the model (and its worker) goes before the pump it steps.
-        "stopping", "web requestors deleted", "timers stopped", "notifications detached", "simple manager stopped",
-        "data model deleted", "notification pump deleted", "libraries shut down"};
+        // Stop: notifications off first; the pump leaves the model's worker before the model goes.
+        "stopping", "geo-location processor deleted", "store services deleted", "downloaders deleted",
+        "web requestors deleted", "timers stopped", "notification sink deleted", "simple manager stopped",
+        "notification pump deleted", "data model deleted", "libraries shut down"};
     EXPECT_EQ(texts(manager.lifecycleSteps()), expected);
+}
+
+TEST_F(CoreManagerTest, IsTheServicesApplicationManagerFromStartToStopOrDestruction)
+{
+    EXPECT_EQ(IAppManagerLink::instance(), nullptr);
+    ASSERT_TRUE(manager.startApp(false, false, {}));
+    IAppManagerLink* link = IAppManagerLink::instance();
+    ASSERT_EQ(link, static_cast<IAppManagerLink*>(&manager));
+    // A service's alerts reach the manager's alert operations: errors from the main form.
+    link->showErrorAlertMessage("Seat taken", "Server");
+    link->showInfoAlert("Request queued", "Server");
+    ASSERT_EQ(manager.alerts.size(), 2u);
+    EXPECT_EQ(manager.alerts[0].kind + "/" + manager.alerts[0].text + "/" + manager.alerts[0].caption, "error/Seat taken/Server");
+    EXPECT_TRUE(manager.alerts[0].fromMainForm);
+    EXPECT_EQ(manager.alerts[1].kind + "/" + manager.alerts[1].text, "info/Request queued");
+    manager.stopApp();
+    EXPECT_EQ(IAppManagerLink::instance(), nullptr);
+
+    {
+        CoreTestManager unstopped;
+        unstopped.setInstanceGuard(std::make_unique<NoOtherInstance>());
+        ASSERT_TRUE(unstopped.startApp(false, false, {}));
+        EXPECT_EQ(IAppManagerLink::instance(), static_cast<IAppManagerLink*>(&unstopped));
+    }
+    EXPECT_EQ(IAppManagerLink::instance(), nullptr) << "a destroyed manager is never left installed";
+}
+
+// The manager's own requests, as its notification sink sees them through the pump.
+TEST_F(CoreManagerTest, OwnRequestsDriveTheBusyCursorAndTheirFailuresAreShown)
+{
+    ASSERT_TRUE(manager.startApp(false, false, {}));
+    cdm::CClientDataModel& model = *manager.dataModel();
+    const auto post = [&](int type) {
+        auto n = std::make_unique<CNotification>(type);
+        n->m_requester = manager.requester();
+        model.notifications().push(std::move(n));
+    };
+    const auto busyAfter = [&](int type, int depth) {
+        post(type);
+        return runEventsUntil([&] { return manager.busyCursorDepth() == depth; }, 5000);
+    };
+    EXPECT_TRUE(busyAfter(ntRequestStarted, 1));
+    post(ntRequestStarted); // overlapping: the cursor is set once
+    EXPECT_TRUE(busyAfter(ntRequestFinished, 1));
+    EXPECT_TRUE(busyAfter(ntRequestFinished, 0));
+    post(ntRequestFinished); // one too many: nothing to restore
+    runEventsFor(50);
+    EXPECT_EQ(manager.busyCursorDepth(), 0);
+
+    auto failed = std::make_unique<CNotification>(ntResponse, CStringUtf8("lobby"));
+    failed->m_message = model.makeLocalResult(1, 1, 0, "Not allowed");
+    failed->m_requestMessage = CMessageFactory::instance().createInstance(369);
+    failed->m_requester = manager.requester();
+    model.notifications().push(std::move(failed));
+    ASSERT_TRUE(runEventsUntil([&] { return !manager.alerts.empty(); }, 5000));
+    EXPECT_EQ(manager.alerts[0].kind + "/" + manager.alerts[0].text, "error/Not allowed");
+    manager.stopApp();
+}
+
+// The manager answers the login-failure questions itself: the failures it claims show nothing
+// from its sink; a login that names nobody is still shown by the sink's own handler.
+TEST_F(CoreManagerTest, TheManagerClaimsLoginFailuresFromItsSink)
+{
+    struct Case {
+        int resultCode;
+        bool shown;
+    };
+    const Case cases[] = {{7, false}, {16, false}, {3, false}, {24, true}};
+    ASSERT_TRUE(manager.startApp(false, false, {}));
+    cdm::CClientDataModel& model = *manager.dataModel();
+    for (const Case& c : cases) {
+        manager.alerts.clear();
+        auto answer = std::make_unique<CNotification>(ntResponse, CStringUtf8("lobby"));
+        answer->m_message = CMessageFactory::instance().createInstance(829);
+        answer->m_message->fieldHolder<CVHolder<int>>("resultCode")->set(c.resultCode);
+        answer->m_message->fieldHolder<CVHolder<CStringUtf8>>("text")->set("Refused");
+        answer->m_requestMessage = CMessageFactory::instance().createInstance(4);
+        answer->m_requester = manager.requester();
+        model.notifications().push(std::move(answer));
+        runEventsFor(200);
+        EXPECT_EQ(manager.alerts.size(), c.shown ? 1u : 0u) << c.resultCode;
+    }
+    manager.stopApp();
+}
+
+TEST_F(CoreManagerTest, FailuresAreTrackedOnlyAsTheConfigurationAllows)
+{
+    manager.createDataModel();
+    manager.trackException("Seat taken", false);
+    manager.trackApplicationFailure("Seat taken");
+    manager.configuration().useGoogleAnalytics = manager.configuration().useWebengage = true;
+    manager.trackException("Lobby server disconnected", true);
+    manager.trackApplicationFailure("Lobby server disconnected"); // nobody logged in
+    manager.dataModel()->session().markLoggedIn(*cdm::CLoginAcceptance::fromResult(2, "7"));
+    manager.trackApplicationFailure("Game server disconnected");
+    EXPECT_EQ(manager.tracked,
+              (std::vector<std::string>{"exception fatal: Lobby server disconnected", "failure: Game server disconnected"}));
+}
+
+// The services made on first use hold the data model, its pump, the web requestors and the image
+// downloader; the stop deletes each before what it holds (AddressSanitizer reports it otherwise).
+TEST_F(CoreManagerTest, ServicesAreMadeOnFirstUseAndGoBeforeWhatTheyHold)
+{
+    EXPECT_EQ(manager.internalInAppStoreService(), nullptr) << "nothing before the data model";
+    EXPECT_EQ(manager.avatarDownloader(), nullptr);
+    ASSERT_TRUE(manager.startApp(false, false, {}));
+    CInAppPurchasingService* purchasing = manager.inAppPurchasingService(false);
+    ASSERT_NE(purchasing, nullptr);
+    EXPECT_EQ(manager.inAppPurchasingService(false), purchasing);
+    EXPECT_NE(manager.inAppPurchasingService(true), purchasing);
+    EXPECT_NE(manager.internalInAppStoreService(), nullptr);
+    EXPECT_NE(manager.geoLocationProcessor(), nullptr);
+    EXPECT_NE(manager.avatarDownloader(), nullptr);
+    EXPECT_NE(manager.remoteImageDownloader(), nullptr);
+    // A new data model takes the services that hold the old one with it.
+    manager.createDataModel();
+    EXPECT_NE(manager.remoteImageDownloader(), nullptr);
+    // A notification on its way to the services' sinks when the stop comes.
+    cdm::postNotification(manager.dataModel()->notifications(), ntRemoteImageDownloaded);
+    manager.stopApp();
+    runEventsFor(50);
+    EXPECT_EQ(manager.inAppPurchasingService(false), nullptr) << "not made again without a data model";
+    EXPECT_EQ(manager.remoteImageDownloader(), nullptr);
 }
 
 TEST_F(CoreManagerTest, AnotherInstanceStopsTheStartBeforeTheDataModel)
@@ -277,7 +404,7 @@ TEST_F(CoreManagerTest, OwnAnswersCountForTheManagerAndItsReceiver)
 {
     manager.createDataModel();
     EXPECT_TRUE(manager.isOwnRequester(manager.requester()));
-    EXPECT_TRUE(manager.isOwnRequester(manager.notificationPump()));
+    EXPECT_TRUE(manager.isOwnRequester(static_cast<const IQueuedNotificationSink*>(manager.notificationSink())));
     EXPECT_FALSE(manager.isOwnRequester(nullptr));
     int other = 0;
     EXPECT_FALSE(manager.isOwnRequester(&other));

@@ -1,10 +1,11 @@
 #include "../services_events/EventLoop.h"
+#include "../services_events/TestDataModel.h"
 #include "TestHttpServer.h"
 
 #include "clientcore/network/CAvatarDownloader.h"
 #include "clientcore/network/CNetworkClient.h"
 #include "clientcore/network/CRemoteImageDownloader.h"
-#include "clientcore/network/NetworkNotifications.h"
+#include "cdm/notifications/NotificationType.h"
 #include "clientcore/services/notifications/CNotificationPumpBase.h"
 
 #include <gtest/gtest.h>
@@ -35,20 +36,23 @@ protected:
     std::vector<std::string> posted()
     {
         std::vector<std::string> out;
-        while (auto n = model.notificationQueue().takeFront()) {
+        while (auto n = model.notifications().takeFront()) {
+            const std::string id = n->getParam("objectId").toStdString();
+            const std::string tag = n->tag().toStdString();
+            const std::string error = n->getParam("error").toStdString();
             std::string line = std::to_string(n->type()) + ":";
-            line += n->param("objectId").empty() ? n->tag() : n->param("objectId") + (n->tag().empty() ? "" : ":" + n->tag());
-            if (!n->param("error").empty())
-                line += ":" + n->param("error");
+            line += id.empty() ? tag : id + (tag.empty() ? "" : ":" + tag);
+            if (!error.empty())
+                line += ":" + error;
             out.push_back(line);
         }
         return out;
     }
-    bool waitForPosts() { return runEventsUntil([&] { return model.notificationQueue().size() > 0; }); }
+    bool waitForPosts() { return runEventsUntil([&] { return model.notifications().size() > 0; }); }
 
     QTemporaryDir dir;
     TestHttpServer server;
-    CClientDataModel model;
+    cdm::CClientDataModel model{CMessageFactory::instance(), manualPasses()};
     CNotificationPumpBase pump{&model, false};
     CNetworkClient client;
     CFileCache avatars{madeFolder(dir, "avatars"), true};
@@ -108,11 +112,11 @@ TEST_F(DownloaderTest, ImageIsCachedUnderItsHashNameAndRequestsArriveAsNotificat
     const QUrl url(QString::fromLatin1(server.url("/logo.jpg")));
 
     // Asked for by a model through the data model's queue.
-    auto request = std::make_unique<CNotification>(ntRemoteImageRequested);
-    request->setTag(url.toString().toStdString());
-    model.notificationQueue().push(std::move(request));
+    const QByteArray text = url.toString().toUtf8();
+    model.notifications().push(std::make_unique<cdm::CNotification>(
+        cdm::ntRemoteImageRequested, vex::base::CStringUtf8(text.constData(), std::size_t(text.size()))));
     pump.releasePause();
-    model.runExternalWorker();
+    model.runPass();
     ASSERT_TRUE(waitForPosts());
     const std::string tag = url.toEncoded().toStdString();
     EXPECT_EQ(posted(), std::vector<std::string>{"127:" + tag});

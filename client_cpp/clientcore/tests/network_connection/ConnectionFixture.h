@@ -3,6 +3,7 @@
 #include "../network/TestHttpServer.h"
 #include "../services_settings/SettingsFixture.h"
 #include "../services_events/EventLoop.h"
+#include "../services_events/TestDataModel.h"
 
 #include "base/system/CCrashReportMessage.h"
 #include "base/tests/TempFolder.h"
@@ -14,6 +15,8 @@
 #include "clientcore/network/CNetworkClient.h"
 #include "clientcore/services/notifications/CNotificationPumpBase.h"
 #include "clientcore/services/settings/CCipherSecrets.h"
+#include "cdm/notifications/NotificationType.h"
+#include "protocol/config/CMiniConfig.h"
 #include "protocol/config/CLocalConnectionSettings.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +34,29 @@
 
 namespace Poker::cc::test {
 
-// A connection manager over a paused pump, a recording stand-in data model, a fresh per-user
+// The connection manager with its connects and endpoint resets recorded before they reach the
+// data model.
+class RecordingConnectionManager : public CCoreAppConnectionManager {
+public:
+    using CCoreAppConnectionManager::CCoreAppConnectionManager;
+
+    std::vector<CHttpEndpoint> connects;
+    int resets = 0;
+
+protected:
+    void connectToLobby(const CHttpEndpoint& endpoint) override
+    {
+        connects.push_back(endpoint);
+        CCoreAppConnectionManager::connectToLobby(endpoint);
+    }
+    void resetLobbyEndpoint() override
+    {
+        ++resets;
+        CCoreAppConnectionManager::resetLobbyEndpoint();
+    }
+};
+
+// A connection manager over a paused pump, a data model without a worker thread, a fresh per-user
 // store and a content folder whose "Client.ini" each test writes. The loopback server doubles as
 // the HTTP proxy that carries the pings to made-up lobby hosts.
 class ConnectionFixture : public SettingsFixture {
@@ -46,8 +71,6 @@ protected:
         vex::base::system::CCrashReportSink::setEnabled(true);
         vex::base::system::CCrashReportSink::clear();
         client.setReachabilitySource([] { return int(CNetworkClient::Online); });
-        model.m_onConnectToLobby = [this](const CHttpEndpoint& endpoint) { connects.push_back(endpoint); };
-        model.m_onResetLobbyEndpoint = [this] { ++resets; };
     }
     void TearDown() override
     {
@@ -67,11 +90,14 @@ protected:
     {
         return QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", quint16(QUrl(server.url("/")).port()));
     }
-    CCoreAppConnectionManager& make(CConnectionConfig config = {})
+    RecordingConnectionManager& make(CConnectionConfig config = {})
     {
-        manager = std::make_unique<CCoreAppConnectionManager>(&model, &pump, &client, std::move(config));
+        manager = std::make_unique<RecordingConnectionManager>(&model, &pump, &client, std::move(config));
         return *manager;
     }
+    // What the manager asked of the data model so far (none before the first `make`).
+    const std::vector<CHttpEndpoint>& connects() const { return manager->connects; }
+    int resets() const { return manager ? manager->resets : 0; }
     // Makes `host` the endpoint the next start restores (as a previous run would have saved it).
     void rememberCurrent(const std::vector<CHttpEndpoint>& endpoints, std::size_t index)
     {
@@ -80,10 +106,9 @@ protected:
         saved.setCurrentAddress(endpoints[index]);
         saved.saveCurrentAddress("InfoData2");
     }
-    void notify(int type, const std::string& address, std::int64_t firstDisconnect = 0)
+    void notify(int type, const char* address, std::int64_t firstDisconnect = 0)
     {
-        CNotification n(type);
-        n.setTag("lobby");
+        cdm::CNotification n(type, "lobby");
         n.setParam("address", address);
         n.setParamInt("firstDisconnect", firstDisconnect);
         manager->handleNotification(&n);
@@ -91,8 +116,8 @@ protected:
     std::vector<std::string> posted()
     {
         std::vector<std::string> out;
-        while (auto n = model.notificationQueue().takeFront())
-            out.push_back(std::to_string(n->type()) + ":" + n->tag());
+        while (auto n = model.notifications().takeFront())
+            out.push_back(std::to_string(n->type()) + ":" + n->tag().toStdString());
         return out;
     }
     static bool reported(const std::string& text)
@@ -103,15 +128,16 @@ protected:
                     return true;
         return false;
     }
-    bool waitForConnects(std::size_t n) { return runEventsUntil([&] { return connects.size() >= n; }, 10000); }
+    bool waitForConnects(std::size_t n)
+    {
+        return runEventsUntil([&] { return manager && manager->connects.size() >= n; }, 10000);
+    }
 
     TestHttpServer server;
-    CClientDataModel model;
+    cdm::CClientDataModel model{CMessageFactory::instance(), manualPasses()};
     CNotificationPumpBase pump{&model, false};
     CNetworkClient client;
-    std::vector<CHttpEndpoint> connects;
-    int resets = 0;
-    std::unique_ptr<CCoreAppConnectionManager> manager;
+    std::unique_ptr<RecordingConnectionManager> manager;
 };
 
 } // namespace Poker::cc::test

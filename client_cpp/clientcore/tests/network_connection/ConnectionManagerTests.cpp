@@ -53,7 +53,8 @@ TEST_F(ClientIniTest, WithoutTheFileTheDefaultHostIsConnectedWithoutPing)
 
     make(config).initializeConnection();
     ASSERT_TRUE(waitForConnects(1));
-    EXPECT_EQ(connects[0].m_host, "default.test");
+    EXPECT_EQ(connects()[0].m_host, "default.test");
+    EXPECT_EQ(model.lobbyEndpoint().m_host, "default.test") << "the data model connects there";
     EXPECT_TRUE(server.seen().empty());
 }
 
@@ -88,7 +89,7 @@ TEST_F(FailOverTest, FirstEndpointDownSecondUp)
     useServerAsProxy();
 
     ASSERT_TRUE(waitForConnects(1));
-    EXPECT_EQ(connects[0].m_host, "lobby-b.test");
+    EXPECT_EQ(connects()[0].m_host, "lobby-b.test");
     EXPECT_EQ(server.hits("http://lobby-a.test/ping"), 1);
     EXPECT_EQ(server.hits("http://lobby-b.test/ping"), 1);
     EXPECT_FALSE(manager->endpoints().addresses()[0].m_isAvailable);
@@ -124,7 +125,6 @@ TEST_F(FailOverTest, PingAnswers)
     const Case cases[] = {{"OK", true}, {"status\nok", true}, {"ok\n", false}, {"not ok here", false}, {"", false}};
     for (const Case& c : cases) {
         vex::base::system::CCrashReportSink::clear();
-        connects.clear();
         writeClientIni("LobbyAddress=lobby-a.test\nPingURI=/ping\n");
         server.route("http://lobby-a.test/ping", {200, c.body});
         make().initializeConnection();
@@ -148,9 +148,9 @@ protected:
         make().setClock([this] { return now; });
         manager->initializeConnection();
         ASSERT_TRUE(waitForConnects(1));
-        ASSERT_EQ(connects[0].m_host, "lobby-a.test");
+        ASSERT_EQ(connects()[0].m_host, "lobby-a.test");
     }
-    void drop() { notify(standin::ntDisconnected, "lobby-a.test:443"); }
+    void drop() { notify(cdm::ntDisconnected, "lobby-a.test:443"); }
 
     QDateTime now = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
 };
@@ -161,11 +161,11 @@ TEST_F(DropsTest, TenDropsSwitchToTheNextEndpoint)
     for (int i = 0; i < 9; ++i)
         drop();
     EXPECT_EQ(manager->disconnectCount(), 9);
-    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(resets(), 0);
     drop();
-    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(resets(), 1);
     ASSERT_TRUE(waitForConnects(2));
-    EXPECT_EQ(connects[1].m_host, "lobby-b.test");
+    EXPECT_EQ(connects()[1].m_host, "lobby-b.test");
     EXPECT_EQ(manager->disconnectCount(), 0);
     EXPECT_TRUE(reported("Disconnections limit reached, use next endpoint"));
     // Drops reported for the endpoint that was left no longer count.
@@ -179,12 +179,12 @@ TEST_F(DropsTest, DroppingForThirtySecondsSwitches)
     drop();
     now = now.addSecs(29);
     drop();
-    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(resets(), 0);
     now = now.addSecs(1);
     drop();
-    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(resets(), 1);
     ASSERT_TRUE(waitForConnects(2));
-    EXPECT_EQ(connects[1].m_host, "lobby-b.test");
+    EXPECT_EQ(connects()[1].m_host, "lobby-b.test");
 }
 
 TEST_F(DropsTest, ASingleEndpointIsKept)
@@ -193,7 +193,7 @@ TEST_F(DropsTest, ASingleEndpointIsKept)
     for (int i = 0; i < 10; ++i)
         drop();
     ASSERT_TRUE(waitForConnects(2));
-    EXPECT_EQ(connects[1].m_host, "lobby-a.test");
+    EXPECT_EQ(connects()[1].m_host, "lobby-a.test");
     EXPECT_TRUE(reported("Disconnections limit reached, no more endpoints. Continue connection."));
 }
 
@@ -202,21 +202,21 @@ TEST_F(DropsTest, StableConnectionClearsTheCount)
     start("lobby-a.test,lobby-b.test");
     drop();
     drop();
-    model.m_keepAliveIntervalSecs = 15;
-    notify(standin::ntConnected, "lobby-a.test:443");
+    model.setPingInterval(15);
+    notify(cdm::ntConnected, "lobby-a.test:443");
     ASSERT_NE(manager->stableTimer(), nullptr);
-    EXPECT_EQ(manager->stableTimer()->m_timer->interval(), 45000);
-    notify(standin::ntConnected, "other.test:443"); // another address starts nothing new
+    EXPECT_EQ(manager->stableTimer()->m_timer->interval(), 3 * 1000 * model.pingInterval()) << "three keep-alives";
+    notify(cdm::ntConnected, "other.test:443"); // another address starts nothing new
     // The timer fires only once the lobby has been connected.
     manager->onTimer(manager->stableTimer());
     ASSERT_NE(manager->stableTimer(), nullptr);
-    model.m_isConnected = true;
+    model.session().setConnected(true);
     manager->onTimer(manager->stableTimer());
     EXPECT_EQ(manager->stableTimer(), nullptr);
     EXPECT_EQ(manager->disconnectCount(), 0);
     EXPECT_TRUE(reported("Detected stable direct connection"));
     // A drop deletes a running timer.
-    notify(standin::ntConnected, "lobby-a.test:443");
+    notify(cdm::ntConnected, "lobby-a.test:443");
     drop();
     EXPECT_EQ(manager->stableTimer(), nullptr);
 }
@@ -228,7 +228,7 @@ TEST_F(DropsTest, DropsWhileOfflineAreNotCounted)
     for (int i = 0; i < 12; ++i)
         drop();
     EXPECT_EQ(manager->disconnectCount(), 0);
-    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(resets(), 0);
 }
 
 // ---- saved endpoints ----
@@ -239,24 +239,21 @@ TEST_F(ClientIniTest, ClientConfigurationIsSavedAndTheCurrentEndpointRestoredOnc
     CConnectionConfig config;
     make(config).initializeConnection();
     ASSERT_TRUE(waitForConnects(1));
-    CClientDataModel::ClientConfiguration configuration;
-    configuration.updateUrls = {{"https://update.test/", "/ping"}};
-    configuration.endpointGroups["frontendUrl"] = {{"wss://front.test:9443/ws", ""}};
-    model.setClientConfiguration(configuration);
-    notify(standin::ntClientConfigured, "");
+    model.miniConfig().m_httpEndpoints = {{"update", {{false, false, "https://update.test/", "ping"}}},
+                                          {"frontendUrl", {{false, false, "wss://front.test:9443/ws", ""}}}};
+    notify(cdm::ntClientConfigured, "");
     EXPECT_EQ(manager->endpoints().addresses().size(), 2u);
 
     CSettingsStore store;
     EXPECT_EQ(store.getEncryptedString("InfoData").toStdString(),
-              "https://update.test/\n/ping|\twss://front.test:9443/ws\n|");
+              "https://update.test/\nhttps://update.test/ping|\twss://front.test:9443/ws\n|");
     EXPECT_TRUE(store.contains("InfoDataStamp"));
     EXPECT_TRUE(store.contains("InfoData2")); // two endpoints: the current one is remembered
 
     // The next run merges the saved front-end list and restores the current endpoint once.
-    connects.clear();
     make(config).initializeConnection();
     ASSERT_TRUE(waitForConnects(1));
-    EXPECT_EQ(connects[0].m_host, "lobby-a.test");
+    EXPECT_EQ(connects()[0].m_host, "lobby-a.test");
     EXPECT_EQ(manager->endpoints().addresses().size(), 2u);
     EXPECT_FALSE(CSettingsStore().contains("InfoData2"));
 }

@@ -79,7 +79,7 @@ TEST_F(ProxyTest, FactoryRoutesOnlyTheTestRequestWhileTheWebViewProxyIsChecked)
     make(config).initializeConnection();
     ASSERT_TRUE(waitForConnects(1));
     manager->setDetectedCountry("", "Germany");
-    CNotification country(standin::ntCountryDetected);
+    const cdm::CNotification country(cdm::ntCountryDetected);
     manager->handleNotification(&country);
     EXPECT_TRUE(manager->webViewProxy());
     EXPECT_TRUE(manager->proxyPingPending());

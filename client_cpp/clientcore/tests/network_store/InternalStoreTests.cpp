@@ -1,3 +1,4 @@
+#include "../services_events/TestDataModel.h"
 #include "../webapi/WebApiFixture.h"
 
 #include "clientcore/store/CInternalInAppStoreService.h"
@@ -29,8 +30,9 @@ protected:
     std::vector<Posted> posted()
     {
         std::vector<Posted> out;
-        while (auto n = model.notificationQueue().takeFront())
-            out.push_back({n->type(), n->tag(), n->param("isForClubs"), n->param("requestId"), n->param("succeeded")});
+        while (auto n = model.notifications().takeFront())
+            out.push_back({n->type(), n->tag().toStdString(), n->getParam("isForClubs").toStdString(),
+                           n->getParam("requestId").toStdString(), n->getParam("succeeded").toStdString()});
         return out;
     }
 
@@ -50,7 +52,7 @@ protected:
     ]})";
 
     LoopbackWebApi web;
-    CClientDataModel model;
+    cdm::CClientDataModel model{CMessageFactory::instance(), manualPasses()};
     std::unique_ptr<CWebServicesRequestor> api2;
     std::unique_ptr<CInternalInAppStoreService> store;
 };

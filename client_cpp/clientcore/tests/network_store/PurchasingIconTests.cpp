@@ -1,7 +1,8 @@
 #include "../services_settings/SettingsFixture.h"
 #include "../webapi/WebApiFixture.h"
 #include "clientcore/network/IRemoteImageSource.h"
-#include "clientcore/network/NetworkNotifications.h"
+#include "cdm/notifications/CNotification.h"
+#include "cdm/notifications/NotificationType.h"
 #include "clientcore/store/CInAppPurchasingService.h"
 
 #include <gtest/gtest.h>
@@ -59,12 +60,7 @@ protected:
         ASSERT_TRUE(runEventsUntil([&] { return service.isReady(); }, 10000));
     }
 
-    static CNotification downloaded(const std::string& url)
-    {
-        CNotification n(ntRemoteImageDownloaded);
-        n.setTag(url);
-        return n;
-    }
+    static cdm::CNotification downloaded(const char* url) { return cdm::CNotification(cdm::ntRemoteImageDownloaded, url); }
 
     FakeImages images;
     LoopbackWebApi web;
@@ -92,16 +88,15 @@ TEST_F(PurchasingIconTest, DownloadAnnouncementLoadsOnlyAProductsIcon)
     cache("https://img.test/b.png", "b.png");
     cache("https://img.test/other.png", "other.png");
 
-    const CNotification stranger = downloaded("https://img.test/other.png");
+    const cdm::CNotification stranger = downloaded("https://img.test/other.png");
     service.handleNotification(&stranger);
     EXPECT_TRUE(service.icon("https://img.test/other.png").isNull()); // no product shows it
 
-    CNotification failed(ntRemoteImageDownloadFailed);
-    failed.setTag("https://img.test/b.png");
+    const cdm::CNotification failed(cdm::ntRemoteImageDownloadFailed, "https://img.test/b.png");
     service.handleNotification(&failed);
     EXPECT_TRUE(service.icon("https://img.test/b.png").isNull());
 
-    const CNotification done = downloaded("https://img.test/b.png");
+    const cdm::CNotification done = downloaded("https://img.test/b.png");
     service.handleNotification(&done);
     EXPECT_EQ(service.icon("https://img.test/b.png").size(), QSize(3, 2));
 }
@@ -111,7 +106,7 @@ TEST_F(PurchasingIconTest, AnnouncementWithoutLocalCopyLeavesNoIcon)
     CInAppPurchasingService service(false, *api);
     service.setImageSource(&images);
     answerProducts(service);
-    const CNotification done = downloaded("https://img.test/b.png"); // file already evicted
+    const cdm::CNotification done = downloaded("https://img.test/b.png"); // file already evicted
     service.handleNotification(&done);
     EXPECT_TRUE(service.icon("https://img.test/b.png").isNull());
 }

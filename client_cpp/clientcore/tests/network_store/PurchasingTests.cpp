@@ -1,7 +1,6 @@
 #include "../services_settings/SettingsFixture.h"
 #include "../webapi/WebApiFixture.h"
 #include "clientcore/store/CInAppPurchasingService.h"
-#include "clientcore/services/notifications/CdmStandIn.h"
 #include "clientcore/services/settings/CSettingsStore.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +25,7 @@ public:
     void showInfoAlert(const std::string& text, const std::string&) override { infos.push_back(text); }
     void trackException(const std::string&, bool) override {}
     void trackApplicationFailure(const std::string&) override {}
-    std::string translate(const std::string& key) override
+    std::string localizedText(const std::string& key) override
     {
         if (key == "common-string.in-app-store.error-purchasing-product")
             return "Buying %1 failed: %2 (100%)";

@@ -1,4 +1,5 @@
 #include "EventLoop.h"
+#include "TestDataModel.h"
 
 #include "clientcore/services/notifications/CNotificationPumpBase.h"
 
@@ -18,7 +19,7 @@ class RecordingSink : public QObject {
 public:
     explicit RecordingSink(CNotificationPumpBase& pump) : m_pump(pump) {}
     std::vector<std::int64_t> seen;
-    std::vector<std::shared_ptr<const CNotification>> kept;
+    std::vector<std::shared_ptr<const cdm::CNotification>> kept;
     int wakeUps = 0;
     bool keep = false;
 
@@ -27,7 +28,7 @@ public slots:
     {
         ++wakeUps;
         while (auto n = m_pump.takePendingFor(this)) {
-            seen.push_back(n->getIntParam("seq"));
+            seen.push_back(n->getInt64Param("seq"));
             if (keep)
                 kept.push_back(n);
         }
@@ -41,9 +42,9 @@ class NotificationPumpTest : public ::testing::Test {
 protected:
     void push(std::int64_t seq, int type = 100)
     {
-        auto n = std::make_unique<CNotification>(type);
+        auto n = std::make_unique<cdm::CNotification>(type);
         n->setParamInt("seq", seq);
-        m_model.notificationQueue().push(std::move(n));
+        m_model.notifications().push(std::move(n));
     }
     void pushRange(std::int64_t from, std::int64_t to)
     {
@@ -53,7 +54,7 @@ protected:
     // One pass of the data model's worker, then the GUI thread's events.
     void pass()
     {
-        m_model.runExternalWorker();
+        m_model.runPass();
         QCoreApplication::processEvents();
     }
     static std::vector<std::int64_t> range(std::int64_t from, std::int64_t to)
@@ -64,7 +65,7 @@ protected:
         return r;
     }
 
-    CClientDataModel m_model;
+    cdm::CClientDataModel m_model{CMessageFactory::instance(), manualPasses()};
     CNotificationPumpBase m_pump{&m_model, false};
 };
 
@@ -75,7 +76,7 @@ TEST_F(NotificationPumpTest, NothingLeavesTheQueueBeforeThePauseIsReleased)
     pushRange(0, 3);
     pass();
     EXPECT_TRUE(sink.seen.empty());
-    EXPECT_EQ(m_model.notificationQueue().size(), 3u);
+    EXPECT_EQ(m_model.notifications().size(), 3u);
 
     m_pump.releasePause();
     m_pump.releasePause(); // a second release keeps it running, the count stays 0
@@ -115,11 +116,11 @@ TEST_F(NotificationPumpTest, LateRegistrationUnregistrationAndDestroyedSinks)
     m_pump.registerSink(&leaving);
     m_pump.releasePause();
     push(1);
-    m_model.runExternalWorker(); // distributed, wake-ups not yet run
+    m_model.runPass(); // distributed, wake-ups not yet run
     m_pump.registerSink(&late);
 
     // The queued notification is held by `early` and `leaving`; when both let go it is destroyed.
-    std::weak_ptr<const CNotification> watch;
+    std::weak_ptr<const cdm::CNotification> watch;
     {
         auto peek = m_pump.takePendingFor(early.get());
         ASSERT_TRUE(peek);
@@ -148,36 +149,41 @@ TEST_F(NotificationPumpTest, HasPendingForTracksTheTypeUntilTaken)
     m_pump.registerSink(&sink);
     m_pump.releasePause();
     push(1, 15);
-    m_model.runExternalWorker();
+    m_model.runPass();
     EXPECT_TRUE(m_pump.hasPendingFor(&sink, 15));
     EXPECT_FALSE(m_pump.hasPendingFor(&sink, 16));
     QCoreApplication::processEvents();
     EXPECT_FALSE(m_pump.hasPendingFor(&sink, 15));
 }
 
-TEST_F(NotificationPumpTest, AHundredThousandNotificationsDrainInOrder)
+TEST_F(NotificationPumpTest, AHundredThousandNotificationsDrainInOrderOnTheWorkerThread)
 {
-    RecordingSink sink(m_pump);
-    m_pump.registerSink(&sink);
-    pushRange(0, 100000);
-    m_pump.releasePause();
-    m_model.startWorker(std::chrono::milliseconds(1));
+    cdm::CClientDataModel model(CMessageFactory::instance(), fastPasses());
+    CNotificationPumpBase pump(&model, false);
+    RecordingSink sink(pump);
+    pump.registerSink(&sink);
+    for (std::int64_t i = 0; i < 100000; ++i) {
+        auto n = std::make_unique<cdm::CNotification>(100);
+        n->setParamInt("seq", i);
+        model.notifications().push(std::move(n));
+    }
+    pump.releasePause();
+    model.wakeWorker();
     EXPECT_TRUE(runEventsUntil([&] { return sink.seen.size() == 100000; }, 60000));
-    m_model.stopWorker();
     EXPECT_EQ(sink.seen, range(0, 100000));
 }
 
 TEST(NotificationPumpOwnThread, PumpsOnItsOwnThreadAndStops)
 {
-    CClientDataModel model;
+    cdm::CClientDataModel model(CMessageFactory::instance(), manualPasses());
     auto pump = std::make_unique<CNotificationPumpBase>(&model, true);
     RecordingSink sink(*pump);
     pump->registerSink(&sink);
     pump->releasePause();
     for (int i = 0; i < 10; ++i) {
-        auto n = std::make_unique<CNotification>(100);
+        auto n = std::make_unique<cdm::CNotification>(100);
         n->setParamInt("seq", i);
-        model.notificationQueue().push(std::move(n));
+        model.notifications().push(std::move(n));
     }
     EXPECT_TRUE(runEventsUntil([&] { return sink.seen.size() == 10; }));
     pump.reset(); // waits for its thread

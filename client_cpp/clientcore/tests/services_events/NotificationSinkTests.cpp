@@ -1,19 +1,34 @@
 #include "EventLoop.h"
+#include "TestDataModel.h"
 
+#include "cdm/notifications/NotificationType.h"
 #include "clientcore/services/notifications/CNotificationPumpBase.h"
+#include "cdm/connection/CDispatcher.h"
 #include "clientcore/services/notifications/CNotificationSinkBase.h"
+#include "clientcore/services/notifications/IAppManagerLink.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace Poker::cc::test {
 namespace {
 
-using namespace standin;
+using namespace cdm; // notification types
 using Log = std::vector<std::string>;
+
+// Message types of the cases (the catalogue's numbers).
+enum : int {
+    mtResult = 1,
+    mtLogin = 4,
+    mtSitDown = 11,
+    mtAppWillBeClosed = 369, // a request without a table
+    mtSubscribeTable = 668,
+    mtLoginResult = 829,
+};
 
 class FakeAppManager : public IAppManagerLink {
 public:
@@ -24,14 +39,26 @@ public:
         calls.push_back("error dialog: " + caption + ": " + text);
     }
     void showInfoAlert(const std::string& text, const std::string&) override { calls.push_back("info: " + text); }
-    void trackException(const std::string& text, bool) override { calls.push_back("track: " + text); }
-    void trackApplicationFailure(const std::string& text) override { calls.push_back("failure: " + text); }
-    std::string translate(const std::string& key) override
+    // Tracking is the manager's decision (its analytics switches): `tracking` stands for them.
+    void trackException(const std::string& text, bool) override
+    {
+        if (tracking)
+            calls.push_back("track: " + text);
+    }
+    void trackApplicationFailure(const std::string& text) override
+    {
+        if (tracking)
+            calls.push_back("failure: " + text);
+    }
+    std::string localizedText(const std::string& key) override
     {
         if (key == "error-message.request-timeout-expired")
             return "Request timed out";
         return key == "common-string.server" ? "Server" : key;
     }
+    std::string phoneNumberLogonPrefix() override { return prefix; }
+    std::string prefix;
+    bool tracking = false;
 };
 
 // A receiver that logs what the sink calls and answers true for the predicates it is told to.
@@ -63,6 +90,8 @@ private:
     bool ask(const std::string& name)
     {
         log.push_back("is:" + name);
+        if (answers.count("throw"))
+            throw std::logic_error("Wrong holder type for field 'resultCode'");
         return answers.count(name) != 0;
     }
 };
@@ -77,29 +106,24 @@ protected:
     }
     void TearDown() override { IAppManagerLink::setInstance(nullptr); }
 
-    // A response to the receiver's request.
-    void respond(int responseType, std::int64_t resultCode, int requestType = 999, const std::string& tag = "lobby",
-                 const std::string& text = "Not allowed")
+    // A response to the receiver's request; a SitDown request carries table 42.
+    void respond(int responseType, int resultCode, int requestType = mtAppWillBeClosed, const char* tag = "lobby",
+                 const char* text = "Not allowed")
     {
-        auto n = std::make_unique<CNotification>(ntResponse);
-        n->setTag(tag);
-        auto response = std::make_shared<CMessageView>();
-        response->typeId = responseType;
-        response->intFields["resultCode"] = resultCode;
-        response->textFields["text"] = text;
-        n->m_response = response;
-        auto request = std::make_shared<CMessageView>();
-        request->typeId = requestType;
-        if (requestType == 777)
-            request->intFields["tableId"] = 42;
-        n->m_request = request;
+        auto n = std::make_unique<CNotification>(ntResponse, vex::base::CStringUtf8(tag));
+        n->m_message = makeMessage(responseType);
+        setInt(*n->m_message, "resultCode", resultCode);
+        setText(*n->m_message, "text", text);
+        n->m_requestMessage = makeMessage(requestType);
+        if (requestType == mtSitDown)
+            setId(*n->m_requestMessage, "tableId", 42);
         n->m_requester = &m_receiver;
         deliver(std::move(n));
     }
     void deliver(std::unique_ptr<CNotification> n)
     {
-        m_model.notificationQueue().push(std::move(n));
-        m_model.runExternalWorker();
+        m_model.notifications().push(std::move(n));
+        m_model.runPass();
         runEventsFor(0);
         QCoreApplication::processEvents(); // the zero-delay dialog timer
         QCoreApplication::processEvents();
@@ -110,9 +134,13 @@ protected:
         n->m_requester = requester;
         deliver(std::move(n));
     }
+    void logIn()
+    {
+        m_model.session().markLoggedIn(*cdm::CLoginAcceptance::fromResult(2, "7"));
+    }
 
     FakeAppManager m_app;
-    CClientDataModel m_model;
+    cdm::CClientDataModel m_model{CMessageFactory::instance(), manualPasses()};
     CNotificationPumpBase m_pump{&m_model, false};
     Receiver m_receiver;
     CNotificationSinkBase m_sink{&m_model, &m_pump, true};
@@ -124,20 +152,20 @@ TEST_F(NotificationSinkTest, ResponsesReachTheHandlerTheMaskSelects)
     struct Case {
         const char* name;
         int responseType;
-        std::int64_t resultCode;
+        int resultCode;
         int requestType;
         std::uint32_t mask;
         Log expectedReceiver;
         Log expectedApp;
     };
     const Case cases[] = {
-        {"failed request, sink's own handler shows a dialog", mtResult, 1, 999, 0, {"handle"},
+        {"failed request, sink's own handler shows a dialog", mtResult, 1, mtAppWillBeClosed, 0, {"handle"},
          {"error dialog: Server: Not allowed"}},
-        {"failed request, text routed to the receiver", mtResult, 6, 999, 0x800, {"text", "handle"}, {}},
-        {"failed request, receiver's handler", mtResult, 1, 999, 0x20, {"on:RequestFailed", "handle"}, {}},
+        {"failed request, text routed to the receiver", mtResult, 6, mtAppWillBeClosed, 0x800, {"text", "handle"}, {}},
+        {"failed request, receiver's handler", mtResult, 1, mtAppWillBeClosed, 0x20, {"on:RequestFailed", "handle"}, {}},
         {"failed SitDown is logged, no dialog", mtResult, 1, mtSitDown, 0, {"handle"}, {}},
         {"failed SubscribeTable is not reported", mtResult, 1, mtSubscribeTable, 0, {"handle"}, {}},
-        {"permission denied uses the request-failed handler", mtResult, 34, 999, 0, {"handle"},
+        {"permission denied uses the request-failed handler", mtResult, 34, mtAppWillBeClosed, 0, {"handle"},
          {"error dialog: Server: Not allowed"}},
         {"login not found before the general failure", mtLoginResult, 24, mtLogin, 0x400000 | 0x40,
          {"on:LoginNotFound", "handle"}, {}},
@@ -145,8 +173,8 @@ TEST_F(NotificationSinkTest, ResponsesReachTheHandlerTheMaskSelects)
         {"Result 1 to Login meets the request-failed step first", mtResult, 1, mtLogin, 0x40 | 0x20,
          {"on:RequestFailed", "handle"}, {}},
         {"two-factor required", mtLoginResult, 10, mtLogin, 0x4000, {"on:TfaRequired", "handle"}, {}},
-        {"request pending shows an information alert", mtResult, 8, 999, 0, {"handle"}, {"info: Not allowed"}},
-        {"unrelated result code", mtResult, 0, 999, 0, {"handle"}, {}},
+        {"request pending shows an information alert", mtResult, 8, mtAppWillBeClosed, 0, {"handle"}, {"info: Not allowed"}},
+        {"unrelated result code", mtResult, 0, mtAppWillBeClosed, 0, {"handle"}, {}},
     };
     for (const Case& c : cases) {
         m_receiver.log.clear();
@@ -174,7 +202,7 @@ TEST_F(NotificationSinkTest, AuthorizationRequiredIsHandledOncePerLogin)
     respond(mtResult, 4);
     respond(mtResult, 4);
     EXPECT_EQ(m_receiver.log, (Log{"on:AuthorizationRequired", "handle", "handle"}));
-    m_model.m_authorizationRequiredReported = false; // a new login
+    logIn(); // a new login clears the mark
     m_receiver.log.clear();
     respond(mtResult, 4);
     EXPECT_EQ(m_receiver.log, (Log{"on:AuthorizationRequired", "handle"}));
@@ -182,46 +210,50 @@ TEST_F(NotificationSinkTest, AuthorizationRequiredIsHandledOncePerLogin)
 
 TEST_F(NotificationSinkTest, ConfigurationAndClosedTablesSilenceFailures)
 {
-    m_model.m_closedTables.insert(42);
-    respond(mtResult, 1, 777); // a request with tableId 42
+    m_model.tables().setTablePassword(42, {}); // the table is known
+    m_model.tables().markClosed(42);
+    respond(mtResult, 1, mtSitDown); // at table 42
     EXPECT_EQ(m_app.calls, Log{});
 
-    m_model.m_phoneNumberLogonPrefix = "+";
+    m_app.prefix = "+";
     m_receiver.mask = 0x40;
     m_receiver.log.clear();
     respond(mtLoginResult, 3, mtLogin);
     EXPECT_EQ(m_receiver.log, Log{"handle"});
 
-    respond(mtResult, 1, 999, "lobby", "Request timed out");
+    respond(mtResult, 1, mtAppWillBeClosed, "lobby", "Request timed out");
     EXPECT_EQ(m_sink.pendingError(), "Request timed out");
     EXPECT_EQ(m_app.calls, Log{}) << "time-outs are logged, never shown";
 
-    m_model.m_useGoogleAnalytics = m_model.m_useWebengage = true;
+    m_model.tables().eraseTable(42);
+    m_app.tracking = true;
     respond(mtResult, 1, mtSitDown, "lobby", "Seat taken");
     EXPECT_EQ(m_app.calls, (Log{"track: Seat taken", "failure: Seat taken"}));
 }
 
 TEST_F(NotificationSinkTest, ACatalogueMismatchIsLoggedAndTheReceiverStillHearsIt)
 {
-    auto n = std::make_unique<CNotification>(ntResponse);
-    auto response = std::make_shared<CMessageView>();
-    response->typeId = mtResult;
-    response->textFields["resultCode"] = "not an int";
-    n->m_response = response;
-    n->m_requester = &m_receiver;
-    deliver(std::move(n));
-    EXPECT_EQ(m_receiver.log, Log{"handle"});
+    // A predicate meeting a field of another holder kind throws; the slot goes on.
+    m_receiver.mask = 0x1;
+    m_receiver.answers = {"throw"};
+    respond(mtResult, 1);
+    EXPECT_EQ(m_receiver.log, (Log{"is:RequestFailed", "handle"}));
 }
 
 TEST_F(NotificationSinkTest, OverlappingRequestsTurnTheBusyCursorOnAndOffOnce)
 {
     m_receiver.mask = CNotificationSinkBase::kRequestsInProgressBit;
-    m_model.m_hasPendingRequests = true;
+    // Someone else's request keeps the model busy; its own start notification is drained first.
+    m_model.dispatcher().registerRequest(&m_model.lobby(), makeMessage(mtAppWillBeClosed), nullptr);
+    ASSERT_TRUE(m_model.hasPendingRequests());
+    m_model.runPass();
+    runEventsFor(0);
+    m_receiver.log.clear();
     notify(ntRequestStarted, &m_receiver);
     notify(ntRequestStarted, &m_receiver);
     notify(ntRequestStarted, &m_app); // someone else's request: not counted
     EXPECT_EQ(m_sink.busyCount(), 2);
-    m_model.m_hasPendingRequests = false;
+    m_model.dispatcher().clearPendingRequests();
     notify(ntRequestFinished, &m_receiver);
     notify(ntRequestFinished, &m_receiver);
     notify(ntRequestFinished, &m_receiver);
@@ -236,16 +268,17 @@ TEST_F(NotificationSinkTest, SessionHooks)
 {
     m_receiver.hooks = true;
     m_sink.m_closeOnLoginLoss = m_sink.m_closeOnLobbyLoss = true;
-    m_model.m_authorized = true;
-    m_model.m_registrationNick = "alice";
+    logIn();
+    cdm::RegisterInfo alice;
+    alice.nickName = "alice";
+    m_model.account().setRegisterInfo(alice);
     notify(ntLoginStateChanged);
     auto account = std::make_unique<CNotification>(ntAccountChanged);
     account->setParamInt("intParam", 1);
     deliver(std::move(account));
-    m_model.m_authorized = false;
+    m_model.session().clearLoggedIn();
     notify(ntLoginStateChanged);
-    auto lost = std::make_unique<CNotification>(ntDisconnected);
-    lost->setTag("lobby");
+    auto lost = std::make_unique<CNotification>(ntDisconnected, vex::base::CStringUtf8("lobby"));
     deliver(std::move(lost));
     EXPECT_EQ(m_receiver.log, (Log{"session ready", "handle", "session ready", "handle", "session closed", "handle",
                                    "session closed", "handle"}));
@@ -259,8 +292,8 @@ TEST_F(NotificationSinkTest, SessionHooks)
 TEST_F(NotificationSinkTest, LongQueuesAreHandledInOrderInBoundedBatches)
 {
     for (int i = 0; i < 200; ++i)
-        m_model.notificationQueue().postNotification(ntAccountChanged);
-    m_model.runExternalWorker();
+        push(m_model, ntAccountChanged);
+    m_model.runPass();
     std::size_t handledWhenOtherEventRan = 0;
     QMetaObject::invokeMethod(
         &m_sink, [&] { handledWhenOtherEventRan = m_receiver.log.size(); }, Qt::QueuedConnection);
@@ -272,8 +305,8 @@ TEST_F(NotificationSinkTest, LongQueuesAreHandledInOrderInBoundedBatches)
 TEST_F(NotificationSinkTest, DetachedSinkIgnoresWakeUpsAndUnsubscribeDropsItsQueue)
 {
     m_pump.releasePause();
-    m_model.notificationQueue().postNotification(ntAccountChanged);
-    m_model.runExternalWorker();
+    push(m_model, ntAccountChanged);
+    m_model.runPass();
     m_sink.unsubscribe();
     EXPECT_FALSE(m_pump.hasPendingFor(&m_sink, ntAccountChanged));
     QCoreApplication::processEvents();

@@ -1,4 +1,5 @@
 #include "EventLoop.h"
+#include "TestDataModel.h"
 
 #include "clientcore/services/notifications/CNotificationPumpBase.h"
 
@@ -32,17 +33,18 @@ public slots:
 // Run under ThreadSanitizer with the separate build described in the README of these tests.
 TEST(NotificationPumpDestruction, PumpDestroyedWhileTheWorkerThreadRuns)
 {
-    CClientDataModel model;
+    cdm::CClientDataModel::Options options = fastPasses();
+    options.passSleep = std::chrono::milliseconds(0);
+    cdm::CClientDataModel model(CMessageFactory::instance(), options);
     std::atomic<bool> stop{false};
     std::thread producer([&] {
         while (!stop.load()) {
-            if (model.notificationQueue().size() < 500)
-                model.notificationQueue().postNotification(100);
+            if (model.notifications().size() < 500)
+                push(model, 100);
             else
                 std::this_thread::yield();
         }
     });
-    model.startWorker(std::chrono::microseconds(0));
     int delivered = 0;
     for (int round = 0; round < 300; ++round) {
         CountingSink sink;
@@ -53,12 +55,11 @@ TEST(NotificationPumpDestruction, PumpDestroyedWhileTheWorkerThreadRuns)
         runEventsUntil([&] { return sink.taken > 0; }, 200);
         delivered += sink.taken;
         sink.pump = nullptr;
-        pump.reset(); // the worker may be inside pumpOnce right now
+        pump.reset(); // the worker may be inside the pump's step right now
         QCoreApplication::processEvents();
     }
     stop = true;
     producer.join();
-    model.stopWorker();
     EXPECT_GT(delivered, 0);
 }
 

@@ -238,6 +238,7 @@ TEST_F(SoundsTest, PlaysAtTheCombinedVolumeUnlessMuted)
 
 } // namespace
 
+#include "../services_events/TestDataModel.h"
 #include "clientcore/services/notifications/CNotificationPumpBase.h"
 
 namespace {
@@ -246,7 +247,7 @@ namespace {
 // sound, also of a list loaded later, re-read their values.
 TEST_F(SoundsTest, SoundOptionNotificationsRefreshTheViews)
 {
-    Poker::cc::CClientDataModel model;
+    Poker::cdm::CClientDataModel model(Poker::CMessageFactory::instance(), Poker::cc::test::manualPasses());
     Poker::cc::CNotificationPumpBase pump(&model, false);
     pump.releasePause();
     CSoundsManager manager(true);
@@ -258,8 +259,8 @@ TEST_F(SoundsTest, SoundOptionNotificationsRefreshTheViews)
     QObject::connect(qobject_cast<CSoundInfo*>(manager.getSound("sound-type.yourturn")), &CSoundInfo::pathChanged,
                      [&] { ++pathSignals; });
     const auto deliver = [&](int type, int waitMs) {
-        model.notificationQueue().postNotification(type);
-        model.runExternalWorker();
+        Poker::cdm::postNotification(model.notifications(), type);
+        model.runPass();
         QDeadlineTimer deadline(waitMs);
         while (!deadline.hasExpired() && (masterSignals == 0 || pathSignals == 0))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

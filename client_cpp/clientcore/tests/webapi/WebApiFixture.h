@@ -31,7 +31,7 @@ public:
     void showInfoAlert(const std::string&, const std::string&) override {}
     void trackException(const std::string&, bool) override {}
     void trackApplicationFailure(const std::string&) override {}
-    std::string translate(const std::string& key) override { return "<" + key + ":%1>"; }
+    std::string localizedText(const std::string& key) override { return "<" + key + ":%1>"; }
 };
 
 // The application's side of a requestor, scripted by the test: configuration, decoration and

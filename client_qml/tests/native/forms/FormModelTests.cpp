@@ -3,7 +3,10 @@
 #include "forms/CBaseFormModel.h"
 
 #ifndef Q_MOC_RUN
+#include "cdm/engine/CClientDataModel.h"
+#include "cdm/notifications/CNotification.h"
 #include "clientcore/services/notifications/CNotificationPumpBase.h"
+#include "protocol/messages/CMessageFactory.h"
 #endif
 
 #include <gtest/gtest.h>
@@ -15,11 +18,19 @@
 namespace Poker::models::test {
 namespace {
 
-using Poker::cc::CClientDataModel;
-using Poker::cc::CNotification;
+using Poker::cdm::CClientDataModel;
+using Poker::cdm::CNotification;
+
+// The data model without a worker thread: the tests run its passes.
+CClientDataModel::Options manualPasses()
+{
+    CClientDataModel::Options options;
+    options.startWorker = false;
+    return options;
+}
 
 struct FakeCore : IFormModelContext {
-    CClientDataModel model;
+    CClientDataModel model{Poker::CMessageFactory::instance(), manualPasses()};
     Poker::cc::CNotificationPumpBase pump{&model, false};
     bool lobby = false, authorized = false, refused = false, credentials = false;
 
@@ -67,12 +78,10 @@ protected:
     }
     void TearDown() override { IFormModelContext::setInstance(nullptr); }
 
-    void deliver(int type, const std::string& tag = "lobby")
+    void deliver(int type, const char* tag = "lobby")
     {
-        auto n = std::make_unique<CNotification>(type);
-        n->setTag(tag);
-        core.model.notificationQueue().push(std::move(n));
-        core.model.runExternalWorker();
+        core.model.notifications().push(std::make_unique<CNotification>(type, tag));
+        core.model.runPass();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
