@@ -125,11 +125,18 @@ ITableFormsHost& CPokerFormsManager::tableFormsHost() const
 
 // ---- opening table windows
 
+// The low-graphics rule counts the window about to open; a failed creation takes that step back.
 QObject* CPokerFormsManager::createTableWindow(const char* createFunction)
 {
+    updateLowGraphicsMode(true);
     bool invoked = false;
     const QVariant result = callMainForm(createFunction, {}, &invoked);
-    return invoked ? result.value<QObject*>() : nullptr;
+    QObject* form = invoked ? result.value<QObject*>() : nullptr;
+    if (!form) {
+        updateLowGraphicsMode(false);
+        showFormCreationError(QString::fromLatin1(createFunction));
+    }
+    return form;
 }
 
 void CPokerFormsManager::attachTableFormModel(QObject* form, Poker::id_type tableId, unsigned playerEntryIdx,
@@ -164,16 +171,9 @@ bool CPokerFormsManager::createTableForm(const Poker::CTableInfo& table, unsigne
                        .arg(table.tableId)
                        .arg(playerEntryIdx)
                        .arg(seatIdx));
-    if (!host().mainForm())
+    QObject* form = host().mainForm() ? createTableWindow(familyOf(table.gameType).liveFunction) : nullptr;
+    if (!form)
         return false;
-    updateLowGraphicsMode(true);
-    const GameFamily& family = familyOf(table.gameType);
-    QObject* form = createTableWindow(family.liveFunction);
-    if (!form) {
-        updateLowGraphicsMode(false);
-        showFormCreationError(QString::fromLatin1(family.liveFunction));
-        return false;
-    }
     const QString id = tableUniqueFormId(table, playerEntryIdx, false);
     assignUniqueFormId(id, form);
     attachTableFormModel(form, table.tableId, playerEntryIdx, false);
@@ -224,16 +224,9 @@ bool CPokerFormsManager::createTableReplayForm(const Poker::CTableInfo& table, u
 {
     if (reuseOpenReplayForm && openReplayFormTakes(table, playerEntryIdx, makeForeground, replayGameId))
         return true;
-    if (!host().mainForm())
+    QObject* form = host().mainForm() ? createTableWindow(familyOf(table.gameType).replayFunction) : nullptr;
+    if (!form)
         return false;
-    updateLowGraphicsMode(true);
-    const GameFamily& family = familyOf(table.gameType);
-    QObject* form = createTableWindow(family.replayFunction);
-    if (!form) {
-        updateLowGraphicsMode(false);
-        showFormCreationError(QString::fromLatin1(family.replayFunction));
-        return false;
-    }
     assignUniqueFormId(tableUniqueFormId(table, playerEntryIdx, true), form);
     attachTableFormModel(form, table.tableId, playerEntryIdx, true);
     if (QObject* model = modelOf(form))

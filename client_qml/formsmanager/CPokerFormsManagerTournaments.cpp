@@ -27,6 +27,15 @@ QVariant objectVariant(QObject* object)
     return QVariant::fromValue(object);
 }
 
+// An open form of the id comes to the front, activating the application.
+QObject* raisedOpenForm(CPokerFormsManager& manager, const QString& uniqueFormId)
+{
+    QObject* open = manager.findForm(uniqueFormId);
+    if (open)
+        manager.makeFormForeground(open, true);
+    return open;
+}
+
 QString entryLine(const char* title, Poker::id_type tournamentId, unsigned playerEntryIdx)
 {
     return QStringLiteral("Show \"%1\" form for: %2, entry: %3")
@@ -55,10 +64,8 @@ QObject* CPokerFormsManager::showTournamentLobby(Poker::id_type tournamentId, QO
     if (!(sitAndGo ? configuration.enableSitAndGo : configuration.enableTournaments))
         return nullptr;
     const QString id = tournamentLobbyUniqueFormId(tournamentId);
-    if (QObject* open = findForm(id)) {
-        makeFormForeground(open, true);
+    if (QObject* open = raisedOpenForm(*this, id))
         return open;
-    }
     formslog::info(QStringLiteral("Show \"Tournament Lobby\" form"));
     QObject* mainForm = host().mainForm();
     if (!mainForm)
@@ -88,10 +95,8 @@ QObject* CPokerFormsManager::createTournamentRegistrationModelWrapper(QObject* p
                                                                       QObject* preferredTicket)
 {
     const QString id = tournamentRegistrationModelWrapperUniqueFormId(tournamentId);
-    if (QObject* open = findForm(id)) {
-        makeFormForeground(open, true);
+    if (QObject* open = raisedOpenForm(*this, id))
         return open;
-    }
     formslog::info(QStringLiteral("Create \"TournamentRegistrationWrapper\""));
     QObject* mainForm = host().mainForm();
     if (!mainForm)

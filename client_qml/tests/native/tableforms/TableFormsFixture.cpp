@@ -1,5 +1,7 @@
 #include "TableFormsFixture.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QQmlContext>
 
 namespace tableforms {
@@ -73,6 +75,15 @@ Item {
 )";
 
 } // namespace
+
+bool waitUntil(const std::function<bool()>& condition, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return condition();
+}
 
 void TableFormsTest::SetUp()
 {

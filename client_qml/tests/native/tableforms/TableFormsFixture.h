@@ -16,11 +16,15 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 
 namespace tableforms {
+
+// Runs the event loop until the condition holds or the time is up; answers the condition.
+bool waitUntil(const std::function<bool()>& condition, int ms);
 
 // The application core as far as the manager's notification sink needs it.
 struct FakeCore : Poker::models::IFormModelContext {

@@ -2,23 +2,12 @@
 // second window, creation errors, replays, tournament moves, closing, seats and the low-graphics rule.
 #include "TableFormsFixture.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 
 namespace tableforms {
 
 namespace {
 
 using Poker::CTableFlagsMixin;
-
-bool waitUntil(const std::function<bool()>& condition, int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return condition();
-}
 
 TEST_F(TableFormsTest, EachGameFamilyHasItsLiveAndReplayForms)
 {

@@ -1,13 +1,12 @@
 // Tiling and cascading real windows on the offscreen platform's one 800 x 800 screen. Shown windows
 // there have a frame of 2 on each side (Hm = Vm = 4); with a minimum of 200 x 150, M = 204 x 154 and
 // the client ratio is 4/3, so fit(w, h) takes h' = round((w - 4) * 3/4) + 4.
+#include "TableFormsFixture.h"
 #include "formsmanager/arrangement/CTableWindowsArrangement.h"
 #include "windows/CWindowEventsCatcher.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -19,16 +18,8 @@
 namespace {
 
 using Poker::models::CTableWindowsArrangement;
+using tableforms::waitUntil;
 using Poker::ui::CWindowEventsCatcher;
-
-bool waitUntil(const std::function<bool()>& condition, int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return condition();
-}
 
 struct TableWindow {
     std::unique_ptr<QQuickWindow> window = std::make_unique<QQuickWindow>();
