@@ -201,6 +201,8 @@ public:
     // Opens (or refuses) a table window; see CTableOpeningFlow::requestTableDlgShow.
     bool requestTableDlgShow(std::uint64_t tableId, unsigned entryIdx, bool openForm, int seatIdx,
                              const QString& password);
+    // A casino game asked for; see CTableOpeningFlow::requestShowCasinoForm. Always false.
+    bool requestShowCasinoForm(bool loggedIn);
     // Whether `additional` more spin-and-go registrations fit; on false `text` says why (and is
     // shown with `showAlert`). See CTableOpeningFlow.
     bool checkSpinAndGoRegistrationLimit(unsigned additional, bool showAlert, QString& text);

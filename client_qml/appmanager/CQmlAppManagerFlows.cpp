@@ -117,6 +117,11 @@ bool CQmlAppManager::requestTableDlgShow(std::uint64_t tableId, unsigned entryId
     return table && m_flows->opening.requestTableDlgShow(*table, entryIdx, openForm, seatIdx, password);
 }
 
+bool CQmlAppManager::requestShowCasinoForm(bool loggedIn)
+{
+    return m_flows && m_flows->opening.requestShowCasinoForm(loggedIn);
+}
+
 bool CQmlAppManager::checkSpinAndGoRegistrationLimit(unsigned additional, bool showAlert, QString& text)
 {
     // Without the flows there is nothing to count: every registration fits.

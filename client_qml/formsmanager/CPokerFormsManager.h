@@ -108,6 +108,8 @@ public:
     static QWindow* windowOfForm(QObject* form);
     // Puts a new top-level window on the screen the player last worked on, centred (desktop only).
     void moveToLastFocusScreen(QObject* form);
+    // The frame position that centres a frame in an available area (halves truncated toward zero).
+    static QPoint centredFramePosition(const QRect& available, const QSize& frame);
     QWindow* lastFocusWindow() const { return m_lastFocusWindow.data(); }
 
     // ---- window last sizes ("FormLastSizes")
@@ -271,6 +273,8 @@ private:
     };
     static const NotificationRow kNotificationRows[];
 
+    // After a close-all asked the form to close: its entries no longer give it out.
+    void forgetClosedForm(QObject* form);
     // Calls a function of the main form with exactly these arguments (at most nine).
     QVariant callMainForm(const char* function, const QVariantList& args, bool* invoked);
     void hookWindowActivation(const QString& uniqueFormId);

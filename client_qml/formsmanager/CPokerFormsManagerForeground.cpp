@@ -97,11 +97,14 @@ void CPokerFormsManager::moveToLastFocusScreen(QObject* form)
     if (!window || window->transientParent() || window->screen() == screen)
         return;
     window->setScreen(screen);
-    const QRect area = screen->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    // Integer division truncates toward zero, so a frame wider than the area stays centred to the pixel.
-    window->setFramePosition(QPoint(area.x() + (area.width() - frame.width()) / 2,
-                                    area.y() + (area.height() - frame.height()) / 2));
+    window->setFramePosition(centredFramePosition(screen->availableGeometry(), window->frameGeometry().size()));
+}
+
+QPoint CPokerFormsManager::centredFramePosition(const QRect& available, const QSize& frame)
+{
+    // Integer division truncates toward zero: a frame wider than the area keeps its odd pixel on the left.
+    return {available.x() + (available.width() - frame.width()) / 2,
+            available.y() + (available.height() - frame.height()) / 2};
 }
 
 } // namespace Poker::models

@@ -207,14 +207,7 @@ QObject* CPokerFormsManager::openForm(const FormRequest& request)
 QObject* CPokerFormsManager::openForm(const QString& uniqueId, const char* createFunction, const QString& title,
                                       const QString& formName, QObject* parentForm, const QVariantList& args)
 {
-    FormRequest request;
-    request.uniqueId = uniqueId;
-    request.createFunction = createFunction;
-    request.title = title;
-    request.formName = formName;
-    request.parentForm = parentForm;
-    request.args = args;
-    return openForm(request);
+    return openForm(FormRequest{uniqueId, createFunction, title, formName, parentForm, args, true, {}, {}});
 }
 
 void CPokerFormsManager::showFormCreationError(const QString& formName)
@@ -245,13 +238,18 @@ QList<QObject*> CPokerFormsManager::closeAllForms(bool force)
         if (form == mainForm || form == mainWindow || !closeFormObject(form, forceEach))
             continue;
         asked.append(form);
-        // The entry stays until the form unregisters itself, but is no longer found.
-        for (FormEntry& entry : m_forms) {
-            if (entry.form == form)
-                entry.form.clear();
-        }
+        forgetClosedForm(form);
     }
     return asked;
+}
+
+void CPokerFormsManager::forgetClosedForm(QObject* form)
+{
+    // The entry stays until the form unregisters itself, but the form is no longer found.
+    for (FormEntry& entry : m_forms) {
+        if (entry.form == form)
+            entry.form.clear();
+    }
 }
 
 } // namespace Poker::models
