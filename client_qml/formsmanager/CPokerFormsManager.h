@@ -256,6 +256,10 @@ private:
     bool requestReplay(const Poker::CTableInfo& table, unsigned playerEntryIdx, Poker::id_type replayGameId);
     bool sitDownAtOpenForm(QObject* form, int seatIdx);
     void showFastFoldBuyIn(const Poker::CTableInfo& table, unsigned playerEntryIdx);
+    // Fast-fold quick seating: buys in for the configured amount without asking, else shows the buy-in.
+    void startQuickSeat(const Poker::CTableInfo& table, unsigned playerEntryIdx, qint64 amount);
+    void applyQuickSeat(QObject* buyInModel, QObject* tableInfoModel, const Poker::CTableInfo& table,
+                        unsigned playerEntryIdx, qint64 amount);
     bool anyTableModel(const std::function<bool(QObject*)>& test) const;
     void arrangeTableForms(bool tile, bool skipMovedOrResizedByUser);
 

@@ -54,6 +54,25 @@ bool isPasswordProtected(const Poker::CTableInfo& table)
     return table.hasTableFlag(Poker::CTableFlagsMixin::kProtected);
 }
 
+// A new buy-in model for the entry carrying a new table info model of the table as its child; the
+// buy-in model is null when either cannot be made.
+struct BuyInModels {
+    QObject* buyIn = nullptr;
+    QObject* tableInfo = nullptr;
+};
+
+BuyInModels newBuyInModels(IFormsManagerHost& app, std::uint64_t tableId, unsigned playerEntryIdx)
+{
+    std::unique_ptr<QObject> tableInfo(app.createTableInfoModel(tableId));
+    QObject* buyIn = tableInfo ? app.createBuyInFormModel(tableInfo.get(), playerEntryIdx) : nullptr;
+    if (!buyIn)
+        return {};
+    tableInfo->setParent(buyIn);
+    // The buy-in model carries it; the QML engine must not collect it on its own.
+    QQmlEngine::setObjectOwnership(tableInfo.get(), QQmlEngine::CppOwnership);
+    return {buyIn, tableInfo.release()};
+}
+
 QObject* modelOf(QObject* form)
 {
     return form ? form->property("model").value<QObject*>() : nullptr;
@@ -68,6 +87,8 @@ public:
     std::optional<Poker::CTableInfo> storedTable(std::uint64_t) const override { return std::nullopt; }
     std::vector<SeatedEntry> seatedEntries(std::uint64_t) const override { return {}; }
     QString rememberedTablePassword(std::uint64_t) const override { return {}; }
+    std::int64_t bigBlind(const Poker::CTableInfo&) const override { return 0; }
+    std::int64_t minimumBuyIn(std::uint64_t) const override { return 0; }
     bool isGameTypeEnabled(int) const override { return false; }
     bool noteGameTypeOpened(int) override { return false; }
     QString gameTypeTranslationKey(int) const override { return {}; }
@@ -309,20 +330,66 @@ bool CPokerFormsManager::requestSitDownAtTableForm(const Poker::CTableInfo& tabl
 void CPokerFormsManager::showFastFoldBuyIn(const Poker::CTableInfo& table, unsigned playerEntryIdx)
 {
     const QString password = tableFormsHost().rememberedTablePassword(table.tableId);
-    QObject* tableInfoModel = host().createTableInfoModel(table.tableId);
-    if (!tableInfoModel)
+    const BuyInModels models = newBuyInModels(host(), table.tableId, playerEntryIdx);
+    if (!models.buyIn)
         return;
-    QObject* buyInModel = host().createBuyInFormModel(tableInfoModel, playerEntryIdx);
-    if (!buyInModel) {
-        delete tableInfoModel;
+    if (showTableBuyInFormByModel(models.tableInfo, playerEntryIdx, models.buyIn, password, nullptr))
+        QQmlEngine::setObjectOwnership(models.buyIn, QQmlEngine::JavaScriptOwnership);
+    else
+        delete models.buyIn;
+}
+
+// The buy-in model is made for the entry asked for; the model may still be loading its balances, then
+// the seat is bought on the next turn of the event loop after it is ready.
+void CPokerFormsManager::startQuickSeat(const Poker::CTableInfo& table, unsigned playerEntryIdx, qint64 amount)
+{
+    const BuyInModels models = newBuyInModels(host(), table.tableId, playerEntryIdx);
+    QObject* buyInModel = models.buyIn;
+    QObject* tableInfoModel = models.tableInfo;
+    if (!buyInModel)
+        return;
+    if (buyInModel->property("initialized").toBool()) {
+        applyQuickSeat(buyInModel, tableInfoModel, table, playerEntryIdx, amount);
         return;
     }
-    tableInfoModel->setParent(buyInModel);
-    QQmlEngine::setObjectOwnership(tableInfoModel, QQmlEngine::CppOwnership);
-    if (showTableBuyInFormByModel(tableInfoModel, playerEntryIdx, buyInModel, password, nullptr))
+    // A zero timer owned by the buy-in model relays its change to the next turn of the event loop;
+    // it goes with the model, and the manager's connection with the manager.
+    auto* relay = new QTimer(buyInModel);
+    relay->setSingleShot(true);
+    relay->setInterval(0);
+    connect(buyInModel, SIGNAL(initializedChanged()), relay, SLOT(start()));
+    QPointer<QObject> info(tableInfoModel);
+    connect(relay, &QTimer::timeout, this, [this, relay, buyInModel, info, table, playerEntryIdx, amount] {
+        if (!info || !buyInModel->property("initialized").toBool())
+            return;
+        relay->deleteLater();
+        applyQuickSeat(buyInModel, info, table, playerEntryIdx, amount);
+    });
+}
+
+void CPokerFormsManager::applyQuickSeat(QObject* buyInModel, QObject* tableInfoModel, const Poker::CTableInfo& table,
+                                        unsigned playerEntryIdx, qint64 amount)
+{
+    buyInModel->setProperty("buyIn", QVariant::fromValue(amount));
+    const QString password = tableFormsHost().rememberedTablePassword(table.tableId);
+    if (!isPasswordProtected(table) || !password.isEmpty()) {
+        bool applied = false;
+        QMetaObject::invokeMethod(buyInModel, "apply", Qt::DirectConnection, Q_RETURN_ARG(bool, applied),
+                                  Q_ARG(QString, password));
+        if (applied) {
+            if (QQmlEngine::objectOwnership(buyInModel) == QQmlEngine::JavaScriptOwnership)
+                QMetaObject::invokeMethod(buyInModel, "needCloseForm", Qt::DirectConnection);
+            else
+                buyInModel->deleteLater();
+            return;
+        }
+    }
+    // Not bought: the player decides in the buy-in form.
+    if (findTableBuyInForm(table, playerEntryIdx, buyInModel).first ||
+        showTableBuyInFormByModel(tableInfoModel, playerEntryIdx, buyInModel, QString(), nullptr))
         QQmlEngine::setObjectOwnership(buyInModel, QQmlEngine::JavaScriptOwnership);
     else
-        delete buyInModel;
+        buyInModel->deleteLater();
 }
 
 bool CPokerFormsManager::requestShowTableForm(QObject* tableInfoModel, uint playerEntryIdx, bool takeSeat)
@@ -344,7 +411,13 @@ bool CPokerFormsManager::requestShowTableForm(QObject* tableInfoModel, uint play
         return true;
     if (table.tournamentId != 0 || !isFastFold(table))
         return tables.requestTableDlgShow(table, playerEntryIdx, seat, QString(), nullptr);
-    if (tables.checkSitDownLimits(table))
+    if (!tables.checkSitDownLimits(table))
+        return false;
+    const TableFormsConfiguration configuration = tables.tableFormsConfiguration();
+    const std::int64_t amount = configuration.quickSeatingAmountInBb * tables.bigBlind(table);
+    if (configuration.quickSeatingEnabled && amount >= tables.minimumBuyIn(table.tableId))
+        startQuickSeat(table, playerEntryIdx, amount);
+    else
         showFastFoldBuyIn(table, playerEntryIdx);
     return false;
 }
@@ -421,13 +494,8 @@ void CPokerFormsManager::closeAllTableForms(bool force)
     const QList<QObject*> forms = openedTablesList();
     for (auto it = forms.crbegin(); it != forms.crend(); ++it) {
         QObject* form = *it;
-        if (!closeFormObject(form, forceEach))
-            continue;
-        // The entry stays until the form unregisters itself, but is no longer found.
-        for (FormEntry& entry : m_forms) {
-            if (entry.form == form)
-                entry.form.clear();
-        }
+        if (closeFormObject(form, forceEach))
+            forgetClosedForm(form);
     }
 }
 

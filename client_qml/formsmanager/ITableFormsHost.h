@@ -59,6 +59,9 @@ public:
     virtual std::optional<Poker::CTableInfo> storedTable(std::uint64_t tableId) const = 0;
     virtual std::vector<SeatedEntry> seatedEntries(std::uint64_t tableId) const = 0;
     virtual QString rememberedTablePassword(std::uint64_t tableId) const = 0;
+    // The big blind of the table's game rules and the smallest buy-in of its buy-in range.
+    virtual std::int64_t bigBlind(const Poker::CTableInfo& table) const = 0;
+    virtual std::int64_t minimumBuyIn(std::uint64_t tableId) const = 0;
     // The table's game type is switched on in this client.
     virtual bool isGameTypeEnabled(int gameType) const = 0;
     // True the first time the player opens a game type (it is then remembered).

@@ -86,8 +86,16 @@ public:
         const auto* info = dynamic_cast<FakeTableInfo*>(model);
         return info ? &info->record : nullptr;
     }
-    QObject* createTableInfoModel(std::uint64_t) override { return nullptr; }
-    QObject* createBuyInFormModel(QObject*, unsigned) override { return nullptr; }
+    QObject* createTableInfoModel(std::uint64_t tableId) override
+    {
+        const auto stored = storedTable(tableId);
+        if (!stored)
+            return nullptr;
+        auto* info = new FakeTableInfo;
+        info->record = *stored;
+        return track(info);
+    }
+    QObject* createBuyInFormModel(QObject*, unsigned) override { return buyInFactory ? track(buyInFactory()) : nullptr; }
     bool hasLocationSource() const override { return false; }
     void requestLocationDetection() override {}
 
@@ -106,6 +114,8 @@ public:
         return found == seats.end() ? std::vector<Poker::models::SeatedEntry>{} : found->second;
     }
     QString rememberedTablePassword(std::uint64_t) const override { return rememberedPassword; }
+    std::int64_t bigBlind(const Poker::CTableInfo&) const override { return 2; }
+    std::int64_t minimumBuyIn(std::uint64_t) const override { return minBuyIn; }
     bool isGameTypeEnabled(int) const override { return true; }
     bool noteGameTypeOpened(int gameType) override { return openedGameTypes.insert(gameType).second; }
     QString gameTypeTranslationKey(int gameType) const override { return QStringLiteral("gt.%1").arg(QChar(gameType)); }
@@ -234,6 +244,8 @@ public:
     std::set<int> openedGameTypes;
     std::set<std::pair<std::uint64_t, unsigned>> knownEntries;
     QString rememberedPassword;
+    std::int64_t minBuyIn = 0;
+    std::function<QObject*()> buyInFactory;
     bool lowGraphics = false;
     bool lobbyPermitted = true;
     int permissionChecks = 0;

@@ -2,12 +2,36 @@
 // second window, creation errors, replays, tournament moves, closing, seats and the low-graphics rule.
 #include "TableFormsFixture.h"
 
+#include <QCoreApplication>
+
 
 namespace tableforms {
 
 namespace {
 
 using Poker::CTableFlagsMixin;
+
+// A buy-in model: the amount it was given and the passwords it was applied with.
+class FakeBuyIn : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool initialized MEMBER initialized NOTIFY initializedChanged)
+    Q_PROPERTY(qint64 buyIn MEMBER buyIn)
+public:
+    Q_INVOKABLE bool apply(const QString& password)
+    {
+        passwords << password;
+        return accepts;
+    }
+
+    bool initialized = true;
+    qint64 buyIn = 0;
+    bool accepts = true;
+    QStringList passwords;
+
+signals:
+    void initializedChanged();
+    void needCloseForm();
+};
 
 TEST_F(TableFormsTest, EachGameFamilyHasItsLiveAndReplayForms)
 {
@@ -257,6 +281,81 @@ TEST_F(TableFormsTest, PlayNowUsesTheRememberedPasswordOrAsksForOne)
     EXPECT_FALSE(manager->requestShowTableForm(&notAModel, 0, true));
 }
 
+class QuickSeating : public TableFormsTest {
+protected:
+    void SetUp() override
+    {
+        TableFormsTest::SetUp();
+        // 50 big blinds of 2 make 100.
+        app.tables.quickSeatingEnabled = true;
+        app.tables.quickSeatingAmountInBb = 50;
+        app.minBuyIn = 80;
+        info.record = table(70, 'H', CTableFlagsMixin::kFastFold);
+        app.storedTables[70] = info.record;
+        app.buyInFactory = [this] {
+            buyIn = new FakeBuyIn;
+            buyIn->initialized = initializedAtOnce;
+            buyIn->accepts = accepts;
+            return buyIn.data();
+        };
+    }
+
+    void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    FakeTableInfo info;
+    QPointer<FakeBuyIn> buyIn;
+    bool initializedAtOnce = true;
+    bool accepts = true;
+};
+
+TEST_F(QuickSeating, BuysInForTheConfiguredAmountWithoutAForm)
+{
+    EXPECT_FALSE(manager->requestShowTableForm(&info, 0, false));
+    ASSERT_TRUE(buyIn);
+    EXPECT_EQ(buyIn->buyIn, 100);
+    EXPECT_EQ(buyIn->passwords, QStringList{QString()});
+    // Bought: the model (with the table info model it carries) is let go.
+    flushDeletes();
+    EXPECT_FALSE(buyIn);
+    EXPECT_EQ(app.liveCreated(), 0);
+}
+
+TEST_F(QuickSeating, WaitsForTheModelToBeReady)
+{
+    initializedAtOnce = false;
+    manager->requestShowTableForm(&info, 0, false);
+    ASSERT_TRUE(buyIn);
+    EXPECT_TRUE(buyIn->passwords.isEmpty());
+    buyIn->initialized = true;
+    emit buyIn->initializedChanged();
+    // Applied on the next turn of the event loop, not inside the signal.
+    EXPECT_TRUE(buyIn->passwords.isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return !buyIn || !buyIn->passwords.isEmpty(); }, 2000));
+    flushDeletes();
+    EXPECT_EQ(app.liveCreated(), 0);
+}
+
+TEST_F(QuickSeating, FallsBackToTheBuyInFormAndLeavesNothingBehind)
+{
+    // Refused by the server side, or an amount below the minimum: the buy-in form, which this factory
+    // cannot make; the models are not left without an owner.
+    accepts = false;
+    manager->requestShowTableForm(&info, 0, false);
+    ASSERT_TRUE(buyIn);
+    EXPECT_EQ(buyIn->passwords.size(), 1);
+    flushDeletes();
+    EXPECT_EQ(app.liveCreated(), 0);
+
+    app.minBuyIn = 101;
+    manager->requestShowTableForm(&info, 0, false);
+    flushDeletes();
+    EXPECT_EQ(app.created.size(), 4u);
+    EXPECT_EQ(app.liveCreated(), 0);
+    EXPECT_EQ(app.alerts.back().text, QStringLiteral("error-message.form-creation-error:TableBuyIn"));
+}
+
 } // namespace
 
 } // namespace tableforms
+
+#include "TableFormsTests.moc"
