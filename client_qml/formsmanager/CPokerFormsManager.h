@@ -230,6 +230,9 @@ public:
     // Switches the low-graphics mode by the number of open table windows: on when a table is about
     // to open, off once one has closed.
     void updateLowGraphicsMode(bool tableOpened);
+    // Notifications of a received replay (89) and of a login state change (15) for the table windows.
+    void onGameReplayReceived(const Poker::cc::CNotification& notification);
+    void onLoginStateChangedForLayouts(const Poker::cc::CNotification& notification);
 
     // Tournament lobby, registration wrapper and the notification forms of a tournament.
     Q_INVOKABLE QObject* showTournamentLobby(Poker::id_type tournamentId, QObject* parent = nullptr);

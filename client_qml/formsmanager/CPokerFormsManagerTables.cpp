@@ -11,7 +11,9 @@
 #include <QQmlEngine>
 #include <QTimer>
 
+#include <charconv>
 #include <cstring>
+#include <string>
 #include <set>
 
 namespace Poker::models {
@@ -47,6 +49,13 @@ const GameFamily& familyOf(int gameType)
 bool isFastFold(const Poker::CTableInfo& table)
 {
     return table.hasTableFlag(Poker::CTableFlagsMixin::kFastFold);
+}
+
+std::uint64_t decimal(const std::string& text)
+{
+    std::uint64_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 bool isPasswordProtected(const Poker::CTableInfo& table)
@@ -92,7 +101,7 @@ public:
     bool isGameTypeEnabled(int) const override { return false; }
     bool noteGameTypeOpened(int) override { return false; }
     QString gameTypeTranslationKey(int) const override { return {}; }
-    bool isGameStored(std::uint64_t) const override { return false; }
+    std::optional<unsigned> storedGameEntryIndex(std::uint64_t) const override { return std::nullopt; }
     void requestGameReplay(std::uint64_t) override {}
     QObject* createTableFormModel(std::uint64_t, unsigned, bool) override { return nullptr; }
     int clientSeatIndex(QObject*) const override { return -1; }
@@ -232,7 +241,7 @@ bool CPokerFormsManager::openReplayFormTakes(const Poker::CTableInfo& table, uns
     const std::optional<std::uint64_t> playing = tables.replayingHandId(model);
     if (!playing || replayGameId == 0 || *playing == replayGameId)
         return true;
-    if (!tables.isGameStored(replayGameId))
+    if (!tables.storedGameEntryIndex(replayGameId))
         tables.requestGameReplay(replayGameId);
     else
         tables.replayHand(model, replayGameId, true);
@@ -265,7 +274,7 @@ bool CPokerFormsManager::requestReplay(const Poker::CTableInfo& table, unsigned 
     if (replayGameId == 0)
         return false;
     ITableFormsHost& tables = tableFormsHost();
-    if (!tables.isGameStored(replayGameId)) {
+    if (!tables.storedGameEntryIndex(replayGameId)) {
         // The form opens when the hand arrives.
         tables.requestGameReplay(replayGameId);
         return true;
@@ -286,6 +295,26 @@ bool CPokerFormsManager::requestShowTableReplayFormByTableId(Poker::id_type tabl
 {
     const auto table = tableFormsHost().storedTable(tableId);
     return table && table->tableId == tableId && requestReplay(*table, playerEntryIdx, replayGameId);
+}
+
+// A replayed hand arrived: its table's replay window opens, or the open one plays it.
+void CPokerFormsManager::onGameReplayReceived(const Poker::cc::CNotification& notification)
+{
+    ITableFormsHost& tables = tableFormsHost();
+    const std::uint64_t tableId = decimal(notification.tag());
+    const auto table = tables.storedTable(tableId);
+    if (!table || table->tableId != tableId)
+        return;
+    const std::uint64_t gameId = decimal(notification.param("objectId"));
+    const std::optional<unsigned> entry = tables.storedGameEntryIndex(gameId);
+    if (entry && tables.isGameTypeEnabled(table->gameType))
+        createTableReplayForm(*table, *entry, true, gameId, true);
+}
+
+void CPokerFormsManager::onLoginStateChangedForLayouts(const Poker::cc::CNotification&)
+{
+    if (auto* layouts = qobject_cast<ui::CTableFormsLayoutManager*>(m_tableFormsLayoutManager.data()))
+        layouts->reloadLayouts();
 }
 
 // ---- seats

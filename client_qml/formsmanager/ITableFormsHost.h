@@ -69,7 +69,8 @@ public:
     virtual QString gameTypeTranslationKey(int gameType) const = 0;
 
     // ---- games store
-    virtual bool isGameStored(std::uint64_t gameId) const = 0;
+    // The player entry a stored hand was played by; empty when the games store does not hold the hand.
+    virtual std::optional<unsigned> storedGameEntryIndex(std::uint64_t gameId) const = 0;
     virtual void requestGameReplay(std::uint64_t gameId) = 0;
 
     // ---- table form models

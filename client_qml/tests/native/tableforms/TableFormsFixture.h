@@ -119,7 +119,11 @@ public:
     bool isGameTypeEnabled(int) const override { return true; }
     bool noteGameTypeOpened(int gameType) override { return openedGameTypes.insert(gameType).second; }
     QString gameTypeTranslationKey(int gameType) const override { return QStringLiteral("gt.%1").arg(QChar(gameType)); }
-    bool isGameStored(std::uint64_t gameId) const override { return storedGames.count(gameId) != 0; }
+    std::optional<unsigned> storedGameEntryIndex(std::uint64_t gameId) const override
+    {
+        const auto found = storedGames.find(gameId);
+        return found == storedGames.end() ? std::nullopt : std::optional(found->second);
+    }
     void requestGameReplay(std::uint64_t gameId) override { requestedReplays.push_back(gameId); }
     QObject* createTableFormModel(std::uint64_t tableId, unsigned entry, bool isReplay) override
     {
@@ -240,7 +244,7 @@ public:
     Poker::models::TableFormsConfiguration tables;
     std::map<std::uint64_t, Poker::CTableInfo> storedTables;
     std::map<std::uint64_t, std::vector<Poker::models::SeatedEntry>> seats;
-    std::set<std::uint64_t> storedGames;
+    std::map<std::uint64_t, unsigned> storedGames; // hand -> the entry that played it
     std::set<int> openedGameTypes;
     std::set<std::pair<std::uint64_t, unsigned>> knownEntries;
     QString rememberedPassword;

@@ -1,6 +1,8 @@
 // Table windows opened through the QML form factory: creation per game family, raising instead of a
 // second window, creation errors, replays, tournament moves, closing, seats and the low-graphics rule.
 #include "TableFormsFixture.h"
+#include "formsmanager/CFormsManagerFlowsLink.h"
+#include "windows/CTableFormsLayoutManager.h"
 
 #include <QCoreApplication>
 
@@ -193,7 +195,7 @@ TEST_F(TableFormsTest, AnOpenReplayFormTakesTheNextHand)
 {
     const Poker::CTableInfo record = table(77, 'H', CTableFlagsMixin::kFastFold);
     app.storedTables[77] = record;
-    app.storedGames = {500, 501};
+    app.storedGames = {{500, 2}, {501, 2}};
     ASSERT_TRUE(manager->requestShowTableReplayFormByTableId(77, 2, 500));
     QObject* form = manager->findForm(QStringLiteral("tableForm-77-2-1-1"));
     ASSERT_TRUE(form);
@@ -279,6 +281,67 @@ TEST_F(TableFormsTest, PlayNowUsesTheRememberedPasswordOrAsksForOne)
     manager->requestShowPlayNowTableForm(&notAModel, 0, 0, QString());
     EXPECT_EQ(app.joins.size(), 2u);
     EXPECT_FALSE(manager->requestShowTableForm(&notAModel, 0, true));
+}
+
+TEST_F(TableFormsTest, AReceivedReplayOpensTheReplayFormOfItsTable)
+{
+    app.storedTables[77] = table(77);
+    app.storedGames = {{600, 1}};
+    Poker::cc::CNotification received(89);
+    received.setTag("77");
+    received.setParam("objectId", "600");
+    manager->onGameReplayReceived(received);
+    // The entry is the one that played the hand.
+    const auto* model = tableModelOf(manager->findForm(QStringLiteral("tableForm-77-1-0-1")));
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->replaying, 600u);
+    // A hand or a table the stores do not hold opens nothing.
+    received.setParam("objectId", "601");
+    manager->onGameReplayReceived(received);
+    received.setTag("78");
+    received.setParam("objectId", "600");
+    manager->onGameReplayReceived(received);
+    EXPECT_EQ(factoryCalls().size(), 1);
+}
+
+TEST_F(TableFormsTest, TheLayoutManagerIsMadeOnceAndBelongsToTheManager)
+{
+    QObject* layouts = manager->tableFormsLayoutManager();
+    ASSERT_TRUE(qobject_cast<Poker::ui::CTableFormsLayoutManager*>(layouts));
+    EXPECT_EQ(manager->tableFormsLayoutManager(), layouts);
+    EXPECT_EQ(layouts->parent(), manager.get());
+}
+
+TEST_F(TableFormsTest, TheFlowsNameTablesByIdAndCountSeatedCashTables)
+{
+    using Poker::cc::FlowTable;
+    Poker::models::CFormsManagerFlowsLink link(*manager);
+    FlowTable ordinary;
+    ordinary.id = 1;
+    FlowTable rapid;
+    rapid.id = 2;
+    rapid.flags = FlowTable::kFastFold;
+    FlowTable tournament;
+    tournament.id = 3;
+    tournament.tournamentId = 9;
+    for (const FlowTable& flowTable : {ordinary, rapid, tournament})
+        ASSERT_TRUE(link.createTableForm(flowTable, 0, false, 255, false));
+    // A real table form learns its tournament from its model.
+    manager->findForm(QStringLiteral("tableForm-3-0-0-0"))->setProperty("tournamentId", 9);
+    EXPECT_EQ(link.openTableFormsCount(), 2);
+    tableModelOf(manager->findForm(QStringLiteral("tableForm-1-0-0-0")))->clientSeat = 3;
+    tableModelOf(manager->findForm(QStringLiteral("tableForm-2-0-1-0")))->clientSeat = 0;
+    tableModelOf(manager->findForm(QStringLiteral("tableForm-3-0-0-0")))->clientSeat = 1;
+    const Poker::cc::SeatCounts seated = link.seatedCashTables();
+    EXPECT_EQ(seated.ordinary, 1);
+    EXPECT_EQ(seated.rapid, 1);
+    EXPECT_EQ(seated.total, 2);
+    // The tournament's window moves to the player's new table under that table's id.
+    FlowTable next = tournament;
+    next.id = 4;
+    EXPECT_TRUE(link.reassignTableForm(QStringLiteral("tableForm-3-0-0-0"), next, 0));
+    EXPECT_TRUE(link.hasForm(QStringLiteral("tableForm-4-0-0-0")));
+    EXPECT_FALSE(link.hasForm(QStringLiteral("tableForm-3-0-0-0")));
 }
 
 class QuickSeating : public TableFormsTest {
