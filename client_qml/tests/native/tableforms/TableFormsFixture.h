@@ -95,7 +95,11 @@ public:
         info->record = *stored;
         return track(info);
     }
-    QObject* createBuyInFormModel(QObject*, unsigned) override { return buyInFactory ? track(buyInFactory()) : nullptr; }
+    QObject* createBuyInFormModel(QObject*, unsigned entry) override
+    {
+        buyInEntries.push_back(entry);
+        return buyInFactory ? track(buyInFactory()) : nullptr;
+    }
     bool hasLocationSource() const override { return false; }
     void requestLocationDetection() override {}
 
@@ -250,6 +254,7 @@ public:
     QString rememberedPassword;
     std::int64_t minBuyIn = 0;
     std::function<QObject*()> buyInFactory;
+    std::vector<unsigned> buyInEntries;
     bool lowGraphics = false;
     bool lobbyPermitted = true;
     int permissionChecks = 0;

@@ -373,8 +373,10 @@ protected:
 
 TEST_F(QuickSeating, BuysInForTheConfiguredAmountWithoutAForm)
 {
-    EXPECT_FALSE(manager->requestShowTableForm(&info, 0, false));
+    EXPECT_FALSE(manager->requestShowTableForm(&info, 2, false));
     ASSERT_TRUE(buyIn);
+    // For the entry asked for.
+    EXPECT_EQ(app.buyInEntries, std::vector<unsigned>{2});
     EXPECT_EQ(buyIn->buyIn, 100);
     EXPECT_EQ(buyIn->passwords, QStringList{QString()});
     // Bought: the model (with the table info model it carries) is let go.
