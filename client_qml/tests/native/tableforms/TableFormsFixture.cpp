@@ -33,7 +33,9 @@ Item {
             property var players: null
             property int shown: 0
             property var closedWith: undefined
+            property var slotMachine: null
             function showForm() { shown += 1 }
+            function showSpinAndGoSlotMachine(prize, prizes) { slotMachine = [prize, prizes] }
             function closeForm(result) { closedWith = result }
             Component.onCompleted: if (registersItself) pokerFormsManager.registerForm(uniqueFormId, this)
         }

@@ -191,7 +191,7 @@ public:
     void emitNeedTablePassword(std::uint64_t tableId, unsigned) override { passwordRequests.push_back(tableId); }
     std::optional<std::pair<std::int64_t, std::vector<std::int64_t>>> spinPrize(std::uint64_t) const override
     {
-        return std::nullopt;
+        return spin;
     }
     std::optional<int> tournamentType(std::uint64_t tournamentId) const override
     {
@@ -255,6 +255,7 @@ public:
     std::int64_t minBuyIn = 0;
     std::function<QObject*()> buyInFactory;
     std::vector<unsigned> buyInEntries;
+    std::optional<std::pair<std::int64_t, std::vector<std::int64_t>>> spin;
     bool lowGraphics = false;
     bool lobbyPermitted = true;
     int permissionChecks = 0;

@@ -97,6 +97,27 @@ TEST_F(TableFormsTest, ASeatGivenWithACashTableIsTakenAfterOpening)
     EXPECT_TRUE(tournament->sitDownRequests.empty());
 }
 
+TEST_F(TableFormsTest, ASpinAndGoTableShowsItsPrizeDraw)
+{
+    // Amounts beyond 32 bits pass whole.
+    app.spin = std::pair<std::int64_t, std::vector<std::int64_t>>{5'000'000'000, {100, 5'000'000'000}};
+    ASSERT_TRUE(manager->createTableForm(table(6, 'H', 0, 44), 0, false, 255, true));
+    const QVariantList shown = manager->findTableForm(table(6, 'H', 0, 44), 0, false, false)
+                                   ->property("slotMachine").toList();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].toLongLong(), 5'000'000'000);
+    EXPECT_EQ(shown[1].toList().size(), 2);
+    EXPECT_EQ(shown[1].toList()[1].toLongLong(), 5'000'000'000);
+    // No draw without a prize, without the flag, or at a cash table.
+    app.spin->first = 0;
+    ASSERT_TRUE(manager->createTableForm(table(7, 'H', 0, 45), 0, false, 255, true));
+    app.spin->first = 10;
+    ASSERT_TRUE(manager->createTableForm(table(8, 'H', 0, 46), 0, false, 255, false));
+    ASSERT_TRUE(manager->createTableForm(table(9), 0, false, 255, true));
+    for (const char* id : {"tableForm-7-0-0-0", "tableForm-8-0-0-0", "tableForm-9-0-0-0"})
+        EXPECT_TRUE(manager->findForm(QLatin1String(id))->property("slotMachine").toList().isEmpty()) << id;
+}
+
 TEST_F(TableFormsTest, CreationFailuresAreReportedAndUndoTheLowGraphicsStep)
 {
     app.tables.maxTableDialogsNumber = 10;
