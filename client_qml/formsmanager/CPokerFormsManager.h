@@ -183,6 +183,94 @@ public slots:
 
 public:
     // ---- table windows and tournament forms
+    Q_PROPERTY(bool hasSeatAtAnyTable READ hasSeatAtAnyTable)
+    Q_PROPERTY(bool isSitOutNextHandAtAnyTableAllowed READ isSitOutNextHandAtAnyTableAllowed)
+    Q_PROPERTY(bool isSitOutNextBBAtAnyTableAllowed READ isSitOutNextBBAtAnyTableAllowed)
+    Q_PROPERTY(QObject* tableFormsLayoutManager READ tableFormsLayoutManager)
+
+public:
+    // The records and models behind table windows and tournament forms (not owned; null: none).
+    void setTableFormsHost(class ITableFormsHost* host);
+    ITableFormsHost& tableFormsHost() const;
+
+    Q_INVOKABLE bool requestShowTableForm(QObject* tableInfoModel, uint playerEntryIdx, bool takeSeat = false);
+    Q_INVOKABLE bool requestShowTableFormByTableId(Poker::id_type tableId, uint playerEntryIdx, bool takeSeat = false,
+                                                   QObject* parentForm = nullptr);
+    Q_INVOKABLE void requestShowPlayNowTableForm(QObject* tableInfoModel, uint playerEntryIdx, qint64 cashAmount = 0,
+                                                 QString password = QString());
+    Q_INVOKABLE void requestShowPrivateTableForm(QObject* tableInfoModel, uint playerEntryIdx, QString password);
+    Q_INVOKABLE bool requestShowTableReplayForm(QObject* tableInfoModel, uint playerEntryIdx,
+                                                Poker::id_type replayGameId);
+    Q_INVOKABLE bool requestShowTableReplayFormByTableId(Poker::id_type tableId, uint playerEntryIdx,
+                                                         Poker::id_type replayGameId);
+    Q_INVOKABLE void closeAllTableForms(bool force);
+    Q_INVOKABLE void sitOutNextHandOnAllTables();
+    Q_INVOKABLE void sitOutNextBBOnAllTables();
+    Q_INVOKABLE void tileTableForms(bool skipMovedOrResizedByUser = false);
+    Q_INVOKABLE void cascadeTableForms(bool skipMovedOrResizedByUser = false);
+    bool hasSeatAtAnyTable() const;
+    bool isSitOutNextHandAtAnyTableAllowed() const;
+    bool isSitOutNextBBAtAnyTableAllowed() const;
+    QObject* tableFormsLayoutManager();
+
+    // Joins the table with the amount; a protected table without a password known asks QML for one.
+    void requestPlayNow(const Poker::CTableInfo& table, unsigned playerEntryIdx, qint64 cashAmount, QString password);
+    // Seat 255: none. True when a window of the table and entry is open afterwards.
+    bool createTableForm(const Poker::CTableInfo& table, unsigned playerEntryIdx, bool makeForeground, int seatIdx,
+                         bool showSpinAndGoPrize);
+    bool createTableReplayForm(const Poker::CTableInfo& table, unsigned playerEntryIdx, bool makeForeground,
+                               Poker::id_type replayGameId, bool reuseOpenReplayForm);
+    // Gives an open tournament table window the id and a model of the table the player was moved to.
+    bool moveTournamentTableForm(QObject* form, const Poker::CTableInfo& newTable, unsigned playerEntryIdx,
+                                 bool makeForeground);
+    bool requestSitDownAtTableForm(const Poker::CTableInfo& table, unsigned playerEntryIdx, int seatIdx,
+                                   bool isSeatReserved);
+    // The lowest seat the entry may take, or 255.
+    int findFreeSeatIndex(Poker::id_type tableId, unsigned playerEntryIdx) const;
+    // Switches the low-graphics mode by the number of open table windows: on when a table is about
+    // to open, off once one has closed.
+    void updateLowGraphicsMode(bool tableOpened);
+    // Notifications of a received replay (89) and of a login state change (15) for the table windows.
+    void onGameReplayReceived(const Poker::cc::CNotification& notification);
+    void onLoginStateChangedForLayouts(const Poker::cc::CNotification& notification);
+
+    // Tournament lobby, registration wrapper and the notification forms of a tournament.
+    Q_INVOKABLE QObject* showTournamentLobby(Poker::id_type tournamentId, QObject* parent = nullptr);
+    Q_INVOKABLE QObject* createTournamentRegistrationModelWrapper(QObject* parentForm, Poker::id_type tournamentId,
+                                                                  QObject* preferredTicket = nullptr);
+    Q_INVOKABLE QString tournamentLobbyUniqueFormId(Poker::id_type tournamentId) const;
+    Q_INVOKABLE QString tournamentRegistrationModelWrapperUniqueFormId(Poker::id_type tournamentId) const;
+    // The open lobbies, of one tournament or (0) of all, oldest first.
+    QList<QObject*> tournamentLobbyForms(Poker::id_type tournamentId) const;
+    bool showTournamentReEntryInvitation(Poker::id_type tournamentId, unsigned playerEntryIdx,
+                                         const QString& messageText, QObject* parentForm);
+    bool showTournamentPlayingResultForm(Poker::id_type tournamentId, unsigned playerEntryIdx, bool withPrize,
+                                         const QString& messageText, bool rematchEnabled, QObject* ownerForm);
+    bool showPlayersShareTournamentPrizeNotification(Poker::id_type tournamentId,
+                                                     const struct TournamentEntries& players,
+                                                     QObject* parentForm);
+
+private:
+    QObject* createTableWindow(const char* createFunction);
+    void attachTableFormModel(QObject* form, Poker::id_type tableId, unsigned playerEntryIdx, bool isReplay);
+    void showSpinAndGoPrize(QObject* form, Poker::id_type tournamentId);
+    bool openReplayFormTakes(const Poker::CTableInfo& table, unsigned playerEntryIdx, bool makeForeground,
+                             Poker::id_type replayGameId);
+    bool requestReplay(const Poker::CTableInfo& table, unsigned playerEntryIdx, Poker::id_type replayGameId);
+    bool sitDownAtOpenForm(QObject* form, int seatIdx);
+    void showFastFoldBuyIn(const Poker::CTableInfo& table, unsigned playerEntryIdx);
+    // Fast-fold quick seating: buys in for the configured amount without asking, else shows the buy-in.
+    void startQuickSeat(const Poker::CTableInfo& table, unsigned playerEntryIdx, qint64 amount);
+    void applyQuickSeat(QObject* buyInModel, QObject* tableInfoModel, const Poker::CTableInfo& table,
+                        unsigned playerEntryIdx, qint64 amount);
+    bool anyTableModel(const std::function<bool(QObject*)>& test) const;
+    void arrangeTableForms(bool tile, bool skipMovedOrResizedByUser);
+
+    ITableFormsHost* m_tableFormsHost = nullptr;
+    QPointer<QObject> m_tableFormsLayoutManager; // a Poker::ui::CTableFormsLayoutManager
+    bool m_lowGraphicsFollowsClosing = false;
+
+public:
 
 private:
     using NotificationHandler = void (CPokerFormsManager::*)(const Poker::cc::CNotification&);

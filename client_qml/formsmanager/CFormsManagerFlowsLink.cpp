@@ -1,0 +1,206 @@
+#include "formsmanager/CFormsManagerFlowsLink.h"
+
+#include "formsmanager/CPokerFormsManager.h"
+#include "formsmanager/ITableFormsHost.h"
+#include "protocol/records/CTableInfo.h"
+
+namespace Poker::models {
+
+namespace {
+
+constexpr int kNoSeat = 255;
+
+// The stored record of the table when the data model holds it, else the record made of the flows' facts.
+Poker::CTableInfo recordOf(const CPokerFormsManager& manager, const Poker::cc::FlowTable& table)
+{
+    if (auto stored = manager.tableFormsHost().storedTable(table.id); stored && stored->tableId == table.id)
+        return *stored;
+    Poker::CTableInfo record;
+    record.tableId = table.id;
+    record.tournamentId = table.tournamentId;
+    record.flags = table.flags;
+    record.gameType = table.gameType;
+    record.potType = table.potType;
+    record.moneyType = table.moneyType;
+    record.maxPlayers = static_cast<std::uint64_t>(std::max(table.maxPlayers, 0));
+    record.templateTableId = table.templateTableId;
+    record.balancedMode = table.balancedMode;
+    return record;
+}
+
+std::optional<Poker::CTableInfo> storedRecord(const CPokerFormsManager& manager, std::uint64_t tableId)
+{
+    auto stored = manager.tableFormsHost().storedTable(tableId);
+    return stored && stored->tableId == tableId ? stored : std::nullopt;
+}
+
+// "tableForm-<table>-<entry>-<fast-fold>-<replay>": the fast-fold flag of a table window's id.
+bool isFastFoldFormId(const QString& formId)
+{
+    const QStringList parts = formId.split(QLatin1Char('-'));
+    return parts.size() == 5 && parts[3] == QLatin1String("1");
+}
+
+} // namespace
+
+bool CFormsManagerFlowsLink::findTableFormOfEntries(std::uint64_t tableId, unsigned entryIdx, bool makeForeground)
+{
+    const auto table = storedRecord(m_manager, tableId);
+    return table && m_manager.findTableFormOfEntries(*table, static_cast<int>(entryIdx), makeForeground, false);
+}
+
+bool CFormsManagerFlowsLink::createTableForm(const Poker::cc::FlowTable& table, unsigned entryIdx, bool, int seatIdx,
+                                             bool showSlotMachine)
+{
+    // A window opened ahead of the server's answer comes to the front like any other.
+    return m_manager.createTableForm(recordOf(m_manager, table), entryIdx, true, seatIdx, showSlotMachine);
+}
+
+bool CFormsManagerFlowsLink::requestSitDownOnTableForm(std::uint64_t tableId, unsigned entryIdx, int seatIdx,
+                                                       bool isSeatReserved)
+{
+    const auto table = storedRecord(m_manager, tableId);
+    return table && m_manager.requestSitDownAtTableForm(*table, entryIdx, seatIdx, isSeatReserved);
+}
+
+void CFormsManagerFlowsLink::showTableBuyInForm(std::uint64_t tableId, unsigned entryIdx)
+{
+    m_manager.showTableBuyInForm(tableId, entryIdx, QString(), nullptr);
+}
+
+void CFormsManagerFlowsLink::requestShowPlayNowTableForm(std::uint64_t tableId, unsigned entryIdx,
+                                                         std::int64_t amount)
+{
+    if (const auto table = storedRecord(m_manager, tableId))
+        m_manager.requestPlayNow(*table, entryIdx, amount, QString());
+}
+
+int CFormsManagerFlowsLink::openTableFormsCount()
+{
+    return static_cast<int>(m_manager.collectTableForms(false, 0, false, true).size());
+}
+
+Poker::cc::SeatCounts CFormsManagerFlowsLink::seatedCashTables()
+{
+    Poker::cc::SeatCounts counts;
+    const ITableFormsHost& tables = m_manager.tableFormsHost();
+    for (QObject* form : m_manager.collectTableForms(false, 0, false, true)) {
+        const int seat = tables.clientSeatIndex(form->property("model").value<QObject*>());
+        if (seat < 0 || seat == kNoSeat)
+            continue;
+        ++counts.total;
+        ++(isFastFoldFormId(form->property("uniqueFormId").toString()) ? counts.rapid : counts.ordinary);
+    }
+    return counts;
+}
+
+bool CFormsManagerFlowsLink::hasSeatAtAnyTable()
+{
+    return m_manager.hasSeatAtAnyTable();
+}
+
+void CFormsManagerFlowsLink::closeAllTableForms(bool force)
+{
+    m_manager.closeAllTableForms(force);
+}
+
+bool CFormsManagerFlowsLink::hasForm(const QString& formId)
+{
+    return m_manager.isFormRegistered(formId);
+}
+
+bool CFormsManagerFlowsLink::reassignTableForm(const QString& formId, const Poker::cc::FlowTable& table,
+                                               unsigned entryIdx)
+{
+    QObject* form = m_manager.findForm(formId);
+    return form && m_manager.moveTournamentTableForm(form, recordOf(m_manager, table), entryIdx, false);
+}
+
+void CFormsManagerFlowsLink::showSpinAndGoSlotMachine(const QString& formId, std::int64_t amount,
+                                                      const std::vector<std::int64_t>& pools)
+{
+    QObject* form = m_manager.findForm(formId);
+    if (!form)
+        return;
+    QVariantList prizes;
+    for (const std::int64_t pool : pools)
+        prizes.append(QVariant::fromValue<qint64>(pool));
+    QMetaObject::invokeMethod(form, "showSpinAndGoSlotMachine", Qt::DirectConnection,
+                              Q_ARG(QVariant, QVariant::fromValue<qint64>(amount)), Q_ARG(QVariant, prizes));
+}
+
+void CFormsManagerFlowsLink::makeFormForeground(QObject* form, bool activateApplication)
+{
+    m_manager.makeFormForeground(form, activateApplication);
+}
+
+int CFormsManagerFlowsLink::tournamentLobbyFormsCount(std::uint64_t tournamentId)
+{
+    return static_cast<int>(m_manager.tournamentLobbyForms(tournamentId).size());
+}
+
+void CFormsManagerFlowsLink::showTournamentLobby(std::uint64_t tournamentId)
+{
+    m_manager.showTournamentLobby(tournamentId, nullptr);
+}
+
+void CFormsManagerFlowsLink::showTournamentPlayingResultForm(std::uint64_t tournamentId, unsigned entryIdx,
+                                                             bool withPrize, const QString& text, bool proposeRematch)
+{
+    m_manager.showTournamentPlayingResultForm(tournamentId, entryIdx, withPrize, text, proposeRematch, nullptr);
+}
+
+void CFormsManagerFlowsLink::showTournamentReEntryInvitation(std::uint64_t tournamentId, unsigned entryIdx,
+                                                             const QString& message)
+{
+    m_manager.showTournamentReEntryInvitation(tournamentId, entryIdx, message, nullptr);
+}
+
+void CFormsManagerFlowsLink::showPlayersShareTournamentPrizeNotification(
+    std::uint64_t tournamentId, const std::vector<Poker::cc::FlowTournamentEntry>& players)
+{
+    TournamentEntries entries;
+    entries.entries.reserve(players.size());
+    for (const Poker::cc::FlowTournamentEntry& player : players) {
+        Poker::CPlayerInTournamentInfo record;
+        record.tournamentId = tournamentId;
+        record.playerId = player.playerId;
+        record.playerEntryIdx = player.entryIdx;
+        entries.entries.push_back(record);
+    }
+    m_manager.showPlayersShareTournamentPrizeNotification(tournamentId, entries, nullptr);
+}
+
+void CFormsManagerFlowsLink::showLoginForm()
+{
+    m_manager.showLoginForm(nullptr);
+}
+
+void CFormsManagerFlowsLink::showTfaLoginVerificationForm()
+{
+    m_manager.showTfaLoginVerificationForm(nullptr);
+}
+
+void CFormsManagerFlowsLink::showTermsOfUseAcceptanceForm(const QString& contentRef, const QString& version,
+                                                          bool majorChanges, std::uint64_t termsId)
+{
+    m_manager.showTermsOfUseAcceptanceForm(nullptr, contentRef, version,
+                                           majorChanges ? QStringLiteral("true") : QStringLiteral("false"), termsId);
+}
+
+void CFormsManagerFlowsLink::showCashierForm(const QString& page)
+{
+    m_manager.showCashierForm(nullptr, page);
+}
+
+void CFormsManagerFlowsLink::showAccountRegistrationCompletionForm()
+{
+    m_manager.showAccountRegistrationCompletionForm(nullptr);
+}
+
+void CFormsManagerFlowsLink::showChangeDisplayNameForm(bool logoutOnCancel)
+{
+    m_manager.showChangeDisplayNameForm(nullptr, logoutOnCancel);
+}
+
+} // namespace Poker::models
