@@ -1,19 +1,17 @@
 #include "formsmanager/CPokerFormsManager.h"
 
+#include "cdm/notifications/CNotification.h"
+#include "cdm/notifications/NotificationType.h"
+
 #include "formsmanager/CQtWindowOperations.h"
 
 #include <QGuiApplication>
 #include <QWindow>
 
-#include <charconv>
-#include <string>
 
 namespace Poker::models {
 
 namespace {
-
-constexpr int kNtfTableFormOpened = 71;
-constexpr int kNtfTableFormClosed = 72;
 
 // Without an application behind it the manager acts as before the main form exists: nothing is
 // created, nothing is shown, and no table model is recognised.
@@ -38,20 +36,15 @@ public:
     void requestLocationDetection() override {}
 };
 
-std::uint64_t uint64Param(const Poker::cc::CNotification& notification, const char* name)
-{
-    const std::string text = notification.param(name);
-    std::uint64_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 } // namespace
 
 // Notification types and their handlers; every other type is ignored.
 const CPokerFormsManager::NotificationRow CPokerFormsManager::kNotificationRows[] = {
-    {kNtfTableFormOpened, &CPokerFormsManager::onTableFormOpened},
-    {kNtfTableFormClosed, &CPokerFormsManager::onTableFormClosed},
+    {Poker::cdm::ntTableFormOpened, &CPokerFormsManager::onTableFormOpened},
+    {Poker::cdm::ntTableFormClosed, &CPokerFormsManager::onTableFormClosed},
+    {Poker::cdm::ntGameReplayReceived, &CPokerFormsManager::onGameReplayReceived},
+    {Poker::cdm::ntLoginStateChanged, &CPokerFormsManager::onLoginStateChangedForLayouts},
 };
 
 CPokerFormsManager::CPokerFormsManager()
@@ -90,17 +83,17 @@ void CPokerFormsManager::handleNotification(Ntf notification)
     }
 }
 
-void CPokerFormsManager::onTableFormOpened(const Poker::cc::CNotification&)
+void CPokerFormsManager::onTableFormOpened(const Poker::cdm::CNotification&)
 {
     emit openedTablesListChanged();
 }
 
-void CPokerFormsManager::onTableFormClosed(const Poker::cc::CNotification& notification)
+void CPokerFormsManager::onTableFormClosed(const Poker::cdm::CNotification& notification)
 {
     emit openedTablesListChanged();
-    emit tableDialogClosed(uint64Param(notification, "objectId"),
-                           static_cast<uint>(uint64Param(notification, "uintParam")),
-                           notification.getIntParam("wasSittingDown") != 0, uint64Param(notification, "tournamentId"),
+    emit tableDialogClosed(notification.objectId(),
+                           notification.uintParam(),
+                           notification.getIntParam("wasSittingDown") != 0, notification.getUInt64Param("tournamentId"),
                            notification.getIntParam("isReplay") != 0);
 }
 

@@ -231,8 +231,8 @@ public:
     // to open, off once one has closed.
     void updateLowGraphicsMode(bool tableOpened);
     // Notifications of a received replay (89) and of a login state change (15) for the table windows.
-    void onGameReplayReceived(const Poker::cc::CNotification& notification);
-    void onLoginStateChangedForLayouts(const Poker::cc::CNotification& notification);
+    void onGameReplayReceived(const Poker::cdm::CNotification& notification);
+    void onLoginStateChangedForLayouts(const Poker::cdm::CNotification& notification);
 
     // Tournament lobby, registration wrapper and the notification forms of a tournament.
     Q_INVOKABLE QObject* showTournamentLobby(Poker::id_type tournamentId, QObject* parent = nullptr);
@@ -273,7 +273,7 @@ private:
 public:
 
 private:
-    using NotificationHandler = void (CPokerFormsManager::*)(const Poker::cc::CNotification&);
+    using NotificationHandler = void (CPokerFormsManager::*)(const Poker::cdm::CNotification&);
     struct NotificationRow {
         int type;
         NotificationHandler handler;
@@ -293,8 +293,8 @@ private:
     // the parent is the request's, else the table window, else the main form.
     QObject* openTableDialog(FormRequest request, QObject* dialogModel, QObject* tableModel,
                              const Poker::CTableInfo& table, unsigned playerEntryIdx, const QVariantList& extra);
-    void onTableFormOpened(const Poker::cc::CNotification& notification);
-    void onTableFormClosed(const Poker::cc::CNotification& notification);
+    void onTableFormOpened(const Poker::cdm::CNotification& notification);
+    void onTableFormClosed(const Poker::cdm::CNotification& notification);
 
     QHash<QString, FormEntry> m_forms;
     QPointer<QWindow> m_lastFocusWindow;

@@ -2,6 +2,8 @@
 // moves, the low-graphics rule and the arrangement of table windows.
 #include "formsmanager/CPokerFormsManager.h"
 
+#include "cdm/notifications/CNotification.h"
+
 #include "formsmanager/FormsManagerLog.h"
 #include "formsmanager/ITableFormsHost.h"
 #include "formsmanager/arrangement/CTableWindowsArrangement.h"
@@ -298,20 +300,20 @@ bool CPokerFormsManager::requestShowTableReplayFormByTableId(Poker::id_type tabl
 }
 
 // A replayed hand arrived: its table's replay window opens, or the open one plays it.
-void CPokerFormsManager::onGameReplayReceived(const Poker::cc::CNotification& notification)
+void CPokerFormsManager::onGameReplayReceived(const Poker::cdm::CNotification& notification)
 {
     ITableFormsHost& tables = tableFormsHost();
-    const std::uint64_t tableId = decimal(notification.tag());
+    const std::uint64_t tableId = decimal(notification.tag().toStdString());
     const auto table = tables.storedTable(tableId);
     if (!table || table->tableId != tableId)
         return;
-    const std::uint64_t gameId = decimal(notification.param("objectId"));
+    const std::uint64_t gameId = notification.objectId();
     const std::optional<unsigned> entry = tables.storedGameEntryIndex(gameId);
     if (entry && tables.isGameTypeEnabled(table->gameType))
         createTableReplayForm(*table, *entry, true, gameId, true);
 }
 
-void CPokerFormsManager::onLoginStateChangedForLayouts(const Poker::cc::CNotification&)
+void CPokerFormsManager::onLoginStateChangedForLayouts(const Poker::cdm::CNotification&)
 {
     if (auto* layouts = qobject_cast<ui::CTableFormsLayoutManager*>(m_tableFormsLayoutManager.data()))
         layouts->reloadLayouts();

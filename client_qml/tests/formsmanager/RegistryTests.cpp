@@ -156,7 +156,7 @@ void RegistryTest::tableFormClosedNotificationCarriesItsParameters()
     FormsFixture f;
     QSignalSpy closed(f.manager.get(), &CPokerFormsManager::tableDialogClosed);
     QSignalSpy tablesChanged(f.manager.get(), &CPokerFormsManager::openedTablesListChanged);
-    Poker::cc::CNotification notification(72);
+    Poker::cdm::CNotification notification(72);
     notification.setParam("objectId", "18446744073709551615");
     notification.setParam("uintParam", "3");
     notification.setParamInt("wasSittingDown", 1);
@@ -172,7 +172,7 @@ void RegistryTest::tableFormClosedNotificationCarriesItsParameters()
     QCOMPARE(args.at(3).toULongLong(), 77ULL);
     QCOMPARE(args.at(4).toBool(), false);
 
-    Poker::cc::CNotification opened(71);
+    Poker::cdm::CNotification opened(71);
     f.manager->handleNotification(&opened);
     QCOMPARE(tablesChanged.count(), 2);
     QCOMPARE(closed.count(), 0);

@@ -2,7 +2,13 @@
 
 // A forms manager over a QML form factory (a main form whose create<Name> functions make small
 // forms that record what is done to them) and a scripted application behind it.
+// moc cannot parse the standard concepts the data model pulls in, and needs nothing of it.
+#ifndef Q_MOC_RUN
+#include "cdm/engine/CClientDataModel.h"
+#include "cdm/notifications/CNotification.h"
 #include "clientcore/services/notifications/CNotificationPumpBase.h"
+#include "protocol/messages/CMessageFactory.h"
+#endif
 #include "forms/IFormModelContext.h"
 #include "formsmanager/CPokerFormsManager.h"
 #include "formsmanager/IFormsManagerHost.h"
@@ -28,12 +34,17 @@ bool waitUntil(const std::function<bool()>& condition, int ms);
 
 // The application core as far as the manager's notification sink needs it.
 struct FakeCore : Poker::models::IFormModelContext {
-    Poker::cc::CClientDataModel model;
+    // The data model without a worker thread: nothing runs behind the tests' back.
+    Poker::cdm::CClientDataModel model{Poker::CMessageFactory::instance(), []{
+        Poker::cdm::CClientDataModel::Options options;
+        options.startWorker = false;
+        return options;
+    }()};
     Poker::cc::CNotificationPumpBase pump{&model, false};
 
     FakeCore() { setInstance(this); }
     ~FakeCore() override { setInstance(nullptr); }
-    Poker::cc::CClientDataModel* dataModel() override { return &model; }
+    Poker::cdm::CClientDataModel* dataModel() override { return &model; }
     Poker::cc::CNotificationPumpBase* notificationPump() override { return &pump; }
     bool isLobbyConnected() const override { return false; }
     bool isAuthorized() const override { return false; }

@@ -308,7 +308,7 @@ TEST_F(TableFormsTest, AReceivedReplayOpensTheReplayFormOfItsTable)
 {
     app.storedTables[77] = table(77);
     app.storedGames = {{600, 1}};
-    Poker::cc::CNotification received(89);
+    Poker::cdm::CNotification received(89);
     received.setTag("77");
     received.setParam("objectId", "600");
     manager->onGameReplayReceived(received);
