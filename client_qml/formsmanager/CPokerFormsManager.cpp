@@ -56,9 +56,13 @@ CPokerFormsManager::CPokerFormsManager()
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(application, &QGuiApplication::focusWindowChanged, this, &CPokerFormsManager::onFocusWindowChanged);
     loadWindowLastSizes();
+    Poker::ui::IWindowSizeStore::install(this);
 }
 
-CPokerFormsManager::~CPokerFormsManager() = default;
+CPokerFormsManager::~CPokerFormsManager()
+{
+    Poker::ui::IWindowSizeStore::uninstall(this);
+}
 
 IFormsManagerHost& CPokerFormsManager::host() const
 {

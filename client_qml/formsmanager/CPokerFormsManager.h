@@ -9,6 +9,7 @@
 #include "formsmanager/IWindowOperations.h"
 #include "forms/CPokerNotifications.h"
 #include "windows/CWindowSizeInfo.h"
+#include "windows/IWindowSizeStore.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -38,7 +39,8 @@ namespace Poker::models {
 // also keeps the last sizes of named windows ("FormLastSizes" in the settings). GUI thread only.
 class CPokerFormsManager : public QObject,
                            public CPokerNotifications,
-                           public Poker::common::CSingleton<CPokerFormsManager> {
+                           public Poker::common::CSingleton<CPokerFormsManager>,
+                           public Poker::ui::IWindowSizeStore {
     Q_OBJECT
     Q_PROPERTY(QWindow* lastFocusWindow READ lastFocusWindow NOTIFY lastFocusWindowChanged)
     Q_PROPERTY(QList<QObject*> openedTablesList READ openedTablesList NOTIFY openedTablesListChanged)
@@ -119,6 +121,14 @@ public:
     void removeWindowLastSize(const QString& name);
     // Reads the stored sizes again (the constructor does it once).
     void loadWindowLastSizes();
+    // The windows' size restorers keep their sizes here while the manager lives.
+    bool hasWindowSize(const QString& name) const override { return hasWindowLastSize(name); }
+    Poker::ui::CWindowSizeInfo windowSize(const QString& name) const override { return windowLastSize(name); }
+    void setWindowSize(const QString& name, const Poker::ui::CWindowSizeInfo& info) override
+    {
+        setWindowLastSize(name, info.size, info.isMaximized);
+    }
+    void removeWindowSize(const QString& name) override { removeWindowLastSize(name); }
 
     // ---- table form ids and look-ups
     Q_INVOKABLE QString tableUniqueFormId(bool isFastFold, Poker::id_type tableId, bool isReplay,

@@ -6,10 +6,20 @@
 
 namespace Poker::ui {
 
-CWindowSizeRestorer::CWindowSizeRestorer(CWindowSizeRegistry* registry, QObject* parent)
+CWindowSizeRestorer::CWindowSizeRestorer(IWindowSizeStore* store, QObject* parent)
     : QObject(parent)
-    , m_registry(registry ? *registry : CWindowSizeRegistry::global())
+    , m_store(store)
 {
+}
+
+// Looked up on every use: the forms manager may be installed after the window item was made.
+IWindowSizeStore& CWindowSizeRestorer::store() const
+{
+    if (m_store)
+        return *m_store;
+    if (IWindowSizeStore* installed = IWindowSizeStore::installed())
+        return *installed;
+    return CWindowSizeRegistry::global();
 }
 
 void CWindowSizeRestorer::setEnabled(bool enabled)
@@ -22,22 +32,22 @@ void CWindowSizeRestorer::setEnabled(bool enabled)
 
 CWindowSizeInfo CWindowSizeRestorer::getWindowLastSize() const
 {
-    return m_registry.get(m_name);
+    return store().windowSize(m_name);
 }
 
 void CWindowSizeRestorer::setWindowLastSize(const QSize& size, bool isMaximized)
 {
-    m_registry.set(m_name, CWindowSizeInfo{isMaximized, isMaximized ? QSize(-1, -1) : size});
+    store().setWindowSize(m_name, CWindowSizeInfo{isMaximized, isMaximized ? QSize(-1, -1) : size});
 }
 
 bool CWindowSizeRestorer::hasWindowLastSize() const
 {
-    return m_registry.has(m_name);
+    return store().hasWindowSize(m_name);
 }
 
 void CWindowSizeRestorer::removeWindowLastSize()
 {
-    m_registry.remove(m_name);
+    store().removeWindowSize(m_name);
 }
 
 void CWindowSizeRestorer::activate(const QString& name, QWindow* window)
@@ -46,14 +56,15 @@ void CWindowSizeRestorer::activate(const QString& name, QWindow* window)
         m_name = name;
         emit nameChanged();
     }
-    if (m_name.isEmpty() || !window || !m_registry.has(m_name))
+    IWindowSizeStore& sizes = store();
+    if (m_name.isEmpty() || !window || !sizes.hasWindowSize(m_name))
         return;
-    const CWindowSizeInfo info = m_registry.get(m_name);
+    const CWindowSizeInfo info = sizes.windowSize(m_name);
     if (info.isMaximized) {
         window->setVisibility(QWindow::Maximized);
     } else if (info.size.width() < window->minimumWidth() || info.size.height() < window->minimumHeight()) {
         // Smaller than the window allows now (its minimum grew): of no further use.
-        m_registry.remove(m_name);
+        sizes.removeWindowSize(m_name);
     } else {
         window->setGeometry(window->x(), window->y(), info.size.width(), info.size.height());
     }

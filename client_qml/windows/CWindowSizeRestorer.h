@@ -9,17 +9,18 @@ class QWindow;
 
 namespace Poker::ui {
 
-class CWindowSizeRegistry;
+class IWindowSizeStore;
 
 // Remembers the last size of a kind of window under a name and gives it back to the next window
-// of that name. Disabled until an activation finds a stored size (or QML enables it).
+// of that name. Disabled until an activation finds a stored size (or QML enables it). The sizes go
+// to the given store, else to the installed one (the forms manager), else to the settings registry.
 class CWindowSizeRestorer : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString name READ name NOTIFY nameChanged)
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
 
 public:
-    explicit CWindowSizeRestorer(CWindowSizeRegistry* registry = nullptr, QObject* parent = nullptr);
+    explicit CWindowSizeRestorer(IWindowSizeStore* store = nullptr, QObject* parent = nullptr);
 
     QString name() const { return m_name; }
     bool enabled() const { return m_enabled; }
@@ -39,7 +40,9 @@ signals:
     void enabledChanged();
 
 private:
-    CWindowSizeRegistry& m_registry;
+    IWindowSizeStore& store() const;
+
+    IWindowSizeStore* m_store;
     bool m_enabled = false;
     QString m_name;
 };

@@ -54,6 +54,7 @@ private slots:
     void formLastSizesParsing_data();
     void formLastSizesParsing();
     void windowLastSizesAreStoredOnlyWhenChanged();
+    void sizeRestorersKeepTheirSizesInTheManager();
     void foregroundTest();
     void bringingToForeground();
     void blinkingAndActivation();

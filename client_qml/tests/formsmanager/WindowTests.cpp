@@ -5,6 +5,7 @@
 
 #include "clientcore/services/settings/CSettingsStore.h"
 #include "formsmanager/FormLastSizes.h"
+#include "windows/CWindowSizeRestorer.h"
 
 #include <QSignalSpy>
 
@@ -79,6 +80,25 @@ void WindowTest::windowLastSizesAreStoredOnlyWhenChanged()
     storeSizes(QStringLiteral("untouched"));
     f.manager->removeWindowLastSize(QStringLiteral("none")); // saved even when nothing went
     QCOMPARE(storedSizes(), QStringLiteral("A=M;B=M;TableDesktopWindow=1024x768"));
+    storeSizes(QString());
+}
+
+void WindowTest::sizeRestorersKeepTheirSizesInTheManager()
+{
+    storeSizes(QString());
+    {
+        FormsFixture f;
+        f.manager->loadWindowLastSizes();
+        Poker::ui::CWindowSizeRestorer restorer;
+        restorer.activate(QStringLiteral("MainWindowDesktop"), nullptr);
+        restorer.setWindowLastSize(QSize(1280, 800), false);
+        QCOMPARE(storedSizes(), QStringLiteral("MainWindowDesktop=1280x800"));
+        QVERIFY(restorer.hasWindowLastSize());
+        restorer.removeWindowLastSize();
+        QVERIFY(!f.manager->hasWindowLastSize(QStringLiteral("MainWindowDesktop")));
+    }
+    // A manager that is gone is no longer the store.
+    QVERIFY(!Poker::ui::IWindowSizeStore::installed());
     storeSizes(QString());
 }
 
