@@ -1,0 +1,66 @@
+# The start of the client, as a player starts it, under Xvfb: the window, its screenshot, quitting
+# on request and a second instance; and each failure of the start by its exit status, through the
+# test variant of the program with its own compiled resources.
+add_executable(velmora-startup-check ${CMAKE_CURRENT_LIST_DIR}/StartupCheck.cpp)
+velmora_program_setup(velmora-startup-check)
+
+set(resources_dir ${CMAKE_CURRENT_LIST_DIR}/resources)
+set(windows_dir ${PROJECT_SOURCE_DIR}/qml/windows)
+
+# velmora_test_resources(NAME [SCRIPT file] [MAIN_WINDOW file]): NAME.rcc with the script at
+# ":/PokerConfiguration.js" (none when not given) and the root windows, the desktop main window
+# replaced when MAIN_WINDOW is given.
+function(velmora_test_resources name)
+    cmake_parse_arguments(ARG "" "SCRIPT;MAIN_WINDOW" "" ${ARGN})
+    set(text "<RCC><qresource prefix=\"/\">\n")
+    if(ARG_SCRIPT)
+        string(APPEND text "<file alias=\"PokerConfiguration.js\">${ARG_SCRIPT}</file>\n")
+    endif()
+    foreach(file IN LISTS VEX_ROOT_WINDOW_FILES)
+        set(path ${windows_dir}/${file})
+        if(ARG_MAIN_WINDOW AND file STREQUAL "desktop/MainWindowDesktop.qml")
+            set(path ${ARG_MAIN_WINDOW})
+        endif()
+        string(APPEND text "<file alias=\"qml/${file}\">${path}</file>\n")
+    endforeach()
+    string(APPEND text "</qresource></RCC>\n")
+    set(qrc ${CMAKE_CURRENT_BINARY_DIR}/startup-${name}.qrc)
+    file(WRITE ${qrc} "${text}")
+    qt_add_binary_resources(velmora_startup_${name} ${qrc} DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/startup-${name}.rcc)
+    add_dependencies(velmora-startup-check velmora_startup_${name})
+endfunction()
+
+set(shipped_script ${CMAKE_CURRENT_SOURCE_DIR}/PokerConfiguration.js)
+velmora_test_resources(good SCRIPT ${shipped_script})
+velmora_test_resources(no-script)
+velmora_test_resources(not-function SCRIPT ${resources_dir}/ScriptNotFunction.js)
+velmora_test_resources(script-fails SCRIPT ${resources_dir}/ScriptFails.js)
+velmora_test_resources(invalid SCRIPT ${resources_dir}/ScriptInvalid.js)
+velmora_test_resources(no-form SCRIPT ${shipped_script} MAIN_WINDOW ${resources_dir}/MainWindowNoForm.qml)
+velmora_test_resources(auto-update SCRIPT ${resources_dir}/ScriptAutoUpdate.js)
+
+find_program(XVFB_RUN xvfb-run)
+if(NOT XVFB_RUN)
+    return()
+endif()
+set(run_script ${CMAKE_CURRENT_LIST_DIR}/run-velmora.sh)
+set(check_env "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0")
+add_test(NAME velmora_start_window_and_quit
+         COMMAND ${XVFB_RUN} -a -s "-screen 0 1600x1000x24" bash ${run_script} window $<TARGET_FILE:velmora>)
+add_test(NAME velmora_start_through_update_stage
+         COMMAND ${XVFB_RUN} -a -s "-screen 0 1600x1000x24" bash ${run_script} window
+                 $<TARGET_FILE:velmora-startup-check> --test-resources ${CMAKE_CURRENT_BINARY_DIR}/startup-auto-update.rcc)
+add_test(NAME velmora_startup_trace
+         COMMAND ${XVFB_RUN} -a -s "-screen 0 1600x1000x24" bash ${run_script} trace $<TARGET_FILE:velmora>)
+# name, expected status, resources, extra arguments
+foreach(row "no_script 163 no-script" "not_function 164 not-function" "script_fails 165 script-fails"
+            "invalid_configuration 166 invalid" "no_main_form 255 no-form" "web_engine_too_old 181 good --test-web-engine-minimum 9999"
+            "non_utf8_argument 1 good --bad-argument")
+    string(REPLACE " " ";" row "${row}")
+    list(POP_FRONT row name status resources)
+    add_test(NAME velmora_exit_${name}
+             COMMAND ${XVFB_RUN} -a -s "-screen 0 1600x1000x24" bash ${run_script} status ${status}
+                     $<TARGET_FILE:velmora-startup-check> --test-resources ${CMAKE_CURRENT_BINARY_DIR}/startup-${resources}.rcc ${row})
+endforeach()
+get_property(velmora_tests DIRECTORY PROPERTY TESTS)
+set_tests_properties(${velmora_tests} PROPERTIES LABELS velmora TIMEOUT 180 ENVIRONMENT "${check_env}")
