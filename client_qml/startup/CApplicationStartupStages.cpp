@@ -185,11 +185,14 @@ void CApplicationStartup::failRootWindow(const char* text)
 
 void CApplicationStartup::watchFirstFrame(QQuickWindow* window)
 {
-    if (!m_trace.isEnabled())
+    // The trace measures the start up to the main window; the loader window is on the way there.
+    if (!m_trace.isEnabled() || m_context->stage != kStageMain)
         return;
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = QObject::connect(window, &QQuickWindow::frameSwapped, m_application.get(), [this, connection] {
-        QObject::disconnect(*connection);
+        // Frames swapped before this runs are queued too; the first one ends the trace.
+        if (!QObject::disconnect(*connection))
+            return;
         m_trace.step("first frame of the root window");
         requestQuit();
     }, Qt::QueuedConnection);

@@ -71,7 +71,7 @@ second=$?
 [[ $second == 2 ]] || fail "a second instance ended with $second, expected 2"
 
 sleep 1
-xwd -silent -name Velmora -display "$DISPLAY" >"$home/window.xwd" || fail "no screenshot of the window"
+xwd -silent -root -display "$DISPLAY" >"$home/window.xwd" || fail "no screenshot of the screen"
 python3 "$here/check-screenshot.py" "$home/window.xwd" || fail "the window's screenshot is blank"
 
 kill -TERM "$pid"

@@ -44,6 +44,8 @@ if(NOT XVFB_RUN)
     return()
 endif()
 set(run_script ${CMAKE_CURRENT_LIST_DIR}/run-velmora.sh)
+# The X server, D-Bus, GL and QML engine libraries keep allocations to process exit, which the leak
+# checker of sanitizer builds would report as the gallery's would.
 set(check_env "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0")
 add_test(NAME velmora_start_window_and_quit
          COMMAND ${XVFB_RUN} -a -s "-screen 0 1600x1000x24" bash ${run_script} window $<TARGET_FILE:velmora>)

@@ -42,9 +42,9 @@ TEST(ConfigurationScript, ResultDecidesTheCodeAndTheObjectIsAlwaysLocked)
          QStringLiteral("PokerConfiguration.js doesn't contain proper configurePoker() function.\n"
                         "Please validate the PokerConfiguration.js content.")},
         {"syntax error", "function f( {", kExitConfigurationScriptError, {}, true},
-        {"invalid values", "function f(c) { " + kBrokenSqueeze + " return 'ok' }", kExitConfigurationInvalid,
+        {"invalid values", "function f(config) { " + kBrokenSqueeze + " return 'ok' }", kExitConfigurationInvalid,
          validationError},
-        {"invalid values after a failed function", "function f(c) { " + kBrokenSqueeze + " return 'error' }",
+        {"invalid values after a failed function", "function f(config) { " + kBrokenSqueeze + " return 'error' }",
          kExitConfigurationInvalid, validationError},
     };
     for (const ScriptCase& c : cases) {
