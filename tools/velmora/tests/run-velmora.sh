@@ -2,6 +2,7 @@
 # Runs the client under the X server of xvfb-run with a home of its own and without prompts.
 #   run-velmora.sh window PROGRAM [ARGS]   the window appears, a second start ends with 2, the
 #                                          window's screenshot is not blank, SIGTERM ends with 0
+#   run-velmora.sh update-window PROGRAM [ARGS]  the same after the loader window's update check
 #   run-velmora.sh trace PROGRAM [ARGS]    --startup-trace reaches the first frame and ends with 0
 #   run-velmora.sh status N PROGRAM [ARGS] the start ends with status N ("--bad-argument" stands
 #                                          for an argument that is not UTF-8)
@@ -57,14 +58,21 @@ if [[ $mode == trace ]]; then
     exit 0
 fi
 
+windows=1
+[[ $mode == update-window ]] && windows=2 # the loader window, then the main window
+created() { grep -c 'Root Quick Window created, start working.' "$log"; }
 "$program" --no-prompts "${args[@]}" >"$log" 2>&1 &
 pid=$!
 for _ in $(seq 600); do
-    grep -q 'Root Quick Window created, start working.' "$log" && break
+    (($(created) >= windows)) && break
     kill -0 "$pid" 2>/dev/null || fail "the client ended before its window was created"
     sleep 0.1
 done
-grep -q 'Root Quick Window created, start working.' "$log" || fail "no root window within 60 s"
+(($(created) >= windows)) || fail "not $windows root window(s) within 60 s"
+if [[ $mode == update-window ]]; then
+    grep -q 'End checking for updates, retVal: 0 , succeeded: true , cancelled: false' "$log" ||
+        fail "the update check did not end with success"
+fi
 
 "$program" --no-prompts "${args[@]}" >"$home/second.txt" 2>&1
 second=$?

@@ -7,19 +7,22 @@ velmora_program_setup(velmora-startup-check)
 set(resources_dir ${CMAKE_CURRENT_LIST_DIR}/resources)
 set(windows_dir ${PROJECT_SOURCE_DIR}/qml/windows)
 
-# velmora_test_resources(NAME [SCRIPT file] [MAIN_WINDOW file]): NAME.rcc with the script at
-# ":/PokerConfiguration.js" (none when not given) and the root windows, the desktop main window
-# replaced when MAIN_WINDOW is given.
+# velmora_test_resources(NAME [SCRIPT file] [WINDOW relative-path file]): NAME.rcc with the script
+# at ":/PokerConfiguration.js" (none when not given) and the root windows, one of them replaced.
 function(velmora_test_resources name)
-    cmake_parse_arguments(ARG "" "SCRIPT;MAIN_WINDOW" "" ${ARGN})
+    cmake_parse_arguments(ARG "" "SCRIPT" "WINDOW" ${ARGN})
     set(text "<RCC><qresource prefix=\"/\">\n")
     if(ARG_SCRIPT)
         string(APPEND text "<file alias=\"PokerConfiguration.js\">${ARG_SCRIPT}</file>\n")
     endif()
     foreach(file IN LISTS VEX_ROOT_WINDOW_FILES)
         set(path ${windows_dir}/${file})
-        if(ARG_MAIN_WINDOW AND file STREQUAL "desktop/MainWindowDesktop.qml")
-            set(path ${ARG_MAIN_WINDOW})
+        if(ARG_WINDOW)
+            list(GET ARG_WINDOW 0 replaced)
+            list(GET ARG_WINDOW 1 replacement)
+            if(file STREQUAL replaced)
+                set(path ${replacement})
+            endif()
         endif()
         string(APPEND text "<file alias=\"qml/${file}\">${path}</file>\n")
     endforeach()
@@ -36,7 +39,10 @@ velmora_test_resources(no-script)
 velmora_test_resources(not-function SCRIPT ${resources_dir}/ScriptNotFunction.js)
 velmora_test_resources(script-fails SCRIPT ${resources_dir}/ScriptFails.js)
 velmora_test_resources(invalid SCRIPT ${resources_dir}/ScriptInvalid.js)
-velmora_test_resources(no-form SCRIPT ${shipped_script} MAIN_WINDOW ${resources_dir}/MainWindowNoForm.qml)
+velmora_test_resources(no-form SCRIPT ${shipped_script}
+                       WINDOW desktop/MainWindowDesktop.qml ${resources_dir}/MainWindowNoForm.qml)
+velmora_test_resources(loader-gives-up SCRIPT ${resources_dir}/ScriptAutoUpdate.js
+                       WINDOW desktop/ApplicationLoaderWindowDesktop.qml ${resources_dir}/LoaderGivesUp.qml)
 velmora_test_resources(auto-update SCRIPT ${resources_dir}/ScriptAutoUpdate.js)
 
 find_program(XVFB_RUN xvfb-run)
@@ -50,14 +56,14 @@ set(check_env "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0")
 add_test(NAME velmora_start_window_and_quit
          COMMAND ${XVFB_RUN} -a -s "-screen 0 1600x1000x24" bash ${run_script} window $<TARGET_FILE:velmora>)
 add_test(NAME velmora_start_through_update_stage
-         COMMAND ${XVFB_RUN} -a -s "-screen 0 1600x1000x24" bash ${run_script} window
+         COMMAND ${XVFB_RUN} -a -s "-screen 0 1600x1000x24" bash ${run_script} update-window
                  $<TARGET_FILE:velmora-startup-check> --test-resources ${CMAKE_CURRENT_BINARY_DIR}/startup-auto-update.rcc)
 add_test(NAME velmora_startup_trace
          COMMAND ${XVFB_RUN} -a -s "-screen 0 1600x1000x24" bash ${run_script} trace $<TARGET_FILE:velmora>)
 # name, expected status, resources, extra arguments
 foreach(row "no_script 163 no-script" "not_function 164 not-function" "script_fails 165 script-fails"
             "invalid_configuration 166 invalid" "no_main_form 255 no-form" "web_engine_too_old 181 good --test-web-engine-minimum 9999"
-            "non_utf8_argument 1 good --bad-argument")
+            "non_utf8_argument 1 good --bad-argument" "loader_ended_without_success 255 loader-gives-up")
     string(REPLACE " " ";" row "${row}")
     list(POP_FRONT row name status resources)
     add_test(NAME velmora_exit_${name}
