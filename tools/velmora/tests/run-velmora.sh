@@ -4,16 +4,18 @@
 #                                          window's screenshot is not blank, SIGTERM ends with 0
 #   run-velmora.sh update-window PROGRAM [ARGS]  the same after the loader window's update check
 #   run-velmora.sh trace PROGRAM [ARGS]    --startup-trace reaches the first frame and ends with 0
-#   run-velmora.sh status N PROGRAM [ARGS] the start ends with status N ("--bad-argument" stands
-#                                          for an argument that is not UTF-8)
+#   run-velmora.sh status N TEXT PROGRAM [ARGS]  the start ends with status N and TEXT in its
+#                                          output ("--bad-argument" stands for an argument that is not UTF-8)
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 mode=$1
 shift
 expected=0
+text=""
 if [[ $mode == status ]]; then
     expected=$1
-    shift
+    text=$2
+    shift 2
 fi
 program=$1
 shift
@@ -45,7 +47,8 @@ if [[ $mode == status ]]; then
     "$program" --no-prompts "${args[@]}" >"$log" 2>&1
     status=$?
     [[ $status == "$expected" ]] || fail "exit status $status, expected $expected"
-    echo "exit status $status as expected"
+    grep -qF -- "$text" "$log" || fail "no \"$text\" in the output"
+    echo "exit status $status as expected, with \"$text\""
     exit 0
 fi
 

@@ -60,14 +60,20 @@ add_test(NAME velmora_start_through_update_stage
                  $<TARGET_FILE:velmora-startup-check> --test-resources ${CMAKE_CURRENT_BINARY_DIR}/startup-auto-update.rcc)
 add_test(NAME velmora_startup_trace
          COMMAND ${XVFB_RUN} -a -s "-screen 0 1600x1000x24" bash ${run_script} trace $<TARGET_FILE:velmora>)
-# name, expected status, resources, extra arguments
-foreach(row "no_script 163 no-script" "not_function 164 not-function" "script_fails 165 script-fails"
-            "invalid_configuration 166 invalid" "no_main_form 255 no-form" "web_engine_too_old 181 good --test-web-engine-minimum 9999"
-            "non_utf8_argument 1 good --bad-argument" "loader_ended_without_success 255 loader-gives-up")
-    string(REPLACE " " ";" row "${row}")
-    list(POP_FRONT row name status resources)
+# name | expected status | resources | a text the output must hold | extra arguments
+foreach(row
+        "no_script|163|no-script|Please check PokerConfiguration.js location."
+        "not_function|164|not-function|doesn't contain proper configurePoker() function"
+        "script_fails|165|script-fails|Configuration ERROR: no lobby for desktop"
+        "invalid_configuration|166|invalid|cardSqueezeMaxCards must be greater than zero"
+        "no_main_form|255|no-form|Invalid root Quick Window - no MainForm, exit."
+        "web_engine_too_old|181|good|needs Qt WebEngine with Chromium 9999 or newer|--test-web-engine-minimum|9999"
+        "non_utf8_argument|1|good|CStringUtf8: UTF-8 encoding error.|--bad-argument"
+        "loader_ended_without_success|255|loader-gives-up|succeeded: false , cancelled: true")
+    string(REPLACE "|" ";" row "${row}")
+    list(POP_FRONT row name status resources text)
     add_test(NAME velmora_exit_${name}
-             COMMAND ${XVFB_RUN} -a -s "-screen 0 1600x1000x24" bash ${run_script} status ${status}
+             COMMAND ${XVFB_RUN} -a -s "-screen 0 1600x1000x24" bash ${run_script} status ${status} "${text}"
                      $<TARGET_FILE:velmora-startup-check> --test-resources ${CMAKE_CURRENT_BINARY_DIR}/startup-${resources}.rcc ${row})
 endforeach()
 get_property(velmora_tests DIRECTORY PROPERTY TESTS)
