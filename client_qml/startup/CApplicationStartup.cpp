@@ -109,6 +109,16 @@ QString executableFile()
     return error ? QString() : QString::fromStdString(path.string());
 }
 
+// The first run keeps the statistics off until the player turns them on.
+void disableStatisticsOnFirstRun(cc::CQmlAppManager& manager)
+{
+    cc::CSettingsStore store;
+    if (store.contains("DisableStatistics"))
+        return;
+    manager.setDisableStatistics(true);
+    store.setBool("DisableStatistics", manager.disableStatistics());
+}
+
 void checkCrashDump()
 {
     static UnpromptedDumpDialogs unprompted;
@@ -202,6 +212,7 @@ int CApplicationStartup::startManager()
         if (!m_manager->startApp(true, false, {}))
             return kExitSecondInstance;
         m_trace.step("application manager started");
+        disableStatisticsOnFirstRun(*m_manager);
         checkArgumentsAreUtf8(m_argc, m_argv);
         checkCrashDump();
         m_result = runStages();

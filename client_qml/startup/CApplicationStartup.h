@@ -59,6 +59,7 @@ private:
     int runStages();
     PassEnd runPass(int& result);
     void beginMainStage();
+    void handOverSavedLogin();
     bool prepareEngine();
     QUrl chooseRootUrl();
     PassEnd finishLoaderStage(int& result);

@@ -11,7 +11,9 @@
 #include "appmanager/CQmlAppManager.h"
 #include "base/logging/CLogger.h"
 #include "base/system/CCrashReportMessage.h"
+#include "cdm/engine/CClientDataModel.h"
 #include "clientcore/app/CCoreSimpleAppManager.h"
+#include "clientcore/services/settings/CSavedCredentials.h"
 #include "config/CPokerConfiguration.h"
 #include "protocol/config/CHttpEndpoint.h"
 #include "protocol/config/CLocalConnectionSettings.h"
@@ -110,6 +112,7 @@ CApplicationStartup::PassEnd CApplicationStartup::runPass(int& result)
 
 void CApplicationStartup::beginMainStage()
 {
+    handOverSavedLogin();
     if (m_switches.serverHost.isEmpty())
         return;
     CLocalConnectionSettings::instance().enableSimpleSocket = !m_switches.serverTls;
@@ -117,6 +120,16 @@ void CApplicationStartup::beginMainStage()
     VEX_LOG_INFO(startupLog(), "Connecting to " << host.constData() << ":" << std::int64_t(m_switches.serverPort));
     m_manager->startConnecting(CHttpEndpoint(CStringUtf8(host.constData()), m_switches.serverPort, "", "", false,
                                              false, m_switches.serverTls));
+}
+
+void CApplicationStartup::handOverSavedLogin()
+{
+    cc::CSavedCredentials credentials;
+    const cc::CryptByteArray& pincodeKey = m_manager->pincodeKey();
+    credentials.load(pincodeKey.empty() ? nullptr : &pincodeKey);
+    const bool rememberMe = (*common::configurationSingletonRef())->m_useRememberMeInsteadRememberPassword;
+    if (cdm::CClientDataModel* model = m_manager->dataModel())
+        model->setSavedLoginToken(credentials.m_loginToken, credentials.m_savePassword && rememberMe);
 }
 
 bool CApplicationStartup::prepareEngine()
