@@ -174,6 +174,7 @@ int CApplicationStartup::run()
     m_trace.step("main");
     prepareProcess();
     setUpGraphics();
+    m_trace.step("graphics set-up");
     m_application = std::make_unique<QApplication>(m_argc, m_argv);
     quitOnTerminationSignals([this] { requestQuit(); });
     m_trace.step("application object");
