@@ -58,7 +58,13 @@ void reportError(const char* text)
 
 QString invalidApplicationText()
 {
-    const CStringUtf8 text = translateWithArg("error-message.invalid-application", kProductName);
+    const char* const key = "error-message.invalid-application";
+    const CStringUtf8 text = translateWithArg(key, kProductName);
+    // Without the content's string files the key comes back; the player still gets a sentence.
+    if (text == key)
+        return QStringLiteral("%1 cannot show its window: the installation is incomplete or damaged.\n"
+                              "Do you want to download %1 again?")
+            .arg(QLatin1String(kProductName));
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
