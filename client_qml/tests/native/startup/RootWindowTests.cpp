@@ -5,46 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 
 namespace Poker::startup::test {
 namespace {
 
 constexpr int kDesktop = 1, kTablet = 2, kPhone = 3;
 const QString kTabletMain = QStringLiteral("ui/qml/tablet/MainWindowTablet.qml");
-// SHA-256 of "abc" (the FIPS 180-2 example).
-constexpr const char* kAbcDigest = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
 
-// An Ed25519 key of the publisher, made for the test.
-struct Signer {
-    Signer() : key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"))
-    {
-        BIO* bio = BIO_new(BIO_s_mem());
-        PEM_write_bio_PUBKEY(bio, key);
-        char* data = nullptr;
-        const long length = BIO_get_mem_data(bio, &data);
-        publicPem = QByteArray(data, length);
-        BIO_free(bio);
-    }
-    ~Signer() { EVP_PKEY_free(key); }
-    QByteArray sign(const QByteArray& message) const
-    {
-        EVP_MD_CTX* context = EVP_MD_CTX_new();
-        EVP_DigestSignInit(context, nullptr, nullptr, nullptr, key);
-        size_t length = 64;
-        QByteArray signature(64, '\0');
-        EVP_DigestSign(context, reinterpret_cast<unsigned char*>(signature.data()), &length,
-                       reinterpret_cast<const unsigned char*>(message.constData()), size_t(message.size()));
-        EVP_MD_CTX_free(context);
-        return signature;
-    }
-    EVP_PKEY* key;
-    QByteArray publicPem;
-};
+QByteArray fixture(const char* name)
+{
+    QFile file(QStringLiteral(VEX_TEST_DATA_DIR "/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
 
 class ContentFolder : public ::testing::Test {
 protected:
@@ -56,11 +33,11 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    void writeManifest(const Signer& signer, const QByteArray& listedPath) const
+    // The manifest and its signature as the update leaves them in the content folder.
+    void installManifest(const char* manifest, const char* signature) const
     {
-        const QByteArray manifest = QByteArray(kAbcDigest) + "  " + listedPath + "\n";
-        write(QStringLiteral("Loader.ini.sha256"), manifest);
-        write(QStringLiteral("Loader.ini.sha256.sig"), signer.sign(manifest));
+        write(QStringLiteral("Loader.ini.sha256"), fixture(manifest));
+        write(QStringLiteral("Loader.ini.sha256.sig"), fixture(signature));
     }
 
     QTemporaryDir m_dir;
@@ -99,25 +76,23 @@ TEST_F(ContentFolder, TabletWindowOnlyWhenVerified)
 
 TEST_F(ContentFolder, SignedManifestMustListTheFileWithItsDigest)
 {
-    const Signer publisher;
-    const Signer stranger;
-    const QByteArray listed = "Content/" + kTabletMain.toUtf8();
-    EXPECT_FALSE(isContentFileVerified(folder(), kTabletMain, publisher.publicPem)); // nothing there
+    const QByteArray publisher = fixture("publisher.pem");
+    EXPECT_FALSE(isContentFileVerified(folder(), kTabletMain, publisher)); // nothing there
 
-    write(kTabletMain, "abc");
-    writeManifest(publisher, listed);
-    EXPECT_TRUE(isContentFileVerified(folder(), kTabletMain, publisher.publicPem));
-    EXPECT_FALSE(isContentFileVerified(folder(), kTabletMain, {}));                  // no key configured
-    EXPECT_FALSE(isContentFileVerified(folder(), kTabletMain, stranger.publicPem)); // another key
+    write(kTabletMain, "abc"); // the manifest lists the digest of "abc"
+    installManifest("tablet.sha256", "tablet.sha256.sig");
+    EXPECT_TRUE(isContentFileVerified(folder(), kTabletMain, publisher));
+    EXPECT_FALSE(isContentFileVerified(folder(), kTabletMain, {}));                       // no key configured
+    EXPECT_FALSE(isContentFileVerified(folder(), kTabletMain, fixture("stranger.pem"))); // another key
 
     write(kTabletMain, "abd"); // changed after the update
-    EXPECT_FALSE(isContentFileVerified(folder(), kTabletMain, publisher.publicPem));
+    EXPECT_FALSE(isContentFileVerified(folder(), kTabletMain, publisher));
 
     write(kTabletMain, "abc");
-    writeManifest(stranger, listed); // signed by someone else
-    EXPECT_FALSE(isContentFileVerified(folder(), kTabletMain, publisher.publicPem));
-    writeManifest(publisher, "Content/ui/qml/tablet/Other.qml");
-    EXPECT_FALSE(isContentFileVerified(folder(), kTabletMain, publisher.publicPem));
+    installManifest("tablet.sha256", "tablet-by-stranger.sha256.sig");
+    EXPECT_FALSE(isContentFileVerified(folder(), kTabletMain, publisher));
+    installManifest("other.sha256", "other.sha256.sig"); // signed, but lists another file
+    EXPECT_FALSE(isContentFileVerified(folder(), kTabletMain, publisher));
 }
 
 } // namespace
