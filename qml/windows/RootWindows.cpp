@@ -1,0 +1,1 @@
+// The root windows are resources only; this file gives their library a translation unit.

@@ -1,0 +1,7 @@
+import QtQuick
+import "../common"
+
+LoaderWindow {
+    width: 375
+    height: 667
+}

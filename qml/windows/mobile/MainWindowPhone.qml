@@ -1,0 +1,7 @@
+import QtQuick
+import "../common"
+
+RootWindow {
+    width: 375
+    height: 667
+}

@@ -1,0 +1,4 @@
+function configurePoker(config, idiom) {
+    config.useAutoUpdate = false
+    return "Configuration ERROR: no lobby for " + idiom
+}

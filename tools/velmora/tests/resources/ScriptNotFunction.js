@@ -1,0 +1,1 @@
+"a configuration text, not a function"
