@@ -1,5 +1,7 @@
 #include "startup/CApplicationStartup.h"
 
+#include "appmanager/CAppFormModelContext.h"
+
 #include "startup/ConfigurationScript.h"
 #include "startup/ExitCodes.h"
 #include "startup/LogFiles.h"
@@ -197,6 +199,7 @@ int CApplicationStartup::run()
 int CApplicationStartup::startManager()
 {
     m_manager = std::make_unique<cc::CQmlAppManager>();
+    m_formModelContext = std::make_unique<cc::CAppFormModelContext>(*m_manager);
     g_qmlAppManager = m_manager.get();
     g_coreAppManager = m_manager.get();
     common::CPokerConfiguration& configuration = **common::configurationSingletonRef();
@@ -210,6 +213,8 @@ int CApplicationStartup::startManager()
     m_stage = configuration.m_useAutoUpdate && !hasRelaunchArgument(QCoreApplication::arguments()) ? kStageLoader
                                                                                                     : kStageLoaderDone;
     try {
+        // Notifications wait in the data model's queue until the first root window exists.
+        m_manager->holdNotificationsUntilReleased();
         if (!m_manager->startApp(true, false, {}))
             return kExitSecondInstance;
         m_trace.step("application manager started");

@@ -19,6 +19,7 @@ class QQuickWindow;
 namespace Poker::cc {
 class CQmlAppManager;
 class CCoreAppManager;
+class CAppFormModelContext;
 } // namespace Poker::cc
 
 // The one application manager of the process and its core part, published right after start-up
@@ -78,6 +79,8 @@ private:
     std::unique_ptr<QApplication> m_application;
     std::vector<std::unique_ptr<QQmlApplicationEngine>> m_engines; // the current one last
     std::unique_ptr<cc::CQmlAppManager> m_manager;
+    // Published for the form models; goes before the manager it reads.
+    std::unique_ptr<cc::CAppFormModelContext> m_formModelContext;
     std::unique_ptr<StageContext> m_context;
     bool m_globalsEverSet = false;
     bool m_enginePrepared = false;

@@ -40,7 +40,7 @@ struct GlobalRow {
 const GlobalRow kGlobals[] = {
     {"pokerConfiguration", [](cc::CQmlAppManager&) -> QObject* { return *common::configurationSingletonRef(); }},
     {"pokerGlobalsModel", [](cc::CQmlAppManager&) { return globalsModelForQml(); }},
-    {"pokerFormsManager", [](cc::CQmlAppManager&) { return formsManagerForQml(); }},
+    {"pokerFormsManager", [](cc::CQmlAppManager& manager) { return formsManagerForQml(manager); }},
     {"appManager", [](cc::CQmlAppManager& manager) -> QObject* { return &manager; }},
 };
 
@@ -192,6 +192,8 @@ void CApplicationStartup::onRootWindowCreated(QObject* object, const QUrl& url)
         QJSEngine::setObjectOwnership(m_context->loaderModel.get(), QJSEngine::CppOwnership);
         m_manager->mainForm()->setProperty("model", QVariant::fromValue(m_context->loaderModel.get()));
     }
+    // The first root window lets the held notifications flow; a later one finds them flowing.
+    m_manager->releaseNotifications();
     watchFirstFrame(window);
 }
 

@@ -1,51 +1,33 @@
 #include "startup/StageObjects.h"
 
-// moc reads this file for the stand-ins below; its parser stops at the standard library's concepts.
-#ifndef Q_MOC_RUN
+#include "appmanager/CQmlAppManager.h"
 #include "clientcore/app/CCoreSimpleAppManager.h"
+#include "formsmanager/CAppFormsManagerHost.h"
+#include "formsmanager/CFormsManagerFlowsLink.h"
+#include "formsmanager/CPokerFormsManager.h"
+#include "loader/CApplicationLoaderFormModel.h"
 #include "models/CPokerGlobalsModelStandIn.h"
-#endif
 
 #include <QObject>
-#include <QTimer>
 #include <QVariant>
+
+#include <memory>
 
 namespace Poker::startup {
 
 namespace {
 
-// Until the real forms manager is wired in: an object QML can reach as `pokerFormsManager`.
-class FormsManagerStandIn : public QObject {
-    Q_OBJECT
+// What joins the forms manager to the application manager while both live.
+struct FormsManagerLinks {
+    cc::CQmlAppManager* appManager = nullptr;
+    std::unique_ptr<models::CAppFormsManagerHost> host;
+    std::unique_ptr<models::CFormsManagerFlowsLink> flowsLink;
 };
 
-// Until the real loader model is wired in: an update check that finishes at once with success.
-class LoaderFormModelStandIn : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(bool succeeded READ succeeded NOTIFY finished)
-
-public:
-    using QObject::QObject;
-    bool succeeded() const { return m_succeeded; }
-    Q_INVOKABLE void start()
-    {
-        QTimer::singleShot(0, this, [this] {
-            m_succeeded = true;
-            emit finished();
-        });
-    }
-
-signals:
-    void finished();
-
-private:
-    bool m_succeeded = false;
-};
-
-QObject*& formsManagerSlot()
+FormsManagerLinks& formsManagerLinks()
 {
-    static QObject* object = nullptr;
-    return object;
+    static FormsManagerLinks links;
+    return links;
 }
 
 QObject*& globalsModelSlot()
@@ -71,17 +53,32 @@ models::CPokerGlobalsModelStandIn::Idiom globalsIdiom()
 
 } // namespace
 
-QObject* formsManagerForQml()
+QObject* formsManagerForQml(cc::CQmlAppManager& appManager)
 {
-    QObject*& slot = formsManagerSlot();
-    if (!slot)
-        slot = new FormsManagerStandIn;
-    return slot;
+    models::CPokerFormsManager* manager = models::CPokerFormsManager::instance();
+    FormsManagerLinks& links = formsManagerLinks();
+    if (!links.host) {
+        // The manager asks the application for the main form, alerts and texts; the application's
+        // flows open table and tournament windows through it.
+        links.appManager = &appManager;
+        links.host = std::make_unique<models::CAppFormsManagerHost>(appManager);
+        manager->setHost(links.host.get());
+        links.flowsLink = std::make_unique<models::CFormsManagerFlowsLink>(*manager);
+        appManager.setFormsManager(links.flowsLink.get());
+    }
+    return manager;
 }
 
 void releaseFormsManager()
 {
-    release(formsManagerSlot());
+    FormsManagerLinks& links = formsManagerLinks();
+    if (links.appManager)
+        links.appManager->setFormsManager(nullptr);
+    models::CPokerFormsManager** slot = models::CPokerFormsManager::instanceSlot();
+    models::CPokerFormsManager* manager = *slot;
+    *slot = nullptr;
+    delete manager;
+    links = FormsManagerLinks{};
 }
 
 QObject* globalsModelForQml()
@@ -102,7 +99,9 @@ void releaseGlobalsModel()
 
 QObject* createLoaderFormModel(QObject* parent)
 {
-    return new LoaderFormModelStandIn(parent);
+    auto* model = new models::CApplicationLoaderFormModel;
+    model->setParent(parent);
+    return model;
 }
 
 bool loaderSucceeded(QObject* model)
@@ -112,4 +111,3 @@ bool loaderSucceeded(QObject* model)
 
 } // namespace Poker::startup
 
-#include "StageObjects.moc"

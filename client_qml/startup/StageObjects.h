@@ -2,13 +2,18 @@
 
 class QObject;
 
+namespace Poker::cc {
+class CQmlAppManager;
+}
+
 namespace Poker::startup {
 
 // The objects the start-up stages hand to QML that live in other parts of the client: the forms
 // manager, the global model and the loader form model. Every use goes through here.
 
-// The forms manager (`pokerFormsManager`), created on first use; releaseFormsManager deletes it.
-QObject* formsManagerForQml();
+// The forms manager (`pokerFormsManager`), created on first use and joined to the application
+// manager (its host, and the forms side of its flows); releaseFormsManager deletes it.
+QObject* formsManagerForQml(cc::CQmlAppManager& appManager);
 void releaseFormsManager();
 
 // The global model (`pokerGlobalsModel`), created on first use; releaseGlobalsModel deletes it.

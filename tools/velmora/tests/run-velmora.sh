@@ -2,7 +2,9 @@
 # Runs the client under the X server of xvfb-run with a home of its own and without prompts.
 #   run-velmora.sh window PROGRAM [ARGS]   the window appears, a second start ends with 2, the
 #                                          window's screenshot is not blank, SIGTERM ends with 0
-#   run-velmora.sh update-window PROGRAM [ARGS]  the same after the loader window's update check
+#   run-velmora.sh update-asks PROGRAM [ARGS]  the loader window checks for updates, finds no update
+#                                          service and asks the player to retry; SIGTERM then quits
+#                                          with 0 like in any other window
 #   run-velmora.sh trace PROGRAM [ARGS]    --startup-trace reaches the first frame and ends with 0
 #   run-velmora.sh status N TEXT PROGRAM [ARGS]  the start ends with status N and TEXT in its
 #                                          output ("--bad-argument" stands for an argument that is not UTF-8)
@@ -62,7 +64,6 @@ if [[ $mode == trace ]]; then
 fi
 
 windows=1
-[[ $mode == update-window ]] && windows=2 # the loader window, then the main window
 created() { grep -c 'Root Quick Window created, start working.' "$log"; }
 "$program" --no-prompts "${args[@]}" >"$log" 2>&1 &
 pid=$!
@@ -72,9 +73,21 @@ for _ in $(seq 600); do
     sleep 0.1
 done
 (($(created) >= windows)) || fail "not $windows root window(s) within 60 s"
-if [[ $mode == update-window ]]; then
-    grep -q 'End checking for updates, retVal: 0 , succeeded: true , cancelled: false' "$log" ||
-        fail "the update check did not end with success"
+if [[ $mode == update-asks ]]; then
+    asked() { grep -c 'the player is asked to retry' "$log"; }
+    for _ in $(seq 600); do
+        (($(asked) >= 1)) && break
+        sleep 0.1
+    done
+    (($(asked) >= 1)) || fail "the loader window did not ask to retry within 60 s"
+    kill -TERM "$pid"
+    wait "$pid"
+    status=$?
+    pid=""
+    [[ $status == 0 ]] || fail "SIGTERM in the loader window ended the client with $status, expected 0"
+    grep -q 'Root Quick Window created' "$log" && (($(created) == 1)) || fail "a main window opened without an update check"
+    echo "update check ran, retry offered, quit with 0"
+    exit 0
 fi
 
 "$program" --no-prompts "${args[@]}" >"$home/second.txt" 2>&1

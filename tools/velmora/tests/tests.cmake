@@ -55,8 +55,8 @@ set(run_script ${CMAKE_CURRENT_LIST_DIR}/run-velmora.sh)
 set(check_env "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0")
 add_test(NAME velmora_start_window_and_quit
          COMMAND ${XVFB_RUN} -a -s "-screen 0 1600x1000x24" bash ${run_script} window $<TARGET_FILE:velmora>)
-add_test(NAME velmora_start_through_update_stage
-         COMMAND ${XVFB_RUN} -a -s "-screen 0 1600x1000x24" bash ${run_script} update-window
+add_test(NAME velmora_update_stage_asks_to_retry
+         COMMAND ${XVFB_RUN} -a -s "-screen 0 1600x1000x24" bash ${run_script} update-asks
                  $<TARGET_FILE:velmora-startup-check> --test-resources ${CMAKE_CURRENT_BINARY_DIR}/startup-auto-update.rcc)
 add_test(NAME velmora_startup_trace
          COMMAND ${XVFB_RUN} -a -s "-screen 0 1600x1000x24" bash ${run_script} trace $<TARGET_FILE:velmora>)
