@@ -5,55 +5,96 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace Poker {
 
 class CHolder;
 
-// How the holders of one message type sit in one block per message: first a slot per field
-// (the address of its holder), then every holder of a known class at a fixed offset, in field
-// order, then the holders that only their own maker can build (records, nested messages),
-// which are placed in the rest of the block while it lasts. Holders of one class are built and
-// released by one loop; classes that own no memory are not released at all.
+// How the holders of one message type sit in one block per message: first a pointer for each
+// holder that only its own maker can build (records, nested messages), then every holder of a
+// known class at a fixed offset, in field order, then the made-by-maker holders themselves,
+// placed in the rest of the block while it lasts. Where each field's holder is (or its pointer)
+// is the same for every message of the type, so messages keep no table of their own.
+//
+// The known-class holders of a fresh message are the same bytes every time but for the
+// addresses that point into the block (the inline buffer of an empty text). So the layout
+// builds them once, into an image, and a message's block starts as a copy of that image with
+// those addresses moved to the block. Which words are such addresses is found by building the
+// holders twice at two places and comparing: a word that differs by exactly the distance and
+// points into its own block moves with it; a holder with any other differing word (one that
+// owns heap memory from the start, such as a long initial text) is built the usual way in every
+// message. The holder classes are plain values: none registers its address anywhere.
+// Holders of one class are released by one loop; classes that own no memory are not released.
 class CHolderLayout {
 public:
     // `placements` gives each field's holder class and starting state, null classes for the rest.
     explicit CHolderLayout(const std::vector<PlacedHolder>& placements);
+    ~CHolderLayout();
 
     CHolderLayout(const CHolderLayout&) = delete;
     CHolderLayout& operator=(const CHolderLayout&) = delete;
 
-    std::size_t fieldCount() const noexcept { return m_fieldCount; }
+    std::size_t fieldCount() const noexcept { return m_where.size(); }
     // The bytes of a message's block: 0 for a type without fields.
-    std::size_t blockSize() const noexcept { return m_fieldCount == 0 ? 0 : m_otherStart + otherBytes(); }
+    std::size_t blockSize() const noexcept { return m_where.empty() ? 0 : m_otherStart + otherBytes(); }
     // The bytes the made-by-maker holders took in the first message that measured them; 0 before.
     std::size_t otherBytes() const noexcept { return m_otherBytes.load(std::memory_order_relaxed); }
-    void setOtherBytes(std::size_t bytes) const noexcept { m_otherBytes.store(bytes, std::memory_order_relaxed); }
+    // The fields whose holders are copied from the image (the rest are built one by one).
+    std::size_t copiedFieldCount() const noexcept { return m_copiedFields; }
 
     using Maker = std::unique_ptr<CHolder> (*)(const void* context, std::size_t field);
-    // Builds every holder of one message into `block` (of blockSize() bytes, from new[]) and
-    // returns its slots. When a holder fails, those built are released before the error goes on.
-    CHolder** build(std::byte* block, std::size_t blockBytes, Maker makeOther, const void* context) const;
-    // Releases the holders whose slots are not null.
-    void release(CHolder** fieldSlots) const noexcept;
-    // Releases one holder built by `build` (the field's holder is then replaced).
-    void releaseOne(CHolder** fieldSlots, std::size_t field) const noexcept;
+    // Builds every holder of one message into `block` (of blockSize() bytes when it was read,
+    // aligned for new[]). When a holder fails, those built are released before the error goes on.
+    void build(std::byte* block, std::size_t blockBytes, Maker makeOther, const void* context) const;
+    // Releases every holder of a block that `build` filled.
+    void release(std::byte* block) const noexcept;
+
+    // Where each field's holder is in a block: an offset, with kViaPointer set when the holder's
+    // address is stored there instead.
+    const std::uint32_t* places() const noexcept { return m_where.data(); }
+    static constexpr std::uint32_t kViaPointer = 0x80000000u;
+    static CHolder* holderAt(std::byte* block, std::uint32_t where) noexcept
+    {
+        std::byte* const at = block + (where & ~kViaPointer);
+        if (where & kViaPointer) {
+            CHolder* holder;
+            std::memcpy(&holder, at, sizeof holder);
+            return holder;
+        }
+        return std::launder(reinterpret_cast<CHolder*>(at));
+    }
 
 private:
+    // The fields of one holder class, with the class's loops at hand.
     struct Group {
         const HolderClass* holderClass;
+        decltype(HolderClass::construct) construct;
+        decltype(HolderClass::destroy) destroy;
         std::vector<PlacedField> fields;
     };
 
-    std::size_t m_fieldCount;
-    std::vector<Group> m_groups;
+    std::vector<std::uint32_t> m_where;      // per field, see places()
     std::vector<HolderInit> m_inits;
+    std::vector<Group> m_copiedGroups;       // known-class holders that come from the image
+    std::vector<Group> m_builtGroups;        // known-class holders built in every message
+    std::vector<Group> m_releasedGroups;     // both of them, for the classes that own memory
     std::vector<std::uint32_t> m_others;     // fields made by their own maker
-    std::vector<const HolderClass*> m_classOf; // per field; null for the others
     std::size_t m_otherStart = 0;            // where the others' area begins
     mutable std::atomic<std::size_t> m_otherBytes{0};
+    // The pointers and the known-class holders as a fresh message has them, the addresses into
+    // the block kept as offsets from its start; m_moved lists where those offsets sit.
+    std::unique_ptr<std::byte[]> m_image;
+    std::vector<std::uint32_t> m_moved;
+    std::size_t m_copiedFields = 0;
+
+    static void addToGroup(std::vector<Group>& groups, const HolderClass* holderClass, PlacedField field);
+    static void constructGroups(const std::vector<Group>& groups, std::byte* block, const HolderInit* inits);
+    static void destroyGroups(const std::vector<Group>& groups, std::byte* block, std::size_t count) noexcept;
+    void prepareImage(const std::vector<Group>& groups);
 };
 
 } // namespace Poker

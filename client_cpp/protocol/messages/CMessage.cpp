@@ -53,45 +53,79 @@ CMessage::CMessage(const CMessageTypeInfo* type, std::shared_ptr<IMessageOrigin>
     : m_type(type)
     , m_origin(std::move(origin))
     , m_id(id)
-    , m_metadata(metadata)
 {
     if (!deadlineDate.empty())
         m_deadlineDate = deadlineDate;
-    createHolders(); // last: a failure after it would leave its holders unreleased
+    if (!metadata.attributesEmpty() || !metadata.m_order.empty())
+        m_metadata = std::make_unique<CAttributesInfo>(metadata);
+    const std::size_t bytes = m_type->holderLayout().blockSize();
+    if (bytes != 0) {
+        m_ownBlock = std::make_unique_for_overwrite<std::byte[]>(bytes);
+        createHolders(m_ownBlock.get(), bytes); // last: a failure after it would leave its holders unreleased
+    }
+}
+
+CMessage::CMessage(HolderBlock block, const CMessageTypeInfo* type, std::shared_ptr<IMessageOrigin> origin, uint64 id,
+                   const CMessage* parent)
+    : m_type(type)
+    , m_origin(std::move(origin))
+    , m_id(id)
+{
+    if (parent) {
+        m_deadlineDate = parent->m_deadlineDate;
+        if (parent->m_metadata)
+            m_metadata = std::make_unique<CAttributesInfo>(*parent->m_metadata);
+    }
+    if (block.bytes != 0)
+        createHolders(*block.place, block.bytes); // last, as above
 }
 
 CMessage::~CMessage()
 {
-    if (!m_fields)
-        return;
-    for (std::size_t i = 0; i < m_replaced.size(); ++i) {
-        if (m_replaced[i])
-            m_fields[i] = nullptr; // released with m_replaced
-    }
-    m_type->holderLayout().release(m_fields);
+    if (m_block)
+        m_type->holderLayout().release(m_block);
 }
 
-void CMessage::createHolders()
+void CMessage::createHolders(std::byte* block, std::size_t bytes)
 {
     const CHolderLayout& layout = m_type->holderLayout();
-    const std::size_t bytes = layout.blockSize();
-    if (bytes == 0)
-        return;
-    m_holderBlock = std::make_unique_for_overwrite<std::byte[]>(bytes);
     const auto makeOther = [](const void* type, std::size_t field) {
         return static_cast<const CMessageTypeInfo*>(type)->createHolder(field);
     };
-    m_fields = layout.build(m_holderBlock.get(), bytes, makeOther, m_type);
+    layout.build(block, bytes, makeOther, m_type);
+    m_block = block;
+    m_where = layout.places();
     m_fieldCount = layout.fieldCount();
 }
 
-void CMessage::replaceHolder(std::size_t index, std::unique_ptr<CHolder> holder) noexcept
+const CAttributesInfo& CMessage::noMetadata() noexcept
+{
+    static const CAttributesInfo none;
+    return none;
+}
+
+CAttributesInfo& CMessage::metadata()
+{
+    if (!m_metadata)
+        m_metadata = std::make_unique<CAttributesInfo>();
+    return *m_metadata;
+}
+
+void CMessage::readMetadata(CInStream& in)
+{
+    // An empty set is one zero byte (a count of 0): no metadata made for it.
+    if (!m_metadata && in.available() > 0 && *in.cursor() == 0) {
+        std::uint32_t count = 0;
+        codec::VarUInt<std::uint32_t>::read(in, count);
+        return;
+    }
+    metadata().read(in);
+}
+
+void CMessage::replaceHolder(std::size_t index, std::unique_ptr<CHolder> holder)
 {
     if (m_replaced.empty())
         m_replaced.resize(m_fieldCount);
-    if (!m_replaced[index])
-        m_type->holderLayout().releaseOne(m_fields, index);
-    m_fields[index] = holder.get();
     m_replaced[index] = std::move(holder);
 }
 
@@ -114,10 +148,10 @@ void CMessage::writeBody(COutStream& out) const
         if (out.atLeast(kDeadlineVersion))
             codec::String::write(out, m_deadlineDate);
         if (out.atLeast(kMetadataVersion))
-            m_metadata.write(out);
+            metadata().write(out);
     }
     for (std::size_t i = 0; i < m_fieldCount; ++i)
-        m_fields[i]->write(out);
+        fieldAt(i)->write(out);
 }
 
 void CMessage::read(CInStream& in)
@@ -142,11 +176,11 @@ void CMessage::readBody(CInStream& in)
         else
             m_deadlineDate.clear();
         if (in.atLeast(kMetadataVersion))
-            m_metadata.read(in);
+            readMetadata(in);
     }
     for (std::size_t i = 0; i < m_fieldCount; ++i) {
         try {
-            m_fields[i]->read(in);
+            fieldAt(i)->read(in);
         } catch (const std::exception& error) {
             vex::base::EException plain = asPlainException(error);
             plain.appendMessage(vex::base::format("\nfor holder name=%1", m_type->fieldName(i)));
@@ -167,10 +201,10 @@ std::uint64_t CMessage::bodySize(std::uint32_t protocolVersion) const
         if (versionAtLeast(protocolVersion, kDeadlineVersion))
             total += codec::String::size(m_deadlineDate);
         if (versionAtLeast(protocolVersion, kMetadataVersion))
-            total += m_metadata.size(protocolVersion);
+            total += metadata().size(protocolVersion);
     }
     for (std::size_t i = 0; i < m_fieldCount; ++i)
-        total += m_fields[i]->size(protocolVersion);
+        total += fieldAt(i)->size(protocolVersion);
     return total;
 }
 
@@ -199,15 +233,15 @@ CStringUtf8 CMessage::toString(std::uint32_t protocolVersion) const
     }
     if (!m_deadlineDate.empty())
         text.append(" deadlineDate=").append(m_deadlineDate);
-    if (!m_metadata.attributesEmpty()) {
+    if (!metadata().attributesEmpty()) {
         text.append(" metadata=[");
-        for (const auto& entry : m_metadata.attributes())
+        for (const auto& entry : metadata().attributes())
             text.append("{\"").append(entry.second.name).append("\":\"").append(entry.second.value).append("\"},");
         text.append("]");
     }
     text.append(" size=").append(sizeText(*this, protocolVersion)).append("]");
     for (std::size_t i = 0; i < m_fieldCount; ++i) {
-        const CHolder& field = *m_fields[i];
+        const CHolder& field = *fieldAt(i);
         text.append("\n  ").append(m_type->fieldName(i));
         if (field.isRemoved() && !field.isDefault())
             text.append("[DELETED]");
@@ -239,7 +273,7 @@ std::shared_ptr<CMessage> CMessage::clone() const
     // never on the wire, so they are handed over directly.
     const bool handshake = isHandshakeType();
     auto copy = std::make_shared<CMessage>(m_type, m_origin, m_id, handshake ? m_deadlineDate : CStringUtf8(),
-                                           handshake ? m_metadata : CAttributesInfo());
+                                           handshake ? metadata() : noMetadata());
     COutStream out(-1);
     writeBody(out);
     const std::string_view bytes = out.bytes();

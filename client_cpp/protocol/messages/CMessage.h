@@ -25,6 +25,17 @@ class CMessage : public ISerializable {
 public:
     CMessage(const CMessageTypeInfo* type, std::shared_ptr<IMessageOrigin> origin, uint64 id,
              const vex::base::CStringUtf8& deadlineDate, const CAttributesInfo& metadata);
+    // The holders' block, given by whoever allocates the message: `*place` holds `bytes`
+    // (type->holderLayout().blockSize() when it was read) aligned for new[], valid from the
+    // constructor's start until after the destructor. The factory puts it right behind the
+    // message in the message's own allocation.
+    struct HolderBlock {
+        std::byte* const* place;
+        std::size_t bytes;
+    };
+    // With a parent, the message copies its deadline and metadata.
+    CMessage(HolderBlock block, const CMessageTypeInfo* type, std::shared_ptr<IMessageOrigin> origin, uint64 id,
+             const CMessage* parent);
     ~CMessage() override;
 
     CMessage(const CMessage&) = delete;
@@ -59,15 +70,17 @@ public:
     void setOrigin(std::shared_ptr<IMessageOrigin> origin) noexcept { m_origin = std::move(origin); }
     const vex::base::CStringUtf8& deadlineDate() const noexcept { return m_deadlineDate; }
     void setDeadlineDate(const vex::base::CStringUtf8& date) { m_deadlineDate = date; }
-    const CAttributesInfo& metadata() const noexcept { return m_metadata; }
-    CAttributesInfo& metadata() noexcept { return m_metadata; }
+    // Most messages carry none: the metadata is made on the first change.
+    const CAttributesInfo& metadata() const noexcept { return m_metadata ? *m_metadata : noMetadata(); }
+    CAttributesInfo& metadata();
 
     std::size_t fieldCount() const noexcept { return m_fieldCount; }
     // A read-only message gives read-only holders.
-    const CHolder& holder(std::size_t index) const noexcept { return *m_fields[index]; }
-    CHolder& holder(std::size_t index) noexcept { return *m_fields[index]; }
+    const CHolder& holder(std::size_t index) const noexcept { return *fieldAt(index); }
+    CHolder& holder(std::size_t index) noexcept { return *fieldAt(index); }
     // Puts another holder in a field's place (the same kind of holder, for the field's type).
-    void replaceHolder(std::size_t index, std::unique_ptr<CHolder> holder) noexcept;
+    // The holder it replaces is released with the message.
+    void replaceHolder(std::size_t index, std::unique_ptr<CHolder> holder);
 
     // The holder of the named field as holder kind H (a derived kind passes). An unknown name
     // or another kind throws ELogicError.
@@ -101,7 +114,7 @@ private:
     {
         if (ref.typeId != m_type->id() || ref.index >= m_fieldCount)
             throwWrongField(ref.typeId, ref.index);
-        const CHolder* holder = m_fields[ref.index];
+        const CHolder* holder = fieldAt(ref.index);
         if (const H* typed = dynamic_cast<const H*>(holder))
             return typed;
         throwWrongHolderType(m_type->fieldName(ref.index), typeid(*holder), typeid(H));
@@ -109,28 +122,40 @@ private:
     template <class H>
     const H* typedHolder(const char* fieldName) const
     {
-        const CHolder* holder = m_fields[static_cast<std::size_t>(m_type->fieldIndex(fieldName))];
+        const CHolder* holder = fieldAt(static_cast<std::size_t>(m_type->fieldIndex(fieldName)));
         if (const H* typed = dynamic_cast<const H*>(holder))
             return typed;
         throwWrongHolderType(fieldName, typeid(*holder), typeid(H));
     }
 
-    // One block per message: the field slots and the holders (see CHolderLayout).
-    std::unique_ptr<std::byte[]> m_holderBlock;
+    // The block of the field slots and the holders (see CHolderLayout) when the message
+    // allocated it itself.
+    std::unique_ptr<std::byte[]> m_ownBlock;
     const CMessageTypeInfo* m_type;
     std::shared_ptr<IMessageOrigin> m_origin;
     uint64 m_id;
-    CHolder** m_fields = nullptr; // the slots in m_holderBlock
+    std::byte* m_block = nullptr;        // the holders' block (null without fields)
+    const std::uint32_t* m_where = nullptr; // where each field's holder is in it (CHolderLayout::places)
     std::size_t m_fieldCount = 0;
     // Holders put in by replaceHolder, by field (empty until the first replacement).
     std::vector<std::unique_ptr<CHolder>> m_replaced;
+
+    CHolder* fieldAt(std::size_t index) const noexcept
+    {
+        if (!m_replaced.empty() && m_replaced[index]) [[unlikely]]
+            return m_replaced[index].get();
+        return CHolderLayout::holderAt(m_block, m_where[index]);
+    }
     vex::base::CStringUtf8 m_deadlineDate;
-    CAttributesInfo m_metadata;
+    std::unique_ptr<CAttributesInfo> m_metadata; // null: none
+
+    static const CAttributesInfo& noMetadata() noexcept;
+    void readMetadata(CInStream& in);
 
     [[noreturn]] void throwWrongField(int typeId, std::size_t index) const;
     [[noreturn]] void throwWrongHolderType(const char* fieldName, const std::type_info& found,
                                            const std::type_info& wanted) const;
-    void createHolders();
+    void createHolders(std::byte* block, std::size_t bytes);
     void writeBody(COutStream& out) const;
     void readBody(CInStream& in);
     std::uint64_t bodySize(std::uint32_t protocolVersion) const;

@@ -8,12 +8,141 @@
 #include "protocol/serialization/CInStream.h"
 
 #include <cstdio>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VEX_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VEX_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef VEX_ADDRESS_SANITIZER
+#define VEX_ADDRESS_SANITIZER 0
+#endif
+#if VEX_ADDRESS_SANITIZER
+#include <sanitizer/asan_interface.h>
+#endif
 #include <cstdlib>
+#include <utility>
 
 namespace Poker {
 
 namespace {
+
 constexpr int kLargestClientTypeId = 2000;
+constexpr int kLargestWireTypeId = 0xFFFF; // the type travels in 16 bits
+constexpr std::size_t kBlockAlign = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+
+// Under the address sanitizer the kept memory is marked unusable until it is handed out again,
+// so a use after free is still reported.
+void markKept(void* memory, std::size_t bytes) noexcept
+{
+#if VEX_ADDRESS_SANITIZER
+    __asan_poison_memory_region(memory, bytes);
+#else
+    (void)memory;
+    (void)bytes;
+#endif
+}
+
+void markReused(void* memory, std::size_t bytes) noexcept
+{
+#if VEX_ADDRESS_SANITIZER
+    __asan_unpoison_memory_region(memory, bytes);
+#else
+    (void)memory;
+    (void)bytes;
+#endif
+}
+
+// The memory of the last few messages freed on this thread, by size: a thread that makes and
+// drops messages in a loop (a reader) reuses it instead of going through the general allocator,
+// which is slow for blocks of a few kilobytes. Constant-initialised and trivially destructible,
+// so it is usable at any time of the thread's life; the closer returns the memory at the
+// thread's end, after which nothing more is kept.
+struct FreedMessages {
+    static constexpr int kKept = 4;
+    std::size_t bytes[kKept];
+    void* memory[kKept];
+    bool closed;
+};
+constinit thread_local FreedMessages t_freed{};
+
+struct FreedMessagesCloser {
+    ~FreedMessagesCloser()
+    {
+        for (int i = 0; i < FreedMessages::kKept; ++i) {
+            if (t_freed.memory[i]) {
+                markReused(t_freed.memory[i], t_freed.bytes[i]);
+                ::operator delete(t_freed.memory[i], t_freed.bytes[i]);
+            }
+            t_freed.memory[i] = nullptr;
+        }
+        t_freed.closed = true;
+    }
+};
+thread_local FreedMessagesCloser t_freedCloser;
+
+void* allocateMessage(std::size_t bytes)
+{
+    for (int i = 0; i < FreedMessages::kKept; ++i) {
+        if (t_freed.memory[i] && t_freed.bytes[i] == bytes) {
+            markReused(t_freed.memory[i], bytes);
+            return std::exchange(t_freed.memory[i], nullptr);
+        }
+    }
+    return ::operator new(bytes);
+}
+
+void freeMessage(void* memory, std::size_t bytes) noexcept
+{
+    if (!t_freed.closed) {
+        for (int i = 0; i < FreedMessages::kKept; ++i) {
+            if (!t_freed.memory[i]) {
+                [[maybe_unused]] const FreedMessagesCloser& closer = t_freedCloser; // registers the closer
+                markKept(memory, bytes);
+                t_freed.bytes[i] = bytes;
+                t_freed.memory[i] = memory;
+                return;
+            }
+        }
+    }
+    ::operator delete(memory, bytes);
+}
+
+// Gives the shared pointer's record of a message `extra` more bytes, aligned for new[], and
+// tells where they start: the message's holder block shares the message's one allocation.
+template <class T>
+struct WithHolderBlock {
+    using value_type = T;
+
+    std::size_t extra;
+    std::byte** blockOut;
+
+    WithHolderBlock(std::size_t extraBytes, std::byte** out) noexcept : extra(extraBytes), blockOut(out) {}
+    template <class U>
+    WithHolderBlock(const WithHolderBlock<U>& other) noexcept : extra(other.extra), blockOut(other.blockOut) {}
+
+    static std::size_t head(std::size_t count) noexcept
+    {
+        return (count * sizeof(T) + kBlockAlign - 1) & ~(kBlockAlign - 1);
+    }
+    T* allocate(std::size_t count)
+    {
+        static_assert(alignof(T) <= kBlockAlign);
+        auto* memory = static_cast<std::byte*>(allocateMessage(head(count) + extra));
+        *blockOut = memory + head(count);
+        return reinterpret_cast<T*>(memory);
+    }
+    void deallocate(T* memory, std::size_t count) noexcept { freeMessage(memory, head(count) + extra); }
+
+    template <class U>
+    bool operator==(const WithHolderBlock<U>& other) const noexcept
+    {
+        return extra == other.extra && blockOut == other.blockOut;
+    }
+};
+
 } // namespace
 
 CMessageFactoryScope::CMessageFactoryScope(CInStream& in, const CMessageFactory* factory) noexcept
@@ -84,13 +213,18 @@ void CMessageFactory::addMessageType(std::unique_ptr<CMessageTypeInfo> type)
         throw vex::base::ELogicError(vex::base::format("ERROR: Message type '%1' already exists!!!", type->name()));
     type->setFactory(this);
     const CMessageTypeInfo* record = type.get();
+    const int id = record->id();
+    if (id >= 0 && id <= kLargestWireTypeId && static_cast<std::size_t>(id) >= m_typesByWireId.size())
+        m_typesByWireId.resize(static_cast<std::size_t>(id) + 1);
     m_messageTypesByName.emplace(record->name(), record);
     try {
-        m_messageTypesById.emplace(record->id(), std::move(type));
+        m_messageTypesById.emplace(id, std::move(type));
     } catch (...) {
         m_messageTypesByName.erase(record->name()); // no half entry
         throw;
     }
+    if (id >= 0 && id <= kLargestWireTypeId)
+        m_typesByWireId[static_cast<std::size_t>(id)] = record;
 }
 
 std::shared_ptr<CMessage> CMessageFactory::createInstance(int typeId, std::shared_ptr<IMessageOrigin> origin,
@@ -108,9 +242,12 @@ std::shared_ptr<CMessage> CMessageFactory::createInstance(int typeId, std::share
     const uint64 id = messageId != 0
                           ? static_cast<uint64>(messageId)
                           : static_cast<uint64>(m_lastMessageId.fetch_add(1, std::memory_order_relaxed) + 1);
-    if (parent)
-        return std::make_shared<CMessage>(type, std::move(origin), id, parent->deadlineDate(), parent->metadata());
-    return std::make_shared<CMessage>(type, std::move(origin), id, vex::base::CStringUtf8(), CAttributesInfo());
+    // One allocation for the message and its holders; the block's address is known once the
+    // shared pointer has allocated, before it constructs the message.
+    std::byte* block = nullptr;
+    const std::size_t bytes = type->holderLayout().blockSize();
+    return std::allocate_shared<CMessage>(WithHolderBlock<CMessage>(bytes, &block), CMessage::HolderBlock{&block, bytes},
+                                          type, std::move(origin), id, parent.get());
 }
 
 std::shared_ptr<CMessage> CMessageFactory::createFromStream(std::shared_ptr<IMessageOrigin> origin,
@@ -125,6 +262,10 @@ std::shared_ptr<CMessage> CMessageFactory::createFromStream(std::shared_ptr<IMes
 
 const CMessageTypeInfo* CMessageFactory::messageType(int id) const noexcept
 {
+    if (id >= 0 && static_cast<std::size_t>(id) < m_typesByWireId.size())
+        return m_typesByWireId[static_cast<std::size_t>(id)];
+    if (id >= 0 && id <= kLargestWireTypeId)
+        return nullptr;
     const auto found = m_messageTypesById.find(id);
     return found == m_messageTypesById.end() ? nullptr : found->second.get();
 }

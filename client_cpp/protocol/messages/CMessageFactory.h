@@ -62,6 +62,8 @@ public:
 private:
     std::unordered_map<int, std::unique_ptr<CMessageTypeInfo>> m_messageTypesById;
     std::unordered_map<vex::base::CStringUtf8, const CMessageTypeInfo*, vex::base::CStringUtf8Hash> m_messageTypesByName;
+    // The types whose ids fit the wire's 16 bits, by id (null: none), for the look-up per message.
+    std::vector<const CMessageTypeInfo*> m_typesByWireId;
     mutable std::atomic<int64> m_lastMessageId;
 };
 

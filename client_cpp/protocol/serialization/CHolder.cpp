@@ -23,8 +23,6 @@ thread_local CHolderPlacement* t_placement = nullptr;
 
 } // namespace
 
-CHolder::~CHolder() = default;
-
 void* CHolder::operator new(std::size_t size)
 {
     const std::size_t bytes = chunkSize(size);

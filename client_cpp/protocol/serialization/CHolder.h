@@ -15,7 +15,7 @@ namespace Poker {
 // form renders the value for the log.
 class CHolder : public ISerializable {
 public:
-    ~CHolder() override;
+    ~CHolder() override = default;
 
     virtual bool isSet() const { return m_isSet; }
     virtual bool isRemoved() const { return m_removed; }

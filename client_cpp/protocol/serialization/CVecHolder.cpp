@@ -3,19 +3,33 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 
+#include <algorithm>
+
 namespace Poker::detail {
 
 void CElementFlags::resize(std::size_t count)
 {
-    if (count < m_count && (count & 31) != 0)
-        m_words[count >> 5] &= (1u << (count & 31)) - 1; // clear the flags that go
-    m_words.resize((count + 31) >> 5, 0);
-    m_count = count;
+    const std::size_t words = (count + 31) >> 5;
+    if (words > m_capacity) {
+        const std::size_t capacity = std::max<std::size_t>(words, 2 * std::size_t{m_capacity});
+        auto grown = std::make_unique<std::uint32_t[]>(capacity); // zeros
+        std::copy_n(m_words.get(), m_capacity, grown.get());
+        m_words = std::move(grown);
+        m_capacity = static_cast<std::uint32_t>(capacity);
+    }
+    if (count < m_count) {
+        // Clear the flags that go: a later resize upwards brings them back clear.
+        const std::size_t oldWords = (m_count + 31) >> 5;
+        if ((count & 31) != 0)
+            m_words[count >> 5] &= (1u << (count & 31)) - 1;
+        std::fill(m_words.get() + words, m_words.get() + oldWords, 0u);
+    }
+    m_count = static_cast<std::uint32_t>(count);
 }
 
 void CElementFlags::push(bool flag)
 {
-    resize(m_count + 1);
+    resize(std::size_t{m_count} + 1);
     if (flag)
         set(m_count - 1);
 }

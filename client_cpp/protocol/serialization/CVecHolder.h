@@ -6,6 +6,7 @@
 #include "protocol/serialization/CSerializerAsNonObject.h"
 
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -60,9 +61,15 @@ struct ElementCodec {
     }();
 };
 
-// One flag per element, packed into 32-bit words; bits past the end are kept clear.
+// One flag per element, packed into 32-bit words; bits past the end are kept clear. Two
+// words wide (every list field of every message has one): the flag words, their count and the
+// number of flags.
 class CElementFlags {
 public:
+    CElementFlags() noexcept = default;
+    CElementFlags(const CElementFlags&) = delete;
+    CElementFlags& operator=(const CElementFlags&) = delete;
+
     void resize(std::size_t count);
     void push(bool flag);
     void set(std::size_t index) noexcept { m_words[index >> 5] |= 1u << (index & 31); }
@@ -71,11 +78,13 @@ public:
     bool test(std::size_t index) const noexcept { return (m_words[index >> 5] >> (index & 31)) & 1u; }
     // True when the first `count` flags are all set.
     bool allSet(std::size_t count) const noexcept;
-    const std::vector<std::uint32_t>& words() const noexcept { return m_words; }
+    std::size_t count() const noexcept { return m_count; }
+    bool ownsMemory() const noexcept { return m_words != nullptr; }
 
 private:
-    std::vector<std::uint32_t> m_words;
-    std::size_t m_count = 0;
+    std::unique_ptr<std::uint32_t[]> m_words;
+    std::uint32_t m_capacity = 0; // words
+    std::uint32_t m_count = 0;
 };
 
 [[noreturn]] void throwListFull(std::size_t count);

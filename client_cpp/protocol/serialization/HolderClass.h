@@ -8,10 +8,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <span>
 #include <type_traits>
 
 namespace Poker {
+
+template <class T>
+class CVHolder;
+template <class T, class S>
+class CVecHolder;
 
 // The starting state of one field's holder: the presence facts and the initial value, as a
 // number's bits (a double as its bits, a bool as 0/1) or, for a text, the text (null: empty).
@@ -34,11 +40,11 @@ struct PlacedField {
 struct HolderClass {
     std::size_t size;
     std::size_t align;
-    // Builds the holders of `fields` at their offsets and stores each one's address in
-    // fieldSlots[index]; a failure leaves the slots of the holders built so far filled.
-    void (*construct)(std::byte* block, CHolder** fieldSlots, std::span<const PlacedField> fields, const HolderInit* inits);
-    // Ends the holders of `fields` whose slots are not null; null for classes that own nothing.
-    void (*destroy)(CHolder* const* fieldSlots, std::span<const PlacedField> fields) noexcept;
+    // Builds the holders of `fields` at their offsets, each from inits[index]. When one fails,
+    // those built before it are ended before the error goes on.
+    void (*construct)(std::byte* block, std::span<const PlacedField> fields, const HolderInit* inits);
+    // Ends the holders of `fields`; null for classes that own nothing.
+    void (*destroy)(std::byte* block, std::span<const PlacedField> fields) noexcept;
     // One holder of the class on its own (outside any block).
     std::unique_ptr<CHolder> (*make)(const HolderInit& init);
 };
@@ -75,19 +81,48 @@ H* buildHolder(void* place, const HolderInit& init)
     }
 }
 
+// A holder that owns no memory (yet): its destructor would do nothing that matters, so the
+// release loops skip it; most fields of most messages never get a value that allocates. Only
+// the value and list holders with no members of their own are known to own nothing else.
 template <class H>
-void constructHolders(std::byte* block, CHolder** fieldSlots, std::span<const PlacedField> fields, const HolderInit* inits)
+bool ownsNoMemory(const H& holder) noexcept
 {
-    for (const PlacedField& field : fields)
-        fieldSlots[field.index] = buildHolder<H>(block + field.offset, inits[field.index]);
+    if constexpr (requires { holder.m_elementSet; }) {
+        using List = CVecHolder<typename H::value_type, typename H::serializer_type>;
+        if constexpr (sizeof(H) == sizeof(List))
+            return holder.m_value.capacity() == 0 && !holder.m_elementSet.ownsMemory();
+        else
+            return false;
+    } else if constexpr (std::is_same_v<typename H::value_type, vex::base::CStringUtf8>) {
+        if constexpr (sizeof(H) == sizeof(CVHolder<typename H::value_type>))
+            return holder.m_value.capacity() <= vex::base::CStringUtf8::kInlineSize; // heap buffers are larger
+        else
+            return false;
+    } else {
+        return false;
+    }
 }
 
 template <class H>
-void destroyHolders(CHolder* const* fieldSlots, std::span<const PlacedField> fields) noexcept
+void destroyHolders(std::byte* block, std::span<const PlacedField> fields) noexcept
 {
     for (const PlacedField& field : fields) {
-        if (CHolder* holder = fieldSlots[field.index])
-            static_cast<H*>(holder)->H::~H(); // the exact class is known: no virtual call
+        H* holder = std::launder(reinterpret_cast<H*>(block + field.offset));
+        if (!ownsNoMemory(*holder))
+            holder->H::~H(); // the exact class: no virtual call
+    }
+}
+
+template <class H>
+void constructHolders(std::byte* block, std::span<const PlacedField> fields, const HolderInit* inits)
+{
+    std::size_t built = 0;
+    try {
+        for (; built < fields.size(); ++built)
+            buildHolder<H>(block + fields[built].offset, inits[fields[built].index]);
+    } catch (...) {
+        destroyHolders<H>(block, fields.first(built));
+        throw;
     }
 }
 

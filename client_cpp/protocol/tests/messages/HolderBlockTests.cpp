@@ -9,10 +9,14 @@
 #include "protocol/serialization/CHolder.h"
 #include "protocol/serialization/CValueFieldDescriptor.h"
 #include "protocol/serialization/CVHolder.h"
+#include "protocol/serialization/CVecHolder.h"
+#include "protocol/serialization/CInStream.h"
+#include "protocol/serialization/COutStream.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <thread>
 #include <string>
 #include <typeinfo>
 
@@ -130,6 +134,107 @@ TEST(HolderBlock, AFailingHolderReleasesTheOnesBuiltBeforeIt)
                                 "");
     for (int round = 0; round < 2; ++round)
         EXPECT_THROW(factory.createInstance(9001), std::runtime_error);
+}
+
+// Fresh messages start as copies of one image per type: each copy's texts must use their own
+// inline buffer and its lists their own storage, also once another copy is gone.
+TEST(HolderBlock, MessagesCopiedFromOneImageShareNothing)
+{
+    CMessageFactory factory(0);
+    registerSampleMessageTypes(factory);
+    // Every field of the wide type is a value, text or list holder: all 48 come from the image.
+    EXPECT_EQ(factory.messageType(kSampleWide)->holderLayout().copiedFieldCount(), 48u);
+
+    auto first = factory.createInstance(kSampleWide);
+    auto second = factory.createInstance(kSampleWide);
+    first->fieldHolder<CVHolder<CStringUtf8>>("w03")->set(CStringUtf8("short"));     // inline
+    first->fieldHolder<CVHolder<CStringUtf8>>("w11")->set(CStringUtf8(std::string(64, 'x').c_str()));
+    first->fieldHolder<CVecHolder<int64>>("w07")->add(5);
+    EXPECT_TRUE(second->fieldHolder<CVHolder<CStringUtf8>>("w03")->value().empty());
+    EXPECT_TRUE(second->fieldHolder<CVHolder<CStringUtf8>>("w11")->value().empty());
+    EXPECT_TRUE(second->fieldHolder<CVecHolder<int64>>("w07")->elements().empty());
+    first.reset();
+    second->fieldHolder<CVHolder<CStringUtf8>>("w03")->set(CStringUtf8("other"));
+    EXPECT_EQ(second->fieldHolder<CVHolder<CStringUtf8>>("w03")->value(), CStringUtf8("other"));
+}
+
+// A holder that owns memory from its start (a long initial text) cannot be copied byte for
+// byte: it is built in every message, and each message has its own text.
+TEST(HolderBlock, AHolderThatStartsWithHeapMemoryIsBuiltInEveryMessage)
+{
+    static const CStringUtf8 longDefault(std::string(100, 'd').c_str());
+    CMessageFactory factory(0);
+    factory.registerMessageType(9002, "LongDefault",
+                                {new CValueFieldDescriptor<int>("number", "", 7, 0),
+                                 new CValueFieldDescriptor<CStringUtf8>("text", "", longDefault, 0)},
+                                "");
+    EXPECT_EQ(factory.messageType(9002)->holderLayout().copiedFieldCount(), 1u);
+    auto first = factory.createInstance(9002);
+    auto second = factory.createInstance(9002);
+    first->fieldHolder<CVHolder<CStringUtf8>>("text")->set(CStringUtf8("changed"));
+    EXPECT_EQ(second->fieldHolder<CVHolder<CStringUtf8>>("text")->value(), longDefault);
+    EXPECT_EQ(second->fieldHolder<CVHolder<int>>("number")->value(), 7);
+}
+
+// Message memory freed on a thread is reused there: a message made in reused memory is as
+// fresh as the first one, on every thread, also when the messages die on another thread.
+TEST(HolderBlock, MessagesInReusedMemoryStartFresh)
+{
+    CMessageFactory factory(0);
+    registerSampleMessageTypes(factory);
+    const auto expectFresh = [&](const CMessage& message) {
+        for (std::size_t i = 0; i < message.fieldCount(); ++i)
+            expectSameHolder(message.holder(i), *message.type().createHolder(i), message.type().fieldName(i));
+    };
+    const auto fillAndDrop = [&](std::shared_ptr<CMessage> message) {
+        message->fieldHolder<CVHolder<CStringUtf8>>("w03")->set(CStringUtf8("filled in"));
+        message->fieldHolder<CVHolder<int>>("w01")->set(99);
+        message->fieldHolder<CVecHolder<int64>>("w07")->add(1);
+    };
+    std::vector<std::shared_ptr<CMessage>> madeElsewhere;
+    std::thread maker([&] {
+        for (int i = 0; i < 6; ++i)
+            madeElsewhere.push_back(factory.createInstance(kSampleWide));
+    });
+    maker.join();
+    for (auto& message : madeElsewhere)
+        fillAndDrop(std::move(message)); // their memory is kept on this thread
+    for (int round = 0; round < 6; ++round) {
+        auto message = factory.createInstance(kSampleWide);
+        expectFresh(*message);
+        fillAndDrop(std::move(message));
+    }
+}
+
+// The metadata is made only when a message has some; reading an empty set into a message that
+// had one empties it, and either way the message writes back the bytes it read.
+TEST(HolderBlock, MetadataIsMadeOnlyWhenThereIsSome)
+{
+    CMessageFactory factory(0);
+    registerSampleMessageTypes(factory);
+    const auto encoded = [&](bool withMetadata) {
+        auto message = factory.createInstance(kSampleEmpty, nullptr, 5);
+        if (withMetadata)
+            message->metadata().setAttribute(CStringUtf8("route"), CStringUtf8("eu"));
+        COutStream out(677);
+        message->write(out);
+        return std::string(out.bytes());
+    };
+    const std::string with = encoded(true);
+    const std::string without = encoded(false);
+    // Type 2 bytes, id 1 byte, empty deadline, then the metadata count 0.
+    EXPECT_EQ(without.back(), '\0');
+
+    auto target = factory.createInstance(kSampleEmpty);
+    for (const std::string* wire : {&with, &without, &with}) {
+        CInStream in(wire->data() + 2, static_cast<int>(wire->size() - 2), 677);
+        target->read(in);
+        EXPECT_FALSE(in.isFailed());
+        EXPECT_EQ(target->metadata().hasAttribute(CStringUtf8("route")), wire == &with);
+        COutStream out(677);
+        target->write(out);
+        EXPECT_EQ(std::string(out.bytes()), *wire);
+    }
 }
 
 } // namespace
