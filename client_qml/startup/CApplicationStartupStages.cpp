@@ -2,6 +2,9 @@
 // hand-over from the loader window to the main window.
 #include "startup/CApplicationStartup.h"
 
+#include "items/CImageHelper.h"
+#include "items/CImageViewer.h"
+
 #include "startup/ExitCodes.h"
 #include "startup/RootWindowUrl.h"
 #include "startup/StageObjects.h"
@@ -251,6 +254,9 @@ CApplicationStartup::PassEnd CApplicationStartup::finishLoaderStage(int& result)
 void CApplicationStartup::replaceEngine()
 {
     m_context->loaderModel.reset();
+    // The update may have replaced pictures: sizes and images cached by the loader window go.
+    ui::CImageHelper::clearImageSizeCache();
+    ui::CImageViewer::clearCaches();
     m_manager->loadStrings();
     QPointer<QObject> loaderWindow = m_manager->mainWindow();
     m_manager->setMainWindow(nullptr);
