@@ -4,6 +4,7 @@
 
 #include "items/CImageHelper.h"
 #include "items/CImageViewer.h"
+#include "startup/CStartupTableOpener.h"
 
 #include "startup/ExitCodes.h"
 #include "startup/RootWindowUrl.h"
@@ -129,6 +130,14 @@ void CApplicationStartup::beginMainStage()
     VEX_LOG_INFO(startupLog(), "Connecting to " << host.constData() << ":" << std::int64_t(m_switches.serverPort));
     m_manager->startConnecting(CHttpEndpoint(CStringUtf8(host.constData()), m_switches.serverPort, "", "", false,
                                              false, m_switches.serverTls));
+    if (!m_switches.login.isEmpty()) {
+        const QByteArray login = m_switches.login.toUtf8();
+        const QByteArray password = qgetenv("VELMORA_PASSWORD");
+        VEX_LOG_INFO(startupLog(), "Logging in as " << login.constData());
+        m_manager->login(CStringUtf8(login.constData()), CStringUtf8(password.constData()), m_manager->requester());
+    }
+    if (m_switches.openTables > 0)
+        new CStartupTableOpener(*m_manager, m_switches.openTables, m_application.get());
 }
 
 void CApplicationStartup::handOverSavedLogin()

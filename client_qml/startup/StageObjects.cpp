@@ -3,6 +3,7 @@
 #include "appmanager/CQmlAppManager.h"
 #include "clientcore/app/CCoreSimpleAppManager.h"
 #include "formsmanager/CAppFormsManagerHost.h"
+#include "formsmanager/CAppTableFormsHost.h"
 #include "formsmanager/CFormsManagerFlowsLink.h"
 #include "formsmanager/CPokerFormsManager.h"
 #include "loader/CApplicationLoaderFormModel.h"
@@ -21,6 +22,7 @@ namespace {
 struct FormsManagerLinks {
     cc::CQmlAppManager* appManager = nullptr;
     std::unique_ptr<models::CAppFormsManagerHost> host;
+    std::unique_ptr<models::CAppTableFormsHost> tablesHost;
     std::unique_ptr<models::CFormsManagerFlowsLink> flowsLink;
 };
 
@@ -63,6 +65,8 @@ QObject* formsManagerForQml(cc::CQmlAppManager& appManager)
         links.appManager = &appManager;
         links.host = std::make_unique<models::CAppFormsManagerHost>(appManager);
         manager->setHost(links.host.get());
+        links.tablesHost = std::make_unique<models::CAppTableFormsHost>(appManager);
+        manager->setTableFormsHost(links.tablesHost.get());
         links.flowsLink = std::make_unique<models::CFormsManagerFlowsLink>(*manager);
         appManager.setFormsManager(links.flowsLink.get());
     }

@@ -42,6 +42,16 @@ CommandLineSwitches readSwitches(int argc, char** argv)
             switches.softwareRendering = true;
         } else if (std::strcmp(argument, "--tls") == 0) {
             switches.serverTls = true;
+        } else if (std::strcmp(argument, "--login") == 0) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0')
+                switches.error = QStringLiteral("--login needs a user name");
+            else
+                switches.login = QString::fromUtf8(argv[++i]);
+        } else if (std::strcmp(argument, "--open-tables") == 0) {
+            bool ok = false;
+            switches.openTables = i + 1 < argc ? QString::fromUtf8(argv[++i]).toInt(&ok) : 0;
+            if (!ok || switches.openTables < 1 || switches.openTables > 32)
+                switches.error = QStringLiteral("--open-tables needs a number from 1 to 32");
         } else if (std::strcmp(argument, "--server") == 0) {
             if (i + 1 >= argc || !parseServer(QString::fromUtf8(argv[++i]), switches))
                 switches.error = QStringLiteral("--server needs HOST:PORT");

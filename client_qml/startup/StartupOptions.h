@@ -27,6 +27,8 @@ struct CommandLineSwitches {
     QString serverHost;            // --server HOST:PORT: the lobby to connect to
     int serverPort = 0;
     bool serverTls = false;        // --tls: TLS to that server (plain sockets otherwise)
+    QString login;                 // --login USER: logs in (password from VELMORA_PASSWORD, never the command line)
+    int openTables = 0;            // --open-tables N: opens the lobby's first N cash tables and tiles them
     QString error;                 // a malformed switch
 };
 

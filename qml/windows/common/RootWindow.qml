@@ -19,6 +19,20 @@ Window {
 
         property QtObject model: null
 
+        // The form factory of the forms manager: one function per kind of window it opens.
+        function createTableWindow() {
+            var component = Qt.createComponent("TableWindow.qml")
+            if (component.status !== Component.Ready) {
+                console.warn("Table window:", component.errorString())
+                return null
+            }
+            // Parented to the main form, so the engine keeps the window while it is open.
+            return component.createObject(mainForm)
+        }
+        function createClassicTableForm() { return createTableWindow() }
+        function createRummyTableForm() { return createTableWindow() }
+        function createChineseTableForm() { return createTableWindow() }
+
         objectName: "mainForm"
         anchors.fill: parent
 

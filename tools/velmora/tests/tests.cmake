@@ -58,6 +58,9 @@ add_test(NAME velmora_start_window_and_quit
 add_test(NAME velmora_update_stage_asks_to_retry
          COMMAND ${XVFB_RUN} -a -s "-screen 0 1600x1000x24" bash ${run_script} update-asks
                  $<TARGET_FILE:velmora-startup-check> --test-resources ${CMAKE_CURRENT_BINARY_DIR}/startup-auto-update.rcc)
+add_test(NAME velmora_two_tables_tiled
+         COMMAND ${XVFB_RUN} -a -s "-screen 0 1600x1000x24" bash ${CMAKE_CURRENT_LIST_DIR}/tables-tiled.sh
+                 $<TARGET_FILE:velmora> $<TARGET_FILE:velmora-testserver> ${CMAKE_CURRENT_BINARY_DIR}/two-tables.xwd)
 add_test(NAME velmora_startup_trace
          COMMAND ${XVFB_RUN} -a -s "-screen 0 1600x1000x24" bash ${run_script} trace $<TARGET_FILE:velmora>)
 # name | expected status | resources | a text the output must hold | extra arguments
