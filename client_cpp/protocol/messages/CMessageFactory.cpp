@@ -74,7 +74,8 @@ struct FreedMessagesCloser {
         for (int i = 0; i < FreedMessages::kKept; ++i) {
             if (t_freed.memory[i]) {
                 markReused(t_freed.memory[i], t_freed.bytes[i]);
-                ::operator delete(t_freed.memory[i], t_freed.bytes[i]);
+                // Unsized: clang leaves sized deallocation off unless asked.
+                ::operator delete(t_freed.memory[i]);
             }
             t_freed.memory[i] = nullptr;
         }
@@ -107,7 +108,7 @@ void freeMessage(void* memory, std::size_t bytes) noexcept
             }
         }
     }
-    ::operator delete(memory, bytes);
+    ::operator delete(memory);
 }
 
 // Gives the shared pointer's record of a message `extra` more bytes, aligned for new[], and
