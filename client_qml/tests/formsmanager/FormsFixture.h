@@ -3,12 +3,10 @@
 // What every forms-manager test stands on: a manager of its own with a recording host and
 // recording window calls, and the QML test main form inside an offscreen window.
 #ifndef Q_MOC_RUN
+#include "FakeFormsCore.h"
 // moc cannot parse the standard concepts the data model pulls in, and needs nothing of it.
 #ifndef Q_MOC_RUN
-#include "cdm/engine/CClientDataModel.h"
 #include "cdm/notifications/CNotification.h"
-#include "clientcore/services/notifications/CNotificationPumpBase.h"
-#include "protocol/messages/CMessageFactory.h"
 #endif
 #include "protocol/records/CTableInfo.h"
 #endif
@@ -28,23 +26,9 @@ namespace formstest {
 
 using Poker::models::CPokerFormsManager;
 
-struct FakeCore : Poker::models::IFormModelContext {
-    // The data model without a worker thread: nothing runs behind the tests' back.
-    Poker::cdm::CClientDataModel model{Poker::CMessageFactory::instance(), []{
-        Poker::cdm::CClientDataModel::Options options;
-        options.startWorker = false;
-        return options;
-    }()};
-    Poker::cc::CNotificationPumpBase pump{&model, false};
-
-    FakeCore() { setInstance(this); }
-    ~FakeCore() override { setInstance(nullptr); }
-    Poker::cdm::CClientDataModel* dataModel() override { return &model; }
-    Poker::cc::CNotificationPumpBase* notificationPump() override { return &pump; }
-    bool isLobbyConnected() const override { return true; }
-    bool isAuthorized() const override { return true; }
-    bool isLoginRefused() const override { return false; }
-    bool hasCredentials() const override { return true; }
+// The application core with its session up.
+struct FakeCore : testsupport::FakeFormsCore {
+    FakeCore() : FakeFormsCore(true) {}
 };
 
 // Records what the manager asks of the application, in one ordered log.

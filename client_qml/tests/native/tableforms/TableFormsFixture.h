@@ -2,12 +2,10 @@
 
 // A forms manager over a QML form factory (a main form whose create<Name> functions make small
 // forms that record what is done to them) and a scripted application behind it.
+#include "../../formsmanager/FakeFormsCore.h"
 // moc cannot parse the standard concepts the data model pulls in, and needs nothing of it.
 #ifndef Q_MOC_RUN
-#include "cdm/engine/CClientDataModel.h"
 #include "cdm/notifications/CNotification.h"
-#include "clientcore/services/notifications/CNotificationPumpBase.h"
-#include "protocol/messages/CMessageFactory.h"
 #endif
 #include "forms/IFormModelContext.h"
 #include "formsmanager/CPokerFormsManager.h"
@@ -32,24 +30,9 @@ namespace tableforms {
 // Runs the event loop until the condition holds or the time is up; answers the condition.
 bool waitUntil(const std::function<bool()>& condition, int ms);
 
-// The application core as far as the manager's notification sink needs it.
-struct FakeCore : Poker::models::IFormModelContext {
-    // The data model without a worker thread: nothing runs behind the tests' back.
-    Poker::cdm::CClientDataModel model{Poker::CMessageFactory::instance(), []{
-        Poker::cdm::CClientDataModel::Options options;
-        options.startWorker = false;
-        return options;
-    }()};
-    Poker::cc::CNotificationPumpBase pump{&model, false};
-
-    FakeCore() { setInstance(this); }
-    ~FakeCore() override { setInstance(nullptr); }
-    Poker::cdm::CClientDataModel* dataModel() override { return &model; }
-    Poker::cc::CNotificationPumpBase* notificationPump() override { return &pump; }
-    bool isLobbyConnected() const override { return false; }
-    bool isAuthorized() const override { return false; }
-    bool isLoginRefused() const override { return false; }
-    bool hasCredentials() const override { return false; }
+// The application core with its session down: the manager sees no player.
+struct FakeCore : testsupport::FakeFormsCore {
+    FakeCore() : FakeFormsCore(false) {}
 };
 
 // A table form model: the seat the player holds and the hand a replay plays.
