@@ -125,7 +125,8 @@ bool holdsUnreservedSeat(const CClientGameStateBase& state, std::uint64_t seat)
 template <class State> void applyReceived(CClientDataModel& model, const CMessage& message)
 {
     std::unique_ptr<CClientGameStateBase> state = field::record<State>(message, "gameState").clone();
-    const std::vector<CAnimationEvent> events = field::list<CAnimationEvent>(message, "events");
+    // The message outlives the call: its events are read where they are.
+    const std::vector<CAnimationEvent>& events = field::list<CAnimationEvent>(message, "events");
     model.applyGameState(*state, events);
 }
 

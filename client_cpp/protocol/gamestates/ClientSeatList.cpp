@@ -1,47 +1,139 @@
 #include "protocol/gamestates/ClientSeatList.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace Poker {
 
 namespace {
 
-// The instances every list shares: a seat that holds nothing, and the same seat received
-// as unchanged (its player id is the mark). Lists hold them without a control block (an
-// aliasing pointer, use_count() 0), so filling, copying and dropping them counts nothing;
-// own() copies them before any change, so they are never written.
-CClientSeat* emptySeat()
+// The nodes every list shares: a seat that holds nothing, and the same seat received as
+// unchanged (its player id is the mark). Their count stays 0, so filling, copying and
+// dropping them counts nothing; own() copies them before any change, so they are never
+// written.
+template <class Node>
+Node* makeSharedNode(std::uint64_t playerId)
 {
-    static CClientSeat seat;
-    return &seat;
+    auto* n = new Node; // lives as long as the program: lists may outlive any static
+    n->refs.store(0, std::memory_order_relaxed);
+    n->seat.m_playerId = playerId;
+    return n;
 }
 
-CClientSeat* unchangedEmptySeat()
-{
-    static CClientSeat seat = [] {
-        CClientSeat s;
-        s.m_playerId = CClientSeat::kUnchangedPlayerId;
-        return s;
-    }();
-    return &seat;
-}
+// The recycled nodes of one thread. A node dropped after the thread's pool is gone (static
+// states destroyed at exit) is deleted at once.
+template <class Node>
+struct NodePool {
+    static constexpr std::size_t kMaxKept = 64;
+    std::vector<Node*> kept;
+    NodePool()
+    {
+        try {
+            kept.reserve(kMaxKept);
+        } catch (...) { // short of memory: nothing is kept, nodes are deleted when dropped
+        }
+    }
+    ~NodePool()
+    {
+        for (Node* n : kept)
+            delete n;
+        kept.clear();
+        gone = true;
+    }
+    static thread_local bool gone;
+};
+template <class Node>
+thread_local bool NodePool<Node>::gone = false;
 
-std::shared_ptr<CClientSeat> uncounted(CClientSeat* seat)
+template <class Node>
+NodePool<Node>& pool()
 {
-    return std::shared_ptr<CClientSeat>(std::shared_ptr<CClientSeat>(), seat);
+    thread_local NodePool<Node> p;
+    return p;
 }
 
 } // namespace
 
-ClientSeatList::ClientSeatList(std::size_t count) : m_slots(count, uncounted(emptySeat())) {}
+ClientSeatList::Node* ClientSeatList::emptyNode()
+{
+    static Node* const node = makeSharedNode<Node>(0);
+    return node;
+}
+
+ClientSeatList::Node* ClientSeatList::unchangedNode()
+{
+    static Node* const node = makeSharedNode<Node>(CClientSeat::kUnchangedPlayerId);
+    return node;
+}
+
+void ClientSeatList::Slots::resize(std::size_t count, const Slot& fill)
+{
+    if (count > kInline) {
+        if (m_size <= kInline) {
+            m_heap.reserve(count);
+            for (std::size_t i = 0; i < m_size; ++i)
+                m_heap.push_back(std::move(m_inline[i]));
+        }
+        m_heap.resize(count, fill);
+    } else if (m_size > kInline) {
+        for (std::size_t i = 0; i < count; ++i)
+            m_inline[i] = std::move(m_heap[i]);
+        m_heap = {};
+    } else {
+        for (std::size_t i = count; i < m_size; ++i)
+            m_inline[i] = Slot();
+        for (std::size_t i = m_size; i < count; ++i)
+            m_inline[i] = fill;
+    }
+    m_size = count;
+}
+
+ClientSeatList::ClientSeatList(std::size_t count)
+{
+    resize(count);
+}
 
 void ClientSeatList::resize(std::size_t count)
 {
-    m_slots.resize(count, uncounted(emptySeat()));
+    m_slots.resize(count, Slot(emptyNode()));
+}
+
+ClientSeatList::Node* ClientSeatList::takeNode(const CClientSeat& from)
+{
+    std::unique_ptr<Node> node;
+    if (!NodePool<Node>::gone) {
+        auto& kept = pool<Node>().kept;
+        if (!kept.empty()) {
+            node.reset(kept.back());
+            kept.pop_back();
+            node->refs.store(1, std::memory_order_relaxed);
+        }
+    }
+    if (!node)
+        node = std::make_unique<Node>();
+    // Assignment keeps the buffers of the seat the node held (cards, long texts), where a
+    // new seat would allocate them again.
+    node->seat = from;
+    return node.release();
+}
+
+void ClientSeatList::recycle(Node* node) noexcept
+{
+    if (!NodePool<Node>::gone) {
+        auto& kept = pool<Node>().kept;
+        if (kept.size() < std::min(kept.capacity(), NodePool<Node>::kMaxKept)) {
+            kept.push_back(node); // within the reserved capacity: never throws
+            return;
+        }
+    }
+    delete node;
 }
 
 CClientSeat& ClientSeatList::copyForWrite(Slot& slot)
 {
     // Shared with another list, or one of the uncounted shared instances.
-    slot = slot.get() == emptySeat() ? std::make_shared<CClientSeat>() : std::make_shared<CClientSeat>(*slot);
+    slot = Slot(takeNode(*slot));
     return *slot;
 }
 
@@ -49,9 +141,11 @@ void ClientSeatList::readSeat(std::size_t index, CInStream& in)
 {
     Slot& slot = m_slots[index];
     const std::uint8_t status = CClientSeat::readStatus(in);
-    const bool wasEmpty = slot.get() == emptySeat() || slot.get() == unchangedEmptySeat();
+    Node* const empty = emptyNode();
+    Node* const unchanged = unchangedNode();
+    const bool wasEmpty = slot.node() == empty || slot.node() == unchanged;
     if (wasEmpty && status != CClientSeat::kComplete) {
-        slot = uncounted(status == CClientSeat::kEmpty ? emptySeat() : unchangedEmptySeat());
+        slot = Slot(status == CClientSeat::kEmpty ? empty : unchanged);
         return;
     }
     own(slot).readAfterStatus(status, in);

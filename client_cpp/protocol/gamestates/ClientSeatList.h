@@ -2,10 +2,13 @@
 
 #include "protocol/gamestates/CClientSeat.h"
 
+#include <array>
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
-#include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Poker {
@@ -18,13 +21,95 @@ namespace Poker {
 // As with any shared container, a reference taken through a non-const access is the state's
 // own seat only until the state is copied; take it again after a copy.
 class ClientSeatList {
-    using Slot = std::shared_ptr<CClientSeat>;
-    using Slots = std::vector<Slot>;
+    // A seat and the number of lists holding it. The shared instances (empty seats) have a
+    // count of 0 and are never counted or released.
+    struct Node {
+        std::atomic<std::uint32_t> refs{1};
+        CClientSeat seat;
+    };
+    // One list's hold on a node: copying it counts, dropping the last hold recycles the node.
+    class Slot {
+    public:
+        Slot() noexcept = default;
+        explicit Slot(Node* node) noexcept : m_node(node) {}
+        Slot(const Slot& other) noexcept : m_node(other.m_node) { retain(); }
+        Slot(Slot&& other) noexcept : m_node(std::exchange(other.m_node, nullptr)) {}
+        Slot& operator=(const Slot& other) noexcept
+        {
+            if (m_node != other.m_node) {
+                Slot copy(other);
+                std::swap(m_node, copy.m_node);
+            }
+            return *this;
+        }
+        Slot& operator=(Slot&& other) noexcept
+        {
+            std::swap(m_node, other.m_node);
+            return *this;
+        }
+        ~Slot() { release(); }
+
+        CClientSeat& operator*() const noexcept { return m_node->seat; }
+        Node* node() const noexcept { return m_node; }
+        // Held by this list alone (a shared instance never is).
+        bool unique() const noexcept { return m_node->refs.load(std::memory_order_acquire) == 1; }
+
+    private:
+        void retain() const noexcept
+        {
+            if (m_node != nullptr && m_node->refs.load(std::memory_order_relaxed) != 0)
+                m_node->refs.fetch_add(1, std::memory_order_relaxed);
+        }
+        void release() noexcept
+        {
+            if (m_node != nullptr && m_node->refs.load(std::memory_order_relaxed) != 0 &&
+                m_node->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+                recycle(m_node);
+        }
+
+        Node* m_node = nullptr;
+    };
+    // The slots. Up to kInline of them live in the list itself (a table has at most ten
+    // seats), so copying a state allocates nothing for its seats; more go to the heap.
+    class Slots {
+    public:
+        static constexpr std::size_t kInline = 10;
+        Slots() = default;
+        Slots(const Slots&) = default;
+        Slots(Slots&& other) noexcept
+            : m_size(std::exchange(other.m_size, 0)), m_inline(std::move(other.m_inline)), m_heap(std::move(other.m_heap))
+        {
+        }
+        Slots& operator=(const Slots&) = default;
+        Slots& operator=(Slots&& other) noexcept
+        {
+            m_inline = std::move(other.m_inline);
+            m_heap = std::move(other.m_heap);
+            m_size = std::exchange(other.m_size, 0);
+            return *this;
+        }
+
+        std::size_t size() const noexcept { return m_size; }
+        bool empty() const noexcept { return m_size == 0; }
+        Slot* begin() noexcept { return m_size <= kInline ? m_inline.data() : m_heap.data(); }
+        const Slot* begin() const noexcept { return m_size <= kInline ? m_inline.data() : m_heap.data(); }
+        Slot* end() noexcept { return begin() + m_size; }
+        const Slot* end() const noexcept { return begin() + m_size; }
+        Slot& operator[](std::size_t i) noexcept { return begin()[i]; }
+        const Slot& operator[](std::size_t i) const noexcept { return begin()[i]; }
+        // New slots hold `fill`.
+        void resize(std::size_t count, const Slot& fill);
+
+    private:
+        std::size_t m_size = 0;
+        std::array<Slot, kInline> m_inline;
+        std::vector<Slot> m_heap;
+    };
 
 public:
     template <bool Const>
     class Iterator {
-        using Base = std::conditional_t<Const, Slots::const_iterator, Slots::iterator>;
+        using Base = std::conditional_t<Const, const Slot*, Slot*>;
 
     public:
         using iterator_category = std::forward_iterator_tag;
@@ -70,13 +155,13 @@ public:
     bool empty() const noexcept { return m_slots.empty(); }
     // New seats are empty.
     void resize(std::size_t count);
-    void clear() noexcept { m_slots.clear(); }
+    void clear() { resize(0); }
 
     const CClientSeat& operator[](std::size_t index) const noexcept { return *m_slots[index]; }
     CClientSeat& operator[](std::size_t index) { return own(m_slots[index]); }
 
-    const_iterator begin() const { return const_iterator(m_slots.cbegin()); }
-    const_iterator end() const { return const_iterator(m_slots.cend()); }
+    const_iterator begin() const { return const_iterator(m_slots.begin()); }
+    const_iterator end() const { return const_iterator(m_slots.end()); }
     iterator begin() { return iterator(m_slots.begin()); }
     iterator end() { return iterator(m_slots.end()); }
 
@@ -94,8 +179,14 @@ public:
 private:
     // The seat behind a slot, copied first when another list shares it. A seat the list
     // already owns alone (the common case while a hand is replayed) costs one test.
-    static CClientSeat& own(Slot& slot) { return slot.use_count() == 1 ? *slot : copyForWrite(slot); }
+    static CClientSeat& own(Slot& slot) { return slot.unique() ? *slot : copyForWrite(slot); }
     static CClientSeat& copyForWrite(Slot& slot);
+    // Seats of a hand come and go by the hundred: a node no list holds keeps its seat (and
+    // the seat its buffers) for the next seat of the same thread, up to a bound.
+    static Node* takeNode(const CClientSeat& from);
+    static Node* emptyNode();
+    static Node* unchangedNode();
+    static void recycle(Node* node) noexcept;
 
     Slots m_slots;
 };

@@ -1,9 +1,33 @@
 // Decoding and replaying one 9-seat hold'em hand: about 40 game-state messages, each
 // decoded, completed from the stored state (unchanged seats) and replayed event by event on
-// a copy of the stored state, as the data model does.
+// a copy of the stored state, as the data model does. The "allocs" counter is the number of
+// heap allocations per hand, counted by the replaced global operator new below.
 #include "protocol/tests/gamestates/HoldemHandScript.h"
 
 #include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<std::uint64_t> g_allocations{0};
+
+void* countedAllocation(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+} // namespace
+
+void* operator new(std::size_t size) { return countedAllocation(size); }
+void* operator new[](std::size_t size) { return countedAllocation(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace Poker;
 
@@ -13,7 +37,9 @@ void BM_DecodeAndReplayHoldemHand(benchmark::State& state)
 {
     const std::vector<std::string> hand = test::holdemHand();
     std::size_t events = 0;
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
+        const std::uint64_t before = g_allocations.load(std::memory_order_relaxed);
         CClientGameState stored(test::kSeats);
         events = 0;
         for (const std::string& message : hand) {
@@ -32,9 +58,11 @@ void BM_DecodeAndReplayHoldemHand(benchmark::State& state)
             stored = std::move(target);
         }
         benchmark::DoNotOptimize(stored);
+        allocations = g_allocations.load(std::memory_order_relaxed) - before;
     }
     state.counters["messages"] = static_cast<double>(hand.size());
     state.counters["events"] = static_cast<double>(events);
+    state.counters["allocs"] = static_cast<double>(allocations);
 }
 BENCHMARK(BM_DecodeAndReplayHoldemHand)->Unit(benchmark::kMicrosecond);
 

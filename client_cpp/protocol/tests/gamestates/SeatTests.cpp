@@ -2,10 +2,14 @@
 #include "protocol/tests/gamestates/GameStateFixtures.h"
 
 #include "protocol/gamestates/CClientSeat.h"
+#include "protocol/gamestates/ClientSeatList.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
+#include <utility>
+#include <vector>
 
 using namespace Poker;
 using test::bytesOf;
@@ -214,6 +218,85 @@ TEST(Seat, Equality)
     EXPECT_FALSE(a == b);
     a.m_winChance = std::nanf("");
     EXPECT_FALSE(a == a);
+}
+
+// A seat list keeps the seats it drops for the next ones: a seat read afresh must hold
+// nothing of what its storage held before (texts of lower rows, attributes, discarded cards).
+TEST(SeatList, ASeatReadAfreshHoldsNothingOfARecycledSeat)
+{
+    const std::string bytes = bytesOf(test::seatWithPlayer(5, "dave", 700), 676);
+    const CClientSeat expected = readBack<CClientSeat>(bytes, 676);
+    for (int round = 0; round < 2; ++round) {
+        {
+            ClientSeatList rich(3);
+            for (auto& s : rich)
+                s = fullSeat();
+            ClientSeatList copy = rich;
+            copy[1].addCash(1);
+        }
+        ClientSeatList read(3);
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            CInStream in(bytes.data(), static_cast<int>(bytes.size()), 676);
+            read.readSeat(i, in);
+            const CClientSeat& seat = std::as_const(read)[i];
+            EXPECT_TRUE(seat == expected) << round << ' ' << i;
+            EXPECT_EQ(seat.toString(676), expected.toString(676));
+            EXPECT_TRUE(seat.attributesEmpty());
+            EXPECT_EQ(seat.m_discardedCards.size(), 0u);
+        }
+    }
+}
+
+TEST(SeatList, GrowsPastTheInlineRoomAndBackKeepingItsSeats)
+{
+    ClientSeatList seats(3);
+    for (std::size_t i = 0; i < 3; ++i)
+        seats[i].m_cashAmount = static_cast<Funds>(i + 1);
+    seats.resize(12);
+    seats[11].m_cashAmount = 11;
+    ClientSeatList copy = seats;
+    copy[0].m_cashAmount = 98;
+    copy[11].m_cashAmount = 99;
+    const auto cash = [](const ClientSeatList& list) {
+        std::vector<Funds> out;
+        for (const CClientSeat& s : list)
+            out.push_back(s.m_cashAmount);
+        return out;
+    };
+    EXPECT_EQ(cash(seats), (std::vector<Funds>{1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 11}));
+    EXPECT_EQ(cash(copy), (std::vector<Funds>{98, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 99}));
+    seats.resize(2);
+    EXPECT_EQ(cash(seats), (std::vector<Funds>{1, 2}));
+    seats.resize(12);
+    EXPECT_EQ(cash(seats), (std::vector<Funds>{1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(std::as_const(seats)[11].isEmpty());
+    // A list moved from is empty and usable.
+    ClientSeatList moved = std::move(copy);
+    EXPECT_TRUE(copy.empty());
+    EXPECT_EQ(std::as_const(moved)[11].m_cashAmount, 99);
+    copy.resize(1);
+    EXPECT_TRUE(std::as_const(copy)[0].isEmpty());
+}
+
+// States sharing seats are changed and dropped on two threads at once; every seat is
+// released exactly once (the sanitizer builds see a double release or a race).
+TEST(SeatList, CopiesDroppedOnTwoThreadsReleaseEachSeatOnce)
+{
+    const CClientGameState stored = test::midHandPokerState();
+    std::vector<CClientGameState> copies(16, stored);
+    const auto work = [&copies](std::size_t first) {
+        for (std::size_t i = first; i < copies.size(); i += 2) {
+            copies[i].m_seats[1].addCash(1);
+            copies[i] = CClientGameState();
+        }
+    };
+    std::thread other(work, 0);
+    work(1);
+    other.join();
+    CClientGameState again = stored;
+    again.m_seats[0].addCash(1);
+    EXPECT_TRUE(stored.equals(test::midHandPokerState()));
+    EXPECT_EQ(std::as_const(again.m_seats)[0].m_cashAmount, std::as_const(stored.m_seats)[0].m_cashAmount + 1);
 }
 
 } // namespace
