@@ -133,20 +133,22 @@ bool runUntil(const std::vector<Player*>& players, const std::function<bool()>& 
     return false;
 }
 
+// Logs the player in, opens Trio, then seats the players and deals (defined below).
+void openAndDeal(CTestServer& server, Player& p, const std::function<void(practice::CPracticeTable&)>& seat);
+
 TEST(PracticeEndToEnd, AnAllInHandIsStoredAndPlaysBackToTheSameEnd)
 {
     CTestServer server;
     const std::uint16_t port = server.start(practiceServer(0, 60000));
-    // alice (button, short) and bob seated and dealt: alice A-A all in for 40, bob K-K calls.
-    server.withPractice([](CPracticeService& service) {
-        practice::CPracticeTable& table = *service.lobby().find(kTrio);
+    // alice (button, short) and bob seated and dealt once alice watches the table: alice A-A all in
+    // for 40, bob K-K calls. Dealt at once: the lobby's clock may have found the table empty first and
+    // would then wait the pause between hands.
+    Player alice(port, "alice");
+    openAndDeal(server, alice, [](practice::CPracticeTable& table) {
         table.sit(0, 1001, "alice", 40, false);
         table.sit(1, 1002, "bob", 200, false);
         table.presetDeck({45, 48, 44, 49, 3, 22, 31, 38, 7, 10, 15, 1});
     });
-    Player alice(port, "alice");
-    ASSERT_TRUE(runUntil({&alice}, [&] { return alice.ready(); }));
-    alice.model->requestSelectTable(kTrio, 0, {}, &alice);
     ASSERT_TRUE(runUntil({&alice}, [&] { return alice.myTurn(); }));
     alice.model->requestPlayAction(kTrio, 0, kActionAllIn, 0, {}, &alice);
     ASSERT_TRUE(runUntil({&alice}, [&] { return alice.last() && alice.last()->m_activeIdx == 1; }));
