@@ -3,6 +3,8 @@
 #include "protocol/serialization/CHolder.h"
 
 #include <algorithm>
+#include <bit>
+#include <span>
 
 namespace Poker {
 
@@ -28,13 +30,20 @@ void setWordAt(std::byte* block, std::size_t offset, std::uintptr_t word) noexce
     std::memcpy(block + offset, &word, kWord);
 }
 
+// Layout numbers: a layout that dies and another made at its address must not pass for it.
+std::atomic<std::uint64_t> g_lastLayoutSerial{0};
+
 } // namespace
 
 CHolderLayout::CHolderLayout(const std::vector<PlacedHolder>& placements)
     : m_where(placements.size(), 0)
+    , m_copiedByField(placements.size(), kNotCopied)
+    , m_copiedBits((placements.size() + 63) / 64, 0)
+    , m_maskWords((placements.size() + 63) / 64)
+    , m_serial(g_lastLayoutSerial.fetch_add(1, std::memory_order_relaxed) + 1)
 {
     m_inits.reserve(placements.size());
-    std::size_t offset = 0;
+    std::size_t offset = sizeof(std::uint64_t) * (1 + m_maskWords); // the header
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const PlacedHolder& placed = placements[i];
         m_inits.push_back(placed.init);
@@ -45,6 +54,7 @@ CHolderLayout::CHolderLayout(const std::vector<PlacedHolder>& placements)
             offset += sizeof(CHolder*);
         }
     }
+    m_headerBytes = offset;
     std::vector<Group> groups;
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const HolderClass* holderClass = placements[i].holderClass;
@@ -134,19 +144,33 @@ void CHolderLayout::prepareImage(const std::vector<Group>& groups)
             for (const std::uint32_t at : moved)
                 setWordAt(m_image.get(), at, wordAt(first.block.get(), at) - firstBase);
             m_moved.insert(m_moved.end(), moved.begin(), moved.end());
-            ++m_copiedFields;
+            m_copied.push_back({field.index, field.offset, static_cast<std::uint32_t>(group.holderClass->size), 0, 0,
+                                group.destroy});
         }
     }
     std::sort(m_moved.begin(), m_moved.end());
-    for (const std::vector<Group>* part : {&m_copiedGroups, &m_builtGroups}) {
-        for (const Group& group : *part) {
-            if (group.destroy)
-                m_releasedGroups.push_back(group);
-        }
+    std::sort(m_copied.begin(), m_copied.end(), [](const CopiedField& a, const CopiedField& b) { return a.field < b.field; });
+    for (std::size_t i = 0; i < m_copied.size(); ++i) {
+        CopiedField& copied = m_copied[i];
+        // Holders do not overlap: the moved words of one are a run of the sorted list.
+        const auto first = std::lower_bound(m_moved.begin(), m_moved.end(), copied.offset);
+        const auto end = std::lower_bound(first, m_moved.end(), copied.offset + copied.bytes);
+        copied.firstMoved = static_cast<std::uint32_t>(first - m_moved.begin());
+        copied.movedCount = static_cast<std::uint32_t>(end - first);
+        m_copiedByField[copied.field] = static_cast<std::uint32_t>(i);
+        m_copiedBits[copied.field / 64] |= std::uint64_t{1} << (copied.field % 64);
+    }
+    for (const Group& group : m_copiedGroups) {
+        if (group.destroy)
+            m_copiedReleased.push_back(group);
+    }
+    for (const Group& group : m_builtGroups) {
+        if (group.destroy)
+            m_builtReleased.push_back(group);
     }
 }
 
-void CHolderLayout::build(std::byte* block, std::size_t blockBytes, Maker makeOther, const void* context) const
+void CHolderLayout::copyImage(std::byte* block) const noexcept
 {
     std::memcpy(block, m_image.get(), m_otherStart);
     // The moved words are read from the image, not from the fresh copy: no load waits for
@@ -154,6 +178,76 @@ void CHolderLayout::build(std::byte* block, std::size_t blockBytes, Maker makeOt
     const auto base = reinterpret_cast<std::uintptr_t>(block);
     for (const std::uint32_t at : m_moved)
         setWordAt(block, at, wordAt(m_image.get(), at) + base);
+}
+
+template <class Visit>
+void CHolderLayout::forEachChanged(const std::uint64_t* words, Visit visit) const
+{
+    for (std::size_t w = 0; w < m_maskWords; ++w) {
+        for (std::uint64_t bits = words[w] & m_copiedBits[w]; bits != 0; bits &= bits - 1) {
+            const std::size_t field = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+            visit(m_copied[m_copiedByField[field]]);
+        }
+    }
+}
+
+bool CHolderLayout::allCopiedChanged(const std::uint64_t* words) const noexcept
+{
+    for (std::size_t w = 0; w < m_maskWords; ++w) {
+        if ((words[w] & m_copiedBits[w]) != m_copiedBits[w])
+            return false;
+    }
+    return true;
+}
+
+void CHolderLayout::restoreChanged(std::byte* block) const noexcept
+{
+    const std::uint64_t* words = changedWords(block);
+    if (allCopiedChanged(words)) {
+        copyImage(block); // one copy beats many small ones
+        return;
+    }
+    const auto base = reinterpret_cast<std::uintptr_t>(block);
+    forEachChanged(words, [&](const CopiedField& copied) {
+        std::memcpy(block + copied.offset, m_image.get() + copied.offset, copied.bytes);
+        const std::uint32_t* moved = m_moved.data() + copied.firstMoved;
+        for (std::uint32_t k = 0; k < copied.movedCount; ++k)
+            setWordAt(block, moved[k], wordAt(m_image.get(), moved[k]) + base);
+    });
+    // The header starts clear and the makers' pointers empty, as in the image.
+    std::memcpy(block, m_image.get(), m_headerBytes);
+}
+
+void CHolderLayout::releaseChanged(std::byte* block) const noexcept
+{
+    const std::uint64_t* words = changedWords(block);
+    if (allCopiedChanged(words)) {
+        destroyGroups(m_copiedReleased, block, m_copiedReleased.size()); // one loop per class
+        return;
+    }
+    forEachChanged(words, [&](const CopiedField& copied) {
+        if (copied.destroy) {
+            const PlacedField placed{copied.field, copied.offset};
+            copied.destroy(block, std::span<const PlacedField>(&placed, 1));
+        }
+    });
+}
+
+void CHolderLayout::markAllChanged(std::byte* block) const noexcept
+{
+    std::uint64_t* words = changedWords(block);
+    for (std::size_t w = 0; w < m_maskWords; ++w)
+        std::atomic_ref<std::uint64_t>(words[w]).store(~std::uint64_t{0}, std::memory_order_relaxed);
+}
+
+void CHolderLayout::build(std::byte* block, std::size_t blockBytes, bool reused, Maker makeOther,
+                          const void* context) const
+{
+    // Only a block that this layout released holds its unchanged holders as the image has them.
+    if (reused && *releasedBy(block) == m_serial)
+        restoreChanged(block);
+    else
+        copyImage(block);
     try {
         constructGroups(m_builtGroups, block, m_inits.data());
     } catch (...) {
@@ -180,10 +274,11 @@ void CHolderLayout::build(std::byte* block, std::size_t blockBytes, Maker makeOt
 
 void CHolderLayout::release(std::byte* block) const noexcept
 {
-    for (const Group& group : m_releasedGroups)
-        group.destroy(block, group.fields);
+    releaseChanged(block); // the changed bits stay: a reuse of the block copies just those
+    destroyGroups(m_builtReleased, block, m_builtReleased.size());
     for (const std::uint32_t field : m_others)
         delete holderAt(block, m_where[field]); // its own operator delete knows whether it sits in the block
+    *releasedBy(block) = m_serial;
 }
 
 } // namespace Poker

@@ -61,7 +61,7 @@ CMessage::CMessage(const CMessageTypeInfo* type, std::shared_ptr<IMessageOrigin>
     const std::size_t bytes = m_type->holderLayout().blockSize();
     if (bytes != 0) {
         m_ownBlock = std::make_unique_for_overwrite<std::byte[]>(bytes);
-        createHolders(m_ownBlock.get(), bytes); // last: a failure after it would leave its holders unreleased
+        createHolders(m_ownBlock.get(), bytes, false); // last: a failure after it would leave its holders unreleased
     }
 }
 
@@ -77,7 +77,7 @@ CMessage::CMessage(HolderBlock block, const CMessageTypeInfo* type, std::shared_
             m_metadata = std::make_unique<CAttributesInfo>(*parent->m_metadata);
     }
     if (block.bytes != 0)
-        createHolders(*block.place, block.bytes); // last, as above
+        createHolders(*block.place, block.bytes, block.reused && *block.reused); // last, as above
 }
 
 CMessage::~CMessage()
@@ -86,13 +86,13 @@ CMessage::~CMessage()
         m_type->holderLayout().release(m_block);
 }
 
-void CMessage::createHolders(std::byte* block, std::size_t bytes)
+void CMessage::createHolders(std::byte* block, std::size_t bytes, bool reused)
 {
     const CHolderLayout& layout = m_type->holderLayout();
     const auto makeOther = [](const void* type, std::size_t field) {
         return static_cast<const CMessageTypeInfo*>(type)->createHolder(field);
     };
-    layout.build(block, bytes, makeOther, m_type);
+    layout.build(block, bytes, reused, makeOther, m_type);
     m_block = block;
     m_where = layout.places();
     m_fieldCount = layout.fieldCount();
@@ -178,6 +178,8 @@ void CMessage::readBody(CInStream& in)
         if (in.atLeast(kMetadataVersion))
             readMetadata(in);
     }
+    if (m_block)
+        m_type->holderLayout().markAllChanged(m_block);
     for (std::size_t i = 0; i < m_fieldCount; ++i) {
         try {
             fieldAt(i)->read(in);

@@ -28,10 +28,12 @@ public:
     // The holders' block, given by whoever allocates the message: `*place` holds `bytes`
     // (type->holderLayout().blockSize() when it was read) aligned for new[], valid from the
     // constructor's start until after the destructor. The factory puts it right behind the
-    // message in the message's own allocation.
+    // message in the message's own allocation. `*reused` (when given) tells that the block held
+    // a message before, whose holders it may keep.
     struct HolderBlock {
         std::byte* const* place;
         std::size_t bytes;
+        const bool* reused = nullptr;
     };
     // With a parent, the message copies its deadline and metadata.
     CMessage(HolderBlock block, const CMessageTypeInfo* type, std::shared_ptr<IMessageOrigin> origin, uint64 id,
@@ -75,9 +77,10 @@ public:
     CAttributesInfo& metadata();
 
     std::size_t fieldCount() const noexcept { return m_fieldCount; }
-    // A read-only message gives read-only holders.
+    // A read-only message gives read-only holders. Holders handed out for change are noted, so
+    // that the message's end and the next message in its memory deal only with those.
     const CHolder& holder(std::size_t index) const noexcept { return *fieldAt(index); }
-    CHolder& holder(std::size_t index) noexcept { return *fieldAt(index); }
+    CHolder& holder(std::size_t index) noexcept { return *changeableAt(index); }
     // Puts another holder in a field's place (the same kind of holder, for the field's type).
     // The holder it replaces is released with the message.
     void replaceHolder(std::size_t index, std::unique_ptr<CHolder> holder);
@@ -92,7 +95,10 @@ public:
     template <class H>
     H* fieldHolder(const char* fieldName)
     {
-        return const_cast<H*>(typedHolder<H>(fieldName));
+        const auto index = static_cast<std::size_t>(m_type->fieldIndex(fieldName));
+        const H* typed = typedHolderAt<H>(index, fieldName);
+        markChanged(index);
+        return const_cast<H*>(typed);
     }
 
     // The field that `ref` names, without a look-up by name. A reference of another type or
@@ -105,7 +111,9 @@ public:
     template <class H>
     H& at(FieldRef<H> ref)
     {
-        return const_cast<H&>(*typedHolder<H>(ref));
+        const H* typed = typedHolder<H>(ref);
+        markChanged(ref.index);
+        return const_cast<H&>(*typed);
     }
 
 private:
@@ -122,7 +130,12 @@ private:
     template <class H>
     const H* typedHolder(const char* fieldName) const
     {
-        const CHolder* holder = fieldAt(static_cast<std::size_t>(m_type->fieldIndex(fieldName)));
+        return typedHolderAt<H>(static_cast<std::size_t>(m_type->fieldIndex(fieldName)), fieldName);
+    }
+    template <class H>
+    const H* typedHolderAt(std::size_t index, const char* fieldName) const
+    {
+        const CHolder* holder = fieldAt(index);
         if (const H* typed = dynamic_cast<const H*>(holder))
             return typed;
         throwWrongHolderType(fieldName, typeid(*holder), typeid(H));
@@ -146,6 +159,16 @@ private:
             return m_replaced[index].get();
         return CHolderLayout::holderAt(m_block, m_where[index]);
     }
+    void markChanged(std::size_t index) noexcept
+    {
+        if (m_block)
+            CHolderLayout::markChanged(m_block, index);
+    }
+    CHolder* changeableAt(std::size_t index) noexcept
+    {
+        markChanged(index);
+        return fieldAt(index);
+    }
     vex::base::CStringUtf8 m_deadlineDate;
     std::unique_ptr<CAttributesInfo> m_metadata; // null: none
 
@@ -155,7 +178,7 @@ private:
     [[noreturn]] void throwWrongField(int typeId, std::size_t index) const;
     [[noreturn]] void throwWrongHolderType(const char* fieldName, const std::type_info& found,
                                            const std::type_info& wanted) const;
-    void createHolders(std::byte* block, std::size_t bytes);
+    void createHolders(std::byte* block, std::size_t bytes, bool reused);
     void writeBody(COutStream& out) const;
     void readBody(CInStream& in);
     std::uint64_t bodySize(std::uint32_t protocolVersion) const;

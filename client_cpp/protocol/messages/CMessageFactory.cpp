@@ -57,13 +57,15 @@ void markReused(void* memory, std::size_t bytes) noexcept
 
 // The memory of the last few messages freed on this thread, by size: a thread that makes and
 // drops messages in a loop (a reader) reuses it instead of going through the general allocator,
-// which is slow for blocks of a few kilobytes. Constant-initialised and trivially destructible,
-// so it is usable at any time of the thread's life; the closer returns the memory at the
-// thread's end, after which nothing more is kept.
+// which is slow for blocks of a few kilobytes. A block last used by a message of the same type
+// is preferred: its unchanged holders need no copy (see CHolderLayout). Constant-initialised
+// and trivially destructible, so it is usable at any time of the thread's life; the closer
+// returns the memory at the thread's end, after which nothing more is kept.
 struct FreedMessages {
     static constexpr int kKept = 4;
     std::size_t bytes[kKept];
     void* memory[kKept];
+    const void* lastType[kKept]; // only a hint: the block's own header decides
     bool closed;
 };
 constinit thread_local FreedMessages t_freed{};
@@ -84,18 +86,24 @@ struct FreedMessagesCloser {
 };
 thread_local FreedMessagesCloser t_freedCloser;
 
-void* allocateMessage(std::size_t bytes)
+void* allocateMessage(std::size_t bytes, const void* type, bool& reused)
 {
+    int found = -1;
     for (int i = 0; i < FreedMessages::kKept; ++i) {
         if (t_freed.memory[i] && t_freed.bytes[i] == bytes) {
-            markReused(t_freed.memory[i], bytes);
-            return std::exchange(t_freed.memory[i], nullptr);
+            found = i;
+            if (t_freed.lastType[i] == type)
+                break;
         }
     }
-    return ::operator new(bytes);
+    reused = found >= 0;
+    if (!reused)
+        return ::operator new(bytes);
+    markReused(t_freed.memory[found], bytes);
+    return std::exchange(t_freed.memory[found], nullptr);
 }
 
-void freeMessage(void* memory, std::size_t bytes) noexcept
+void freeMessage(void* memory, std::size_t bytes, const void* type) noexcept
 {
     if (!t_freed.closed) {
         for (int i = 0; i < FreedMessages::kKept; ++i) {
@@ -104,6 +112,7 @@ void freeMessage(void* memory, std::size_t bytes) noexcept
                 markKept(memory, bytes);
                 t_freed.bytes[i] = bytes;
                 t_freed.memory[i] = memory;
+                t_freed.lastType[i] = type;
                 return;
             }
         }
@@ -112,17 +121,32 @@ void freeMessage(void* memory, std::size_t bytes) noexcept
 }
 
 // Gives the shared pointer's record of a message `extra` more bytes, aligned for new[], and
-// tells where they start: the message's holder block shares the message's one allocation.
+// tells where they start and whether the memory held a message before: the message's holder
+// block shares the message's one allocation.
 template <class T>
 struct WithHolderBlock {
     using value_type = T;
 
     std::size_t extra;
+    const void* type;
     std::byte** blockOut;
+    bool* reusedOut;
 
-    WithHolderBlock(std::size_t extraBytes, std::byte** out) noexcept : extra(extraBytes), blockOut(out) {}
+    WithHolderBlock(std::size_t extraBytes, const void* messageType, std::byte** out, bool* reused) noexcept
+        : extra(extraBytes)
+        , type(messageType)
+        , blockOut(out)
+        , reusedOut(reused)
+    {
+    }
     template <class U>
-    WithHolderBlock(const WithHolderBlock<U>& other) noexcept : extra(other.extra), blockOut(other.blockOut) {}
+    WithHolderBlock(const WithHolderBlock<U>& other) noexcept
+        : extra(other.extra)
+        , type(other.type)
+        , blockOut(other.blockOut)
+        , reusedOut(other.reusedOut)
+    {
+    }
 
     static std::size_t head(std::size_t count) noexcept
     {
@@ -131,16 +155,16 @@ struct WithHolderBlock {
     T* allocate(std::size_t count)
     {
         static_assert(alignof(T) <= kBlockAlign);
-        auto* memory = static_cast<std::byte*>(allocateMessage(head(count) + extra));
+        auto* memory = static_cast<std::byte*>(allocateMessage(head(count) + extra, type, *reusedOut));
         *blockOut = memory + head(count);
         return reinterpret_cast<T*>(memory);
     }
-    void deallocate(T* memory, std::size_t count) noexcept { freeMessage(memory, head(count) + extra); }
+    void deallocate(T* memory, std::size_t count) noexcept { freeMessage(memory, head(count) + extra, type); }
 
     template <class U>
     bool operator==(const WithHolderBlock<U>& other) const noexcept
     {
-        return extra == other.extra && blockOut == other.blockOut;
+        return extra == other.extra && type == other.type && blockOut == other.blockOut;
     }
 };
 
@@ -246,9 +270,11 @@ std::shared_ptr<CMessage> CMessageFactory::createInstance(int typeId, std::share
     // One allocation for the message and its holders; the block's address is known once the
     // shared pointer has allocated, before it constructs the message.
     std::byte* block = nullptr;
+    bool reused = false;
     const std::size_t bytes = type->holderLayout().blockSize();
-    return std::allocate_shared<CMessage>(WithHolderBlock<CMessage>(bytes, &block), CMessage::HolderBlock{&block, bytes},
-                                          type, std::move(origin), id, parent.get());
+    return std::allocate_shared<CMessage>(WithHolderBlock<CMessage>(bytes, type, &block, &reused),
+                                          CMessage::HolderBlock{&block, bytes, &reused}, type, std::move(origin), id,
+                                          parent.get());
 }
 
 std::shared_ptr<CMessage> CMessageFactory::createFromStream(std::shared_ptr<IMessageOrigin> origin,
