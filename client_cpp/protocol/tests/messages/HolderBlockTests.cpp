@@ -7,6 +7,8 @@
 #include "protocol/messages/CMessageFactory.h"
 #include "protocol/messages/SampleMessageTypes.h"
 #include "protocol/serialization/CHolder.h"
+#include "protocol/serialization/CIdDescriptor.h"
+#include "protocol/serialization/CIdHolder.h"
 #include "protocol/serialization/CValueFieldDescriptor.h"
 #include "protocol/serialization/CVHolder.h"
 #include "protocol/serialization/CVecHolder.h"
@@ -19,6 +21,8 @@
 #include <thread>
 #include <string>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace Poker {
 namespace {
@@ -73,6 +77,37 @@ void expectEveryHolderAsMadeAlone(const CMessageFactory& factory, int typeId)
             expectSameHolder(message->holder(i), *type->createHolder(i), where.c_str());
         }
     }
+}
+
+void expectFresh(const CMessage& message)
+{
+    for (std::size_t i = 0; i < message.fieldCount(); ++i)
+        expectSameHolder(message.holder(i), *message.type().createHolder(i), message.type().fieldName(i));
+}
+
+// Gives a holder of the wide type a value away from its start: texts short (in the inline
+// buffer) or long (on the heap), lists with elements on the heap.
+void change(CHolder& holder, std::size_t index)
+{
+    const auto n = static_cast<int>(index);
+    if (auto* id = dynamic_cast<CIdHolder*>(&holder)) id->set(77 + index);
+    else if (auto* number = dynamic_cast<CVHolder<int>*>(&holder)) number->set(n + 1);
+    else if (auto* funds = dynamic_cast<CVHolder<int64>*>(&holder)) funds->set(n + 1000);
+    else if (auto* flag = dynamic_cast<CVHolder<bool>*>(&holder)) flag->set(true);
+    else if (auto* count = dynamic_cast<CVHolder<unsigned>*>(&holder)) count->set(5u);
+    else if (auto* text = dynamic_cast<CVHolder<CStringUtf8>*>(&holder))
+        text->set(CStringUtf8(std::string(index % 2 ? 4 : 90, 'x').c_str()));
+    else if (auto* records = dynamic_cast<CVecHolder<CSampleRecord>*>(&holder)) records->add(CSampleRecord(n));
+    else if (auto* list = dynamic_cast<CVecHolder<int64>*>(&holder)) list->add(n);
+    else ADD_FAILURE() << "no change for field " << index;
+}
+
+// Runs `work` on a thread of its own: the memory of messages freed there is reused there.
+template <class Work>
+void onFreshThread(Work work)
+{
+    std::thread thread(work);
+    thread.join();
 }
 
 TEST(HolderBlock, EveryCatalogueFieldHolderIsTheOneItsRowMakes)
@@ -182,10 +217,6 @@ TEST(HolderBlock, MessagesInReusedMemoryStartFresh)
 {
     CMessageFactory factory(0);
     registerSampleMessageTypes(factory);
-    const auto expectFresh = [&](const CMessage& message) {
-        for (std::size_t i = 0; i < message.fieldCount(); ++i)
-            expectSameHolder(message.holder(i), *message.type().createHolder(i), message.type().fieldName(i));
-    };
     const auto fillAndDrop = [&](std::shared_ptr<CMessage> message) {
         message->fieldHolder<CVHolder<CStringUtf8>>("w03")->set(CStringUtf8("filled in"));
         message->fieldHolder<CVHolder<int>>("w01")->set(99);
@@ -235,6 +266,107 @@ TEST(HolderBlock, MetadataIsMadeOnlyWhenThereIsSome)
         target->write(out);
         EXPECT_EQ(std::string(out.bytes()), *wire);
     }
+}
+
+// A message leaves its memory with only the holders it handed out for change ended; the next
+// message of the type in that memory takes just those from the image. Every way of handing out
+// a holder must be noted, or its change (and its heap memory) outlives the message.
+TEST(HolderBlock, EveryWayOfChangingAHolderIsUndoneForTheNextMessage)
+{
+    CMessageFactory factory(0);
+    registerSampleMessageTypes(factory);
+    using Access = CHolder& (*)(CMessage&, std::size_t);
+    const struct {
+        const char* name;
+        Access access;
+    } ways[] = {
+        {"holder", [](CMessage& m, std::size_t i) -> CHolder& { return m.holder(i); }},
+        {"fieldHolder", [](CMessage& m, std::size_t i) -> CHolder& { return *m.fieldHolder<CHolder>(m.type().fieldName(i)); }},
+        {"at", [](CMessage& m, std::size_t i) -> CHolder& { return m.at(FieldRef<CHolder>{kSampleWide, i}); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        // Every third field (each kind, some texts short and some long), then every field.
+        for (const std::size_t step : {3u, 1u}) {
+            onFreshThread([&] {
+                auto message = factory.createInstance(kSampleWide);
+                const CHolder* place = &std::as_const(*message).holder(0);
+                for (std::size_t i = 0; i < message->fieldCount(); i += step)
+                    change(way.access(*message, i), i);
+                message.reset();
+                auto next = factory.createInstance(kSampleWide);
+                ASSERT_EQ(&std::as_const(*next).holder(0), place); // the same memory
+                expectFresh(*next);
+            });
+        }
+    }
+}
+
+TEST(HolderBlock, AMessageReadIntoReusedMemoryLeavesNothingBehind)
+{
+    CMessageFactory factory(0);
+    registerSampleMessageTypes(factory);
+    auto source = factory.createInstance(kSampleWide);
+    for (std::size_t i = 0; i < source->fieldCount(); ++i)
+        change(source->holder(i), i);
+    COutStream out(677);
+    source->write(out);
+    const std::string wire(out.bytes());
+    onFreshThread([&] {
+        for (int round = 0; round < 2; ++round) {
+            auto message = factory.createInstance(kSampleWide);
+            expectFresh(*message);
+            CInStream in(wire.data() + 2, static_cast<int>(wire.size() - 2), 677);
+            message->read(in);
+            COutStream again(677);
+            message->write(again);
+            EXPECT_EQ(std::string(again.bytes()), wire);
+        }
+    });
+}
+
+// Memory left by a message of one type is taken by another type of the same size: the holders
+// it kept are not the other type's, so the other type copies its whole image.
+TEST(HolderBlock, AnotherTypeInTheSameMemoryStartsFromItsOwnImage)
+{
+    CMessageFactory factory(0);
+    factory.registerMessageType(9003, "Number", {new CValueFieldDescriptor<int>("value", "", 7, 0)}, "");
+    factory.registerMessageType(9004, "Id", {new CIdDescriptor("value", "", 9, 0)}, "");
+    ASSERT_EQ(factory.messageType(9003)->holderLayout().blockSize(), factory.messageType(9004)->holderLayout().blockSize());
+    onFreshThread([&] {
+        auto number = factory.createInstance(9003);
+        const CHolder* place = &std::as_const(*number).holder(0);
+        number.reset(); // unchanged: the block still holds a fresh number holder
+        auto id = factory.createInstance(9004);
+        ASSERT_EQ(&std::as_const(*id).holder(0), place);
+        expectFresh(*id);
+        EXPECT_EQ(id->fieldHolder<CIdHolder>("value")->value(), 9u);
+    });
+}
+
+// Holders handed out on several threads at once are all noted: none of their heap memory is
+// left behind (the leak checker) and the next message starts fresh.
+TEST(HolderBlock, HoldersChangedOnSeveralThreadsAreAllUndone)
+{
+    CMessageFactory factory(0);
+    registerSampleMessageTypes(factory);
+    onFreshThread([&] {
+        auto message = factory.createInstance(kSampleWide);
+        const CHolder* place = &std::as_const(*message).holder(0);
+        std::vector<std::thread> changers;
+        for (std::size_t first = 0; first < 4; ++first) {
+            changers.emplace_back([&message, first] {
+                for (std::size_t i = first; i < message->fieldCount(); i += 4)
+                    change(message->holder(i), i);
+            });
+        }
+        for (std::thread& changer : changers)
+            changer.join();
+        message.reset();
+        auto next = factory.createInstance(kSampleWide);
+        ASSERT_EQ(&std::as_const(*next).holder(0), place);
+        expectFresh(*next);
+    });
 }
 
 } // namespace
