@@ -117,13 +117,22 @@ public:
     }
 
 private:
+    // The holder as kind H, or null. Most look-ups name the holder's exact class: one compare
+    // of the class names (the same address within one program) instead of a search of bases.
+    template <class H>
+    static const H* asHolder(const CHolder* holder) noexcept
+    {
+        if (typeid(*holder) == typeid(H))
+            return static_cast<const H*>(holder);
+        return dynamic_cast<const H*>(holder);
+    }
     template <class H>
     const H* typedHolder(FieldRef<H> ref) const
     {
         if (ref.typeId != m_type->id() || ref.index >= m_fieldCount)
             throwWrongField(ref.typeId, ref.index);
         const CHolder* holder = fieldAt(ref.index);
-        if (const H* typed = dynamic_cast<const H*>(holder))
+        if (const H* typed = asHolder<H>(holder))
             return typed;
         throwWrongHolderType(m_type->fieldName(ref.index), typeid(*holder), typeid(H));
     }
@@ -136,7 +145,7 @@ private:
     const H* typedHolderAt(std::size_t index, const char* fieldName) const
     {
         const CHolder* holder = fieldAt(index);
-        if (const H* typed = dynamic_cast<const H*>(holder))
+        if (const H* typed = asHolder<H>(holder))
             return typed;
         throwWrongHolderType(fieldName, typeid(*holder), typeid(H));
     }

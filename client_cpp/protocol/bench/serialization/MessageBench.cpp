@@ -216,6 +216,38 @@ void BM_Wide_Create_Protobuf(benchmark::State& state)
 }
 BENCHMARK(BM_Wide_Create_Protobuf);
 
+// The common case: a new message with a few fields given, then dropped.
+void BM_Wide_CreateSetFew(benchmark::State& state)
+{
+    constexpr FieldRef<CIdHolder> id{kSampleWide, 0};
+    constexpr FieldRef<CVHolder<int>> number{kSampleWide, 1};
+    constexpr FieldRef<CVHolder<CStringUtf8>> text{kSampleWide, 3};
+    constexpr FieldRef<CVecHolder<int64>> funds{kSampleWide, 7};
+    const CStringUtf8 name("table name 42");
+    for (auto _ : state) {
+        auto m = factory().createInstance(kSampleWide);
+        m->at(id).set(123456789u);
+        m->at(number).set(1000);
+        m->at(text).set(name);
+        m->at(funds).add(-350);
+        benchmark::DoNotOptimize(m.get());
+    }
+}
+BENCHMARK(BM_Wide_CreateSetFew);
+
+void BM_Wide_CreateSetFew_Protobuf(benchmark::State& state)
+{
+    for (auto _ : state) {
+        velmora::bench::Wide message;
+        message.set_w00(123456789u);
+        message.set_w01(1000);
+        message.set_w03("table name 42");
+        message.add_w07(-350);
+        benchmark::DoNotOptimize(&message);
+    }
+}
+BENCHMARK(BM_Wide_CreateSetFew_Protobuf);
+
 // A list of 50000 amounts and one of 50000 records (the most a list may hold).
 void fillList(CVecHolder<int64>& list)
 {
