@@ -122,7 +122,8 @@ private:
     std::vector<HolderInit> m_inits;
     std::vector<Group> m_copiedGroups;       // known-class holders that come from the image
     std::vector<Group> m_builtGroups;        // known-class holders built in every message
-    std::vector<Group> m_copiedReleased;     // the groups of either kind whose classes own memory
+    // Of each of those, the groups whose classes may own memory.
+    std::vector<Group> m_copiedReleased;
     std::vector<Group> m_builtReleased;
     std::vector<std::uint32_t> m_others;     // fields made by their own maker
     std::size_t m_otherStart = 0;            // where the others' area begins
