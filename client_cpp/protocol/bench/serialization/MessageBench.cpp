@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,38 @@ void BM_Wide_Create_Protobuf(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Wide_Create_Protobuf);
+
+// Sixteen messages alive at once: most of them cannot take the memory of a message just freed,
+// so they start from the type's whole image. Per message.
+constexpr int kAliveAtOnce = 16;
+
+void BM_Wide_Create16(benchmark::State& state)
+{
+    std::vector<std::shared_ptr<CMessage>> alive(kAliveAtOnce);
+    for (auto _ : state) {
+        for (auto& message : alive)
+            message = factory().createInstance(kSampleWide);
+        benchmark::DoNotOptimize(alive.data());
+        for (auto& message : alive)
+            message.reset();
+    }
+    state.SetItemsProcessed(state.iterations() * kAliveAtOnce);
+}
+BENCHMARK(BM_Wide_Create16);
+
+void BM_Wide_Create16_Protobuf(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<velmora::bench::Wide>> alive(kAliveAtOnce);
+    for (auto _ : state) {
+        for (auto& message : alive)
+            message = std::make_unique<velmora::bench::Wide>();
+        benchmark::DoNotOptimize(alive.data());
+        for (auto& message : alive)
+            message.reset();
+    }
+    state.SetItemsProcessed(state.iterations() * kAliveAtOnce);
+}
+BENCHMARK(BM_Wide_Create16_Protobuf);
 
 // The common case: a new message with a few fields given, then dropped.
 void BM_Wide_CreateSetFew(benchmark::State& state)
