@@ -221,31 +221,29 @@ BENCHMARK(BM_Wide_Create_Protobuf);
 // so they start from the type's whole image. Per message.
 constexpr int kAliveAtOnce = 16;
 
-void BM_Wide_Create16(benchmark::State& state)
+template <class Make>
+void createManyAlive(benchmark::State& state, Make make)
 {
-    std::vector<std::shared_ptr<CMessage>> alive(kAliveAtOnce);
+    std::vector<decltype(make())> alive(kAliveAtOnce);
     for (auto _ : state) {
         for (auto& message : alive)
-            message = factory().createInstance(kSampleWide);
+            message = make();
         benchmark::DoNotOptimize(alive.data());
         for (auto& message : alive)
             message.reset();
     }
     state.SetItemsProcessed(state.iterations() * kAliveAtOnce);
 }
+
+void BM_Wide_Create16(benchmark::State& state)
+{
+    createManyAlive(state, [] { return factory().createInstance(kSampleWide); });
+}
 BENCHMARK(BM_Wide_Create16);
 
 void BM_Wide_Create16_Protobuf(benchmark::State& state)
 {
-    std::vector<std::unique_ptr<velmora::bench::Wide>> alive(kAliveAtOnce);
-    for (auto _ : state) {
-        for (auto& message : alive)
-            message = std::make_unique<velmora::bench::Wide>();
-        benchmark::DoNotOptimize(alive.data());
-        for (auto& message : alive)
-            message.reset();
-    }
-    state.SetItemsProcessed(state.iterations() * kAliveAtOnce);
+    createManyAlive(state, [] { return std::make_unique<velmora::bench::Wide>(); });
 }
 BENCHMARK(BM_Wide_Create16_Protobuf);
 
