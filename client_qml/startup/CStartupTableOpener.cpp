@@ -14,6 +14,7 @@ constexpr int kPollMs = 200;
 // Two minutes of polls: enough for a slow server, not a process that waits for ever.
 constexpr int kMaxPolls = 600;
 constexpr int kAskAgainPolls = 15;
+constexpr int kPollsBeforeTiling = 3;
 
 } // namespace
 
@@ -70,7 +71,14 @@ void CStartupTableOpener::tileWhenOpen()
 {
     models::CPokerFormsManager* forms = models::CPokerFormsManager::instance();
     const int open = forms->openedTablesList().size();
-    if (open < m_count)
+    if (open < m_count) {
+        m_pollsAllOpen = 0;
+        return;
+    }
+    // The forms manager aligns each new table window 100 ms after it opens (as the player's
+    // settings ask; a cascade by default). Tiling waits two more polls once all windows are open,
+    // well after that alignment, so that the tiling is what stays.
+    if (++m_pollsAllOpen < kPollsBeforeTiling)
         return;
     m_timer.stop();
     forms->tileTableForms(false);

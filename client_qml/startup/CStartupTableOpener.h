@@ -26,6 +26,7 @@ private:
     int m_count;
     bool m_listRequested = false;
     bool m_opened = false;
+    int m_pollsAllOpen = 0;
     int m_polls = 0;
     QTimer m_timer;
 };

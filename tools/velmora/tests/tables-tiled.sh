@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The client against the practice server on loopback: logs in as alice, opens two of the lobby's
 # tables through the application manager and the forms manager, and tiles their windows. Checked:
-# both windows are on the screen side by side (from the X server's own window list), the screen
-# dump is not blank, and SIGTERM ends the client with 0.
-# usage: tables-tiled.sh VELMORA VELMORA_TESTSERVER SHOT_COPY   (run under xvfb-run)
+# both windows are on the screen side by side (from the X server's own window list), each shows
+# the table window's drawing in its rectangle of the screen picture, and SIGTERM ends the client
+# with 0. The picture is kept as a PNG file.
+# usage: tables-tiled.sh VELMORA VELMORA_TESTSERVER SHOT_PNG   (run under xvfb-run)
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 program=$1
 testserver=$2
-shot_copy=$3
+shot=$3
 source "$here/../../velmora-cli/tests/server-harness.sh"
 
 home="$work/home"
@@ -27,32 +28,23 @@ for _ in $(seq 900); do
     sleep 0.1
 done
 grep -q -- '--open-tables: 2 table window(s) open and tiled' "$log" || { kill -KILL "$client"; report "no two tiled table windows within 90 s"; }
-sleep 1
 
-# The table windows are the top-level windows titled with the practice tables' names; tiled, they
-# do not overlap.
-xwininfo -root -tree > "$work/tree.txt"
-python3 - "$work/tree.txt" <<'PY' || { kill -KILL "$client"; cat "$work/tree.txt"; report "the two table windows are not side by side"; }
-import re, sys
-rows = []
-for line in open(sys.argv[1]):
-    m = re.search(r'"([^"]*)": \(.*?\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+)\s+\+(-?\d+)\+(-?\d+)', line)
-    if m and m.group(1) not in ("Velmora", "") and int(m.group(2)) > 100:
-        w, h, x, y = (int(m.group(i)) for i in (2, 3, 6, 7))
-        rows.append((m.group(1), x, y, w, h))
-tables = [r for r in rows if r[0] != "Velmora"]
-print("table windows:", tables)
-assert len(tables) >= 2, tables
-(a, ax, ay, aw, ah), (b, bx, by, bw, bh) = tables[:2]
-overlap = ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
-assert not overlap, "overlapping"
-PY
-xwd -silent -root -display "$DISPLAY" >"$work/screen.xwd" || report "no screenshot"
-python3 "$here/check-screenshot.py" "$work/screen.xwd" || report "the screenshot is blank"
-cp "$work/screen.xwd" "$shot_copy"
+# Checked again for a while: on a loaded machine the windows may take a moment to draw after the
+# arrangement.
+drawn=no
+for _ in $(seq 20); do
+    xwininfo -root -tree > "$work/tree.txt"
+    if python3 "$here/table-windows-shot.py" "$work/tree.txt" "$shot" > "$work/check.txt" 2>&1; then
+        drawn=yes
+        break
+    fi
+    sleep 0.5
+done
+cat "$work/check.txt"
+[[ $drawn == yes ]] || { kill -KILL "$client"; cat "$work/tree.txt"; report "the two table windows are not side by side and drawn"; }
 
 kill -TERM "$client"
 wait "$client"
 status=$?
 [[ $status == 0 ]] || report "SIGTERM ended the client with $status"
-echo "two table windows opened at the practice server, tiled side by side; screenshot in $shot_copy"
+echo "two table windows opened at the practice server, tiled side by side; screenshot in $shot"

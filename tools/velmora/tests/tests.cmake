@@ -45,6 +45,13 @@ velmora_test_resources(loader-gives-up SCRIPT ${resources_dir}/ScriptAutoUpdate.
                        WINDOW desktop/ApplicationLoaderWindowDesktop.qml ${resources_dir}/LoaderGivesUp.qml)
 velmora_test_resources(auto-update SCRIPT ${resources_dir}/ScriptAutoUpdate.js)
 
+# The screen check of the tiled table windows, on pictures of known pixels (no X server needed).
+find_program(PYTHON3 python3)
+if(PYTHON3)
+    add_test(NAME velmora_table_windows_shot_check
+             COMMAND ${PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/table-windows-shot-test.py)
+endif()
+
 find_program(XVFB_RUN xvfb-run)
 if(NOT XVFB_RUN)
     return()
@@ -60,7 +67,7 @@ add_test(NAME velmora_update_stage_asks_to_retry
                  $<TARGET_FILE:velmora-startup-check> --test-resources ${CMAKE_CURRENT_BINARY_DIR}/startup-auto-update.rcc)
 add_test(NAME velmora_two_tables_tiled
          COMMAND ${XVFB_RUN} -a -s "-screen 0 1600x1000x24" bash ${CMAKE_CURRENT_LIST_DIR}/tables-tiled.sh
-                 $<TARGET_FILE:velmora> $<TARGET_FILE:velmora-testserver> ${CMAKE_CURRENT_BINARY_DIR}/two-tables.xwd)
+                 $<TARGET_FILE:velmora> $<TARGET_FILE:velmora-testserver> ${CMAKE_CURRENT_BINARY_DIR}/two-tables.png)
 add_test(NAME velmora_startup_trace
          COMMAND ${XVFB_RUN} -a -s "-screen 0 1600x1000x24" bash ${run_script} trace $<TARGET_FILE:velmora>)
 # name | expected status | resources | a text the output must hold | extra arguments
