@@ -124,7 +124,47 @@ char* put(char* out, const char* text, std::size_t length) noexcept
     return out + length;
 }
 
+// The thread's formatting buffer. Kept up to kKeptCapacity: a rare long line does not pin
+// its size in every thread that once logged one.
+constexpr std::size_t kKeptCapacity = 16 * 1024;
+
+struct ThreadBuffer {
+    std::unique_ptr<char[]> data;
+    std::size_t capacity = 0;
+    bool inUse = false;
+};
+
+thread_local ThreadBuffer t_buffer;
+
+// Points `item` at room for `capacity` bytes: the thread's buffer when it is free and large
+// enough (grown up to kKeptCapacity), otherwise a buffer of the item's own.
+bool reserveText(CLoggingItem& item, std::size_t capacity) noexcept
+{
+    ThreadBuffer& buffer = t_buffer;
+    if (!buffer.inUse && capacity <= kKeptCapacity) {
+        if (buffer.capacity < capacity) {
+            buffer.data.reset(new (std::nothrow) char[kKeptCapacity]);
+            buffer.capacity = buffer.data ? kKeptCapacity : 0;
+        }
+        if (buffer.data) {
+            buffer.inUse = true;
+            item.borrowed = true;
+            item.text = buffer.data.get();
+            return true;
+        }
+    }
+    item.owned.reset(new (std::nothrow) char[capacity]);
+    item.text = item.owned.get();
+    return item.text != nullptr;
+}
+
 } // namespace
+
+CLoggingItem::~CLoggingItem()
+{
+    if (borrowed)
+        t_buffer.inUse = false;
+}
 
 bool formatLine(CLoggingItem& item, const CLogger& logger, std::int32_t level, const char* message) noexcept
 {
@@ -136,12 +176,10 @@ bool formatLine(CLoggingItem& item, const CLogger& logger, std::int32_t level, c
 
     item.logger = &logger;
     item.level = level;
-    item.capacity = repaired + logger.name().size() + kLineOverhead;
-    item.text.reset(new (std::nothrow) char[item.capacity]);
-    if (!item.text)
+    if (!reserveText(item, repaired + logger.name().size() + kLineOverhead))
         return false;
 
-    char* out = item.text.get();
+    char* out = item.text;
     *out++ = '-';
     out = put(out, levelTag(level), 5);
     out = put(out, ":<*", 3);
@@ -161,7 +199,7 @@ bool formatLine(CLoggingItem& item, const CLogger& logger, std::int32_t level, c
         out += repairMessage(message + ascii, raw - ascii, wasCut, put(out, message, ascii)) + ascii;
     out = put(out, "\n\n", 2);
     *out = '\0';
-    item.length = static_cast<std::size_t>(out - item.text.get());
+    item.length = static_cast<std::size_t>(out - item.text);
     return true;
 }
 

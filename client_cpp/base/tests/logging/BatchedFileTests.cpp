@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -296,3 +297,54 @@ TEST(BatchedFile, AProcessDyingOfASignalLeavesEveryLoggedLine)
 }
 
 } // namespace
+
+// Several threads log, some past full slots that they wrote themselves, others with lines only
+// in their slots or in the block behind an error line; then the process dies while they are
+// still alive. Every line logged is in the file once, each thread's in order.
+TEST(BatchedFile, AProcessDyingOfASignalLeavesEveryLineOfEveryThread)
+{
+    constexpr int kThreads = 4;
+    const int kLines[kThreads] = {3, 700, 2500, 40}; // a slot holds a few hundred such lines
+    for (const DeathCase& c : {kDeaths[0], kDeaths[2]}) {
+        SCOPED_TRACE(c.name);
+        const vex::base::test::TempFolder temp("vexcrash");
+        const std::string path = temp / "t.log";
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto* manager = new CLoggingManager(); // never released: the process dies with it
+            auto* logger = new CLogger("Crash", *manager);
+            configureFrom(*manager, fileConfiguration(path).c_str());
+            std::atomic<int> done{0};
+            for (int t = 0; t < kThreads; ++t)
+                std::thread([logger, t, &done, &kLines] {
+                    for (int i = 0; i < kLines[t]; ++i) {
+                        if (t == 3 && i == 20)
+                            VEX_LOG_ERROR(*logger, "thread 3 error line");
+                        VEX_LOG_INFO(*logger, "thread " << t << " line " << i << " of the crash run;");
+                    }
+                    done.fetch_add(1);
+                    for (;;)
+                        ::pause(); // alive when the process dies
+                }).detach();
+            while (done.load() < kThreads)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            dieBy(c.death);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 3 && WEXITSTATUS(status) != 0))
+            << status;
+        const std::string written = vex::base::test::fileContents(path);
+        EXPECT_EQ(countOf(written, " of the crash run;"), static_cast<std::size_t>(3 + 700 + 2500 + 40));
+        EXPECT_EQ(countOf(written, "thread 3 error line"), 1u);
+        for (int t = 0; t < kThreads; ++t) {
+            std::size_t at = 0;
+            for (int i = 0; i < kLines[t]; ++i) {
+                const std::string expected = "thread " + std::to_string(t) + " line " + std::to_string(i) + " of";
+                at = written.find(expected, at);
+                ASSERT_NE(at, std::string::npos) << expected;
+            }
+        }
+    }
+}
