@@ -124,32 +124,46 @@ char* put(char* out, const char* text, std::size_t length) noexcept
     return out + length;
 }
 
-// The thread's formatting buffer. Kept up to kKeptCapacity: a rare long line does not pin
-// its size in every thread that once logged one.
+// The thread's formatting buffer, for lines up to kKeptCapacity: a rare long line does not
+// pin its size in every thread that once logged one.
 constexpr std::size_t kKeptCapacity = 16 * 1024;
 
+// Trivially destructible, so that it stays usable for lines logged while the thread's other
+// objects are destroyed (and on the main thread, from static destructors): its memory is
+// released by BufferRelease, after which lines get buffers of their own.
 struct ThreadBuffer {
-    std::unique_ptr<char[]> data;
-    std::size_t capacity = 0;
+    char* data = nullptr;
     bool inUse = false;
+    bool released = false;
 };
 
 thread_local ThreadBuffer t_buffer;
 
+struct BufferRelease {
+    ~BufferRelease()
+    {
+        delete[] t_buffer.data;
+        t_buffer.data = nullptr;
+        t_buffer.released = true;
+    }
+};
+
+thread_local BufferRelease t_release;
+
 // Points `item` at room for `capacity` bytes: the thread's buffer when it is free and large
-// enough (grown up to kKeptCapacity), otherwise a buffer of the item's own.
+// enough, otherwise a buffer of the item's own.
 bool reserveText(CLoggingItem& item, std::size_t capacity) noexcept
 {
     ThreadBuffer& buffer = t_buffer;
     if (!buffer.inUse && capacity <= kKeptCapacity) {
-        if (buffer.capacity < capacity) {
-            buffer.data.reset(new (std::nothrow) char[kKeptCapacity]);
-            buffer.capacity = buffer.data ? kKeptCapacity : 0;
+        if (!buffer.data && !buffer.released) {
+            buffer.data = new (std::nothrow) char[kKeptCapacity];
+            (void)&t_release; // registers the release at thread exit
         }
         if (buffer.data) {
             buffer.inUse = true;
             item.borrowed = true;
-            item.text = buffer.data.get();
+            item.text = buffer.data;
             return true;
         }
     }
