@@ -122,26 +122,6 @@ CCombination CHandEvaluator::evaluateLow() { return combination(searchLow(Route:
 
 CCombination CHandEvaluator::evaluateLowReference() { return combination(searchLow(Route::kSearch)); }
 
-CHandValue CHandEvaluator::bestHigh(const CCombinationRules& rules, std::span<const int> handCards,
-                                    std::span<const int> tableCards, std::uint64_t maxHandCards,
-                                    std::uint64_t maxTableCards)
-{
-    // The common case straight to the tables, without an evaluator. One result object, so that
-    // the cards are written where the caller reads them: copying five just-written ints as one
-    // wide load stalls on store forwarding.
-    CHandValue v;
-    detail::TableHand hand;
-    if (rules.hasStandardHighRanking() &&
-        everySelectionOfFive(handCards.size(), tableCards.size(), maxHandCards, maxTableCards) &&
-        detail::HandTables::instance().bestHigh(handCards, tableCards, hand)) {
-        v.kind = hand.kind;
-        detail::HandTables::emitFive(hand.chosen, v.cards);
-    } else {
-        v = searchedHigh(rules, handCards, tableCards, maxHandCards, maxTableCards);
-    }
-    return v;
-}
-
 CHandValue CHandEvaluator::searchedHigh(const CCombinationRules& rules, std::span<const int> handCards,
                                         std::span<const int> tableCards, std::uint64_t maxHandCards,
                                         std::uint64_t maxTableCards)
@@ -165,14 +145,6 @@ CCombination CHandEvaluator::combination(const CombinationData& data) const
 
 CHandValue CHandEvaluator::value(const CombinationData& data) { return {data.kind, data.cards, data.isLowHandEval}; }
 
-bool CHandEvaluator::everySelectionOfFive(std::uint64_t handCards, std::uint64_t tableCards, std::uint64_t maxHandCards,
-                                          std::uint64_t maxTableCards) noexcept
-{
-    // The limits bind no selection of five: the best of all of them is the answer.
-    return handCards + tableCards >= 5 && std::min<std::uint64_t>(handCards, 5) <= maxHandCards &&
-           std::min<std::uint64_t>(tableCards, 5) <= maxTableCards;
-}
-
 bool CHandEvaluator::tryTablesHigh(std::int32_t& kind, CardArray& cards) const
 {
     const auto& tables = detail::HandTables::instance();
@@ -186,11 +158,9 @@ bool CHandEvaluator::tryTablesHigh(std::int32_t& kind, CardArray& cards) const
     }
     if (!m_rules->hasStandardHighRanking())
         return false;
-    const bool found = everySelectionOfFive(m_handCardsCount, m_tableCardsCount, m_maxHandCards, m_maxTableCards) &&
-                               m_cardsCount <= 7
-                           ? tables.bestHigh(handCards(), tableCards(), hand)
-                           : tables.bestHighOfSelections(handCards(), tableCards(), m_maxHandCards, m_maxTableCards, hand);
-    if (!found)
+    if (everySelectionOfFive(m_handCardsCount, m_tableCardsCount, m_maxHandCards, m_maxTableCards) && m_cardsCount <= 7)
+        return tables.bestHigh(handCards(), tableCards(), kind, cards);
+    if (!tables.bestHighOfSelections(handCards(), tableCards(), m_maxHandCards, m_maxTableCards, hand))
         return false;
     kind = hand.kind;
     detail::HandTables::emitFive(hand.chosen, cards);

@@ -1,6 +1,7 @@
 #include "protocol/evaluator/HandTables.h"
 
 #include "base/Exceptions.h"
+#include "protocol/evaluator/CHandEvaluator.h"
 #include "protocol/evaluator/StandardHighEvaluator.h"
 
 #include <algorithm>
@@ -409,7 +410,8 @@ HandTables::HandTables()
         }
 }
 
-bool HandTables::bestHigh(std::span<const int> hand, std::span<const int> table, TableHand& out) const noexcept
+inline bool HandTables::lookUpHigh(std::span<const int> hand, std::span<const int> table, std::int32_t& kind,
+                                   CardArray& cards) const noexcept
 {
     const std::size_t count = hand.size() + table.size();
     if (count < 5 || count > 7)
@@ -438,17 +440,25 @@ bool HandTables::bestHigh(std::span<const int> hand, std::span<const int> table,
     const auto rankKey = static_cast<std::uint32_t>(sums);
     const std::uint64_t suitCounters = sums >> 32;
     std::uint32_t pick;
+    std::uint64_t chosen;
     if (const std::uint64_t flush = flushSuits(suitCounters)) {
         // At most seven cards: a flush rules out four of a kind and a full house.
-        const int suit = std::countr_zero(flush) >> 2;
+        const int suit = __builtin_ctzll(flush) >> 2; // not zero: no test for it
         pick = m_flushPicks[ranksOfSuit(all, suit)];
-        out.chosen = spread(pick & 0x1FFF) << suit;
+        chosen = spread(pick & 0x1FFF) << suit;
     } else {
         pick = nonFlushPick(count, rankKey);
-        out.chosen = pickCards(all, pick);
+        chosen = pickCards(all, pick);
     }
-    out.kind = static_cast<int>(pick >> kPickKindShift);
+    kind = static_cast<std::int32_t>(pick >> kPickKindShift);
+    emitFive(chosen, cards);
     return true;
+}
+
+bool HandTables::bestHigh(std::span<const int> hand, std::span<const int> table, std::int32_t& kind,
+                          CardArray& cards) const noexcept
+{
+    return lookUpHigh(hand, table, kind, cards);
 }
 
 namespace {
@@ -542,3 +552,23 @@ bool HandTables::bestAceToFiveOfSelections(std::span<const int> hand, std::span<
 }
 
 } // namespace Poker::detail
+
+namespace Poker {
+
+CHandValue CHandEvaluator::bestHigh(const CCombinationRules& rules, std::span<const int> handCards,
+                                    std::span<const int> tableCards, std::uint64_t maxHandCards,
+                                    std::uint64_t maxTableCards)
+{
+    // The common case straight to the tables, without an evaluator. One result object, so that
+    // the cards are written where the caller reads them: copying five just-written ints as one
+    // wide load stalls on store forwarding. Defined here, beside the lookup, so that the lookup
+    // is inlined into it: one call per hand instead of two.
+    CHandValue v;
+    if (!rules.hasStandardHighRanking() ||
+        !everySelectionOfFive(handCards.size(), tableCards.size(), maxHandCards, maxTableCards) ||
+        !detail::HandTables::instance().lookUpHigh(handCards, tableCards, v.kind, v.cards))
+        v = searchedHigh(rules, handCards, tableCards, maxHandCards, maxTableCards);
+    return v;
+}
+
+} // namespace Poker
