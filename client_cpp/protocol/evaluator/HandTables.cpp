@@ -423,7 +423,7 @@ inline bool HandTables::lookUpHigh(std::span<const int> hand, std::span<const in
     std::uint64_t bitSum = 0;
     std::uint64_t sums = 0;
     unsigned codes = 0;
-    const auto add = [&](std::span<const int> part) {
+    const auto add = [&](auto part) {
         for (int code : part) {
             const auto c = static_cast<unsigned>(code);
             codes |= c;
@@ -433,8 +433,23 @@ inline bool HandTables::lookUpHigh(std::span<const int> hand, std::span<const in
             sums += kCardSums[c & 63];
         }
     };
-    add(hand);
-    add(table);
+    // Hold'em's two hand cards with the flop, the turn or the river, the common calls: loops of
+    // known length, unrolled.
+    const auto addHoldem = [&]<std::size_t TableCards>() {
+        add(std::span<const int, 2>(hand.data(), 2));
+        add(std::span<const int, TableCards>(table.data(), TableCards));
+    };
+    const std::size_t holdemTable = hand.size() == 2 ? table.size() : 0;
+    if (holdemTable == 5) {
+        addHoldem.operator()<5>();
+    } else if (holdemTable == 4) {
+        addHoldem.operator()<4>();
+    } else if (holdemTable == 3) {
+        addHoldem.operator()<3>();
+    } else {
+        add(hand);
+        add(table);
+    }
     if ((codes >> 6) != 0 || (all >> 52) != 0 || bitSum != all)
         return false;
     const auto rankKey = static_cast<std::uint32_t>(sums);
