@@ -2,7 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "protocol/cards/CardCodes.h"
-#include "protocol/evaluator/HandTables.h"
+#include "protocol/evaluator/HandTableLookUp.h"
 #include "protocol/evaluator/StandardHighEvaluator.h"
 
 #include <algorithm>
@@ -104,8 +104,10 @@ CCombination CHandEvaluator::evaluate(const CCombination& cap) { return combinat
 
 CCombination CHandEvaluator::evaluate()
 {
-    // The tables write into the result itself (see bestHigh()).
+    // The tables write into the result itself (see bestHigh()); hold'em's hands inline.
     CCombination c(m_owner);
+    if (lookUpStandardHigh(c.m_kind, c.m_cards))
+        return c;
     if (!tryTablesHigh(c.m_kind, c.m_cards))
         c = combination(searchHigh(nullptr, Route::kTables));
     return c;
@@ -121,6 +123,21 @@ CCombination CHandEvaluator::evaluateReference() { return combination(searchHigh
 CCombination CHandEvaluator::evaluateLow() { return combination(searchLow(Route::kTables)); }
 
 CCombination CHandEvaluator::evaluateLowReference() { return combination(searchLow(Route::kSearch)); }
+
+CHandValue CHandEvaluator::bestHigh(const CCombinationRules& rules, std::span<const int> handCards,
+                                    std::span<const int> tableCards, std::uint64_t maxHandCards,
+                                    std::uint64_t maxTableCards)
+{
+    // The common case straight to the tables, without an evaluator. One result object, so that
+    // the cards are written where the caller reads them: copying five just-written ints as one
+    // wide load stalls on store forwarding. The lookup is inlined: one call per hand.
+    CHandValue v;
+    if (!rules.hasStandardHighRanking() ||
+        !everySelectionOfFive(handCards.size(), tableCards.size(), maxHandCards, maxTableCards) ||
+        !detail::HandTables::instance().lookUpHigh(handCards, tableCards, v.kind, v.cards))
+        v = searchedHigh(rules, handCards, tableCards, maxHandCards, maxTableCards);
+    return v;
+}
 
 CHandValue CHandEvaluator::searchedHigh(const CCombinationRules& rules, std::span<const int> handCards,
                                         std::span<const int> tableCards, std::uint64_t maxHandCards,
@@ -144,6 +161,13 @@ CCombination CHandEvaluator::combination(const CombinationData& data) const
 }
 
 CHandValue CHandEvaluator::value(const CombinationData& data) { return {data.kind, data.cards, data.isLowHandEval}; }
+
+bool CHandEvaluator::lookUpStandardHigh(std::int32_t& kind, CardArray& cards) const
+{
+    return !m_rules->isAceToFiveLowball() && m_rules->hasStandardHighRanking() && m_cardsCount <= 7 &&
+           everySelectionOfFive(m_handCardsCount, m_tableCardsCount, m_maxHandCards, m_maxTableCards) &&
+           detail::HandTables::instance().lookUpHigh(handCards(), tableCards(), kind, cards);
+}
 
 bool CHandEvaluator::tryTablesHigh(std::int32_t& kind, CardArray& cards) const
 {

@@ -67,6 +67,9 @@ private:
     void search(OnCandidate& onCandidate, int completeSize);
     detail::CombinationData searchHigh(const CCombination* cap, Route route);
     detail::CombinationData searchLow(Route route);
+    // The tables' answer for five to seven cards of a standard high game, any five allowed
+    // (the lookup inlined); false when that is not the case or the cards are not valid.
+    bool lookUpStandardHigh(std::int32_t& kind, detail::CardArray& cards) const;
     bool tryTablesHigh(std::int32_t& kind, detail::CardArray& cards) const;
     bool tryTablesLow(detail::CombinationData& best) const;
     bool tryStandardHigh(detail::CombinationData& best) const;

@@ -89,8 +89,7 @@ public:
     HandTables& operator=(const HandTables&) = delete;
 
 private:
-    // The body of bestHigh(), defined inline in HandTables.cpp beside its two callers: bestHigh()
-    // and CHandEvaluator::bestHigh(), which then makes one call per hand instead of two.
+    // The body of bestHigh(), inline (HandTableLookUp.h) for the evaluator's per-hand calls.
     friend class Poker::CHandEvaluator;
     [[gnu::always_inline]] inline bool lookUpHigh(std::span<const int> hand, std::span<const int> table,
                                                   std::int32_t& kind, CardArray& cards) const noexcept;
