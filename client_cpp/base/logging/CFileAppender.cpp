@@ -104,6 +104,8 @@ void CFileAppender::openFile(const CStringUtf8& path)
     std::lock_guard<std::mutex> writing(m_writeLock);
     std::lock_guard<std::mutex> guard(m_lock);
     flushLocked(); // the lines taken so far belong to the file they were written for
+    // Threads writing their slots use the descriptor without the locks above: they finish first.
+    std::lock_guard<std::shared_mutex> fileChange(m_fileLock);
     m_file.swap(opened);
     m_batch.setDescriptor(m_file ? m_file->descriptor() : -1);
 }
@@ -147,19 +149,8 @@ void CFileAppender::takeLine(std::int32_t level, const char* text, std::size_t l
         writeToFile(text, length);
         return;
     }
-    // Most lines: into the thread's slot, without the lock (see CLogBatch).
-    bool first = false;
-    if (level < LevelError && m_batch.stage(text, length, first)) {
-        // The first line of an empty slot makes sure the flusher comes, unless it is on its way
-        // (it clears m_flushArmed before it looks at the slots again; the fences pair the two).
-        if (first) {
-            std::atomic_thread_fence(std::memory_order_seq_cst);
-            if (!m_flushArmed.load(std::memory_order_seq_cst)) {
-                Lock lock(m_lock);
-                if (m_file)
-                    startFlusher();
-            }
-        }
+    if (level < LevelError) {
+        stageLine(text, length);
         return;
     }
     {
@@ -172,18 +163,32 @@ void CFileAppender::takeLine(std::int32_t level, const char* text, std::size_t l
         m_batch.moveOwnSlot();
         if (!m_batch.fits(length))
             handOffLocked(lock);
-        const bool wasEmpty = m_batch.size() == 0;
         m_batch.append(text, length);
-        if (level < LevelError) {
-            if (m_batch.size() >= kFlushAt)
-                handOffLocked(lock);
-            else if (wasEmpty)
-                startFlusher();
-            return;
-        }
     }
     // An error or fatal line is on disk before the call returns, with every line before it.
     flush();
+}
+
+void CFileAppender::stageLine(const char* text, std::size_t length)
+{
+    // Most lines: into the thread's slot, without the lock (see CLogBatch).
+    bool first = false;
+    if (!m_batch.stage(text, length, first)) {
+        // A full slot is written by its own thread, with neither of the appender's locks: the
+        // other threads go on staging meanwhile. The file stays open while this lasts.
+        std::shared_lock<std::shared_mutex> file(m_fileLock);
+        m_batch.writeOwnSlotThen(text, length, first);
+    }
+    // The first line of an empty slot makes sure the flusher comes, unless it is on its way
+    // (it clears m_flushArmed before it looks at the slots again; the fences pair the two).
+    if (!first)
+        return;
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (!m_flushArmed.load(std::memory_order_seq_cst)) {
+        Lock lock(m_lock);
+        if (m_file)
+            startFlusher();
+    }
 }
 
 void CFileAppender::flush()
@@ -202,16 +207,12 @@ void CFileAppender::flushLocked()
         m_handedOffWritten.notify_all();
     }
     // The filling block, then the slots' lines (newer than any line of their thread before).
-    for (bool slotsMoved = false;; slotsMoved = true) {
-        const std::string_view pending = m_batch.pending();
-        if (!pending.empty()) {
-            writeLocked(pending.data(), pending.size());
-            m_batch.clear();
-        }
-        if (slotsMoved || !m_batch.hasStaged())
-            return;
-        m_batch.moveAllSlots(); // the block is empty: it has room for every slot
+    const std::string_view pending = m_batch.pending();
+    if (!pending.empty()) {
+        writeLocked(pending.data(), pending.size());
+        m_batch.clear();
     }
+    m_batch.writeAllSlots();
 }
 
 void CFileAppender::handOffLocked(Lock& lock)
@@ -229,12 +230,9 @@ void CFileAppender::writeHandedOff()
     std::lock_guard<std::mutex> writing(m_writeLock);
     Lock lock(m_lock);
     if (!m_batch.hasHandedOff()) {
-        // Slots that do not fit behind the filling block go with the next round.
-        if (m_batch.hasRoomForSlots())
-            m_batch.moveAllSlots();
-        if (m_batch.size() == 0)
-            return;
-        m_batch.handOff();
+        // The timed round: what is filling and what the slots hold.
+        flushLocked();
+        return;
     }
     const std::string_view block = m_batch.handedOff();
     // The file stays: replacing it takes m_writeLock. Loggers fill the other block meanwhile.

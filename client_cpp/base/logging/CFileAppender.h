@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <thread>
 
 namespace vex::base::logging {
@@ -16,14 +17,15 @@ namespace vex::base::logging {
 // Writes lines to one file. The folder is made absolute when configured, so that every later
 // use (rolling, clean-up) means the same place whatever the working folder becomes.
 //
-// Logged lines (writeLine) are collected and written in batches: when the batch is nearly
-// full, at most kFlushDelay after a line was taken (most lines are staged without a lock in
-// the logging thread's slot of the batch, see CLogBatch), at once for error and fatal lines, when the
-// file changes or the appender ends (the manager's final flush at exit), and by the crash
-// handler when the process dies of a signal. A full batch is handed to the appender's writing
-// thread and the next one fills meanwhile, so a logging thread copies its line and goes on
-// while the disk write runs. `write` itself writes at once. The attribute buffered="false"
-// turns batching off (every line is one write).
+// Logged lines (writeLine) are collected and written in batches. Each logging thread formats
+// its line in a buffer of its own and copies it into its own staging slot (see CLogBatch) with
+// no lock shared with other threads; a full slot is written by that thread, while the others
+// keep staging. The flusher thread writes what is staged at most kFlushDelay after a line was
+// taken, also when no further line comes; error and fatal lines are on disk, with every line
+// before them, when the call returns; the file change, the appender's end (the manager's final
+// flush at exit) and the crash handler on a fatal signal write everything. Lines of one thread
+// stay in order; lines of different threads interleave by batches, not line by line. `write`
+// itself writes at once. The attribute buffered="false" turns batching off (every line is one write).
 class CFileAppender : public IAppender {
 public:
     CFileAppender(const CStringUtf8& name, std::int32_t level);
@@ -59,6 +61,8 @@ protected:
     void writeToFile(const char* text, std::size_t length);
     // Takes a logged line into the batch (or writes it, unbuffered or too long for the batch).
     void takeLine(std::int32_t level, const char* text, std::size_t length);
+    // A line below error level: staged in the thread's slot, or written with the full slot.
+    void stageLine(const char* text, std::size_t length);
 
     CStringUtf8 m_fileName;
     CStringUtf8 m_folder;
@@ -84,10 +88,15 @@ private:
     void writeHandedOff();
     void startFlusher();
 
-    std::atomic<bool> m_buffered{true};
-    std::atomic<bool> m_flushArmed{false}; // the flusher was woken and has not looked at the slots since
-    CLogBatch m_batch;
+    // Each on a cache line of its own: m_buffered is read by every line of every thread, the
+    // other two are written while lines are taken; sharing a line would make the logging
+    // threads take turns at it.
+    alignas(64) std::atomic<bool> m_buffered{true};
+    alignas(64) std::atomic<bool> m_flushArmed{false}; // the flusher was woken and has not looked at the slots since
+    alignas(64) CLogBatch m_batch;
     std::mutex m_writeLock;
+    // Held shared while a logging thread writes its slot, exclusively while the file changes.
+    std::shared_mutex m_fileLock;
     std::condition_variable m_handedOffWritten;
     std::condition_variable_any m_flushWake;
     std::jthread m_flusher; // last: stopped and joined before the rest goes

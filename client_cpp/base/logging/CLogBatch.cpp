@@ -147,10 +147,58 @@ void CLogBatch::moveSlot(Slot& slot) noexcept
     slot.unlock();
 }
 
-void CLogBatch::moveAllSlots() noexcept
+void CLogBatch::writeSlotLocked(Slot& slot) noexcept
 {
-    for (std::size_t i = 0; i < kSlots; ++i)
-        moveSlot(m_slots[i]);
+    const std::size_t size = slot.size.load(std::memory_order_relaxed);
+    const int descriptor = m_descriptor.load(std::memory_order_acquire);
+    if (size > 0 && descriptor >= 0) {
+        // Counted as it goes, so that a crash meanwhile writes only the rest.
+        const char* data = slot.data;
+        while (slot.written.load(std::memory_order_relaxed) < size) {
+            const std::size_t done = slot.written.load(std::memory_order_relaxed);
+            const ssize_t written = ::write(descriptor, data + done, size - done);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0) {
+                // The file refuses the lines (a full disk): they go to the standard error.
+                writeFully(STDERR_FILENO, data + done, size - done);
+                break;
+            }
+            slot.written.store(done + static_cast<std::size_t>(written), std::memory_order_release);
+        }
+    }
+    slot.size.store(0, std::memory_order_release); // first: the handler then writes nothing of it
+    slot.written.store(0, std::memory_order_release);
+}
+
+void CLogBatch::writeOwnSlotThen(const char* text, std::size_t length, bool& first) noexcept
+{
+    Slot& slot = m_slots[threadSlot()];
+    slot.lock();
+    writeSlotLocked(slot);
+    if (length <= kSlotCapacity) {
+        std::memcpy(slot.data, text, length);
+        slot.size.store(length, std::memory_order_release);
+        first = true;
+    } else {
+        const int descriptor = m_descriptor.load(std::memory_order_acquire);
+        if (descriptor >= 0)
+            writeFully(descriptor, text, length);
+        first = false;
+    }
+    slot.unlock();
+}
+
+void CLogBatch::writeAllSlots() noexcept
+{
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        Slot& slot = m_slots[i];
+        if (slot.size.load(std::memory_order_acquire) == 0)
+            continue;
+        slot.lock();
+        writeSlotLocked(slot);
+        slot.unlock();
+    }
 }
 
 bool CLogBatch::hasStaged() const noexcept
@@ -210,13 +258,14 @@ void CLogBatch::writeForCrash(int descriptor) noexcept
         block.size.store(0, std::memory_order_release); // a second signal writes nothing twice
         block.written.store(0, std::memory_order_release);
     }
-    // Then the newest lines, still in the threads' slots (no lock: a slot being written
-    // publishes its size only after the copy).
+    // Then the newest lines, still in the threads' slots (no lock: a slot being filled
+    // publishes its size only after the copy; of one being written, the rest).
     for (std::size_t i = 0; i < kSlots; ++i) {
         Slot& slot = m_slots[i];
         const std::size_t size = slot.size.exchange(0, std::memory_order_acq_rel);
-        if (size > 0)
-            writeFully(descriptor, slot.data, size);
+        const std::size_t written = slot.written.exchange(0, std::memory_order_acq_rel);
+        if (size > written)
+            writeFully(descriptor, slot.data + written, size - written);
     }
 }
 

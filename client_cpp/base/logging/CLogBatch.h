@@ -17,14 +17,18 @@ namespace vex::base::logging {
 //
 // In front of the blocks, each logging thread has a staging slot of its own (threads are spread
 // over kSlots slots), where stage() copies its lines without the owner's lock: threads logging
-// at once then share no lock and no memory per line. A slot's lines move into the filling block
-// when the slot is full, when a line cannot be staged, and whenever the owner writes (the
-// timed flush, error lines, a file change). Each thread's lines keep their order; lines of
-// different threads staged in one flush period reach the file grouped by thread.
+// at once then share no lock and no memory per line. A full slot is written to the file by its
+// own thread (writeOwnSlotThen), again without the owner's lock, while the other threads go on
+// staging; the owner writes every slot after its blocks whenever it writes (the timed flush,
+// error lines, a file change), and an error line takes its thread's slot into the block before
+// it. A slot's lines never go into a block behind a write of the same slot, so each thread's
+// lines keep their order; lines of different threads reach the file interleaved by slot-sized
+// batches, not line by line.
 //
-// The owner serialises every call but stage(); the other exception is the writer of the
-// handed-off block, which calls handedOff() and markWritten() alone while the owner keeps
-// filling. The crash handler only reads (and empties what it wrote).
+// The owner serialises every call but stage() and writeOwnSlotThen(); the other exception is
+// the writer of the handed-off block, which calls handedOff() and markWritten() alone while the
+// owner keeps filling. The crash handler only reads (and empties what it wrote); of a slot or
+// block being written it writes only the part not yet written.
 class CLogBatch {
 public:
     static constexpr std::size_t kCapacity = 256 * 1024;
@@ -39,16 +43,19 @@ public:
 
     // --- the staging slots ---
     static constexpr std::size_t kSlots = 16;
-    static constexpr std::size_t kSlotCapacity = 8192;
+    static constexpr std::size_t kSlotCapacity = 32 * 1024;
 
     // From any thread: copies a line into the calling thread's slot; `first` tells whether the
-    // slot was empty. False when the slot cannot take it: the owner's path must.
+    // slot was empty. False when the slot cannot take it (see writeOwnSlotThen).
     bool stage(const char* text, std::size_t length, bool& first) noexcept;
+    // From any thread, for a line its slot cannot take: writes the slot to the file, then stages
+    // the line in the emptied slot (`first` is then true) or, longer than a slot, writes it too.
+    // No other line of the slot comes between. The caller keeps the descriptor open meanwhile.
+    void writeOwnSlotThen(const char* text, std::size_t length, bool& first) noexcept;
+    // Writes every slot to the file, one after the other (owner).
+    void writeAllSlots() noexcept;
     // Moves the calling thread's slot into the filling block (owner; the block has room for it).
     void moveOwnSlot() noexcept { moveSlot(m_slots[threadSlot()]); }
-    // Moves every slot into the filling block (owner; the block has room for all of them).
-    void moveAllSlots() noexcept;
-    bool hasRoomForSlots() const noexcept { return fits(kSlots * kSlotCapacity); }
     bool hasStaged() const noexcept;
 
     // --- the filling block ---
@@ -89,7 +96,8 @@ private:
 
     struct alignas(64) Slot {
         std::atomic<bool> busy{false};
-        std::atomic<std::size_t> size{0}; // bytes of whole lines
+        std::atomic<std::size_t> size{0};    // bytes of whole lines
+        std::atomic<std::size_t> written{0}; // of `size`, already in the file (while a write runs)
         char data[kSlotCapacity];
 
         void lock() noexcept;
@@ -97,11 +105,14 @@ private:
     };
     static std::size_t threadSlot() noexcept;
     void moveSlot(Slot& slot) noexcept;
+    // With the slot locked: its lines to the file, then the slot is empty.
+    void writeSlotLocked(Slot& slot) noexcept;
 
-    Block m_blocks[2];
+    // Read by every staged line: apart from the blocks' sizes, which change with every append.
     std::unique_ptr<Slot[]> m_slots;
-    std::atomic<int> m_filling{0};
     std::atomic<int> m_descriptor{-1};
+    alignas(64) Block m_blocks[2];
+    std::atomic<int> m_filling{0};
 };
 
 } // namespace vex::base::logging

@@ -124,7 +124,61 @@ char* put(char* out, const char* text, std::size_t length) noexcept
     return out + length;
 }
 
+// The thread's formatting buffer, for lines up to kKeptCapacity: a rare long line does not
+// pin its size in every thread that once logged one.
+constexpr std::size_t kKeptCapacity = 16 * 1024;
+
+// Trivially destructible, so that it stays usable for lines logged while the thread's other
+// objects are destroyed (and on the main thread, from static destructors): its memory is
+// released by BufferRelease, after which lines get buffers of their own.
+struct ThreadBuffer {
+    char* data = nullptr;
+    bool inUse = false;
+    bool released = false;
+};
+
+thread_local ThreadBuffer t_buffer;
+
+struct BufferRelease {
+    ~BufferRelease()
+    {
+        delete[] t_buffer.data;
+        t_buffer.data = nullptr;
+        t_buffer.released = true;
+    }
+};
+
+thread_local BufferRelease t_release;
+
+// Points `item` at room for `capacity` bytes: the thread's buffer when it is free and large
+// enough, otherwise a buffer of the item's own.
+bool reserveText(CLoggingItem& item, std::size_t capacity) noexcept
+{
+    ThreadBuffer& buffer = t_buffer;
+    if (!buffer.inUse && capacity <= kKeptCapacity) {
+        if (!buffer.data && !buffer.released) {
+            buffer.data = new (std::nothrow) char[kKeptCapacity];
+            (void)&t_release; // registers the release at thread exit
+        }
+        if (buffer.data) {
+            buffer.inUse = true;
+            item.borrowed = true;
+            item.text = buffer.data;
+            return true;
+        }
+    }
+    item.owned.reset(new (std::nothrow) char[capacity]);
+    item.text = item.owned.get();
+    return item.text != nullptr;
+}
+
 } // namespace
+
+CLoggingItem::~CLoggingItem()
+{
+    if (borrowed)
+        t_buffer.inUse = false;
+}
 
 bool formatLine(CLoggingItem& item, const CLogger& logger, std::int32_t level, const char* message) noexcept
 {
@@ -136,12 +190,10 @@ bool formatLine(CLoggingItem& item, const CLogger& logger, std::int32_t level, c
 
     item.logger = &logger;
     item.level = level;
-    item.capacity = repaired + logger.name().size() + kLineOverhead;
-    item.text.reset(new (std::nothrow) char[item.capacity]);
-    if (!item.text)
+    if (!reserveText(item, repaired + logger.name().size() + kLineOverhead))
         return false;
 
-    char* out = item.text.get();
+    char* out = item.text;
     *out++ = '-';
     out = put(out, levelTag(level), 5);
     out = put(out, ":<*", 3);
@@ -161,7 +213,7 @@ bool formatLine(CLoggingItem& item, const CLogger& logger, std::int32_t level, c
         out += repairMessage(message + ascii, raw - ascii, wasCut, put(out, message, ascii)) + ascii;
     out = put(out, "\n\n", 2);
     *out = '\0';
-    item.length = static_cast<std::size_t>(out - item.text.get());
+    item.length = static_cast<std::size_t>(out - item.text);
     return true;
 }
 

@@ -8,13 +8,22 @@ namespace vex::base::logging {
 
 class CLogger;
 
-// One formatted line on its way to the appenders. The text buffer is sized once and never grown.
+// One formatted line on its way to the appenders. The text is the formatting thread's own
+// buffer, reused from line to line so that a line costs no allocation and threads share no
+// memory while they format; a line logged while the thread's buffer is in use (an appender
+// that logs) or longer than the buffer keeps gets a buffer of its own in `owned`.
 struct CLoggingItem {
+    CLoggingItem() = default;
+    ~CLoggingItem();
+    CLoggingItem(const CLoggingItem&) = delete;
+    CLoggingItem& operator=(const CLoggingItem&) = delete;
+
     const CLogger* logger = nullptr;
-    std::size_t capacity = 0;
     std::int32_t level = 0;
     std::size_t length = 0; // text bytes without the terminating NUL
-    std::unique_ptr<char[]> text;
+    char* text = nullptr;
+    std::unique_ptr<char[]> owned;
+    bool borrowed = false; // `text` is the thread's buffer, handed back on destruction
 };
 
 // Formats the line of `message` written by `logger` at `level` (a valid level).

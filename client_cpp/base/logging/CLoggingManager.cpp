@@ -158,7 +158,7 @@ void CLoggingManager::deliver(const CLoggingItem& item)
         return;
     for (IAppender* appender : found->second) {
         if (item.level >= appender->level())
-            appender->writeLine(item.level, item.text.get(), item.length);
+            appender->writeLine(item.level, item.text, item.length);
     }
 }
 

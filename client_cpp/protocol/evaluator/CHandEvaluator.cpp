@@ -2,7 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "protocol/cards/CardCodes.h"
-#include "protocol/evaluator/HandTables.h"
+#include "protocol/evaluator/HandTableLookUp.h"
 #include "protocol/evaluator/StandardHighEvaluator.h"
 
 #include <algorithm>
@@ -104,8 +104,10 @@ CCombination CHandEvaluator::evaluate(const CCombination& cap) { return combinat
 
 CCombination CHandEvaluator::evaluate()
 {
-    // The tables write into the result itself (see bestHigh()).
+    // The tables write into the result itself (see bestHigh()); hold'em's hands inline.
     CCombination c(m_owner);
+    if (lookUpStandardHigh(c.m_kind, c.m_cards))
+        return c;
     if (!tryTablesHigh(c.m_kind, c.m_cards))
         c = combination(searchHigh(nullptr, Route::kTables));
     return c;
@@ -128,17 +130,12 @@ CHandValue CHandEvaluator::bestHigh(const CCombinationRules& rules, std::span<co
 {
     // The common case straight to the tables, without an evaluator. One result object, so that
     // the cards are written where the caller reads them: copying five just-written ints as one
-    // wide load stalls on store forwarding.
+    // wide load stalls on store forwarding. The lookup is inlined: one call per hand.
     CHandValue v;
-    detail::TableHand hand;
-    if (rules.hasStandardHighRanking() &&
-        everySelectionOfFive(handCards.size(), tableCards.size(), maxHandCards, maxTableCards) &&
-        detail::HandTables::instance().bestHigh(handCards, tableCards, hand)) {
-        v.kind = hand.kind;
-        detail::HandTables::emitFive(hand.chosen, v.cards);
-    } else {
+    if (!rules.hasStandardHighRanking() ||
+        !everySelectionOfFive(handCards.size(), tableCards.size(), maxHandCards, maxTableCards) ||
+        !detail::HandTables::instance().lookUpHigh(handCards, tableCards, v.kind, v.cards))
         v = searchedHigh(rules, handCards, tableCards, maxHandCards, maxTableCards);
-    }
     return v;
 }
 
@@ -165,12 +162,11 @@ CCombination CHandEvaluator::combination(const CombinationData& data) const
 
 CHandValue CHandEvaluator::value(const CombinationData& data) { return {data.kind, data.cards, data.isLowHandEval}; }
 
-bool CHandEvaluator::everySelectionOfFive(std::uint64_t handCards, std::uint64_t tableCards, std::uint64_t maxHandCards,
-                                          std::uint64_t maxTableCards) noexcept
+bool CHandEvaluator::lookUpStandardHigh(std::int32_t& kind, CardArray& cards) const
 {
-    // The limits bind no selection of five: the best of all of them is the answer.
-    return handCards + tableCards >= 5 && std::min<std::uint64_t>(handCards, 5) <= maxHandCards &&
-           std::min<std::uint64_t>(tableCards, 5) <= maxTableCards;
+    return !m_rules->isAceToFiveLowball() && m_rules->hasStandardHighRanking() && m_cardsCount <= 7 &&
+           everySelectionOfFive(m_handCardsCount, m_tableCardsCount, m_maxHandCards, m_maxTableCards) &&
+           detail::HandTables::instance().lookUpHigh(handCards(), tableCards(), kind, cards);
 }
 
 bool CHandEvaluator::tryTablesHigh(std::int32_t& kind, CardArray& cards) const
@@ -186,11 +182,9 @@ bool CHandEvaluator::tryTablesHigh(std::int32_t& kind, CardArray& cards) const
     }
     if (!m_rules->hasStandardHighRanking())
         return false;
-    const bool found = everySelectionOfFive(m_handCardsCount, m_tableCardsCount, m_maxHandCards, m_maxTableCards) &&
-                               m_cardsCount <= 7
-                           ? tables.bestHigh(handCards(), tableCards(), hand)
-                           : tables.bestHighOfSelections(handCards(), tableCards(), m_maxHandCards, m_maxTableCards, hand);
-    if (!found)
+    if (everySelectionOfFive(m_handCardsCount, m_tableCardsCount, m_maxHandCards, m_maxTableCards) && m_cardsCount <= 7)
+        return tables.bestHigh(handCards(), tableCards(), kind, cards);
+    if (!tables.bestHighOfSelections(handCards(), tableCards(), m_maxHandCards, m_maxTableCards, hand))
         return false;
     kind = hand.kind;
     detail::HandTables::emitFive(hand.chosen, cards);

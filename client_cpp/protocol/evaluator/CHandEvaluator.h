@@ -67,11 +67,19 @@ private:
     void search(OnCandidate& onCandidate, int completeSize);
     detail::CombinationData searchHigh(const CCombination* cap, Route route);
     detail::CombinationData searchLow(Route route);
+    // The tables' answer for five to seven cards of a standard high game, any five allowed
+    // (the lookup inlined); false when that is not the case or the cards are not valid.
+    bool lookUpStandardHigh(std::int32_t& kind, detail::CardArray& cards) const;
     bool tryTablesHigh(std::int32_t& kind, detail::CardArray& cards) const;
     bool tryTablesLow(detail::CombinationData& best) const;
     bool tryStandardHigh(detail::CombinationData& best) const;
+    // The limits bind no selection of five: the best of all of them is the answer.
     static bool everySelectionOfFive(std::uint64_t handCards, std::uint64_t tableCards, std::uint64_t maxHandCards,
-                                     std::uint64_t maxTableCards) noexcept;
+                                     std::uint64_t maxTableCards) noexcept
+    {
+        return handCards + tableCards >= 5 && (handCards < 5 ? handCards : 5) <= maxHandCards &&
+               (tableCards < 5 ? tableCards : 5) <= maxTableCards;
+    }
     std::span<const int> handCards() const noexcept { return {m_cards.data(), m_handCardsCount}; }
     std::span<const int> tableCards() const noexcept { return {m_cards.data() + m_handCardsCount, m_tableCardsCount}; }
     CCombination combination(const detail::CombinationData& data) const;

@@ -1,6 +1,7 @@
 #include "protocol/evaluator/HandTables.h"
 
 #include "base/Exceptions.h"
+#include "protocol/evaluator/HandTableLookUp.h"
 #include "protocol/evaluator/StandardHighEvaluator.h"
 
 #include <algorithm>
@@ -10,43 +11,11 @@
 
 namespace Poker::detail {
 
+using namespace lookup;
+
 namespace {
 
 using Counts = std::array<int, 13>;
-
-constexpr std::array<std::uint32_t, 13> kPow5 = [] {
-    std::array<std::uint32_t, 13> p{};
-    std::uint32_t v = 1;
-    for (auto& x : p) {
-        x = v;
-        v *= 5;
-    }
-    return p;
-}();
-
-// Rank bits spread to the lowest bit of each rank's nibble of a card mask (bit 4 * rank);
-// two small tables instead of one of 8192 entries.
-template <int Base, int Bits>
-constexpr std::array<std::uint64_t, 1u << Bits> spreadTable()
-{
-    std::array<std::uint64_t, 1u << Bits> t{};
-    for (std::uint32_t m = 0; m < t.size(); ++m)
-        for (int b = 0; b < Bits; ++b)
-            if (m & (1u << b))
-                t[m] |= 1ull << (4 * (Base + b));
-    return t;
-}
-constexpr auto kSpreadLow = spreadTable<0, 7>();
-constexpr auto kSpreadHigh = spreadTable<7, 6>();
-
-inline std::uint64_t spread(std::uint32_t ranks) noexcept { return kSpreadLow[ranks & 0x7F] | kSpreadHigh[ranks >> 7]; }
-
-// The highest card of each rank present in `cards` (the highest bit of each nibble).
-inline std::uint64_t highestOfEachRank(std::uint64_t cards) noexcept
-{
-    constexpr std::uint64_t k7 = 0x7777777777777ull, k3 = 0x3333333333333ull, k1 = 0x1111111111111ull;
-    return cards & ~(((cards >> 1) & k7) | ((cards >> 2) & k3) | ((cards >> 3) & k1));
-}
 
 // --- entries --------------------------------------------------------------------------------------
 // Two 32-bit words per hand. The strength (see HandTables). The pick, which says which cards of
@@ -54,8 +23,6 @@ inline std::uint64_t highestOfEachRank(std::uint64_t cards) noexcept
 // ranks of which the highest card is taken, both for the ranks of which the two highest are
 // taken, and the kind in bits 26-29. Picks of five to seven cards sit in 32-bit words so that
 // the seven-card table (the one that random hands hit most) stays inside a core's cache.
-constexpr int kOneShift = 13, kPickKindShift = 26;
-
 struct Entry {
     std::uint32_t strength = 0;
     std::uint32_t pick = 0;
@@ -270,42 +237,6 @@ std::uint32_t rankKeyOf(const Counts& counts)
     return key;
 }
 
-// Picks the cards an entry names from the hand's card mask. Most hands take whole ranks; taking
-// part of a rank (a straight or a kicker from a pair, two of three for a full house) is rarer.
-inline std::uint64_t pickCards(std::uint64_t cards, std::uint32_t pick) noexcept
-{
-    const std::uint64_t all = spread(pick & 0x1FFF) * 15;
-    const std::uint32_t oneRanks = (pick >> kOneShift) & 0x1FFF;
-    if (!oneRanks)
-        return cards & all;
-    const std::uint64_t one = spread(oneRanks) * 15;
-    // The highest card of each partly taken rank, then the next one where two are taken.
-    const std::uint64_t first = highestOfEachRank(cards & one);
-    return (cards & all & ~one) | first | highestOfEachRank(cards & all & one & ~first);
-}
-
-// Per card code: its rank's base-5 digit in the low 32 bits and one count for its suit's 4-bit
-// counter above, so that one addition per card sums both; codes 52..63 add nothing.
-constexpr std::array<std::uint64_t, 64> kCardSums = [] {
-    std::array<std::uint64_t, 64> t{};
-    for (std::size_t code = 0; code < 52; ++code)
-        t[code] = kPow5[code >> 2] | (1ull << (32 + 4 * (code & 3)));
-    return t;
-}();
-
-// The 13 rank bits of one suit of a card mask.
-inline std::uint32_t ranksOfSuit(std::uint64_t cards, int suit) noexcept
-{
-    // One bit per nibble, folded together in halving steps: pairs, fours, eights, then all 13.
-    std::uint64_t x = (cards >> suit) & 0x1111111111111ull;
-    x = (x | (x >> 3)) & 0x0303030303030303ull;
-    x = (x | (x >> 6)) & 0x000F000F000F000Full;
-    x = (x | (x >> 12)) & 0x000000FF000000FFull;
-    return static_cast<std::uint32_t>((x | (x >> 24)) & 0x1FFF);
-}
-
-// A suit with five or more cards among at most seven: each 4-bit counter plus 3 reaches 8.
-inline std::uint64_t flushSuits(std::uint64_t suitCounters) noexcept { return (suitCounters + 0x3333) & 0x8888; }
 
 } // namespace
 
@@ -409,46 +340,10 @@ HandTables::HandTables()
         }
 }
 
-bool HandTables::bestHigh(std::span<const int> hand, std::span<const int> table, TableHand& out) const noexcept
+bool HandTables::bestHigh(std::span<const int> hand, std::span<const int> table, std::int32_t& kind,
+                          CardArray& cards) const noexcept
 {
-    const std::size_t count = hand.size() + table.size();
-    if (count < 5 || count > 7)
-        return false;
-    // Checked once at the end: a code outside 0..63 (bits above the sixth in their union), a
-    // code from 52 to 63 (its bit in the mask), or a card twice (then the sum of the card bits
-    // differs from their union).
-    std::uint64_t all = 0;
-    std::uint64_t bitSum = 0;
-    std::uint64_t sums = 0;
-    unsigned codes = 0;
-    const auto add = [&](std::span<const int> part) {
-        for (int code : part) {
-            const auto c = static_cast<unsigned>(code);
-            codes |= c;
-            const std::uint64_t bit = 1ull << (c & 63);
-            all |= bit;
-            bitSum += bit;
-            sums += kCardSums[c & 63];
-        }
-    };
-    add(hand);
-    add(table);
-    if ((codes >> 6) != 0 || (all >> 52) != 0 || bitSum != all)
-        return false;
-    const auto rankKey = static_cast<std::uint32_t>(sums);
-    const std::uint64_t suitCounters = sums >> 32;
-    std::uint32_t pick;
-    if (const std::uint64_t flush = flushSuits(suitCounters)) {
-        // At most seven cards: a flush rules out four of a kind and a full house.
-        const int suit = std::countr_zero(flush) >> 2;
-        pick = m_flushPicks[ranksOfSuit(all, suit)];
-        out.chosen = spread(pick & 0x1FFF) << suit;
-    } else {
-        pick = nonFlushPick(count, rankKey);
-        out.chosen = pickCards(all, pick);
-    }
-    out.kind = static_cast<int>(pick >> kPickKindShift);
-    return true;
+    return lookUpHigh(hand, table, kind, cards);
 }
 
 namespace {

@@ -9,6 +9,10 @@
 #include <span>
 #include <vector>
 
+namespace Poker {
+class CHandEvaluator;
+}
+
 namespace Poker::detail {
 
 // The best five cards as the tables find them: the kind, a strength (see HandTables) and the
@@ -41,10 +45,11 @@ public:
         return tables;
     }
 
-    // Best high five of the 5..7 cards of `hand` and `table` together (`out.strength` is not
-    // set: the seven-card table keeps only what picks the cards); false unless the cards are
-    // distinct standard cards.
-    bool bestHigh(std::span<const int> hand, std::span<const int> table, TableHand& out) const noexcept;
+    // Best high five of the 5..7 cards of `hand` and `table` together: its kind, and its cards
+    // in the order of a high combination, written straight where the caller keeps its result;
+    // false (nothing written) unless the cards are distinct standard cards.
+    bool bestHigh(std::span<const int> hand, std::span<const int> table, std::int32_t& kind,
+                  CardArray& cards) const noexcept;
     // Best high five among the selections the search tries: five cards with at most `maxHand`
     // hand cards and `maxTable` table cards. False when the cards are not distinct standard
     // cards, fewer than five can be taken, or the selections are too many for the tables.
@@ -65,8 +70,10 @@ public:
     static void emitFive(std::uint64_t chosen, CardArray& out) noexcept
     {
         // Lowest first into the last place: finding and clearing the lowest bit is cheaper.
+        // Exactly five bits are set: the builtin needs no test for an empty mask, which
+        // std::countr_zero makes (a branch per card) when the target has no tzcnt.
         for (auto slot = out.rbegin(); slot != out.rend(); ++slot) {
-            *slot = std::countr_zero(chosen);
+            *slot = __builtin_ctzll(chosen);
             chosen &= chosen - 1;
         }
     }
@@ -82,6 +89,11 @@ public:
     HandTables& operator=(const HandTables&) = delete;
 
 private:
+    // The body of bestHigh(), inline (HandTableLookUp.h) for the evaluator's per-hand calls.
+    friend class Poker::CHandEvaluator;
+    [[gnu::always_inline]] inline bool lookUpHigh(std::span<const int> hand, std::span<const int> table,
+                                                  std::int32_t& kind, CardArray& cards) const noexcept;
+
     HandTables();
 
     struct SizeTable {

@@ -12,9 +12,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <fcntl.h>
 #include <string>
 #include <sys/mman.h>
@@ -267,31 +269,78 @@ const DeathCase kDeaths[] = {
     ::_exit(3); // the signal did not end the process
 }
 
+// Runs `logLines` in a child process with a file appender on `path`, then has the child die by
+// `death`; returns what the file holds.
+std::string fileAfterDeath(const std::string& path, Death death, const std::function<void(CLogger&)>& logLines)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        auto* manager = new CLoggingManager(); // never released: the process dies with it
+        auto* logger = new CLogger("Crash", *manager);
+        configureFrom(*manager, fileConfiguration(path).c_str());
+        logLines(*logger);
+        dieBy(death);
+    }
+    int status = 0;
+    EXPECT_GE(child, 0);
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    // Killed by the signal, or (under a sanitizer that reports faults) exited with failure.
+    EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 3 && WEXITSTATUS(status) != 0))
+        << status;
+    return vex::base::test::fileContents(path);
+}
+
 TEST(BatchedFile, AProcessDyingOfASignalLeavesEveryLoggedLine)
 {
     constexpr int kLines = 300;
     for (const DeathCase& c : kDeaths) {
         SCOPED_TRACE(c.name);
         const vex::base::test::TempFolder temp("vexcrash");
-        const std::string path = temp / "c.log";
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            auto* manager = new CLoggingManager(); // never released: the process dies with it
-            auto* logger = new CLogger("Crash", *manager);
-            configureFrom(*manager, fileConfiguration(path).c_str());
+        const std::string written = fileAfterDeath(temp / "c.log", c.death, [](CLogger& logger) {
             for (int i = 0; i < kLines; ++i)
-                VEX_LOG_INFO(*logger, "before the crash " << i << ";");
-            dieBy(c.death);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        // Killed by the signal, or (under a sanitizer that reports faults) exited with failure.
-        EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 3 && WEXITSTATUS(status) != 0))
-            << status;
-        const std::string written = vex::base::test::fileContents(path);
+                VEX_LOG_INFO(logger, "before the crash " << i << ";");
+        });
         EXPECT_EQ(countOf(written, "before the crash "), static_cast<std::size_t>(kLines));
         EXPECT_THAT(written, HasSubstr("before the crash " + std::to_string(kLines - 1) + ";"));
+    }
+}
+
+// Several threads log, some past full slots that they wrote themselves, others with lines only
+// in their slots or in the block behind an error line; then the process dies while they are
+// still alive. Every line logged is in the file once, each thread's in order.
+TEST(BatchedFile, AProcessDyingOfASignalLeavesEveryLineOfEveryThread)
+{
+    constexpr int kThreads = 4;
+    static constexpr int kLines[kThreads] = {3, 700, 2500, 40}; // a slot holds a few hundred such lines
+    for (const DeathCase& c : {kDeaths[0], kDeaths[2]}) {
+        SCOPED_TRACE(c.name);
+        const vex::base::test::TempFolder temp("vexcrash");
+        const std::string written = fileAfterDeath(temp / "t.log", c.death, [](CLogger& logger) {
+            std::atomic<int> done{0};
+            for (int t = 0; t < kThreads; ++t)
+                std::thread([&logger, t, &done] {
+                    for (int i = 0; i < kLines[t]; ++i) {
+                        if (t == 3 && i == 20)
+                            VEX_LOG_ERROR(logger, "thread 3 error line");
+                        VEX_LOG_INFO(logger, "thread " << t << " line " << i << " of the crash run;");
+                    }
+                    done.fetch_add(1);
+                    for (;;)
+                        ::pause(); // alive when the process dies
+                }).detach();
+            while (done.load() < kThreads)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        EXPECT_EQ(countOf(written, " of the crash run;"), static_cast<std::size_t>(3 + 700 + 2500 + 40));
+        EXPECT_EQ(countOf(written, "thread 3 error line"), 1u);
+        for (int t = 0; t < kThreads; ++t) {
+            std::size_t at = 0;
+            for (int i = 0; i < kLines[t]; ++i) {
+                const std::string expected = "thread " + std::to_string(t) + " line " + std::to_string(i) + " of";
+                at = written.find(expected, at);
+                ASSERT_NE(at, std::string::npos) << expected;
+            }
+        }
     }
 }
 
