@@ -154,6 +154,7 @@ private:
 
     cdm::CClientDataModel* m_dataModel;
     CConnectionConfig m_config;
+    bool m_initialized = false; // initializeConnection ran: the endpoints are this manager's
     CNotificationSinkBase m_sink;
     CNetworkClient* m_networkClient;
     CCoreAppServerFrontendAddressesManager m_endpoints;

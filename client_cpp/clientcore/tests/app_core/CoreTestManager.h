@@ -61,10 +61,12 @@ public:
     {
         tracked.push_back("failure: " + text.toStdString());
     }
+    void reportGpsCoordinates() override { ++gpsReports; }
 
     std::vector<Alert> alerts;
     std::vector<std::string> tracked;
     int crashReports = 0;
+    int gpsReports = 0;
     bool answer = false;
     int quits = 0;
     std::vector<std::string> opened;
