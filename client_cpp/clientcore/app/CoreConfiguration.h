@@ -24,6 +24,11 @@ struct CoreConfiguration {
     // Analytics exceptions and the user tracking's failure events.
     bool useGoogleAnalytics = false;
     bool useWebengage = false;
+    // The user tracking service's events and user-update endpoints and its key; events go over
+    // https only (or to this machine), and nothing is sent while they are empty.
+    vex::base::CStringUtf8 trackingEventsUrl;
+    vex::base::CStringUtf8 trackingUsersUrl;
+    vex::base::CStringUtf8 trackingAuthKey;
     // The geo-location processor: the login check and the position reports.
     bool useGeoLocationCheckForLogin = false;
     bool useGeoLocationReporting = false;

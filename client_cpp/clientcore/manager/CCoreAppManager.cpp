@@ -27,6 +27,8 @@
 #include "clientcore/store/CInAppPurchasingService.h"
 #include "clientcore/store/CInternalInAppStoreService.h"
 #include "clientcore/webapi/CCoreAppIpAddressLocationDetector.h"
+#include "clientcore/webapi/CGoogleAnalytics.h"
+#include "clientcore/webapi/CWebEngage.h"
 #include "clientcore/webapi/CSessionDurationManager.h"
 #include "clientcore/webapi/CWebServicesDataItem.h"
 #include "clientcore/webapi/CWebServicesRequestor.h"
@@ -92,6 +94,10 @@ CCoreAppManager::~CCoreAppManager()
 {
     m_reconnectTimer.reset();
     m_loginRetryTimer.reset();
+    dropConnectionServices();
+    // Kept from the stop to here so that the exit event and the last queued ones could leave.
+    m_analytics.reset();
+    m_webEngage.reset();
     dropServices();
     if (m_networkClient && m_addressResolverReceiver)
         m_networkClient->cancelAllOf(m_addressResolverReceiver.get());
@@ -153,6 +159,8 @@ void CCoreAppManager::stopApp()
 {
     VEX_LOG_INFO(log(), "The app manager is being stopped");
     recordStep("stopping");
+    dropConnectionServices();
+    stopTracking();
     dropServices();
     m_loginRetryTimer.reset();
     m_reconnectTimer.reset();
@@ -204,8 +212,11 @@ void CCoreAppManager::createDataModel()
     VEX_LOG_INFO(log(), "TLS trust: " << (caCertificate.empty() ? "the system's certificate store" : kCaCertificateResource)
                                       << (clientCertificate.empty() ? ", no client certificate" : ", client certificate"));
     const CStringUtf8 language = CStringsSource::global().language();
-    if (m_dataModel)
-        dropServices(); // some hold the model or its pump
+    if (m_dataModel) {
+        // Some hold the model or its pump.
+        dropConnectionServices();
+        dropServices();
+    }
     dropDataModel();
     m_dataModel = makeDataModel(clientCertificate, caCertificate);
     m_dataModel->setClientIdentity(m_configuration.clientVersion.empty() ? CStringUtf8(clientVersionText)

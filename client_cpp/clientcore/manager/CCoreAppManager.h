@@ -54,6 +54,8 @@ class CCoreAppConnectionManager;
 class CCoreAppIpAddressLocationDetector;
 class CFileCache;
 class CGeoLocationProcessor;
+class CGoogleAnalytics;
+class CWebEngage;
 class CInAppPurchasingService;
 class CInternalInAppStoreService;
 class CNetworkClient;
@@ -235,6 +237,10 @@ public:
     QtAppStateWatcher* appStateWatcher() const noexcept { return m_appStateWatcher.get(); }
     // Made when countries are configured for the web view's proxy (null otherwise).
     CCoreAppIpAddressLocationDetector* ipLocationDetector() const noexcept { return m_ipLocationDetector.get(); }
+    // The analytics and the user tracking clients, made when the client configuration arrives
+    // with their switch on (null otherwise).
+    CGoogleAnalytics* analytics() const noexcept { return m_analytics.get(); }
+    CWebEngage* userTracking() const noexcept { return m_webEngage.get(); }
     // The connection manager's current endpoint; before it exists, the first of "Client.ini".
     CHttpEndpoint currentEndpoint() const;
     // Into the "avatars" and "images" folders of the data folder.
@@ -368,6 +374,10 @@ private:
     bool responsibleGamingEnabled() const;
     void retryLoginWithPhonePrefix();
     void startGeoLocation();
+    // The analytics and tracking clients: made or reconfigured with the client configuration;
+    // at the stop the exit event and whatever is still queued go out before they are deleted.
+    void startTracking();
+    void stopTracking();
     void createIpLocationDetector();
     void clearSavedLoginToken();
     void requestBannerPlaces();
@@ -402,6 +412,8 @@ private:
     std::unique_ptr<CCoreAppConnectionManager> m_connectionManager;
     std::unique_ptr<CCoreAppIpAddressLocationDetector> m_ipLocationDetector;
     std::unique_ptr<CSessionDurationManager> m_sessionDurationManager;
+    std::unique_ptr<CGoogleAnalytics> m_analytics;
+    std::unique_ptr<CWebEngage> m_webEngage;
     std::unique_ptr<CWebServicesRequestor> m_webApiRequestor;
     std::unique_ptr<CWebServicesRequestor> m_api2Requestor;
     std::unique_ptr<CGeoLocationProcessor> m_geoLocationProcessor;

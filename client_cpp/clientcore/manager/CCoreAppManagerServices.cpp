@@ -161,7 +161,6 @@ void CCoreAppManager::dropConnectionServices()
 
 void CCoreAppManager::dropServices()
 {
-    dropConnectionServices();
     m_geoLocationProcessor.reset();
     recordStep("geo-location processor deleted");
     m_inAppPurchasing.reset();
