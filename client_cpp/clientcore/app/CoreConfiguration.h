@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
-#include "clientcore/network/CConnectionConfig.h"
+#include "clientcore/app/CConnectionConfig.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
-#include "clientcore/network/CConnectionConfig.h"
+#include "clientcore/app/CConnectionConfig.h"
 #include "clientcore/network/INetworkClientEvents.h"
 #include "clientcore/services/addresses/CCoreAppServerAddressesManager.h"
 #include "clientcore/services/notifications/CNotificationSinkBase.h"
