@@ -4,6 +4,8 @@
 #include "CoreTestManager.h"
 #include "FakeStateSource.h"
 
+#include "../services_options/QuietSessionHost.h"
+
 #include "CTestServer.h"
 
 #include "cdm/engine/CClientDataModel.h"
@@ -11,7 +13,6 @@
 #include "clientcore/network/CCoreAppConnectionManager.h"
 #include "clientcore/services/settings/CSettingsStore.h"
 #include "clientcore/webapi/CSessionDurationManagerImpl.h"
-#include "clientcore/webapi/ISessionDurationHost.h"
 #include "protocol/config/CHttpEndpoint.h"
 
 #include <QGuiApplication>
@@ -29,31 +30,6 @@ namespace Poker::cc::test {
 namespace {
 
 using vex::base::CStringUtf8;
-
-std::vector<std::string> texts(const std::vector<CStringUtf8>& steps)
-{
-    std::vector<std::string> result;
-    for (const CStringUtf8& step : steps)
-        result.push_back(step.toStdString());
-    return result;
-}
-
-// A host that has nothing to close and nobody logged in: enough for the limits to exist.
-class IdleSessionHost : public ISessionDurationHost {
-public:
-    bool isAuthorized() override { return false; }
-    std::int64_t savePlayerOptions(const Options&, IQueuedNotificationSink*) override { return 0; }
-    void deletePlayerOptions(const std::vector<std::string>&, IQueuedNotificationSink*) override {}
-    void setPlayerOption(const std::string&, std::uint64_t) override {}
-    void logout(IQueuedNotificationSink*) override {}
-    std::vector<TableWindow> openTableWindows() override { return {}; }
-    void closeTableWindow(const TableWindow&) override {}
-    std::optional<GameState> newestGameState(std::uint64_t, std::int32_t) override { return std::nullopt; }
-    std::string playerDisplayName() override { return {}; }
-    std::string loginName() override { return {}; }
-    bool showAutoLogoutMessage(std::int32_t, const std::string&) override { return false; }
-    IQueuedNotificationSink* applicationSink() override { return nullptr; }
-};
 
 class CoreServicesTest : public ::testing::Test {
 protected:
@@ -92,7 +68,7 @@ TEST_F(CoreServicesTest, WithEveryServiceOnStartAndStopKeepTheirOrder)
     EXPECT_NE(manager.connectionManager(), nullptr);
     EXPECT_NE(manager.appStateWatcher(), nullptr);
     EXPECT_NE(manager.ipLocationDetector(), nullptr);
-    IdleSessionHost host;
+    QuietSessionHost host;
     manager.setSessionDurationManager(std::make_unique<CSessionDurationManagerImpl>(host, false));
     manager.stopApp();
     EXPECT_EQ(manager.connectionManager(), nullptr);

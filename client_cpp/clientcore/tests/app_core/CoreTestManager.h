@@ -81,6 +81,15 @@ private:
     }
 };
 
+// The manager's start and stop steps (or any list of texts) as standard strings.
+inline std::vector<std::string> texts(const std::vector<vex::base::CStringUtf8>& steps)
+{
+    std::vector<std::string> result;
+    for (const vex::base::CStringUtf8& step : steps)
+        result.push_back(step.toStdString());
+    return result;
+}
+
 // The application's folders below `root` (with an empty "Loader.ini" as installed content), no
 // other instance, and plain sockets for the loopback test server.
 void prepareManagerFolders(CoreTestManager& manager, const QString& root);

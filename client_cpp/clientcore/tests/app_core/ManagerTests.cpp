@@ -40,14 +40,6 @@ namespace {
 using vex::base::CStringUtf8;
 using namespace Poker::cdm;
 
-std::vector<std::string> texts(const std::vector<CStringUtf8>& steps)
-{
-    std::vector<std::string> result;
-    for (const CStringUtf8& step : steps)
-        result.push_back(step.toStdString());
-    return result;
-}
-
 class CoreManagerTest : public ::testing::Test {
 protected:
     CoreManagerTest()
