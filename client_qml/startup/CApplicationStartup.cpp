@@ -137,6 +137,27 @@ void checkCrashDump()
     common::checkAndSendCrashDump(QCoreApplication::arguments(), context);
 }
 
+// What the core reads of the configuration to connect and to locate the player, copied once
+// before it starts (the configuration is read-only from then on).
+void copyConnectionConfiguration(const common::CPokerConfiguration& from, cc::CoreConfiguration& to)
+{
+    cc::CConnectionConfig& connection = to.connection;
+    connection.lobbyWsURI = from.m_lobbyWsURI.toStdString();
+    connection.enableWebSocketFrameDistiler = from.m_enableWebSocketFrameDistiler;
+    connection.endpointsEncryptionHash = from.m_endpointsEncryptionHash.toStdString();
+    connection.endpointsEncryptionSalt = from.m_endpointsEncryptionSalt.toStdString();
+    connection.useAutoUpdate = from.m_useAutoUpdate;
+    connection.useWebViewProxyForCountries.clear();
+    for (const QVariant& item : from.m_useWebViewProxyForCountries) {
+        const QVariantMap country = item.toMap();
+        connection.useWebViewProxyForCountries.push_back({country.value(QStringLiteral("isoCode")).toString().toStdString(),
+                                                         country.value(QStringLiteral("name")).toString().toStdString()});
+    }
+    to.useGeoLocationCheckForLogin = from.m_useGeoLocationCheckForLogin;
+    to.useGeoLocationReporting = from.m_useGeoLocationReporting;
+    to.geoLocationReportingIntervalSeconds = static_cast<std::int32_t>(from.m_geoLocationReportingIntervalSeconds);
+}
+
 } // namespace
 
 CApplicationStartup::CApplicationStartup(int& argc, char** argv, StartupOptions options)
@@ -238,6 +259,7 @@ void CApplicationStartup::setUpManager()
     if (!m_switches.serverHost.isEmpty())
         common::CCrashReporter::instance().setTag(
             QStringLiteral("serverAddress"), m_switches.serverHost + QLatin1Char(':') + QString::number(m_switches.serverPort));
+    copyConnectionConfiguration(**common::configurationSingletonRef(), m_manager->configuration());
     QPixmapCache::setCacheLimit(102400);
     setUpLogFiles(qt(cc::CCoreSimpleAppManager::logsBaseFolderPath()) + QStringLiteral("logs/"));
     registerMetaTypes();

@@ -123,13 +123,18 @@ CApplicationStartup::PassEnd CApplicationStartup::runPass(int& result)
 void CApplicationStartup::beginMainStage()
 {
     handOverSavedLogin();
-    if (m_switches.serverHost.isEmpty())
-        return;
-    CLocalConnectionSettings::instance().enableSimpleSocket = !m_switches.serverTls;
-    const QByteArray host = m_switches.serverHost.toUtf8();
-    VEX_LOG_INFO(startupLog(), "Connecting to " << host.constData() << ":" << std::int64_t(m_switches.serverPort));
-    m_manager->startConnecting(CHttpEndpoint(CStringUtf8(host.constData()), m_switches.serverPort, "", "", false,
-                                             false, m_switches.serverTls));
+    if (m_switches.serverHost.isEmpty()) {
+        // The lobby endpoints of "Client.ini", with the connection manager's pings and fail-over.
+        m_manager->startConnecting();
+        VEX_LOG_INFO(startupLog(), "Connecting to the configured lobby "
+                                       << m_manager->currentEndpoint().toString(false).c_str());
+    } else {
+        CLocalConnectionSettings::instance().enableSimpleSocket = !m_switches.serverTls;
+        const QByteArray host = m_switches.serverHost.toUtf8();
+        VEX_LOG_INFO(startupLog(), "Connecting to " << host.constData() << ":" << std::int64_t(m_switches.serverPort));
+        m_manager->startConnecting(CHttpEndpoint(CStringUtf8(host.constData()), m_switches.serverPort, "", "", false,
+                                                 false, m_switches.serverTls));
+    }
     if (!m_switches.login.isEmpty()) {
         const QByteArray login = m_switches.login.toUtf8();
         const QByteArray password = qgetenv("VELMORA_PASSWORD");

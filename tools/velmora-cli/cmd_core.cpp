@@ -1,9 +1,12 @@
-// velmora-cli core HOST:PORT USER [--tls --ca FILE]
+// velmora-cli core [HOST:PORT] USER [--tls --ca FILE] [--client-ini FILE]
 // Runs the client's core headless against a game server: starts the core manager, logs in,
 // waits for the configuration and the account data, opens the lobby (asks for its state and
 // reports what arrived), logs out and stops. Each step is one line "core: STEP ..." on standard
 // output; alerts the core raises are printed as "alert: KIND TEXT" and answered "no". The password
 // comes from VELMORA_PASSWORD, else from standard input. Settings and data folders are temporary.
+// Without HOST:PORT the core connects as the client does, through its connection manager, to the
+// lobby endpoints of a "Client.ini": the one given with --client-ini, else the installed client's
+// (its content folder), else the one in "content/" beside this program.
 //
 // Exit codes: 0 the whole road ran; 1 the server refused the login; 2 usage; 3 no connection, or a
 // step without an answer within 20 s.
@@ -24,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -41,7 +45,8 @@ constexpr int kStepLimitMs = 20000;
 
 int usage()
 {
-    std::fprintf(stderr, "usage: velmora-cli core HOST:PORT USER [--tls --ca FILE]\n"
+    std::fprintf(stderr, "usage: velmora-cli core [HOST:PORT] USER [--tls --ca FILE] [--client-ini FILE]\n"
+                         "       without HOST:PORT the lobby endpoints of Client.ini are used\n"
                          "       the password is read from VELMORA_PASSWORD, else from standard input\n");
     return kUsage;
 }
@@ -119,6 +124,22 @@ private:
     bool m_quitAsked = false;
 };
 
+// The "Client.ini" with the lobby endpoints: the given file, else the installed client's, else
+// the one shipped beside this program; empty when there is none. Call before the folders are set.
+QString findClientIni(const std::string& given)
+{
+    if (!given.empty())
+        return QFileInfo::exists(QString::fromStdString(given)) ? QString::fromStdString(given) : QString();
+    const QString candidates[] = {
+        QString::fromUtf8(Poker::cc::AppFolders::fromSystem().dataFolder.c_str()) + QStringLiteral("content/Client.ini"),
+        QCoreApplication::applicationDirPath() + QStringLiteral("/content/Client.ini"),
+    };
+    for (const QString& candidate : candidates)
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    return {};
+}
+
 // Runs the event loop until the condition holds; false after the step limit or an interrupt.
 bool waitFor(const std::function<bool()>& condition)
 {
@@ -143,8 +164,13 @@ int runCore(ConsoleAppManager& manager, const velmora::cli::ServerTarget& target
     Poker::cdm::CClientDataModel& model = *manager.dataModel();
     // Registered now and held until the server's version has arrived.
     manager.login(CStringUtf8(user.c_str()), CStringUtf8(password.c_str()), manager.requester());
-    manager.startConnecting(Poker::CHttpEndpoint(target.host.c_str(), target.port, "", "", false, false, tls));
-    step("connecting to " + target.host + ":" + std::to_string(target.port) + " as " + user);
+    if (target.host.empty()) {
+        manager.startConnecting();
+        step("connecting to " + manager.currentEndpoint().toString(false).toStdString() + " (Client.ini) as " + user);
+    } else {
+        manager.startConnecting(Poker::CHttpEndpoint(target.host.c_str(), target.port, "", "", false, false, tls));
+        step("connecting to " + target.host + ":" + std::to_string(target.port) + " as " + user);
+    }
     if (!waitFor([&] { return model.session().isLoggedIn() || model.session().loginFailed(); }))
         return kNoAnswer;
     if (model.session().loginFailed()) {
@@ -180,7 +206,7 @@ int runCore(ConsoleAppManager& manager, const velmora::cli::ServerTarget& target
 int cmdCore(int argc, char** argv)
 {
     velmora::cli::ServerTarget target;
-    std::string user, caFile;
+    std::string user, caFile, clientIni;
     bool tls = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -188,16 +214,18 @@ int cmdCore(int argc, char** argv)
             tls = true;
         else if (arg == "--ca" && i + 1 < argc)
             caFile = argv[++i];
+        else if (arg == "--client-ini" && i + 1 < argc)
+            clientIni = argv[++i];
         else if (arg.starts_with("--"))
             return usage();
-        else if (target.host.empty() && velmora::cli::parseServerTarget(arg, target))
+        else if (target.host.empty() && user.empty() && velmora::cli::parseServerTarget(arg, target))
             continue;
-        else if (!target.host.empty() && user.empty())
+        else if (user.empty())
             user = arg;
         else
             return usage();
     }
-    if (target.host.empty() || user.empty() || (!caFile.empty() && !tls))
+    if (user.empty() || (!caFile.empty() && !tls) || (!clientIni.empty() && !target.host.empty()))
         return usage();
     const std::string password = velmora::cli::readPassword();
 
@@ -211,11 +239,22 @@ int cmdCore(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
+    const QString configuredIni = target.host.empty() ? findClientIni(clientIni) : QString();
+    if (target.host.empty() && configuredIni.isEmpty()) {
+        std::fprintf(stderr, "velmora-cli core: no Client.ini found (give HOST:PORT or --client-ini FILE)\n");
+        return kUsage;
+    }
     const CStringUtf8 folder(home.path().toUtf8().constData());
     Poker::cc::CCoreSimpleAppManager::setFolders({folder + "/app/", folder + "/data/", folder + "/logs/"});
-    // An installed content folder is what the start checks for; the core needs nothing else of it.
+    // An installed content folder is what the start checks for; the core needs nothing else of it
+    // but the lobby endpoints when no server is named.
     QDir().mkpath(home.path() + "/data/content");
     QFile(home.path() + "/data/content/Loader.ini").open(QIODevice::WriteOnly);
+    if (!configuredIni.isEmpty()) {
+        step("endpoints of " + configuredIni.toStdString());
+        if (!QFile::copy(configuredIni, home.path() + "/data/content/Client.ini"))
+            return kUsage;
+    }
 
     int result = kNoAnswer;
     {

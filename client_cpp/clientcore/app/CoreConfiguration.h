@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
+#include "clientcore/app/CConnectionConfig.h"
 
 #include <cstdint>
 
@@ -23,9 +24,22 @@ struct CoreConfiguration {
     // Analytics exceptions and the user tracking's failure events.
     bool useGoogleAnalytics = false;
     bool useWebengage = false;
+    // The user tracking service's events and user-update endpoints and its key; events go over
+    // https only (or to this machine), and nothing is sent while they are empty.
+    vex::base::CStringUtf8 trackingEventsUrl;
+    vex::base::CStringUtf8 trackingUsersUrl;
+    vex::base::CStringUtf8 trackingAuthKey;
     // The geo-location processor: the login check and the position reports.
     bool useGeoLocationCheckForLogin = false;
     bool useGeoLocationReporting = false;
+    // Seconds between two position reports; 0 reports every position.
+    std::int32_t geoLocationReportingIntervalSeconds = 0;
+    // The lobby endpoints' settings and the countries whose players use the web view's proxy
+    // (the analytics switches above are copied in when the connection manager is made).
+    CConnectionConfig connection;
+    // Scheme and host of the country-by-IP service (https only), asked when `connection` names
+    // countries for the web view's proxy.
+    vex::base::CStringUtf8 ipLocationServiceUrl;
     // Which player options exist in this product (see CPersistentGameOptions).
     bool useChatMessagePopups = false;
     bool useChangeCashButtons = false;

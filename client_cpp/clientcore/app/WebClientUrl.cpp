@@ -37,12 +37,6 @@ QByteArray pieceKey(const QByteArray& piece)
     return QByteArray::fromPercentEncoding(equals < 0 ? piece : piece.left(equals));
 }
 
-bool isLoopbackHost(const QString& host)
-{
-    return host == QLatin1String("127.0.0.1") || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
-           || host == QLatin1String("::1");
-}
-
 bool has(const CStringUtf8& text, const char* pattern)
 {
     return text.toStdString().find(pattern) != std::string::npos;
@@ -137,6 +131,12 @@ CStringUtf8 setUrlQueryItem(const CStringUtf8& text, const CStringUtf8& key, con
     pieces.append(encoded(key) + '=' + encoded(value));
     url.setQuery(QString::fromLatin1(pieces.join('&')), QUrl::TolerantMode);
     return utf8(url.toEncoded(QUrl::FullyEncoded));
+}
+
+bool isLoopbackHost(const QString& host)
+{
+    return host == QLatin1String("127.0.0.1") || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
+           || host == QLatin1String("::1");
 }
 
 bool isSafeForSessionToken(const CStringUtf8& text)

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+class QString;
+
 namespace Poker::cc {
 
 // An ordered list of URL parameters (key, value).
@@ -27,6 +29,8 @@ vex::base::CStringUtf8 setUrlQueryItem(const vex::base::CStringUtf8& url, const 
 // (file, qrc, the client's own "poker") or a loopback host. A plain-text transport to any other
 // host would hand the token to whoever sits on the path.
 bool isSafeForSessionToken(const vex::base::CStringUtf8& url);
+// 127.0.0.1, ::1 or "localhost" (any letter case): plain text to it never leaves the machine.
+bool isLoopbackHost(const QString& host);
 
 // What the decoration reads of the application; the manager gathers it.
 struct WebClientContext {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clientcore/location/IGeoLocationProcessorEvents.h"
 #include "clientcore/webapi/IWebServicesRequestorEvents.h"
 
 #include <QGeoPositionInfo>
@@ -13,21 +14,7 @@
 
 namespace Poker::cc {
 
-class CGeoLocationProcessor;
 class CWebServicesRequestor;
-
-class IGeoLocationProcessorEvents {
-public:
-    virtual void geoLocationPositionUpdated(CGeoLocationProcessor&, double /*latitude*/, double /*longitude*/) {}
-    virtual void geoLocationChecked(CGeoLocationProcessor&, double /*latitude*/, double /*longitude*/, bool /*canLogin*/,
-                                    const std::string& /*errorText*/)
-    {
-    }
-    virtual void geoLocationFailed(CGeoLocationProcessor&, const std::string& /*errorText*/, bool /*accessDenied*/) {}
-
-protected:
-    ~IGeoLocationProcessorEvents() = default;
-};
 
 // Finds the device's position through the platform's position source and, for the login check,
 // has the web API say whether the player may log in from there. Without any position source the

@@ -10,10 +10,12 @@
 #include "cdm/notifications/CNotification.h"
 #include "cdm/notifications/CNotificationQueue.h"
 #include "clientcore/app/CStringsSource.h"
+#include "clientcore/app/QtAppStateWatcher.h"
 #include "clientcore/app/CoreTables.h"
 #include "clientcore/manager/CAddressResolverReport.h"
 #include "clientcore/location/CGeoLocationProcessor.h"
 #include "clientcore/network/CAvatarDownloader.h"
+#include "clientcore/network/CCoreAppConnectionManager.h"
 #include "clientcore/network/CFileCache.h"
 #include "clientcore/network/CNetworkClient.h"
 #include "clientcore/network/CRemoteImageDownloader.h"
@@ -24,6 +26,10 @@
 #include "clientcore/services/timers/CTimerRecord.h"
 #include "clientcore/store/CInAppPurchasingService.h"
 #include "clientcore/store/CInternalInAppStoreService.h"
+#include "clientcore/webapi/CCoreAppIpAddressLocationDetector.h"
+#include "clientcore/webapi/CGoogleAnalytics.h"
+#include "clientcore/webapi/CWebEngage.h"
+#include "clientcore/webapi/CSessionDurationManager.h"
 #include "clientcore/webapi/CWebServicesDataItem.h"
 #include "clientcore/webapi/CWebServicesRequestor.h"
 #include "protocol/config/CHttpEndpoint.h"
@@ -88,6 +94,10 @@ CCoreAppManager::~CCoreAppManager()
 {
     m_reconnectTimer.reset();
     m_loginRetryTimer.reset();
+    dropConnectionServices();
+    // Kept from the stop to here so that the exit event and the last queued ones could leave.
+    m_analytics.reset();
+    m_webEngage.reset();
     dropServices();
     if (m_networkClient && m_addressResolverReceiver)
         m_networkClient->cancelAllOf(m_addressResolverReceiver.get());
@@ -133,6 +143,14 @@ bool CCoreAppManager::startApp(bool prepareContent, bool withIpLocation, const C
         throw;
     }
     VEX_LOG_INFO(log(), "The app manager has been started.");
+    startGeoLocation();
+    if (withIpLocation && !m_configuration.connection.useWebViewProxyForCountries.empty())
+        createIpLocationDetector();
+    if (responsibleGamingEnabled()) {
+        createSessionDurationManager();
+        if (m_sessionDurationManager)
+            recordStep("session-duration manager created");
+    }
     VEX_LOG_INFO(log(), "Start-up trace: app manager ready after " << static_cast<std::int64_t>(m_startTimer.elapsed()) << " ms");
     return true;
 }
@@ -141,6 +159,8 @@ void CCoreAppManager::stopApp()
 {
     VEX_LOG_INFO(log(), "The app manager is being stopped");
     recordStep("stopping");
+    dropConnectionServices();
+    stopTracking();
     dropServices();
     m_loginRetryTimer.reset();
     m_reconnectTimer.reset();
@@ -192,8 +212,11 @@ void CCoreAppManager::createDataModel()
     VEX_LOG_INFO(log(), "TLS trust: " << (caCertificate.empty() ? "the system's certificate store" : kCaCertificateResource)
                                       << (clientCertificate.empty() ? ", no client certificate" : ", client certificate"));
     const CStringUtf8 language = CStringsSource::global().language();
-    if (m_dataModel)
-        dropServices(); // some hold the model or its pump
+    if (m_dataModel) {
+        // Some hold the model or its pump.
+        dropConnectionServices();
+        dropServices();
+    }
     dropDataModel();
     m_dataModel = makeDataModel(clientCertificate, caCertificate);
     m_dataModel->setClientIdentity(m_configuration.clientVersion.empty() ? CStringUtf8(clientVersionText)
@@ -215,12 +238,13 @@ void CCoreAppManager::createDataModel()
         lastAuth = settings.getString("LastSessionAuth");
     m_dataModel->setSessionAuth(lastAuth);
     recordStep("data model created");
-}
-
-void CCoreAppManager::startConnecting(const CHttpEndpoint& endpoint)
-{
-    if (m_dataModel)
-        m_dataModel->connectToLobby(endpoint);
+    m_appStateWatcher = std::make_unique<QtAppStateWatcher>();
+    CConnectionConfig connection = m_configuration.connection;
+    connection.useGoogleAnalytics = m_configuration.useGoogleAnalytics;
+    connection.useWebengage = m_configuration.useWebengage;
+    m_connectionManager = std::make_unique<CCoreAppConnectionManager>(m_dataModel.get(), m_notificationPump.get(),
+                                                                      &networkClient(), std::move(connection));
+    recordStep("state watcher and connection manager created");
 }
 
 void CCoreAppManager::loadLocalPlayerNotes()

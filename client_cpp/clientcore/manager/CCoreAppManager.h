@@ -15,6 +15,7 @@
 #include "clientcore/services/notifications/IAppManagerLink.h"
 #include "clientcore/services/settings/CryptByteArray.h"
 #include "clientcore/services/timers/ITimerEvents.h"
+#include "clientcore/location/IGeoLocationProcessorEvents.h"
 #include "clientcore/webapi/IWebApiEnvironment.h"
 #include "clientcore/webapi/IWebServicesRequestorEvents.h"
 #include "protocol/records/CPlayerLimitsInfo.h"
@@ -49,8 +50,12 @@ class CTimerRecord;
 namespace Poker::cc {
 
 class CAvatarDownloader;
+class CCoreAppConnectionManager;
+class CCoreAppIpAddressLocationDetector;
 class CFileCache;
 class CGeoLocationProcessor;
+class CGoogleAnalytics;
+class CWebEngage;
 class CInAppPurchasingService;
 class CInternalInAppStoreService;
 class CNetworkClient;
@@ -60,6 +65,7 @@ class CRemoteImageDownloader;
 class CAddressResolverReport;
 class CWebServicesRequestor;
 class CSessionDurationManager;
+class QtAppStateWatcher;
 
 // The hands-history choices the start-up derives from the settings.
 struct HandsHistoryOptions {
@@ -83,6 +89,7 @@ struct CBannerPlace {
 class CCoreAppManager : public CCoreSimpleAppManager,
                        public CPersistentGameOptions,
                        public IWebServicesRequestorEvents,
+                       public IGeoLocationProcessorEvents,
                        public IWebApiEnvironment,
                        public scl::ITimerEvents,
                        public IAppManagerLink {
@@ -97,9 +104,18 @@ public:
     bool startApp(bool prepareContent, bool withIpLocation, const vex::base::CStringUtf8& activationMessage) override;
     void stopApp() override;
     void applyLanguage() override;
-    // Connects the data model to the lobby endpoint.
-    virtual void startConnecting(const CHttpEndpoint& endpoint);
+    // Connects to the lobby through the connection manager: the endpoints of "Client.ini", those
+    // the server named and those saved from earlier runs, with pings and fail-over.
+    virtual void startConnecting();
+    // Connects to this endpoint only, in place of the configured ones (a server given on the
+    // command line): no fail-over, and the connection manager's saved endpoints stay untouched.
+    void startConnecting(const CHttpEndpoint& endpoint);
+    // The data model, its pump and sink, the application state watcher and the connection manager.
     virtual void createDataModel();
+    // The session-duration limits need the windows of the application: the derived manager makes
+    // them (with responsible gaming, when the server enables it) and hands them over.
+    virtual void createSessionDurationManager() {}
+    void setSessionDurationManager(std::unique_ptr<CSessionDurationManager> manager);
     virtual void initDisplayOptions();
     // The notes an older client kept in "PlayerNotes.xml" beside the program; uploaded at login.
     void loadLocalPlayerNotes();
@@ -172,7 +188,7 @@ public:
     // their status and the request's handle; (0, 0) without them or while nobody is logged in.
     std::pair<std::int32_t, std::int64_t> changeSessionDurationLimit(std::int32_t seconds);
     // The session-duration limits of the application, null when it runs without them.
-    virtual CSessionDurationManager* sessionDurationManager() { return nullptr; }
+    virtual CSessionDurationManager* sessionDurationManager() { return m_sessionDurationManager.get(); }
 
     // ---- manager flags
     std::int32_t installationKind() const noexcept { return m_installationKind; } // 0 same, 1 updated, 2 new
@@ -214,7 +230,19 @@ public:
     CWebServicesRequestor* api2ServicesRequestor();
     CInternalInAppStoreService* internalInAppStoreService();
     CInAppPurchasingService* inAppPurchasingService(bool forClubs);
+    // Made on first use when the login check or the position reports are switched on; null otherwise.
     CGeoLocationProcessor* geoLocationProcessor();
+    // Made with the data model (null before it).
+    CCoreAppConnectionManager* connectionManager() const noexcept { return m_connectionManager.get(); }
+    QtAppStateWatcher* appStateWatcher() const noexcept { return m_appStateWatcher.get(); }
+    // Made when countries are configured for the web view's proxy (null otherwise).
+    CCoreAppIpAddressLocationDetector* ipLocationDetector() const noexcept { return m_ipLocationDetector.get(); }
+    // The analytics and the user tracking clients, made when the client configuration arrives
+    // with their switch on (null otherwise).
+    CGoogleAnalytics* analytics() const noexcept { return m_analytics.get(); }
+    CWebEngage* userTracking() const noexcept { return m_webEngage.get(); }
+    // The connection manager's current endpoint; before it exists, the first of "Client.ini".
+    CHttpEndpoint currentEndpoint() const;
     // Into the "avatars" and "images" folders of the data folder.
     CAvatarDownloader* avatarDownloader();
     CRemoteImageDownloader* remoteImageDownloader();
@@ -264,6 +292,12 @@ public:
     void webServiceRequestDidFinish(CWebServicesRequestor& requestor, int type, int id, bool succeeded,
                                     const CWebServicesDataItem& response) override;
 
+    // ---- IGeoLocationProcessorEvents: positions are stored in the data model and reported to
+    // the lobby, at most once per configured interval.
+    void geoLocationPositionUpdated(CGeoLocationProcessor& processor, double latitude, double longitude) override;
+    // The monotonic milliseconds the report interval is measured in (steady clock unless set).
+    void setMonotonicClock(std::function<std::int64_t()> clock) { m_monotonicMs = std::move(clock); }
+
     // ---- ITimerEvents
     void onTimer(scl::CTimerRecord* record) override;
     void onTimerReleased(scl::CTimerRecord*) override {}
@@ -296,6 +330,11 @@ protected:
     void recordStep(const char* step);
     // Sink, pump and data model, in that order.
     void dropDataModel();
+    // The location detector, the connection manager and the state watcher (all hold the data
+    // model or its pump), then the session-duration limits.
+    void dropConnectionServices();
+    // Sends the data model's position to the lobby (a hook of tests).
+    virtual void reportGpsCoordinates();
     // The services made on first use, those that use the web requestors before them.
     void dropServices();
     vex::base::CStringUtf8 translate(const char* key) const;
@@ -334,6 +373,12 @@ private:
     const CBannerPlace* findBannerPlace(const vex::base::CStringUtf8& code) const;
     bool responsibleGamingEnabled() const;
     void retryLoginWithPhonePrefix();
+    void startGeoLocation();
+    // The analytics and tracking clients: made or reconfigured with the client configuration;
+    // at the stop the exit event and whatever is still queued go out before they are deleted.
+    void startTracking();
+    void stopTracking();
+    void createIpLocationDetector();
     void clearSavedLoginToken();
     void requestBannerPlaces();
     WebClientContext webClientContext() const;
@@ -363,6 +408,12 @@ private:
     bool m_holdNotifications = false;
     int m_busyCursorDepth = 0;
     std::unique_ptr<CNetworkClient> m_networkClient;
+    std::unique_ptr<QtAppStateWatcher> m_appStateWatcher;
+    std::unique_ptr<CCoreAppConnectionManager> m_connectionManager;
+    std::unique_ptr<CCoreAppIpAddressLocationDetector> m_ipLocationDetector;
+    std::unique_ptr<CSessionDurationManager> m_sessionDurationManager;
+    std::unique_ptr<CGoogleAnalytics> m_analytics;
+    std::unique_ptr<CWebEngage> m_webEngage;
     std::unique_ptr<CWebServicesRequestor> m_webApiRequestor;
     std::unique_ptr<CWebServicesRequestor> m_api2Requestor;
     std::unique_ptr<CGeoLocationProcessor> m_geoLocationProcessor;
@@ -395,6 +446,8 @@ private:
     UrlParamList m_persistentUrlParams;
     UrlParamList m_additionalRegistrationUrlParams;
     std::int64_t m_startToLoggedInMs = -1;
+    std::function<std::int64_t()> m_monotonicMs;
+    std::int64_t m_lastGpsReportMs = -1; // -1: none since the start
     std::vector<vex::base::CStringUtf8> m_lifecycleSteps;
 };
 

@@ -3,6 +3,9 @@
 
 #include "clientcore/manager/CCoreAppManager.h"
 
+#include "clientcore/webapi/CGoogleAnalytics.h"
+#include "clientcore/webapi/CWebEngage.h"
+
 #include "base/logging/CLogger.h"
 #include "cdm/engine/CClientDataModel.h"
 #include "clientcore/app/CoreTables.h"
@@ -36,14 +39,20 @@ void CCoreAppManager::showInfoAlert(const std::string& text, const std::string& 
 
 void CCoreAppManager::trackException(const std::string& text, bool fatal)
 {
-    if (m_configuration.useGoogleAnalytics)
-        reportException(utf8(text), fatal);
+    if (!m_configuration.useGoogleAnalytics)
+        return;
+    if (m_analytics)
+        m_analytics->trackException(text, fatal);
+    reportException(utf8(text), fatal);
 }
 
 void CCoreAppManager::trackApplicationFailure(const std::string& text)
 {
-    if (m_configuration.useWebengage && m_dataModel && m_dataModel->session().isLoggedIn())
-        reportApplicationFailure(utf8(text));
+    if (!m_configuration.useWebengage || !m_dataModel || !m_dataModel->session().isLoggedIn())
+        return;
+    if (m_webEngage)
+        m_webEngage->trackFailure(m_dataModel->account().playerId(), text);
+    reportApplicationFailure(utf8(text));
 }
 
 void CCoreAppManager::reportException(const CStringUtf8& text, bool fatal)

@@ -2,6 +2,9 @@
 
 #include "clientcore/manager/CCoreAppManager.h"
 
+#include "clientcore/webapi/CGoogleAnalytics.h"
+#include "clientcore/webapi/CWebEngage.h"
+
 #include "base/Format.h"
 #include "base/logging/CLogger.h"
 #include "cdm/engine/CClientDataModel.h"
@@ -185,6 +188,7 @@ void CCoreAppManager::onClientConfigured(const cdm::CNotification&)
     if (m_api2Requestor)
         m_api2Requestor->initialize();
     initDisplayOptions();
+    startTracking();
     m_maxTableDialogs = m_dataModel ? m_dataModel->miniConfig().getCustomOptionInt("MaxTableDialogsNumber", 2147483647)
                                     : 2147483647;
     VEX_LOG_INFO(log(), "Client configured");
@@ -245,8 +249,24 @@ void CCoreAppManager::onLoggedOut()
 void CCoreAppManager::onAccountChanged(const cdm::CNotification&)
 {
     if (!m_firstAccountUpdateDone) {
+        const bool loggedIn = m_dataModel->session().isLoggedIn();
+        const std::uint64_t playerId = loggedIn ? m_dataModel->account().playerId() : 0;
+        if (m_configuration.useGoogleAnalytics && m_analytics) {
+            if (m_registeredInSession)
+                m_analytics->trackSignUp("password", true);
+            m_analytics->trackLogin(true);
+        }
+        if (m_configuration.useWebengage && m_webEngage && loggedIn) {
+            if (m_registeredInSession)
+                m_webEngage->trackRegistered(playerId);
+            m_webEngage->trackLoginSuccess(playerId);
+        }
         requestAllPlayerLimits();
-        if (m_crashDetected && m_dataModel->session().isLoggedIn()) {
+        if (m_crashDetected && loggedIn) {
+            if (m_configuration.useGoogleAnalytics && m_analytics)
+                m_analytics->trackException("Crash detected", true);
+            if (m_configuration.useWebengage && m_webEngage)
+                m_webEngage->trackFailure(playerId, "Crash detected");
             reportCrashDetected();
             m_crashDetected = false;
         }

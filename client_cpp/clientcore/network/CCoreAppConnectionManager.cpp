@@ -168,6 +168,7 @@ std::vector<CHttpEndpoint> CCoreAppConnectionManager::readLobbyEndpoints(const C
 
 void CCoreAppConnectionManager::initializeConnection()
 {
+    m_initialized = true;
     int port = 443;
     m_endpoints.setAddresses(readLobbyEndpoints(m_config, nullptr, &port));
     m_endpoints.m_defaultPort = port;
@@ -379,6 +380,8 @@ void CCoreAppConnectionManager::handleNotification(Ntf n)
         onClientConfigured();
         break;
     case cdm::ntCountryDetected:
+        if (n->hasParam("countryIsoCode") || n->hasParam("countryName"))
+            setDetectedCountry(n->getParam("countryIsoCode").toStdString(), n->getParam("countryName").toStdString());
         updateWebViewProxy();
         break;
     default:
@@ -510,6 +513,10 @@ CStringUtf8 CCoreAppConnectionManager::buildUpdatePart() const
 
 void CCoreAppConnectionManager::onClientConfigured()
 {
+    // Connected elsewhere (a server named on the command line): what is remembered between runs
+    // belongs to the configured endpoints and stays as it is.
+    if (!m_initialized)
+        return;
     QString info = qt(buildUpdatePart());
     const CHttpEndpoint keptCurrent = m_endpoints.current();
     const auto keptList = m_endpoints.addresses();

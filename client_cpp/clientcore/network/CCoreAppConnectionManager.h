@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/CStringUtf8.h"
-#include "clientcore/network/CConnectionConfig.h"
+#include "clientcore/app/CConnectionConfig.h"
 #include "clientcore/network/INetworkClientEvents.h"
 #include "clientcore/services/addresses/CCoreAppServerAddressesManager.h"
 #include "clientcore/services/notifications/CNotificationSinkBase.h"
@@ -154,6 +154,7 @@ private:
 
     cdm::CClientDataModel* m_dataModel;
     CConnectionConfig m_config;
+    bool m_initialized = false; // initializeConnection ran: the endpoints are this manager's
     CNotificationSinkBase m_sink;
     CNetworkClient* m_networkClient;
     CCoreAppServerFrontendAddressesManager m_endpoints;

@@ -1,5 +1,6 @@
 #include "clientcore/webapi/CJsonEventQueue.h"
 
+#include "clientcore/app/WebClientUrl.h"
 #include "clientcore/network/CNetworkClient.h"
 #include "clientcore/network/CNetworkRequest.h"
 
@@ -12,9 +13,19 @@ void CJsonEventQueue::push(vex::base::CStringUtf8 document)
     m_documents.push_back(std::move(document));
 }
 
+bool CJsonEventQueue::isSecureTarget(const QUrl& url)
+{
+    if (url.isEmpty() || !url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    return scheme == QLatin1String("http") && isLoopbackHost(url.host());
+}
+
 void CJsonEventQueue::flush(CNetworkClient& client, INetworkClientEvents* receiver, const QUrl& url, const Headers& headers)
 {
-    if (url.isEmpty() || !url.isValid()) {
+    if (!isSecureTarget(url)) {
         m_documents.clear();
         return;
     }

@@ -23,8 +23,11 @@ public:
 
     void push(vex::base::CStringUtf8 document);
     // Posts every waiting document to url with the headers and "Content-Type: application/json";
-    // with an empty or invalid url the documents are dropped.
+    // with a url that `isSecureTarget` refuses the documents are dropped.
     void flush(CNetworkClient& client, INetworkClientEvents* receiver, const QUrl& url, const Headers& headers);
+    // Events carry the player's id and keys of the services: they go over https only, or in
+    // plain http to this machine itself (a loopback host).
+    static bool isSecureTarget(const QUrl& url);
     std::size_t size() const { return m_documents.size(); }
     const std::deque<vex::base::CStringUtf8>& documents() const { return m_documents; }
 

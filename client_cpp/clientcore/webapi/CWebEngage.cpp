@@ -46,7 +46,11 @@ void CWebEngage::configure(const QUrl& eventsUrl, const QUrl& usersUrl, const QS
     m_authKey = authKey;
 }
 
-bool CWebEngage::configured(const QUrl& url) const { return !url.isEmpty() && url.isValid() && !m_authKey.isEmpty(); }
+bool CWebEngage::configured(const QUrl& url) const
+{
+    // The user updates carry the player's name, e-mail and phone with the service's key.
+    return CJsonEventQueue::isSecureTarget(url) && !m_authKey.isEmpty();
+}
 
 void CWebEngage::pushEvent(const std::string& name, std::optional<std::uint64_t> playerId, const Data& data)
 {

@@ -61,10 +61,12 @@ public:
     {
         tracked.push_back("failure: " + text.toStdString());
     }
+    void reportGpsCoordinates() override { ++gpsReports; }
 
     std::vector<Alert> alerts;
     std::vector<std::string> tracked;
     int crashReports = 0;
+    int gpsReports = 0;
     bool answer = false;
     int quits = 0;
     std::vector<std::string> opened;
@@ -78,6 +80,15 @@ private:
             cb(answer);
     }
 };
+
+// The manager's start and stop steps (or any list of texts) as standard strings.
+inline std::vector<std::string> texts(const std::vector<vex::base::CStringUtf8>& steps)
+{
+    std::vector<std::string> result;
+    for (const vex::base::CStringUtf8& step : steps)
+        result.push_back(step.toStdString());
+    return result;
+}
 
 // The application's folders below `root` (with an empty "Loader.ini" as installed content), no
 // other instance, and plain sockets for the loopback test server.

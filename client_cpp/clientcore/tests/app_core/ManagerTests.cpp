@@ -40,14 +40,6 @@ namespace {
 using vex::base::CStringUtf8;
 using namespace Poker::cdm;
 
-std::vector<std::string> texts(const std::vector<CStringUtf8>& steps)
-{
-    std::vector<std::string> result;
-    for (const CStringUtf8& step : steps)
-        result.push_back(step.toStdString());
-    return result;
-}
-
 class CoreManagerTest : public ::testing::Test {
 protected:
     CoreManagerTest()
@@ -79,10 +71,13 @@ TEST_F(CoreManagerTest, StartAndStopRunTheirStepsInOrder)
     manager.stopApp();
     EXPECT_EQ(manager.dataModel(), nullptr);
     const std::vector<std::string> expected{
-        "libraries initialised", "simple manager started", "data model created", "display options read",
-        "image folders ready", "hands history options read",
-        // Stop: notifications off first; the pump leaves the model's worker before the model goes.
-        "stopping", "geo-location processor deleted", "store services deleted", "downloaders deleted",
+        "libraries initialised", "simple manager started", "data model created",
+        "state watcher and connection manager created", "display options read", "image folders ready",
+        "hands history options read",
+        // Stop: what holds the model's pump goes first, notifications off before the closing; the
+        // pump leaves the model's worker before the model goes.
+        "stopping", "location detector deleted", "connection manager deleted", "state watcher deleted",
+        "geo-location processor deleted", "store services deleted", "downloaders deleted",
         "web requestors deleted", "timers stopped", "notification sink deleted", "simple manager stopped",
         "notification pump deleted", "data model deleted", "libraries shut down"};
     EXPECT_EQ(texts(manager.lifecycleSteps()), expected);
@@ -197,6 +192,8 @@ TEST_F(CoreManagerTest, ServicesAreMadeOnFirstUseAndGoBeforeWhatTheyHold)
     EXPECT_EQ(manager.inAppPurchasingService(false), purchasing);
     EXPECT_NE(manager.inAppPurchasingService(true), purchasing);
     EXPECT_NE(manager.internalInAppStoreService(), nullptr);
+    EXPECT_EQ(manager.geoLocationProcessor(), nullptr) << "neither the login check nor the reports are on";
+    manager.configuration().useGeoLocationCheckForLogin = true;
     EXPECT_NE(manager.geoLocationProcessor(), nullptr);
     EXPECT_NE(manager.avatarDownloader(), nullptr);
     EXPECT_NE(manager.remoteImageDownloader(), nullptr);

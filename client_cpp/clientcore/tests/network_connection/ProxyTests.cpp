@@ -78,8 +78,10 @@ TEST_F(ProxyTest, FactoryRoutesOnlyTheTestRequestWhileTheWebViewProxyIsChecked)
     config.useWebViewProxyForCountries = {{"XX", "Nowhere"}, {"DE", "Germany"}};
     make(config).initializeConnection();
     ASSERT_TRUE(waitForConnects(1));
-    manager->setDetectedCountry("", "Germany");
-    const cdm::CNotification country(cdm::ntCountryDetected);
+    // The country as the detector announces it.
+    cdm::CNotification country(cdm::ntCountryDetected);
+    country.setParam("countryIsoCode", "");
+    country.setParam("countryName", "Germany");
     manager->handleNotification(&country);
     EXPECT_TRUE(manager->webViewProxy());
     EXPECT_TRUE(manager->proxyPingPending());

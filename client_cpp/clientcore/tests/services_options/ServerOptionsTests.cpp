@@ -1,3 +1,5 @@
+#include "QuietSessionHost.h"
+
 #include "clientcore/services/options/CPersistentGameOptions.h"
 #include "clientcore/manager/CServerPlayerOptions.h"
 #include "clientcore/services/options/PlayerOptionKeys.h"
@@ -246,23 +248,6 @@ TEST_F(ServerOptionsTest, RemovingANoteDeletesItOnlyWhenThereWasOne)
 
 namespace Poker::cc::test {
 namespace {
-
-// The session-duration limits see only the option values here; nothing else of theirs is used.
-class QuietSessionHost : public ISessionDurationHost {
-public:
-    bool isAuthorized() override { return true; }
-    std::int64_t savePlayerOptions(const Options&, IQueuedNotificationSink*) override { return 1; }
-    void deletePlayerOptions(const std::vector<std::string>&, IQueuedNotificationSink*) override {}
-    void setPlayerOption(const std::string&, std::uint64_t) override {}
-    void logout(IQueuedNotificationSink*) override {}
-    std::vector<TableWindow> openTableWindows() override { return {}; }
-    void closeTableWindow(const TableWindow&) override {}
-    std::optional<GameState> newestGameState(std::uint64_t, std::int32_t) override { return std::nullopt; }
-    std::string playerDisplayName() override { return {}; }
-    std::string loginName() override { return {}; }
-    bool showAutoLogoutMessage(std::int32_t, const std::string&) override { return true; }
-    IQueuedNotificationSink* applicationSink() override { return nullptr; }
-};
 
 class SessionOptionsTest : public ServerOptionsTest {
 protected:

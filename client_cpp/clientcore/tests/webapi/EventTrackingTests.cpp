@@ -9,6 +9,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkProxy>
 
 namespace Poker::cc::test {
 namespace {
@@ -110,6 +111,38 @@ TEST_F(EventTrackingTest, ProfileEditSendsTheUserUpdateFirst)
                            {"eventData", QJsonObject{{"Mobile Number or login or email", "bob"}}}}));
     tracking.trackTournamentRegister(5, {9, "Daily", "2026-01-01 20:00:00", 100});
     EXPECT_EQ(json(tracking.queue().documents()[3])["eventData"].toObject()["Transaction_id"].toString(), "");
+}
+
+// Events and user updates name the player and carry the service's key: a plain-http endpoint on
+// another machine gets none of them. The test server stands in for that machine as the proxy
+// every request would pass through.
+TEST_F(EventTrackingTest, NothingGoesToAPlainHttpEndpointElsewhere)
+{
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", quint16(QUrl(QString::fromLatin1(server.url("/"))).port())));
+    playerId = 5;
+    CGoogleAnalytics analytics(client, {[this] { return playerId; }, {}, {}}, QUrl("http://collect.velmora.example/c"), "");
+    analytics.trackScreenView("lobby");
+    analytics.flush();
+    CWebEngage tracking(client, {[] { return CWebEngage::Registration{"Ann", "Lee", "ann@x", "555", 'F'}; }, {}, {}});
+    tracking.configure(QUrl("http://events.velmora.example/e"), QUrl("http://users.velmora.example/u"), "KEY");
+    tracking.trackProfileEdit(5, true, {{"eMail", "new@x"}}, 41); // the user update goes at once
+    tracking.flush();
+    runEventsFor(300);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    EXPECT_TRUE(server.seen().empty());
+    EXPECT_EQ(analytics.queue().size(), 0u) << "dropped, not kept";
+}
+
+TEST(EventTargets, HttpsOrThisMachineOnly)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"https://collect.velmora.example/c", true}, {"http://127.0.0.1:8080/c", true}, {"http://LocalHost/c", true},
+        {"http://[::1]/c", true},                    {"http://collect.velmora.example/c", false},
+        {"http://127.0.0.1.velmora.example/c", false}, {"ftp://127.0.0.1/c", false}, {"", false},
+    };
+    for (const auto& [url, accepted] : cases)
+        EXPECT_EQ(CJsonEventQueue::isSecureTarget(QUrl(QString::fromLatin1(url))), accepted) << url;
 }
 
 TEST(TableActions, NamesOfTrackedActions)
