@@ -1,7 +1,9 @@
 #include "appmanager/CQmlAppManager.h"
 
+#include "appmanager/ConfigurationOptions.h"
 #include "appmanager/CQmlAppFlows.h"
 #include "appmanager/QtText.h"
+#include "config/CPokerConfiguration.h"
 
 #include "clientcore/app/CStringsSource.h"
 #include "clientcore/services/settings/CSettingsStore.h"
@@ -254,7 +256,27 @@ CStringUtf8 CQmlAppManager::defaultText() const
 bool CQmlAppManager::startApp(bool prepareContent, bool withIpLocation, const CStringUtf8& activationMessage)
 {
     alertCallbacks().clear();
+    // The core reads its configuration while it starts.
+    watchConfiguration(*common::configurationSingletonRef());
     return CCoreAppManager::startApp(prepareContent, withIpLocation, activationMessage);
+}
+
+void CQmlAppManager::watchConfiguration(common::CPokerConfiguration* configuration)
+{
+    disconnect(m_configurationWatch);
+    m_configurationSource = configuration;
+    if (configuration)
+        m_configurationWatch = connect(configuration, &common::CPokerConfiguration::configurationChanged, this,
+                                       &CQmlAppManager::reloadConfiguration);
+    reloadConfiguration();
+}
+
+void CQmlAppManager::reloadConfiguration()
+{
+    if (!m_configurationSource)
+        return;
+    m_flowSettings = flowSettingsFrom(*m_configurationSource, isDesktop());
+    readCoreConfiguration(*m_configurationSource, configuration());
 }
 
 void CQmlAppManager::applyLanguage()

@@ -25,6 +25,10 @@ class QQuickItem;
 class QQuickWindow;
 class QWindow;
 
+namespace Poker::common {
+class CPokerConfiguration;
+}
+
 namespace Poker::cc {
 
 class IFormsManager;
@@ -192,7 +196,11 @@ public:
     // The forms manager the flows open windows through (not owned; null until start-up sets it).
     void setFormsManager(IFormsManager* formsManager);
     IFormsManager* formsManager() const noexcept { return m_formsManager; }
-    // The configuration switches and limits the table flows read; start-up fills them.
+    // Reads the flows' settings and the core's configuration from the configuration object, now
+    // and again whenever the object announces a change or the server's client configuration
+    // arrives (`startApp` watches the process-wide one).
+    void watchConfiguration(common::CPokerConfiguration* configuration);
+    // The configuration switches and limits the table flows read.
     FlowSettings& flowSettings() noexcept { return m_flowSettings; }
     const FlowSettings& flowSettings() const noexcept { return m_flowSettings; }
     // The QML side's reaction to a notification first, then the core's (answers only when this
@@ -239,6 +247,7 @@ protected:
 
 private:
     void logoutNow();
+    void reloadConfiguration();
     void applyRequestedOrientation(int mode);
     QQuickItem* aliveMainForm() const;
     void setFlag(bool& flag, bool value, void (CQmlAppManager::*signal)());
@@ -255,6 +264,8 @@ private:
     IFormsManager* m_formsManager = nullptr;
     std::unique_ptr<CQmlAppFlows> m_flows;
     FlowSettings m_flowSettings;
+    QPointer<common::CPokerConfiguration> m_configurationSource;
+    QMetaObject::Connection m_configurationWatch;
     QPointer<QQuickWindow> m_mainWindow;
     QPointer<QQuickItem> m_mainForm;
     bool m_isLocationAlertShown = false;

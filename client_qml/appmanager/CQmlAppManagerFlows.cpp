@@ -158,6 +158,9 @@ void CQmlAppManager::handleQmlSide(const cdm::CNotification& n)
     case cdm::ntBannerPlacesChanged:
         emit bannerPlacesReceived();
         return;
+    case cdm::ntClientConfigured:
+        reloadConfiguration();
+        return;
     case cdm::ntResponse:
         handleAnswer(n);
         return;

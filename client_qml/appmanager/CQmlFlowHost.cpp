@@ -212,7 +212,8 @@ const FlowSettings& CQmlFlowHost::settings() const
 FlowGameOptions CQmlFlowHost::gameOptions() const
 {
     return {m_manager.autoPostBlinds(), m_manager.autoPostAnte(), m_manager.autoMuck(),
-            m_manager.runItTwice(),     m_manager.autoStraddle(), m_manager.noStraddle()};
+            m_manager.runItTwice(),     m_manager.autoStraddle(), m_manager.noStraddle(),
+            m_manager.quickSeatingEnabled(), m_manager.quickSeatingAmountInBb()};
 }
 
 int CQmlFlowHost::maxTableDialogs() const

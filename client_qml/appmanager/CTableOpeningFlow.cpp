@@ -117,8 +117,9 @@ bool CTableOpeningFlow::routePlayNowTable(const FlowTable& table, unsigned entry
         m_host.emitNeedPlayNowConfirmation(table.id, entryIdx, ok ? value : 10);
         return false;
     }
-    if (settings.quickSeatingEnabled) {
-        const std::int64_t amount = std::int64_t(settings.quickSeatingAmountInBb) * table.bigBlind;
+    const FlowGameOptions options = m_host.gameOptions();
+    if (options.quickSeatingEnabled) {
+        const std::int64_t amount = options.quickSeatingAmountInBb * table.bigBlind;
         const QuickSeatingFacts facts = m_host.quickSeatingFacts(table);
         const bool passwordKnown = !table.has(FlowTable::kPasswordProtected) || !m_host.tablePassword(table.id).isEmpty();
         if (amount >= facts.minBuyIn && facts.balance >= amount && passwordKnown) {

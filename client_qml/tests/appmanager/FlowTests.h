@@ -51,3 +51,11 @@ private slots:
     void accountChangeAsksForMissingDetails();
     void tournamentNoticesReadTheTournamentsStore();
 };
+
+// What the manager takes from the configuration object and the engines it is published on.
+class WiringTest : public QObject {
+    Q_OBJECT
+private slots:
+    void flowSettingsFollowTheConfiguration();
+    void coreConfigurationFollowsTheConfiguration();
+};

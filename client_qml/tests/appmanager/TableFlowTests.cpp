@@ -82,14 +82,14 @@ void TableFlowTest::requestTableDlgShowRoutes()
          false, {"signal.needPlayNowConfirmation 1/0 10"}},
         {"quick seating capped at the maximum", [](Flows& f, FlowTable& t) {
              t.balancedMode = 'P';
-             f.host.flowSettings.showBuyInBeforeOpenPlayNowTable = f.host.flowSettings.quickSeatingEnabled = true;
-             f.host.flowSettings.quickSeatingAmountInBb = 50;
+             f.host.flowSettings.showBuyInBeforeOpenPlayNowTable = f.host.gameOpts.quickSeatingEnabled = true;
+             f.host.gameOpts.quickSeatingAmountInBb = 50;
              f.host.seatingFacts = {200, 40, 80};
          }, false, {"form.playnow 1/0 amount=80"}},
         {"quick seating beyond the balance", [](Flows& f, FlowTable& t) {
              t.balancedMode = 'P';
-             f.host.flowSettings.showBuyInBeforeOpenPlayNowTable = f.host.flowSettings.quickSeatingEnabled = true;
-             f.host.flowSettings.quickSeatingAmountInBb = 50;
+             f.host.flowSettings.showBuyInBeforeOpenPlayNowTable = f.host.gameOpts.quickSeatingEnabled = true;
+             f.host.gameOpts.quickSeatingAmountInBb = 50;
              f.host.seatingFacts = {60, 40, 80};
          }, false, {"form.buyin 1/0"}},
         {"rapid seat limit", [](Flows& f, FlowTable& t) {
