@@ -208,13 +208,16 @@ public:
     void handleNotification(const cdm::CNotification& notification) override;
     // Opens (or refuses) a table window; see CTableOpeningFlow::requestTableDlgShow.
     bool requestTableDlgShow(std::uint64_t tableId, unsigned entryIdx, bool openForm, int seatIdx,
-                             const QString& password);
+                             const QString& password, QObject* parentForm = nullptr);
     // A casino game asked for; see CTableOpeningFlow::requestShowCasinoForm. Always false.
     bool requestShowCasinoForm(bool loggedIn);
     // Whether `additional` more spin-and-go registrations fit; on false `text` says why (and is
     // shown with `showAlert`). See CTableOpeningFlow.
     bool checkSpinAndGoRegistrationLimit(unsigned additional, bool showAlert, QString& text);
     int activeSpinAndGoRegistrationsCount() const;
+    // The player-tables lookup after a login whose answer reopens the player's tables: the
+    // core's when it sent one, else the manager's own (sent once per login); 0 when none.
+    std::uint64_t playerTablesLookup() const noexcept;
 
     // ---- session helpers
     // Forgets the saved login token and the stored PIN, then logs out.
@@ -222,6 +225,10 @@ public:
     void applyQtLocale();
     // Tells the server that mouse input looked emulated (called by the window's event watch).
     void reportMouseEmulation();
+    // The requester identity of data-model requests sent for `object`: its notification sink
+    // when it is one, else the sink of the form model it holds as "model" (a form window's
+    // receiver), else the manager's own. An identity no receiver answers to would drop the answer.
+    const void* notificationSinkOf(QObject* object) const;
     void setBannerInfoJsonData(const QString& json) { m_bannerInfoJsonData = json; }
     // The play-money refill lock: the time of the last refill (UTC) and its delay in seconds.
     void setPlayMoneyRefillLock(const QDateTime& refilledAtUtc, int delaySeconds);
@@ -253,6 +260,7 @@ private:
     void setFlag(bool& flag, bool value, void (CQmlAppManager::*signal)());
 
     void handleQmlSide(const cdm::CNotification& notification);
+    void requestPlayerTablesAfterLogin();
     void handleAnswer(const cdm::CNotification& notification);
     void handleMessage(const cdm::CNotification& notification);
     void onLoginStateChanged(const cdm::CNotification& notification);
@@ -266,6 +274,7 @@ private:
     FlowSettings m_flowSettings;
     QPointer<common::CPokerConfiguration> m_configurationSource;
     QMetaObject::Connection m_configurationWatch;
+    std::uint64_t m_playerTablesLookup = 0;
     QPointer<QQuickWindow> m_mainWindow;
     QPointer<QQuickItem> m_mainForm;
     bool m_isLocationAlertShown = false;

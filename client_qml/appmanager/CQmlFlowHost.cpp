@@ -2,6 +2,7 @@
 
 #include "appmanager/CQmlAppManager.h"
 #include "appmanager/QtText.h"
+#include "cdm/connection/CDispatcher.h"
 #include "cdm/engine/CClientDataModel.h"
 #include "cdm/engine/PlayNowStrategy.h"
 #include "cdm/notifications/CNotification.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int kLeaveWithoutNotice = 'N';
 constexpr std::uint32_t kTournamentItem = 3; // the item type of a tournament's permissions
+constexpr int kGetLobbyTournamentInfo = 48;
 
 FlowTable flowTableOf(const CTableInfo& info)
 {
@@ -312,15 +314,28 @@ void CQmlFlowHost::requestPlayNow(const FlowTable& table, const QString& passwor
 
 void CQmlFlowHost::refreshTournamentInfo(std::uint64_t tournamentId)
 {
-    // The record's arrival posts the tournament-changed notification the restore waits for.
-    if (m_manager.dataModel())
-        m_manager.dataModel()->requestLobbyTournamentInfo(tournamentId, m_manager.requester());
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    if (!model || !model->isLobbyConnected())
+        return;
+    // A refresh still on its way is asked again only once it is older than the update interval.
+    double age = 0;
+    const int interval = model->miniConfig().getCustomOptionInt("TournamentTablesUpdateInterval", 30);
+    if (model->dispatcher().getPendingRequestAge(kGetLobbyTournamentInfo, "tournamentId", tournamentId, age)
+        && age < interval)
+        return;
+    // The record's arrival posts the tournament-changed notification the restore waits for; the
+    // player list is the short one, best ranked first.
+    const void* requester = m_manager.requester();
+    model->requestLobbyTournamentInfo(tournamentId, requester);
+    const std::int32_t players = m_manager.configuration().shortTournamentPlayersRequestSize;
+    model->requestTournamentPlayers(tournamentId, 0, players, players > 0 ? "rank" : "", requester, false, true);
+    model->requestTournamentTables(tournamentId, requester);
 }
 
-void CQmlFlowHost::requestTournamentConfirm(std::uint64_t tournamentId, unsigned entryIdx)
+void CQmlFlowHost::requestTournamentConfirm(std::uint64_t tournamentId, unsigned entryIdx, QObject* requester)
 {
     if (m_manager.dataModel())
-        m_manager.dataModel()->requestTournamentConfirm(tournamentId, entryIdx, m_manager.requester());
+        m_manager.dataModel()->requestTournamentConfirm(tournamentId, entryIdx, m_manager.notificationSinkOf(requester));
 }
 
 void CQmlFlowHost::requestTournamentPlayers(std::uint64_t tournamentId)
@@ -440,6 +455,11 @@ void CQmlFlowHost::reloginWithStoredCredentials()
     if (!model || model->session().isLoggedIn())
         return;
     m_manager.login(model->session().login(), model->session().password(), m_manager.requester());
+}
+
+QObject* CQmlFlowHost::mainForm() const
+{
+    return m_manager.mainForm();
 }
 
 void CQmlFlowHost::defer(int ms, std::function<void()> function)

@@ -65,7 +65,7 @@ public:
     void postPreOpenGoToTable(std::uint64_t tableId, unsigned entryIdx, int seatIdx) override;
     void restartLocationDetection() override {}
     void refreshTournamentInfo(std::uint64_t tournamentId) override;
-    void requestTournamentConfirm(std::uint64_t tournamentId, unsigned entryIdx) override;
+    void requestTournamentConfirm(std::uint64_t tournamentId, unsigned entryIdx, QObject* requester) override;
     void requestTournamentPlayers(std::uint64_t tournamentId) override;
 
     bool hasCredentials() const override;
@@ -89,6 +89,7 @@ public:
     void emitTournamentRematchAllowed(std::uint64_t tournamentId, unsigned seconds) override;
     void emitTermsOfUseResult(bool success, const QString& text) override;
     void reloginWithStoredCredentials() override;
+    QObject* mainForm() const override;
     void defer(int ms, std::function<void()> function) override;
 
 private:

@@ -73,7 +73,7 @@ bool CTableOpeningFlow::checkTableAllowed(const FlowTable& table)
 }
 
 bool CTableOpeningFlow::requestTableDlgShow(const FlowTable& table, unsigned entryIdx, bool openForm, int seatIdx,
-                                            const QString& password)
+                                            const QString& password, QObject* parentForm)
 {
     if (m_forms.findTableFormOfEntries(table.id, entryIdx, true))
         return false;
@@ -91,7 +91,7 @@ bool CTableOpeningFlow::requestTableDlgShow(const FlowTable& table, unsigned ent
         if (!checkSitDownLimits(table.isFastFold(), 1))
             return false;
         if (table.isPlayNow())
-            return routePlayNowTable(table, entryIdx);
+            return routePlayNowTable(table, entryIdx, parentForm);
     }
     QString usedPassword = password;
     if (table.has(FlowTable::kPasswordProtected) && usedPassword.isEmpty()) {
@@ -107,7 +107,7 @@ bool CTableOpeningFlow::requestTableDlgShow(const FlowTable& table, unsigned ent
 
 // A play-now table is confirmed by the player, or seated at once with the quick-seating amount,
 // or goes through the buy-in form. No selection here in any case.
-bool CTableOpeningFlow::routePlayNowTable(const FlowTable& table, unsigned entryIdx)
+bool CTableOpeningFlow::routePlayNowTable(const FlowTable& table, unsigned entryIdx, QObject* parentForm)
 {
     const FlowSettings& settings = m_host.settings();
     if (!settings.showBuyInBeforeOpenPlayNowTable || isPointsGameTable(table)) {
@@ -127,7 +127,7 @@ bool CTableOpeningFlow::routePlayNowTable(const FlowTable& table, unsigned entry
             return false;
         }
     }
-    m_forms.showTableBuyInForm(table.id, entryIdx);
+    m_forms.showTableBuyInForm(table.id, entryIdx, parentForm);
     return false;
 }
 

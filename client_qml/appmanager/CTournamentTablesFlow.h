@@ -40,6 +40,8 @@ public:
     void onTournamentChanged(std::uint64_t tournamentId);
     const std::map<std::uint64_t, EntryTables>& tablesToRestore() const noexcept { return m_tournamentTablesToRestore; }
     const std::map<std::uint64_t, EntryTables>& openTournamentTables() const noexcept { return m_openTournamentTables; }
+    // Logged out: the tables of that session are not restored any more.
+    void dropTablesToRestore() { m_tournamentTablesToRestore.clear(); }
     void clear()
     {
         m_openTournamentTables.clear();

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QObject;
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -71,7 +73,9 @@ public:
     virtual void restartLocationDetection() = 0;
     // Asks for the tournament's information; its arrival is a tournament-changed notification.
     virtual void refreshTournamentInfo(std::uint64_t tournamentId) = 0;
-    virtual void requestTournamentConfirm(std::uint64_t tournamentId, unsigned entryIdx) = 0;
+    // Sent on behalf of `requester` (a form, or null): its answer goes to that form's
+    // notification receiver when it has one, else to the manager.
+    virtual void requestTournamentConfirm(std::uint64_t tournamentId, unsigned entryIdx, QObject* requester) = 0;
     // The whole player list of the tournament.
     virtual void requestTournamentPlayers(std::uint64_t tournamentId) = 0;
 
@@ -99,6 +103,8 @@ public:
     virtual void emitTournamentRematchAllowed(std::uint64_t tournamentId, unsigned seconds) = 0;
     virtual void emitTermsOfUseResult(bool success, const QString& text) = 0;
     virtual void reloginWithStoredCredentials() = 0;
+    // The main form while it exists, else null: the owner of the forms that belong to no window.
+    virtual QObject* mainForm() const = 0;
     // Runs the function after the delay, unless the manager is gone by then.
     virtual void defer(int ms, std::function<void()> function) = 0;
 };

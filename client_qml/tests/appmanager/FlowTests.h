@@ -59,3 +59,14 @@ private slots:
     void flowSettingsFollowTheConfiguration();
     void coreConfigurationFollowsTheConfiguration();
 };
+
+// Who owns the forms the flows open, and on whose behalf their requests go out.
+class OwnerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void tournamentNoticesBelongToTheEntrysWindow();
+    void sessionAndTableFormsKnowTheirOwner();
+    void startConfirmationIsTheLobbys();
+    void requesterIsTheFormsReceiver();
+    void playerTablesAskedOnceAfterLogin();
+};

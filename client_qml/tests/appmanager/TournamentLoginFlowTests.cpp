@@ -144,21 +144,21 @@ void TournamentFlowTest::finishRecordsAndRematchTiming()
     f.notices.storeFinishData({70, 0, true, "2nd place", true});
     QCOMPARE(f.notices.finishRecordCount(), 1u);
     const CTournamentNoticesFlow::RematchState twelveAgo{70, true, 30, now.addSecs(-12)};
-    f.notices.checkToNotifyOnPlayerEndTournament(70, 0, true, &twelveAgo, now);
+    f.notices.checkToNotifyOnPlayerEndTournament(70, 0, true, nullptr, &twelveAgo, now);
     COMPARE_LOG(f.log, (CallLog{"form.tournament-result 70/0 prize=1 2nd place rematch=1",
                                 "signal.tournamentRematchAllowed 70 18"}));
     // Taken once: a second call finds nothing.
     f.log.clear();
-    f.notices.checkToNotifyOnPlayerEndTournament(70, 0, true, &twelveAgo, now);
+    f.notices.checkToNotifyOnPlayerEndTournament(70, 0, true, nullptr, &twelveAgo, now);
     QVERIFY(f.log.empty());
 
     const CTournamentNoticesFlow::RematchState fortyAgo{70, true, 30, now.addSecs(-40)};
     f.notices.storeFinishData({70, 1, false, "out", true});
-    f.notices.checkToNotifyOnPlayerEndTournament(70, 1, true, &fortyAgo, now);
+    f.notices.checkToNotifyOnPlayerEndTournament(70, 1, true, nullptr, &fortyAgo, now);
     COMPARE_LOG(f.log, (CallLog{"form.tournament-result 70/1 prize=0 out rematch=1"}));
     f.log.clear();
     f.notices.storeFinishData({70, 2, false, "out", true});
-    f.notices.checkToNotifyOnPlayerEndTournament(70, 2, false, &twelveAgo, now);
+    f.notices.checkToNotifyOnPlayerEndTournament(70, 2, false, nullptr, &twelveAgo, now);
     QVERIFY(f.log.empty());
     QCOMPARE(f.notices.finishRecordCount(), 0u);
 

@@ -93,7 +93,7 @@ void TournamentFlowTest::endOfEntryInvitesToReEnter()
         own.place = row.place;
         own.placeTo = row.placeTo;
         f.entry(2, 0).place = 0; // another player's record of the same index
-        const bool resultDue = f.notices.onPlayerEndTournament({40, 0, false, "out", false});
+        const bool resultDue = f.notices.onPlayerEndTournament({40, 0, false, "out", false}, nullptr);
         QVERIFY2(resultDue == row.resultDue, row.name);
         QVERIFY(checkRows(f.log == row.expected, row.name, f.log));
         // The record waits for the invitation's answer either way.
