@@ -10,6 +10,8 @@
 
 #include <QMetaMethod>
 #include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QScreen>
 #include <QTimer>
 #include <QQuickItem>
@@ -65,6 +67,14 @@ CQmlAppManager::CQmlAppManager(QObject* parent)
 
 // The waiting callbacks go with the core part without being called.
 CQmlAppManager::~CQmlAppManager() = default;
+
+void CQmlAppManager::publishOn(QQmlEngine& engine)
+{
+    const QString name = QStringLiteral("appManager");
+    QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+    engine.rootContext()->setContextProperty(name, this);
+    engine.globalObject().setProperty(name, engine.newQObject(this));
+}
 
 // ---- main window and form
 

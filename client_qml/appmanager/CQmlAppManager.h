@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
 class QWindow;
@@ -67,6 +68,11 @@ public:
 
     explicit CQmlAppManager(QObject* parent = nullptr);
     ~CQmlAppManager() override;
+
+    // Makes this manager `appManager` of the engine: a property of its root context for QML and a
+    // global of its JavaScript, so that library scripts (which see no context) reach it too. Done
+    // for every engine the program makes, before it loads anything; the program keeps ownership.
+    void publishOn(QQmlEngine& engine);
 
 signals:
     void mainWindowChanged();

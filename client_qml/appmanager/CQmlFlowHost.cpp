@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kLeaveWithoutNotice = 'N';
 constexpr std::uint32_t kTournamentItem = 3; // the item type of a tournament's permissions
+constexpr std::uint32_t kSystemItem = 0;     // the item type of system-wide permissions
 constexpr int kGetLobbyTournamentInfo = 48;
 
 FlowTable flowTableOf(const CTableInfo& info)
@@ -230,7 +231,12 @@ QString CQmlFlowHost::playerTag() const
 
 bool CQmlFlowHost::hasCashierPermissions() const
 {
-    return false; // no permission store yet: a refused play-now explains itself with a warning
+    // The cashier and its deposit page, both system-wide permissions.
+    constexpr int kCashierShow = 100;
+    constexpr int kCashierDepositShow = 115;
+    const cdm::CClientDataModel* model = m_manager.dataModel();
+    return model && model->account().hasPermission(kCashierShow, kSystemItem, 0)
+           && model->account().hasPermission(kCashierDepositShow, kSystemItem, 0);
 }
 
 QuickSeatingFacts CQmlFlowHost::quickSeatingFacts(const FlowTable& table) const

@@ -34,3 +34,10 @@ private slots:
     void oneLocationAlertAtATime();
     void logoutAsksWhileSeated();
 };
+
+// The manager as every QML engine of the program sees it.
+class EnginesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyEngineSeesTheOneManager();
+};

@@ -52,12 +52,13 @@ private slots:
     void tournamentNoticesReadTheTournamentsStore();
 };
 
-// What the manager takes from the configuration object and the engines it is published on.
+// What the manager's flows take from the configuration object and the data model.
 class WiringTest : public QObject {
     Q_OBJECT
 private slots:
     void flowSettingsFollowTheConfiguration();
     void coreConfigurationFollowsTheConfiguration();
+    void cashierNeedsBothSystemPermissions();
 };
 
 // Who owns the forms the flows open, and on whose behalf their requests go out.

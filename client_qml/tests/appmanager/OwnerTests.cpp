@@ -108,37 +108,32 @@ void OwnerTest::tournamentNoticesBelongToTheEntrysWindow()
     COMPARE_LOG(f.log, (CallLog{"form.shared-prize 40 players=2 owner entry1-at-501", "form.shared-prize 40 players=1"}));
 
     // Through the manager: the notification's table picks the window.
-    TestAppManager manager;
-    manager.createDataModel();
-    CallLog log;
-    RecordingFormsManager forms(log);
-    forms.tournamentWindows = f.forms.tournamentWindows;
-    manager.setFormsManager(&forms);
+    ManagerWithForms m;
+    m.forms.tournamentWindows = f.forms.tournamentWindows;
     Poker::CTournamentInfoEx info;
     info.tournamentId = 40;
     info.tournamentType = 'S';
-    manager.dataModel()->tournaments().setTournamentInfo(info);
+    m.model().tournaments().setTournamentInfo(info);
     CNotification ended(Poker::cdm::ntPlayerEndTournament, 40);
     ended.setParamUInt("playerEntryIdx", 0);
     ended.setParamUInt("tableId", 502);
     ended.setParamInt("withPrize", 1);
     ended.setParam("text", "2nd");
-    manager.handleNotification(ended);
-    COMPARE_LOG(log, (CallLog{"form.tournament-result 40/0 prize=1 2nd rematch=0 owner entry0-at-502"}));
+    m.manager.handleNotification(ended);
+    COMPARE_LOG(m.log, (CallLog{"form.tournament-result 40/0 prize=1 2nd rematch=0 owner entry0-at-502"}));
     // A player who may buy in again is invited first; QML answers the invitation with the form
     // the result is to belong to.
     Poker::cdm::CPlayerInTournamentState status;
     status.isReEntryPeriodActive = true;
     status.reEntryAllowedPersonal = true;
-    manager.dataModel()->tournaments().setPlayerTournamentStatus(40, 0, status);
-    log.clear();
-    manager.handleNotification(ended);
-    QCOMPARE(log.size(), 1u);
-    QVERIFY2(log[0].rfind("form.reentry 40/0 ", 0) == 0 && log[0].find(" owner entry0-at-502") != std::string::npos,
-             log[0].c_str());
-    manager.checkToNotifyOnPlayerEndTournament(40, 0, true, f.lobby.get());
-    QCOMPARE(log.back(), std::string("form.tournament-result 40/0 prize=1 2nd rematch=0 owner lobby"));
-    manager.setFormsManager(nullptr);
+    m.model().tournaments().setPlayerTournamentStatus(40, 0, status);
+    m.log.clear();
+    m.manager.handleNotification(ended);
+    QCOMPARE(m.log.size(), 1u);
+    QVERIFY2(m.log[0].rfind("form.reentry 40/0 ", 0) == 0 && m.log[0].find(" owner entry0-at-502") != std::string::npos,
+             m.log[0].c_str());
+    m.manager.checkToNotifyOnPlayerEndTournament(40, 0, true, f.lobby.get());
+    QCOMPARE(m.log.back(), std::string("form.tournament-result 40/0 prize=1 2nd rematch=0 owner lobby"));
 }
 
 void OwnerTest::sessionAndTableFormsKnowTheirOwner()
@@ -181,21 +176,16 @@ void OwnerTest::sessionAndTableFormsKnowTheirOwner()
     COMPARE_LOG(f.log, (CallLog{"form.buyin 1/0 owner lobby", "form.buyin 1/0"}));
 
     // The account's follow-up forms belong to the main form.
-    TestAppManager manager;
-    manager.createDataModel();
-    CallLog log;
-    RecordingFormsManager forms(log);
-    manager.setFormsManager(&forms);
+    ManagerWithForms m;
     auto mainForm = std::make_unique<QQuickItem>();
     mainForm->setObjectName("main");
-    manager.setMainForm(mainForm.get());
-    manager.dataModel()->session().markLoggedIn(*Poker::cdm::CLoginAcceptance::fromResult(2, "7"));
+    m.manager.setMainForm(mainForm.get());
+    m.model().session().markLoggedIn(*Poker::cdm::CLoginAcceptance::fromResult(2, "7"));
     Poker::cdm::RegisterInfo info;
     info.numRemainingRegistrationSteps = 1;
-    manager.dataModel()->account().setRegisterInfo(info);
-    manager.handleNotification(CNotification(Poker::cdm::ntAccountChanged));
-    COMPARE_LOG(log, (CallLog{"form.registration-completion owner main"}));
-    manager.setFormsManager(nullptr);
+    m.model().account().setRegisterInfo(info);
+    m.manager.handleNotification(CNotification(Poker::cdm::ntAccountChanged));
+    COMPARE_LOG(m.log, (CallLog{"form.registration-completion owner main"}));
 }
 
 void OwnerTest::startConfirmationIsTheLobbys()
@@ -265,13 +255,10 @@ void OwnerTest::playerTablesAskedOnceAfterLogin()
     constexpr int kGetLobbyTournamentInfo = 48;
     constexpr int kGetTournamentTables = 19;
     constexpr int kGetTournamentPlayers = 20;
-    TestAppManager manager;
+    ManagerWithForms m;
+    TestAppManager& manager = m.manager;
     manager.configuration().shortTournamentPlayersRequestSize = 25;
-    manager.createDataModel();
-    CallLog log;
-    RecordingFormsManager forms(log);
-    manager.setFormsManager(&forms);
-    Poker::cdm::CClientDataModel& model = *manager.dataModel();
+    Poker::cdm::CClientDataModel& model = m.model();
     model.account().setPlayerId(1);
     model.session().setConnected(true);
 
@@ -308,5 +295,4 @@ void OwnerTest::playerTablesAskedOnceAfterLogin()
     model.session().clearLoggedIn();
     manager.handleNotification(CNotification(Poker::cdm::ntLoginStateChanged));
     QCOMPARE(manager.playerTablesLookup(), 0u);
-    manager.setFormsManager(nullptr);
 }

@@ -6,6 +6,7 @@
 #include "cdm/engine/CClientDataModel.h"
 #include "cdm/notifications/CNotification.h"
 #include "cdm/notifications/NotificationType.h"
+#include "appmanager/CQmlFlowHost.h"
 #include "config/CPokerConfiguration.h"
 #include "config/CPokerGamesConfiguration.h"
 #include "protocol/records/CTableInfo.h"
@@ -78,25 +79,43 @@ void WiringTest::coreConfigurationFollowsTheConfiguration()
     configuration.setProperty("maxTableDialogsNumber", 2);
     configuration.setProperty("bonusCode", QStringLiteral("WELCOME"));
     configuration.setProperty("shortTournamentPlayersRequestSize", 25);
-    TestAppManager manager;
-    QCOMPARE(manager.maxTableDialogsNumber(), 2147483647);
-    manager.watchConfiguration(&configuration);
-    QCOMPARE(manager.maxTableDialogsNumber(), 2);
-    QCOMPARE(manager.configuration().bonusCode, vex::base::CStringUtf8("WELCOME"));
-    QCOMPARE(manager.configuration().shortTournamentPlayersRequestSize, 25);
+    ManagerWithForms m;
+    QCOMPARE(m.manager.maxTableDialogsNumber(), 2147483647);
+    m.manager.watchConfiguration(&configuration);
+    QCOMPARE(m.manager.maxTableDialogsNumber(), 2);
+    QCOMPARE(m.manager.configuration().bonusCode, vex::base::CStringUtf8("WELCOME"));
+    QCOMPARE(m.manager.configuration().shortTournamentPlayersRequestSize, 25);
 
-    // The table limit reaches the flows: a third cash table window is refused.
-    CallLog log;
-    RecordingFormsManager forms(log);
-    manager.setFormsManager(&forms);
-    manager.createDataModel();
+    // The table limit reaches the flows: a third cash table window is refused, a second is not.
     Poker::CTableInfo info;
     info.tableId = 5;
     info.maxPlayers = 6;
-    manager.dataModel()->tables().applyTableInfo(info);
-    forms.openCashWindows = 2;
-    QVERIFY(!manager.requestTableDlgShow(5, 0, true, 255, {}));
-    forms.openCashWindows = 1;
-    QVERIFY(manager.requestTableDlgShow(5, 0, true, 255, {}));
-    manager.setFormsManager(nullptr);
+    m.model().tables().applyTableInfo(info);
+    m.forms.openCashWindows = 2;
+    QVERIFY(!m.manager.requestTableDlgShow(5, 0, true, 255, {}));
+    m.forms.openCashWindows = 1;
+    QVERIFY(m.manager.requestTableDlgShow(5, 0, true, 255, {}));
+}
+
+void WiringTest::cashierNeedsBothSystemPermissions()
+{
+    struct Row {
+        const char* name;
+        std::vector<std::int32_t> granted;
+        std::uint32_t itemType;
+        bool cashier;
+    };
+    const Row rows[] = {
+        {"none", {}, 0, false},
+        {"cashier only", {100}, 0, false},
+        {"deposit only", {115}, 0, false},
+        {"both", {100, 115}, 0, true},
+        {"both, but for a tournament", {100, 115}, 3, false},
+    };
+    for (const Row& row : rows) {
+        ManagerWithForms m;
+        m.model().account().setPermissions(row.granted, row.itemType, 0);
+        CQmlFlowHost host(m.manager);
+        QVERIFY2(host.hasCashierPermissions() == row.cashier, row.name);
+    }
 }
