@@ -427,7 +427,12 @@ void CQmlFlowHost::showWarningAlert(const QString& text, const QString& caption,
 void CQmlFlowHost::askYesNo(const QString& text, const QString& caption, const QString& yes, const QString& no,
                             std::function<void(bool)> answer)
 {
-    m_manager.showYesNoQuestionDialog(utf8(text), utf8(caption), std::move(answer), utf8(yes), utf8(no), true);
+    // The question may be answered after the flows that asked it are gone.
+    auto guarded = [alive = std::weak_ptr<int>(m_lifetime), answer = std::move(answer)](bool accepted) {
+        if (!alive.expired())
+            answer(accepted);
+    };
+    m_manager.showYesNoQuestionDialog(utf8(text), utf8(caption), std::move(guarded), utf8(yes), utf8(no), true);
 }
 
 void CQmlFlowHost::emitNeedTablePassword(std::uint64_t tableId, unsigned entryIdx)
@@ -470,8 +475,11 @@ QObject* CQmlFlowHost::mainForm() const
 
 void CQmlFlowHost::defer(int ms, std::function<void()> function)
 {
-    // Ends with the manager: a timer of a destroyed manager does nothing.
-    QTimer::singleShot(ms, &m_manager, std::move(function));
+    // Ends with the manager (a timer of a destroyed manager does nothing) and with the flows.
+    QTimer::singleShot(ms, &m_manager, [alive = std::weak_ptr<int>(m_lifetime), function = std::move(function)] {
+        if (!alive.expired())
+            function();
+    });
 }
 
 } // namespace Poker::cc

@@ -3,6 +3,7 @@
 #include "appmanager/IAppFlowHost.h"
 
 #include <map>
+#include <memory>
 
 namespace Poker {
 class CPlayerInTournamentInfo;
@@ -95,6 +96,9 @@ public:
 private:
     CQmlAppManager& m_manager;
     std::map<std::uint64_t, std::vector<std::function<void()>>> m_permissionWaits;
+    // Delays and questions end with the flows (a new forms manager replaces them, the manager
+    // lives on): a late one finds this expired and does nothing.
+    std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
 };
 
 } // namespace Poker::cc

@@ -33,6 +33,7 @@ private slots:
     void unknownKeysAreIgnored();
     void oneLocationAlertAtATime();
     void logoutAsksWhileSeated();
+    void flowsGoneBeforeTheirDelayOrAnswer();
 };
 
 // The manager as every QML engine of the program sees it.
