@@ -224,6 +224,9 @@ public:
     // The player-tables lookup after a login whose answer reopens the player's tables: the
     // core's when it sent one, else the manager's own (sent once per login); 0 when none.
     std::uint64_t playerTablesLookup() const noexcept;
+    // The session's login actions ran: set by a login, cleared by a logout that leaves no stored
+    // credentials (a failed automatic login with them is still the same session).
+    bool loginActionsDone() const noexcept { return m_loginActionsDone; }
 
     // ---- session helpers
     // Forgets the saved login token and the stored PIN, then logs out.
@@ -266,7 +269,7 @@ private:
     void setFlag(bool& flag, bool value, void (CQmlAppManager::*signal)());
 
     void handleQmlSide(const cdm::CNotification& notification);
-    void requestPlayerTablesAfterLogin();
+    void afterLoginStateChanged();
     void handleAnswer(const cdm::CNotification& notification);
     void handleMessage(const cdm::CNotification& notification);
     void onLoginStateChanged(const cdm::CNotification& notification);
@@ -281,6 +284,7 @@ private:
     QPointer<common::CPokerConfiguration> m_configurationSource;
     QMetaObject::Connection m_configurationWatch;
     std::uint64_t m_playerTablesLookup = 0;
+    bool m_loginActionsDone = false;
     QPointer<QQuickWindow> m_mainWindow;
     QPointer<QQuickItem> m_mainForm;
     bool m_isLocationAlertShown = false;

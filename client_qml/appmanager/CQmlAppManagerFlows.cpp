@@ -139,7 +139,7 @@ void CQmlAppManager::handleNotification(const cdm::CNotification& notification)
     CCoreAppManager::handleNotification(notification);
     // After the core's reaction: it may have asked for the player's tables itself.
     if (notification.type() == cdm::ntLoginStateChanged && notification.tag() != "fake")
-        requestPlayerTablesAfterLogin();
+        afterLoginStateChanged();
 }
 
 std::uint64_t CQmlAppManager::playerTablesLookup() const noexcept
@@ -147,13 +147,16 @@ std::uint64_t CQmlAppManager::playerTablesLookup() const noexcept
     return playerTablesRequestedFor() != 0 ? playerTablesRequestedFor() : m_playerTablesLookup;
 }
 
-void CQmlAppManager::requestPlayerTablesAfterLogin()
+void CQmlAppManager::afterLoginStateChanged()
 {
     cdm::CClientDataModel* model = dataModel();
     if (!model || !model->session().isLoggedIn()) {
         m_playerTablesLookup = 0;
+        if (!model || !model->session().hasCredentials())
+            m_loginActionsDone = false;
         return;
     }
+    m_loginActionsDone = true;
     // Once per login: a later login-state notice of the same session asks nothing.
     if (playerTablesLookup() == 0)
         m_playerTablesLookup = model->requestPlayerTablesByPlayerId(requester());

@@ -394,9 +394,14 @@ void CQmlFlowHost::clearCredentials()
         m_manager.dataModel()->session().clearCredentials();
 }
 
-bool CQmlFlowHost::loginActionsDone() const
+bool CQmlFlowHost::isAuthorized() const
 {
     return m_manager.dataModel() && m_manager.dataModel()->session().isLoggedIn();
+}
+
+bool CQmlFlowHost::loginActionsDone() const
+{
+    return m_manager.loginActionsDone();
 }
 
 QString CQmlFlowHost::text(const char* key) const

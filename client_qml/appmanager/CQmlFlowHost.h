@@ -72,6 +72,7 @@ public:
     bool hasCredentials() const override;
     bool hasSavedLoginToken() const override;
     void clearCredentials() override;
+    bool isAuthorized() const override;
     bool loginActionsDone() const override;
     void trackFailedLogin() override {}
     void trackApplicationFailure(const QString&) override {}

@@ -165,7 +165,7 @@ QString CTableOpeningFlow::limitText(const SitDownLimit& check) const
 
 int CTableOpeningFlow::activeSpinAndGoRegistrationsCount() const
 {
-    if (!m_host.loginActionsDone())
+    if (!m_host.isAuthorized())
         return 0;
     int count = 0;
     for (const FlowTournament& tournament : m_host.playerTournaments()) {

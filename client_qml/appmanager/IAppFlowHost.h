@@ -83,6 +83,10 @@ public:
     virtual bool hasCredentials() const = 0;
     virtual bool hasSavedLoginToken() const = 0;
     virtual void clearCredentials() = 0;
+    // Logged in now.
+    virtual bool isAuthorized() const = 0;
+    // The session's login actions ran: set by a login, kept while stored credentials may log in
+    // again, cleared by a logout that leaves none.
     virtual bool loginActionsDone() const = 0;
     virtual void trackFailedLogin() = 0;
     virtual void trackApplicationFailure(const QString& text) = 0;

@@ -63,6 +63,7 @@ public:
     bool credentials = false;
     bool savedToken = false;
     bool loginActions = true;
+    bool authorized = true;
     std::vector<std::int64_t> pools;
     std::map<std::uint64_t, std::vector<PlayerTable>> lookups;
     std::set<std::uint64_t> selectPending;
@@ -231,6 +232,7 @@ public:
         credentials = false;
         log("credentials.clear");
     }
+    bool isAuthorized() const override { return authorized; }
     bool loginActionsDone() const override { return loginActions; }
     void trackFailedLogin() override { log("track.login-failed"); }
     void trackApplicationFailure(const QString& text) override { log("track.failure " + str(text)); }

@@ -69,5 +69,5 @@ private slots:
     void sessionAndTableFormsKnowTheirOwner();
     void startConfirmationIsTheLobbys();
     void requesterIsTheFormsReceiver();
-    void playerTablesAskedOnceAfterLogin();
+    void loginAsksForTablesOnceAndOpensTheSession();
 };

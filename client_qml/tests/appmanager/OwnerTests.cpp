@@ -249,7 +249,7 @@ int pendingCount(Poker::cdm::CClientDataModel& model, int type)
 
 } // namespace
 
-void OwnerTest::playerTablesAskedOnceAfterLogin()
+void OwnerTest::loginAsksForTablesOnceAndOpensTheSession()
 {
     constexpr int kGetPlayerTablesByPlayerId = 170;
     constexpr int kGetLobbyTournamentInfo = 48;
@@ -291,8 +291,15 @@ void OwnerTest::playerTablesAskedOnceAfterLogin()
     manager.handleNotification(answered);
     QCOMPARE(pendingCount(model, kGetLobbyTournamentInfo), 1);
 
-    // Logged out: the next login asks again.
+    // Logged out: the next login asks again. The session's login actions stay done while a stored
+    // password may log in again, and end with a logout that leaves nothing stored.
+    QVERIFY(manager.loginActionsDone());
+    model.session().setPassword("secret");
     model.session().clearLoggedIn();
     manager.handleNotification(CNotification(Poker::cdm::ntLoginStateChanged));
     QCOMPARE(manager.playerTablesLookup(), 0u);
+    QVERIFY(manager.loginActionsDone());
+    model.session().clearCredentials();
+    manager.handleNotification(CNotification(Poker::cdm::ntLoginStateChanged));
+    QVERIFY(!manager.loginActionsDone());
 }

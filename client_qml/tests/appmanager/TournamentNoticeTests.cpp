@@ -305,6 +305,6 @@ void TournamentFlowTest::spinAndGoRegistrationLimit()
     COMPARE_LOG(f.log, (CallLog{"alert.error 4 of 5 spins | Velmora"}));
 
     // Logged out: nothing counts.
-    f.host.loginActions = false;
+    f.host.authorized = false;
     QCOMPARE(f.opening.activeSpinAndGoRegistrationsCount(), 0);
 }
