@@ -71,10 +71,18 @@ struct FlowReEntryStatus {
     bool allowedPersonal = false;
 };
 
-// Permissions of a tournament the notices ask for.
+// Permissions of a table or tournament the flows ask for.
 enum TournamentPermission : int {
+    kPermissionTableSelect = 1002,
     kPermissionTournamentRegister = 2002,
     kPermissionTournamentViewLobby = 2005,
+    kPermissionTournamentSelectTables = 2006,
+};
+
+// The kinds of item the player holds permissions of, by their item type.
+enum class PermissionItem : std::uint32_t {
+    Table = 2,
+    Tournament = 3,
 };
 
 // The player's balance in a table's money type and the table's buy-in range.

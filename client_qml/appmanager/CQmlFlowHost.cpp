@@ -23,7 +23,6 @@ namespace Poker::cc {
 namespace {
 
 constexpr int kLeaveWithoutNotice = 'N';
-constexpr std::uint32_t kTournamentItem = 3; // the item type of a tournament's permissions
 constexpr std::uint32_t kSystemItem = 0;     // the item type of system-wide permissions
 constexpr int kGetLobbyTournamentInfo = 48;
 
@@ -145,38 +144,35 @@ FlowReEntryStatus CQmlFlowHost::reEntryStatus(std::uint64_t tournamentId, unsign
     return {state.isReEntryPeriodActive, state.reEntryAllowedPersonal};
 }
 
-bool CQmlFlowHost::tournamentPermissionsKnown(std::uint64_t tournamentId) const
+bool CQmlFlowHost::permissionsKnown(PermissionItem item, std::uint64_t id) const
 {
-    return m_manager.dataModel() && m_manager.dataModel()->account().hasItemPermissions(kTournamentItem, tournamentId);
+    return m_manager.dataModel() && m_manager.dataModel()->account().hasItemPermissions(std::uint32_t(item), id);
 }
 
-bool CQmlFlowHost::hasTournamentPermission(std::uint64_t tournamentId, int permission) const
+bool CQmlFlowHost::hasPermission(PermissionItem item, std::uint64_t id, int permission) const
 {
-    return m_manager.dataModel()
-           && m_manager.dataModel()->account().hasPermission(permission, kTournamentItem, tournamentId);
+    return m_manager.dataModel() && m_manager.dataModel()->account().hasPermission(permission, std::uint32_t(item), id);
 }
 
-void CQmlFlowHost::runWithTournamentPermissions(std::uint64_t tournamentId, std::function<void()> function)
+void CQmlFlowHost::runWithPermissions(PermissionItem item, std::uint64_t id, std::function<void()> function)
 {
-    if (tournamentPermissionsKnown(tournamentId)) {
+    if (permissionsKnown(item, id)) {
         function();
         return;
     }
     cdm::CClientDataModel* model = m_manager.dataModel();
     if (!model)
         return;
-    std::vector<std::function<void()>>& waiting = m_permissionWaits[tournamentId];
+    std::vector<std::function<void()>>& waiting = m_permissionWaits[{std::uint32_t(item), id}];
     waiting.push_back(std::move(function));
-    // One question per tournament, however many reactions wait for its answer.
+    // One question per item, however many reactions wait for its answer.
     if (waiting.size() == 1)
-        model->requestPlayerPermissions(kTournamentItem, tournamentId, m_manager.requester());
+        model->requestPlayerPermissions(std::uint32_t(item), id, m_manager.requester());
 }
 
 void CQmlFlowHost::onPermissionsUpdated(std::uint32_t itemType, std::uint64_t itemId)
 {
-    if (itemType != kTournamentItem)
-        return;
-    const auto found = m_permissionWaits.find(itemId);
+    const auto found = m_permissionWaits.find({itemType, itemId});
     if (found == m_permissionWaits.end())
         return;
     // Taken out first: a waiting function may wait again.

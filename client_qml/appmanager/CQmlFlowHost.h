@@ -45,12 +45,12 @@ public:
     std::vector<FlowTournamentEntry> ownTournamentEntries(std::uint64_t tournamentId) const override;
     unsigned playerEntriesInTournament(std::uint64_t tournamentId) const override;
     FlowReEntryStatus reEntryStatus(std::uint64_t tournamentId, unsigned entryIdx) const override;
-    bool tournamentPermissionsKnown(std::uint64_t tournamentId) const override;
-    bool hasTournamentPermission(std::uint64_t tournamentId, int permission) const override;
-    void runWithTournamentPermissions(std::uint64_t tournamentId, std::function<void()> function) override;
+    bool permissionsKnown(PermissionItem item, std::uint64_t id) const override;
+    bool hasPermission(PermissionItem item, std::uint64_t id, int permission) const override;
+    void runWithPermissions(PermissionItem item, std::uint64_t id, std::function<void()> function) override;
     QString moneyText(std::int64_t amount, int moneyType) const override;
     QString moneyTypeName(int moneyType) const override;
-    // The player's permissions of an item arrived: the functions waiting for a tournament's run.
+    // The player's permissions of an item arrived: the functions waiting for them run.
     void onPermissionsUpdated(std::uint32_t itemType, std::uint64_t itemId);
     // Logged out: nothing waits for permissions any more.
     void dropPermissionWaits() { m_permissionWaits.clear(); }
@@ -96,7 +96,7 @@ public:
 
 private:
     CQmlAppManager& m_manager;
-    std::map<std::uint64_t, std::vector<std::function<void()>>> m_permissionWaits;
+    std::map<std::pair<std::uint32_t, std::uint64_t>, std::vector<std::function<void()>>> m_permissionWaits;
     // Delays and questions end with the flows (a new forms manager replaces them, the manager
     // lives on): a late one finds this expired and does nothing.
     std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);

@@ -243,6 +243,8 @@ void CTableOpeningFlow::onGoToTable(const cdm::CNotification& notification)
         return;
     }
     const FlowTable& table = *found;
+    if (preOpen && !mayPreOpen(table, notification))
+        return;
     int seat = notification.intParam();
     if (seat != kNoSeat && (seat < 0 || seat >= table.maxPlayers)) {
         if (!preOpen)
@@ -274,6 +276,24 @@ void CTableOpeningFlow::onGoToTable(const cdm::CNotification& notification)
     }
     if (!preOpen)
         takePendingSeat(tableId, entryIdx, seat);
+}
+
+// A window opened ahead of the server needs the player's right to select the table (or the
+// tournament's tables). Unknown rights are asked for; the go-to-table then runs again unless a
+// window of the table and entry has opened meanwhile.
+bool CTableOpeningFlow::mayPreOpen(const FlowTable& table, const cdm::CNotification& notification)
+{
+    const bool tournament = table.tournamentId != 0;
+    const PermissionItem item = tournament ? PermissionItem::Tournament : PermissionItem::Table;
+    const std::uint64_t itemId = tournament ? table.tournamentId : table.id;
+    if (!m_host.permissionsKnown(item, itemId)) {
+        m_host.runWithPermissions(item, itemId, [this, retry = notification] {
+            if (!m_forms.findTableFormOfEntries(retry.objectId(), retry.uintParam(), false))
+                onGoToTable(retry);
+        });
+        return false;
+    }
+    return m_host.hasPermission(item, itemId, tournament ? kPermissionTournamentSelectTables : kPermissionTableSelect);
 }
 
 // A seat recorded for the table (a reservation or a play-now answer) is taken once the window

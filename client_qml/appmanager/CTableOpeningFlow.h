@@ -58,6 +58,7 @@ public:
 
 private:
     bool checkTableAllowed(const FlowTable& table);
+    bool mayPreOpen(const FlowTable& table, const cdm::CNotification& notification);
     bool routePlayNowTable(const FlowTable& table, unsigned entryIdx, QObject* parentForm);
     void takePendingSeat(std::uint64_t tableId, unsigned entryIdx, int seatIdx);
     QString tooManyTablesText(const FlowTable& table) const;

@@ -49,11 +49,24 @@ public:
     virtual std::vector<FlowTournamentEntry> ownTournamentEntries(std::uint64_t tournamentId) const = 0;
     virtual unsigned playerEntriesInTournament(std::uint64_t tournamentId) const = 0;
     virtual FlowReEntryStatus reEntryStatus(std::uint64_t tournamentId, unsigned entryIdx) const = 0;
-    virtual bool tournamentPermissionsKnown(std::uint64_t tournamentId) const = 0;
-    virtual bool hasTournamentPermission(std::uint64_t tournamentId, int permission) const = 0;
-    // Runs the function at once when the player's permissions of the tournament are known, else
-    // asks for them and runs it when they arrive.
-    virtual void runWithTournamentPermissions(std::uint64_t tournamentId, std::function<void()> function) = 0;
+    // The player's permissions of a table or tournament: whether they are known, one of them,
+    // and running a function at once when they are known, else asking for them and running it
+    // when they arrive.
+    virtual bool permissionsKnown(PermissionItem item, std::uint64_t id) const = 0;
+    virtual bool hasPermission(PermissionItem item, std::uint64_t id, int permission) const = 0;
+    virtual void runWithPermissions(PermissionItem item, std::uint64_t id, std::function<void()> function) = 0;
+    bool tournamentPermissionsKnown(std::uint64_t tournamentId) const
+    {
+        return permissionsKnown(PermissionItem::Tournament, tournamentId);
+    }
+    bool hasTournamentPermission(std::uint64_t tournamentId, int permission) const
+    {
+        return hasPermission(PermissionItem::Tournament, tournamentId, permission);
+    }
+    void runWithTournamentPermissions(std::uint64_t tournamentId, std::function<void()> function)
+    {
+        runWithPermissions(PermissionItem::Tournament, tournamentId, std::move(function));
+    }
     // The amount written in its money type, and the money type's name.
     virtual QString moneyText(std::int64_t amount, int moneyType) const = 0;
     virtual QString moneyTypeName(int moneyType) const = 0;

@@ -76,16 +76,20 @@ public:
     std::map<std::uint64_t, std::vector<FlowTournamentEntry>> players;
     std::map<std::uint64_t, unsigned> entryCounts;
     std::map<std::pair<std::uint64_t, unsigned>, FlowReEntryStatus> reEntry;
-    // Permissions granted in every tournament; while unknown, functions wait until the test runs them.
-    std::set<int> granted{kPermissionTournamentRegister, kPermissionTournamentViewLobby};
-    bool permissionsKnown = true;
+    // Permissions granted in every tournament and every table; while unknown, functions wait until
+    // the test runs them.
+    std::set<int> granted{kPermissionTournamentRegister, kPermissionTournamentViewLobby,
+                          kPermissionTournamentSelectTables};
+    std::set<int> tableGranted{kPermissionTableSelect};
+    bool tournamentRightsKnown = true;
+    bool tableRightsKnown = true;
     std::vector<std::function<void()>> permissionWaits;
     QObject* mainFormObject = nullptr;
 
     // The permissions arrive: the waiting functions run.
     void permissionsArrive()
     {
-        permissionsKnown = true;
+        tournamentRightsKnown = tableRightsKnown = true;
         auto due = std::move(permissionWaits);
         permissionWaits.clear();
         for (auto& function : due)
@@ -170,18 +174,22 @@ public:
         const auto found = reEntry.find({id, entry});
         return found == reEntry.end() ? FlowReEntryStatus{} : found->second;
     }
-    bool tournamentPermissionsKnown(std::uint64_t) const override { return permissionsKnown; }
-    bool hasTournamentPermission(std::uint64_t, int permission) const override
+    bool permissionsKnown(PermissionItem item, std::uint64_t) const override
     {
-        return permissionsKnown && granted.count(permission) != 0;
+        return item == PermissionItem::Table ? tableRightsKnown : tournamentRightsKnown;
     }
-    void runWithTournamentPermissions(std::uint64_t id, std::function<void()> function) override
+    bool hasPermission(PermissionItem item, std::uint64_t id, int permission) const override
     {
-        if (permissionsKnown) {
+        const std::set<int>& held = item == PermissionItem::Table ? tableGranted : granted;
+        return permissionsKnown(item, id) && held.count(permission) != 0;
+    }
+    void runWithPermissions(PermissionItem item, std::uint64_t id, std::function<void()> function) override
+    {
+        if (permissionsKnown(item, id)) {
             function();
             return;
         }
-        log("permissions.wait " + std::to_string(id));
+        log(std::string("permissions.wait ") + (item == PermissionItem::Table ? "table " : "") + std::to_string(id));
         permissionWaits.push_back(std::move(function));
     }
     QString moneyText(std::int64_t amount, int moneyType) const override

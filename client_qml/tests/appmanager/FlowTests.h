@@ -12,6 +12,7 @@ private slots:
     void selectTableOfPlayNowPoolAsksServer();
     void casinoTablesAreRefused();
     void goToTablePreOpenedAndServerOpened();
+    void preOpenNeedsTheRightToSelect();
     void reservedSeatWaitsForItsWindow();
     void playNowRefusals();
     void playNowAcceptedSeats();

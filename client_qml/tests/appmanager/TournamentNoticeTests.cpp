@@ -58,7 +58,7 @@ void TournamentFlowTest::restoreWaitsForTournamentPermissions()
         f.table(500, 40);
         f.host.lookups[5] = {{500, {0}}};
         f.tables.onPlayerTables(5, 5);
-        f.host.permissionsKnown = false;
+        f.host.tournamentRightsKnown = false;
         f.host.granted = row.granted;
         f.log.clear();
         f.tables.onTournamentChanged(40);
@@ -148,7 +148,7 @@ void TournamentFlowTest::invitationConfirmsOrQueues()
 
     // Permissions not known yet: the invitation waits for them.
     NoticeFlows f;
-    f.host.permissionsKnown = false;
+    f.host.tournamentRightsKnown = false;
     f.notices.onTournamentInvite(40, 0);
     f.host.permissionsArrive();
     COMPARE_LOG(f.log, (CallLog{"permissions.wait 40", "tournament.players 40"}));
@@ -236,7 +236,7 @@ void TournamentFlowTest::startConfirmationQuestion()
     waits.notices.onTournamentPlayersChanged(40);
     QCOMPARE(waits.notices.pendingStartConfirmationCount(), 1u);
     waits.host.granted = {kPermissionTournamentViewLobby};
-    waits.host.permissionsKnown = false;
+    waits.host.tournamentRightsKnown = false;
     waits.log.clear();
     waits.notices.onTournamentPlayersChanged(40);
     COMPARE_LOG(waits.log, (CallLog{"permissions.wait 40"}));
