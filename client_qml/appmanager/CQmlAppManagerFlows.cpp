@@ -198,6 +198,8 @@ void CQmlAppManager::handleQmlSide(const cdm::CNotification& n)
     switch (n.type()) {
     case cdm::ntGoToTable:
         m_flows->opening.onGoToTable(n);
+        // A tournament window opened here is the one the entry's next seating moves.
+        m_flows->tournamentTables.onGoToTable(n.objectId());
         break;
     case cdm::ntTablesListChanged:
         m_flows->opening.onTablesListChanged();

@@ -63,6 +63,18 @@ FlowTournament flowTournamentOf(const CTournamentInfo& info)
     return tournament;
 }
 
+std::vector<PlayerTable> playerTablesOf(const cdm::CPlayerTablesResult& result)
+{
+    std::vector<PlayerTable> tables;
+    for (const cdm::CPlayerTableEntry& found : result.tables) {
+        PlayerTable table{found.tableId, {}};
+        for (const auto& [entry, club] : found.entries)
+            table.entries.push_back(static_cast<unsigned>(entry));
+        tables.push_back(std::move(table));
+    }
+    return tables;
+}
+
 } // namespace
 
 std::vector<FlowTournamentEntry> flowTournamentEntriesOf(const std::vector<CPlayerInTournamentInfo>& players)
@@ -262,16 +274,14 @@ bool CQmlFlowHost::serverSwitch(const char* name) const
 
 std::vector<PlayerTable> CQmlFlowHost::playerTables(std::uint64_t requestId)
 {
-    std::vector<PlayerTable> tables;
-    if (!m_manager.dataModel())
-        return tables;
-    for (const cdm::CPlayerTableEntry& found : m_manager.dataModel()->playerTables().findByRequest(requestId).tables) {
-        PlayerTable table{found.tableId, {}};
-        for (const auto& [entry, club] : found.entries)
-            table.entries.push_back(static_cast<unsigned>(entry));
-        tables.push_back(std::move(table));
-    }
-    return tables;
+    return m_manager.dataModel() ? playerTablesOf(m_manager.dataModel()->playerTables().findByRequest(requestId))
+                                 : std::vector<PlayerTable>{};
+}
+
+std::vector<PlayerTable> CQmlFlowHost::ownPlayerTables()
+{
+    return m_manager.dataModel() ? playerTablesOf(m_manager.dataModel()->playerTables().collectTablesOfPlayer(ownPlayerId()))
+                                 : std::vector<PlayerTable>{};
 }
 
 bool CQmlFlowHost::isSelectTablePending(std::uint64_t tableId) const

@@ -36,6 +36,7 @@ public:
     QString customOptionString(const char* name) const override;
     bool serverSwitch(const char* name) const override;
     std::vector<PlayerTable> playerTables(std::uint64_t requestId) override;
+    std::vector<PlayerTable> ownPlayerTables() override;
     bool isSelectTablePending(std::uint64_t tableId) const override;
     bool dontOpenTournamentLobbyOnStart() const override;
 

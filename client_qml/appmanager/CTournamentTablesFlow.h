@@ -35,6 +35,9 @@ public:
     }
 
     void onTournamentSitDown(const cdm::CNotification& notification);
+    // A window of the table was asked to open: for a tournament table where the player sits (as
+    // the player-tables lookups know), it is the window of the player's entry there.
+    void onGoToTable(std::uint64_t tableId);
     // The answer of the player-tables lookup sent after login (`requestId`, 0 when none awaited).
     void onPlayerTables(std::uint64_t requestId, std::uint64_t answeredRequestId);
     void onTournamentChanged(std::uint64_t tournamentId);

@@ -34,8 +34,9 @@ public:
     virtual QuickSeatingFacts quickSeatingFacts(const FlowTable& table) const = 0;
     virtual std::vector<std::int64_t> spinPrizePools(std::uint64_t tournamentId) const = 0;
     virtual QString customOptionString(const char* name) const = 0;
-    // The tables of the answered player-tables lookup.
+    // The tables of the answered player-tables lookup, and those of every lookup of the own player.
     virtual std::vector<PlayerTable> playerTables(std::uint64_t requestId) = 0;
+    virtual std::vector<PlayerTable> ownPlayerTables() = 0;
     virtual bool isSelectTablePending(std::uint64_t tableId) const = 0;
     virtual bool dontOpenTournamentLobbyOnStart() const = 0;
     virtual bool serverSwitch(const char* name) const = 0;

@@ -66,6 +66,7 @@ public:
     bool authorized = true;
     std::vector<std::int64_t> pools;
     std::map<std::uint64_t, std::vector<PlayerTable>> lookups;
+    std::vector<PlayerTable> ownTables; // every lookup of the own player
     std::set<std::uint64_t> selectPending;
     bool noLobbyOnStart = false;
     std::vector<std::pair<int, std::function<void()>>> deferred;
@@ -140,6 +141,7 @@ public:
     }
     bool serverSwitch(const char* name) const override { return switches.count(name) != 0; }
     std::vector<PlayerTable> playerTables(std::uint64_t requestId) override { return lookups[requestId]; }
+    std::vector<PlayerTable> ownPlayerTables() override { return ownTables; }
     bool isSelectTablePending(std::uint64_t id) const override { return selectPending.count(id) != 0; }
     bool dontOpenTournamentLobbyOnStart() const override { return noLobbyOnStart; }
 

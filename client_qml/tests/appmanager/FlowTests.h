@@ -24,6 +24,7 @@ class TournamentFlowTest : public QObject {
     Q_OBJECT
 private slots:
     void sitDownOpensReusesAndTakesOverWindows();
+    void windowOpenedAheadIsTheEntrysWindow();
     void spinAndGoSlotMachine();
     void tablesComeBackAfterLogin();
     void finishRecordsAndRematchTiming();

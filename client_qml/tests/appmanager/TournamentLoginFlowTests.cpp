@@ -18,6 +18,34 @@ using namespace Poker::cc;
 using namespace Poker::cc::test;
 using Poker::cdm::CNotification;
 
+void TournamentFlowTest::windowOpenedAheadIsTheEntrysWindow()
+{
+    // The restored window of entry 1 at table 500 (opened by a go-to-table, not a seating).
+    struct Row {
+        const char* name;
+        std::vector<PlayerTable> ownTables;
+        std::uint64_t goToTable;
+        CallLog expected; // at the entry's seating at table 501
+    };
+    const Row rows[] = {
+        {"the player sits there", {{700, {0}}, {500, {1, 2}}}, 500, {"subscribe 501/1", "form.reassign tableForm-500-1-0-0 -> 501/1"}},
+        {"not one of the player's tables", {{700, {1}}}, 500, {"subscribe 501/1", "form.create 501/1 preOpen=0 seat=255"}},
+        {"a cash table", {{600, {1}}}, 600, {"subscribe 501/1", "form.create 501/1 preOpen=0 seat=255"}},
+    };
+    for (const Row& row : rows) {
+        TournamentFlows f;
+        f.host.tournaments[40] = {40, 'T', 'R'};
+        f.table(500, 40);
+        f.table(501, 40);
+        f.table(600, 0);
+        f.host.ownTables = row.ownTables;
+        f.forms.formIds.insert("tableForm-500-1-0-0");
+        f.tables.onGoToTable(row.goToTable);
+        f.sitDown(501, 1);
+        QVERIFY2(f.log == row.expected, (std::string(row.name) + ": got" + joined(f.log)).c_str());
+    }
+}
+
 void TournamentFlowTest::sitDownOpensReusesAndTakesOverWindows()
 {
     TournamentFlows f;
