@@ -71,10 +71,18 @@ struct FlowReEntryStatus {
     bool allowedPersonal = false;
 };
 
-// Permissions of a tournament the notices ask for.
+// Permissions of a table or tournament the flows ask for.
 enum TournamentPermission : int {
+    kPermissionTableSelect = 1002,
     kPermissionTournamentRegister = 2002,
     kPermissionTournamentViewLobby = 2005,
+    kPermissionTournamentSelectTables = 2006,
+};
+
+// The kinds of item the player holds permissions of, by their item type.
+enum class PermissionItem : std::uint32_t {
+    Table = 2,
+    Tournament = 3,
 };
 
 // The player's balance in a table's money type and the table's buy-in range.
@@ -103,8 +111,6 @@ struct FlowSettings {
     bool useGeoLocationReporting = false;
     bool useGeoLocationStartAtTableOpen = false;
     bool disableCurrencyExchangeForBuyIn = false;
-    bool quickSeatingEnabled = false;
-    int quickSeatingAmountInBb = 0;
     int maxSittingDownOrdinalCashTablesNumber = kNoLimit;
     int maxSittingDownRapidCashTablesNumber = kNoLimit;
     int maxSittingDownTotalCashTablesNumber = kNoLimit;
@@ -124,7 +130,8 @@ inline bool tournamentKindEnabled(const FlowSettings& settings, int tournamentTy
     return tournamentType == 'G' ? settings.enableSitAndGo : settings.enableTournaments;
 }
 
-// The player's standing auto-action choices sent when sitting down.
+// The player's game options the flows read: the standing auto-action choices sent when sitting
+// down and the quick seating at play-now tables.
 struct FlowGameOptions {
     bool autoPostBlinds = false;
     bool autoPostAnte = false;
@@ -132,6 +139,9 @@ struct FlowGameOptions {
     bool runItTwice = false;
     bool autoStraddle = false;
     bool noStraddle = false;
+    // Play-now tables: seated at once with this many big blinds when the balance allows.
+    bool quickSeatingEnabled = false;
+    std::int64_t quickSeatingAmountInBb = 0;
 };
 
 // A table where the player sits, with the player's entries at it (a player-tables lookup).

@@ -26,10 +26,10 @@ void CLoginAnswersFlow::onLoginAnswer(const LoginAnswer& answer)
     // A saved login token logs in again by itself: nothing to show.
     if (m_host.hasSavedLoginToken())
         return;
-    IFormsManager* forms = &m_forms;
     if (answer.answerType == kNeedAcceptTermsOfUse) {
-        m_host.defer(kDelayMs, [forms, answer] {
-            forms->showTermsOfUseAcceptanceForm(answer.contentRef, answer.version, answer.majorChanges, answer.termsId);
+        m_host.defer(kDelayMs, [this, answer] {
+            m_forms.showTermsOfUseAcceptanceForm(m_host.mainForm(), answer.contentRef, answer.version,
+                                                 answer.majorChanges, answer.termsId);
         });
         return;
     }
@@ -49,14 +49,14 @@ void CLoginAnswersFlow::showLoginFormStep(int code)
         m_host.signalExplicitLogout();
     m_host.defer(kDelayMs, [this, code] {
         if (code == kTwoFactorRequired) {
-            m_forms.showTfaLoginVerificationForm();
+            m_forms.showTfaLoginVerificationForm(m_host.mainForm());
             return;
         }
         const FlowSettings& settings = m_host.settings();
         const bool autoOpen = settings.isDesktop ? settings.autoOpenDesktopLoginDialog : settings.autoOpenMobileLoginDialog;
         if (code == kExternalLoginRequired && !m_host.loginActionsDone() && !autoOpen)
             return;
-        m_forms.showLoginForm();
+        m_forms.showLoginForm(m_host.mainForm());
     });
 }
 

@@ -1,13 +1,17 @@
 #include "appmanager/CQmlAppManager.h"
 
+#include "appmanager/ConfigurationOptions.h"
 #include "appmanager/CQmlAppFlows.h"
 #include "appmanager/QtText.h"
+#include "config/CPokerConfiguration.h"
 
 #include "clientcore/app/CStringsSource.h"
 #include "clientcore/services/settings/CSettingsStore.h"
 
 #include <QMetaMethod>
 #include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QScreen>
 #include <QTimer>
 #include <QQuickItem>
@@ -63,6 +67,14 @@ CQmlAppManager::CQmlAppManager(QObject* parent)
 
 // The waiting callbacks go with the core part without being called.
 CQmlAppManager::~CQmlAppManager() = default;
+
+void CQmlAppManager::publishOn(QQmlEngine& engine)
+{
+    const QString name = QStringLiteral("appManager");
+    QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+    engine.rootContext()->setContextProperty(name, this);
+    engine.globalObject().setProperty(name, engine.newQObject(this));
+}
 
 // ---- main window and form
 
@@ -254,7 +266,27 @@ CStringUtf8 CQmlAppManager::defaultText() const
 bool CQmlAppManager::startApp(bool prepareContent, bool withIpLocation, const CStringUtf8& activationMessage)
 {
     alertCallbacks().clear();
+    // The core reads its configuration while it starts.
+    watchConfiguration(*common::configurationSingletonRef());
     return CCoreAppManager::startApp(prepareContent, withIpLocation, activationMessage);
+}
+
+void CQmlAppManager::watchConfiguration(common::CPokerConfiguration* configuration)
+{
+    disconnect(m_configurationWatch);
+    m_configurationSource = configuration;
+    if (configuration)
+        m_configurationWatch = connect(configuration, &common::CPokerConfiguration::configurationChanged, this,
+                                       &CQmlAppManager::reloadConfiguration);
+    reloadConfiguration();
+}
+
+void CQmlAppManager::reloadConfiguration()
+{
+    if (!m_configurationSource)
+        return;
+    m_flowSettings = flowSettingsFrom(*m_configurationSource, isDesktop());
+    readCoreConfiguration(*m_configurationSource, configuration());
 }
 
 void CQmlAppManager::applyLanguage()

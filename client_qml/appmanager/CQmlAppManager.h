@@ -21,9 +21,14 @@
 #include <memory>
 #include <vector>
 
+class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
 class QWindow;
+
+namespace Poker::common {
+class CPokerConfiguration;
+}
 
 namespace Poker::cc {
 
@@ -63,6 +68,11 @@ public:
 
     explicit CQmlAppManager(QObject* parent = nullptr);
     ~CQmlAppManager() override;
+
+    // Makes this manager `appManager` of the engine: a property of its root context for QML and a
+    // global of its JavaScript, so that library scripts (which see no context) reach it too. Done
+    // for every engine the program makes, before it loads anything; the program keeps ownership.
+    void publishOn(QQmlEngine& engine);
 
 signals:
     void mainWindowChanged();
@@ -192,7 +202,11 @@ public:
     // The forms manager the flows open windows through (not owned; null until start-up sets it).
     void setFormsManager(IFormsManager* formsManager);
     IFormsManager* formsManager() const noexcept { return m_formsManager; }
-    // The configuration switches and limits the table flows read; start-up fills them.
+    // Reads the flows' settings and the core's configuration from the configuration object, now
+    // and again whenever the object announces a change or the server's client configuration
+    // arrives (`startApp` watches the process-wide one).
+    void watchConfiguration(common::CPokerConfiguration* configuration);
+    // The configuration switches and limits the table flows read.
     FlowSettings& flowSettings() noexcept { return m_flowSettings; }
     const FlowSettings& flowSettings() const noexcept { return m_flowSettings; }
     // The QML side's reaction to a notification first, then the core's (answers only when this
@@ -200,13 +214,19 @@ public:
     void handleNotification(const cdm::CNotification& notification) override;
     // Opens (or refuses) a table window; see CTableOpeningFlow::requestTableDlgShow.
     bool requestTableDlgShow(std::uint64_t tableId, unsigned entryIdx, bool openForm, int seatIdx,
-                             const QString& password);
+                             const QString& password, QObject* parentForm = nullptr);
     // A casino game asked for; see CTableOpeningFlow::requestShowCasinoForm. Always false.
     bool requestShowCasinoForm(bool loggedIn);
     // Whether `additional` more spin-and-go registrations fit; on false `text` says why (and is
     // shown with `showAlert`). See CTableOpeningFlow.
     bool checkSpinAndGoRegistrationLimit(unsigned additional, bool showAlert, QString& text);
     int activeSpinAndGoRegistrationsCount() const;
+    // The player-tables lookup after a login whose answer reopens the player's tables: the
+    // core's when it sent one, else the manager's own (sent once per login); 0 when none.
+    std::uint64_t playerTablesLookup() const noexcept;
+    // The session's login actions ran: set by a login, cleared by a logout that leaves no stored
+    // credentials (a failed automatic login with them is still the same session).
+    bool loginActionsDone() const noexcept { return m_loginActionsDone; }
 
     // ---- session helpers
     // Forgets the saved login token and the stored PIN, then logs out.
@@ -214,6 +234,10 @@ public:
     void applyQtLocale();
     // Tells the server that mouse input looked emulated (called by the window's event watch).
     void reportMouseEmulation();
+    // The requester identity of data-model requests sent for `object`: its notification sink
+    // when it is one, else the sink of the form model it holds as "model" (a form window's
+    // receiver), else the manager's own. An identity no receiver answers to would drop the answer.
+    const void* notificationSinkOf(QObject* object) const;
     void setBannerInfoJsonData(const QString& json) { m_bannerInfoJsonData = json; }
     // The play-money refill lock: the time of the last refill (UTC) and its delay in seconds.
     void setPlayMoneyRefillLock(const QDateTime& refilledAtUtc, int delaySeconds);
@@ -239,11 +263,13 @@ protected:
 
 private:
     void logoutNow();
+    void reloadConfiguration();
     void applyRequestedOrientation(int mode);
     QQuickItem* aliveMainForm() const;
     void setFlag(bool& flag, bool value, void (CQmlAppManager::*signal)());
 
     void handleQmlSide(const cdm::CNotification& notification);
+    void afterLoginStateChanged();
     void handleAnswer(const cdm::CNotification& notification);
     void handleMessage(const cdm::CNotification& notification);
     void onLoginStateChanged(const cdm::CNotification& notification);
@@ -255,6 +281,10 @@ private:
     IFormsManager* m_formsManager = nullptr;
     std::unique_ptr<CQmlAppFlows> m_flows;
     FlowSettings m_flowSettings;
+    QPointer<common::CPokerConfiguration> m_configurationSource;
+    QMetaObject::Connection m_configurationWatch;
+    std::uint64_t m_playerTablesLookup = 0;
+    bool m_loginActionsDone = false;
     QPointer<QQuickWindow> m_mainWindow;
     QPointer<QQuickItem> m_mainForm;
     bool m_isLocationAlertShown = false;

@@ -109,12 +109,12 @@ void CQmlAppManager::setFormsManager(IFormsManager* formsManager)
 }
 
 bool CQmlAppManager::requestTableDlgShow(std::uint64_t tableId, unsigned entryIdx, bool openForm, int seatIdx,
-                                         const QString& password)
+                                         const QString& password, QObject* parentForm)
 {
     if (!m_flows)
         return false;
     const std::optional<FlowTable> table = m_flows->host.table(tableId);
-    return table && m_flows->opening.requestTableDlgShow(*table, entryIdx, openForm, seatIdx, password);
+    return table && m_flows->opening.requestTableDlgShow(*table, entryIdx, openForm, seatIdx, password, parentForm);
 }
 
 bool CQmlAppManager::requestShowCasinoForm(bool loggedIn)
@@ -137,6 +137,29 @@ void CQmlAppManager::handleNotification(const cdm::CNotification& notification)
 {
     handleQmlSide(notification);
     CCoreAppManager::handleNotification(notification);
+    // After the core's reaction: it may have asked for the player's tables itself.
+    if (notification.type() == cdm::ntLoginStateChanged && notification.tag() != "fake")
+        afterLoginStateChanged();
+}
+
+std::uint64_t CQmlAppManager::playerTablesLookup() const noexcept
+{
+    return playerTablesRequestedFor() != 0 ? playerTablesRequestedFor() : m_playerTablesLookup;
+}
+
+void CQmlAppManager::afterLoginStateChanged()
+{
+    cdm::CClientDataModel* model = dataModel();
+    if (!model || !model->session().isLoggedIn()) {
+        m_playerTablesLookup = 0;
+        if (!model || !model->session().hasCredentials())
+            m_loginActionsDone = false;
+        return;
+    }
+    m_loginActionsDone = true;
+    // Once per login: a later login-state notice of the same session asks nothing.
+    if (playerTablesLookup() == 0)
+        m_playerTablesLookup = model->requestPlayerTablesByPlayerId(requester());
 }
 
 void CQmlAppManager::handleQmlSide(const cdm::CNotification& n)
@@ -158,6 +181,9 @@ void CQmlAppManager::handleQmlSide(const cdm::CNotification& n)
     case cdm::ntBannerPlacesChanged:
         emit bannerPlacesReceived();
         return;
+    case cdm::ntClientConfigured:
+        reloadConfiguration();
+        return;
     case cdm::ntResponse:
         handleAnswer(n);
         return;
@@ -172,6 +198,8 @@ void CQmlAppManager::handleQmlSide(const cdm::CNotification& n)
     switch (n.type()) {
     case cdm::ntGoToTable:
         m_flows->opening.onGoToTable(n);
+        // A tournament window opened here is the one the entry's next seating moves.
+        m_flows->tournamentTables.onGoToTable(n.objectId());
         break;
     case cdm::ntTablesListChanged:
         m_flows->opening.onTablesListChanged();
@@ -186,7 +214,7 @@ void CQmlAppManager::handleQmlSide(const cdm::CNotification& n)
         m_flows->seating.onSatDown(n);
         break;
     case cdm::ntPlayerTables:
-        m_flows->tournamentTables.onPlayerTables(playerTablesRequestedFor(), n.objectId());
+        m_flows->tournamentTables.onPlayerTables(playerTablesLookup(), n.objectId());
         break;
     case cdm::ntTournamentChanged:
         m_flows->tournamentTables.onTournamentChanged(n.objectId());
@@ -297,8 +325,11 @@ void CQmlAppManager::onLoginStateChanged(const cdm::CNotification&)
 {
     // Logged out with nothing remembered: the table windows have no session to show.
     cdm::CClientDataModel* model = dataModel();
-    if (model && !model->session().isLoggedIn() && m_flows)
+    if (model && !model->session().isLoggedIn() && m_flows) {
         m_flows->host.dropPermissionWaits();
+        m_flows->opening.clearPendingSeats();
+        m_flows->tournamentTables.dropTablesToRestore();
+    }
     if (model && !model->session().isLoggedIn() && !model->session().hasCredentials() && m_formsManager)
         m_formsManager->closeAllTableForms(true);
 }
@@ -310,11 +341,11 @@ void CQmlAppManager::onAccountChanged(const cdm::CNotification& n)
         return;
     const cdm::RegisterInfo info = model->account().registerInfo();
     if (info.numRemainingRegistrationSteps > 0) {
-        m_formsManager->showAccountRegistrationCompletionForm();
+        m_formsManager->showAccountRegistrationCompletionForm(mainForm());
         return;
     }
     if (m_flowSettings.requireSetDisplayNameIfEmpty && n.tag().empty() && n.intParam() == 1 && info.displayName.empty())
-        m_formsManager->showChangeDisplayNameForm(true);
+        m_formsManager->showChangeDisplayNameForm(mainForm(), true);
 }
 
 void CQmlAppManager::onAddPlayMoneyAnswer(const cdm::CNotification& n)
@@ -364,23 +395,24 @@ void CQmlAppManager::onPlayerEndTournament(const cdm::CNotification& n)
     if (!m_flows->notices.kindEnabled(tournamentId))
         return;
     const unsigned entryIdx = n.getUIntParam("playerEntryIdx");
+    QObject* owner = m_flows->notices.finishOwnerForm(tournamentId, entryIdx, n.getUInt64Param("tableId"));
     // A player who may buy in again is invited first; the result waits for that answer.
     if (m_flows->notices.onPlayerEndTournament({tournamentId, entryIdx, n.getIntParam("withPrize") == 1,
-                                                qs(n.getParam("text")), n.getIntParam("proposeRematch") == 1}))
-        checkToNotifyOnPlayerEndTournament(tournamentId, entryIdx, true, nullptr);
+                                                qs(n.getParam("text")), n.getIntParam("proposeRematch") == 1},
+                                               owner))
+        checkToNotifyOnPlayerEndTournament(tournamentId, entryIdx, true, owner);
 }
 
 void CQmlAppManager::checkToNotifyOnPlayerEndTournament(id_type tournamentId, uint playerEntryIdx, bool showInfoForm,
                                                         QObject* ownerForm)
 {
-    Q_UNUSED(ownerForm);
     if (!m_flows) {
         qWarning().noquote() << "PlayerTournamentFinishData not found for tournamentId: " + QString::number(tournamentId)
                                     + ", entry: " + QString::number(playerEntryIdx);
         return;
     }
     const std::optional<CTournamentNoticesFlow::RematchState> kept = takeRematchState(dataModel(), tournamentId);
-    m_flows->notices.checkToNotifyOnPlayerEndTournament(tournamentId, playerEntryIdx, showInfoForm,
+    m_flows->notices.checkToNotifyOnPlayerEndTournament(tournamentId, playerEntryIdx, showInfoForm, ownerForm,
                                                         kept ? &*kept : nullptr, QDateTime::currentDateTimeUtc());
 }
 

@@ -10,6 +10,7 @@
 #include "cdm/requests/RequestFields.h"
 #include "clientcore/app/CStringsSource.h"
 #include "clientcore/app/LanguageChoice.h"
+#include "clientcore/services/notifications/IQueuedNotificationSink.h"
 #include "clientcore/services/settings/CSettingsStore.h"
 #include "protocol/config/CMiniConfig.h"
 #include "protocol/messages/CMessage.h"
@@ -311,6 +312,17 @@ void CQmlAppManager::reportMouseEmulation()
     constexpr int kMouseEmulation = 4;
     if (dataModel())
         dataModel()->requestProhibitedProcessesDetected(kMouseEmulation, {}, requester());
+}
+
+const void* CQmlAppManager::notificationSinkOf(QObject* object) const
+{
+    if (const auto* sink = dynamic_cast<const IQueuedNotificationSink*>(object))
+        return sink;
+    if (object) {
+        if (const auto* model = dynamic_cast<const IQueuedNotificationSink*>(object->property("model").value<QObject*>()))
+            return model;
+    }
+    return requester();
 }
 
 // ---- language

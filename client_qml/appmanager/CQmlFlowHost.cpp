@@ -2,6 +2,7 @@
 
 #include "appmanager/CQmlAppManager.h"
 #include "appmanager/QtText.h"
+#include "cdm/connection/CDispatcher.h"
 #include "cdm/engine/CClientDataModel.h"
 #include "cdm/engine/PlayNowStrategy.h"
 #include "cdm/notifications/CNotification.h"
@@ -22,7 +23,8 @@ namespace Poker::cc {
 namespace {
 
 constexpr int kLeaveWithoutNotice = 'N';
-constexpr std::uint32_t kTournamentItem = 3; // the item type of a tournament's permissions
+constexpr std::uint32_t kSystemItem = 0;     // the item type of system-wide permissions
+constexpr int kGetLobbyTournamentInfo = 48;
 
 FlowTable flowTableOf(const CTableInfo& info)
 {
@@ -59,6 +61,18 @@ FlowTournament flowTournamentOf(const CTournamentInfo& info)
     tournament.moneyType = info.moneyType;
     tournament.name = qs(info.name);
     return tournament;
+}
+
+std::vector<PlayerTable> playerTablesOf(const cdm::CPlayerTablesResult& result)
+{
+    std::vector<PlayerTable> tables;
+    for (const cdm::CPlayerTableEntry& found : result.tables) {
+        PlayerTable table{found.tableId, {}};
+        for (const auto& [entry, club] : found.entries)
+            table.entries.push_back(static_cast<unsigned>(entry));
+        tables.push_back(std::move(table));
+    }
+    return tables;
 }
 
 } // namespace
@@ -142,38 +156,35 @@ FlowReEntryStatus CQmlFlowHost::reEntryStatus(std::uint64_t tournamentId, unsign
     return {state.isReEntryPeriodActive, state.reEntryAllowedPersonal};
 }
 
-bool CQmlFlowHost::tournamentPermissionsKnown(std::uint64_t tournamentId) const
+bool CQmlFlowHost::permissionsKnown(PermissionItem item, std::uint64_t id) const
 {
-    return m_manager.dataModel() && m_manager.dataModel()->account().hasItemPermissions(kTournamentItem, tournamentId);
+    return m_manager.dataModel() && m_manager.dataModel()->account().hasItemPermissions(std::uint32_t(item), id);
 }
 
-bool CQmlFlowHost::hasTournamentPermission(std::uint64_t tournamentId, int permission) const
+bool CQmlFlowHost::hasPermission(PermissionItem item, std::uint64_t id, int permission) const
 {
-    return m_manager.dataModel()
-           && m_manager.dataModel()->account().hasPermission(permission, kTournamentItem, tournamentId);
+    return m_manager.dataModel() && m_manager.dataModel()->account().hasPermission(permission, std::uint32_t(item), id);
 }
 
-void CQmlFlowHost::runWithTournamentPermissions(std::uint64_t tournamentId, std::function<void()> function)
+void CQmlFlowHost::runWithPermissions(PermissionItem item, std::uint64_t id, std::function<void()> function)
 {
-    if (tournamentPermissionsKnown(tournamentId)) {
+    if (permissionsKnown(item, id)) {
         function();
         return;
     }
     cdm::CClientDataModel* model = m_manager.dataModel();
     if (!model)
         return;
-    std::vector<std::function<void()>>& waiting = m_permissionWaits[tournamentId];
+    std::vector<std::function<void()>>& waiting = m_permissionWaits[{std::uint32_t(item), id}];
     waiting.push_back(std::move(function));
-    // One question per tournament, however many reactions wait for its answer.
+    // One question per item, however many reactions wait for its answer.
     if (waiting.size() == 1)
-        model->requestPlayerPermissions(kTournamentItem, tournamentId, m_manager.requester());
+        model->requestPlayerPermissions(std::uint32_t(item), id, m_manager.requester());
 }
 
 void CQmlFlowHost::onPermissionsUpdated(std::uint32_t itemType, std::uint64_t itemId)
 {
-    if (itemType != kTournamentItem)
-        return;
-    const auto found = m_permissionWaits.find(itemId);
+    const auto found = m_permissionWaits.find({itemType, itemId});
     if (found == m_permissionWaits.end())
         return;
     // Taken out first: a waiting function may wait again.
@@ -212,7 +223,8 @@ const FlowSettings& CQmlFlowHost::settings() const
 FlowGameOptions CQmlFlowHost::gameOptions() const
 {
     return {m_manager.autoPostBlinds(), m_manager.autoPostAnte(), m_manager.autoMuck(),
-            m_manager.runItTwice(),     m_manager.autoStraddle(), m_manager.noStraddle()};
+            m_manager.runItTwice(),     m_manager.autoStraddle(), m_manager.noStraddle(),
+            m_manager.quickSeatingEnabled(), m_manager.quickSeatingAmountInBb()};
 }
 
 int CQmlFlowHost::maxTableDialogs() const
@@ -227,7 +239,12 @@ QString CQmlFlowHost::playerTag() const
 
 bool CQmlFlowHost::hasCashierPermissions() const
 {
-    return false; // no permission store yet: a refused play-now explains itself with a warning
+    // The cashier and its deposit page, both system-wide permissions.
+    constexpr int kCashierShow = 100;
+    constexpr int kCashierDepositShow = 115;
+    const cdm::CClientDataModel* model = m_manager.dataModel();
+    return model && model->account().hasPermission(kCashierShow, kSystemItem, 0)
+           && model->account().hasPermission(kCashierDepositShow, kSystemItem, 0);
 }
 
 QuickSeatingFacts CQmlFlowHost::quickSeatingFacts(const FlowTable& table) const
@@ -257,16 +274,14 @@ bool CQmlFlowHost::serverSwitch(const char* name) const
 
 std::vector<PlayerTable> CQmlFlowHost::playerTables(std::uint64_t requestId)
 {
-    std::vector<PlayerTable> tables;
-    if (!m_manager.dataModel())
-        return tables;
-    for (const cdm::CPlayerTableEntry& found : m_manager.dataModel()->playerTables().findByRequest(requestId).tables) {
-        PlayerTable table{found.tableId, {}};
-        for (const auto& [entry, club] : found.entries)
-            table.entries.push_back(static_cast<unsigned>(entry));
-        tables.push_back(std::move(table));
-    }
-    return tables;
+    return m_manager.dataModel() ? playerTablesOf(m_manager.dataModel()->playerTables().findByRequest(requestId))
+                                 : std::vector<PlayerTable>{};
+}
+
+std::vector<PlayerTable> CQmlFlowHost::ownPlayerTables()
+{
+    return m_manager.dataModel() ? playerTablesOf(m_manager.dataModel()->playerTables().collectTablesOfPlayer(ownPlayerId()))
+                                 : std::vector<PlayerTable>{};
 }
 
 bool CQmlFlowHost::isSelectTablePending(std::uint64_t tableId) const
@@ -311,15 +326,28 @@ void CQmlFlowHost::requestPlayNow(const FlowTable& table, const QString& passwor
 
 void CQmlFlowHost::refreshTournamentInfo(std::uint64_t tournamentId)
 {
-    // The record's arrival posts the tournament-changed notification the restore waits for.
-    if (m_manager.dataModel())
-        m_manager.dataModel()->requestLobbyTournamentInfo(tournamentId, m_manager.requester());
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    if (!model || !model->isLobbyConnected())
+        return;
+    // A refresh still on its way is asked again only once it is older than the update interval.
+    double age = 0;
+    const int interval = model->miniConfig().getCustomOptionInt("TournamentTablesUpdateInterval", 30);
+    if (model->dispatcher().getPendingRequestAge(kGetLobbyTournamentInfo, "tournamentId", tournamentId, age)
+        && age < interval)
+        return;
+    // The record's arrival posts the tournament-changed notification the restore waits for; the
+    // player list is the short one, best ranked first.
+    const void* requester = m_manager.requester();
+    model->requestLobbyTournamentInfo(tournamentId, requester);
+    const std::int32_t players = m_manager.configuration().shortTournamentPlayersRequestSize;
+    model->requestTournamentPlayers(tournamentId, 0, players, players > 0 ? "rank" : "", requester, false, true);
+    model->requestTournamentTables(tournamentId, requester);
 }
 
-void CQmlFlowHost::requestTournamentConfirm(std::uint64_t tournamentId, unsigned entryIdx)
+void CQmlFlowHost::requestTournamentConfirm(std::uint64_t tournamentId, unsigned entryIdx, QObject* requester)
 {
     if (m_manager.dataModel())
-        m_manager.dataModel()->requestTournamentConfirm(tournamentId, entryIdx, m_manager.requester());
+        m_manager.dataModel()->requestTournamentConfirm(tournamentId, entryIdx, m_manager.notificationSinkOf(requester));
 }
 
 void CQmlFlowHost::requestTournamentPlayers(std::uint64_t tournamentId)
@@ -372,9 +400,14 @@ void CQmlFlowHost::clearCredentials()
         m_manager.dataModel()->session().clearCredentials();
 }
 
-bool CQmlFlowHost::loginActionsDone() const
+bool CQmlFlowHost::isAuthorized() const
 {
     return m_manager.dataModel() && m_manager.dataModel()->session().isLoggedIn();
+}
+
+bool CQmlFlowHost::loginActionsDone() const
+{
+    return m_manager.loginActionsDone();
 }
 
 QString CQmlFlowHost::text(const char* key) const
@@ -405,7 +438,12 @@ void CQmlFlowHost::showWarningAlert(const QString& text, const QString& caption,
 void CQmlFlowHost::askYesNo(const QString& text, const QString& caption, const QString& yes, const QString& no,
                             std::function<void(bool)> answer)
 {
-    m_manager.showYesNoQuestionDialog(utf8(text), utf8(caption), std::move(answer), utf8(yes), utf8(no), true);
+    // The question may be answered after the flows that asked it are gone.
+    auto guarded = [alive = std::weak_ptr<int>(m_lifetime), answer = std::move(answer)](bool accepted) {
+        if (!alive.expired())
+            answer(accepted);
+    };
+    m_manager.showYesNoQuestionDialog(utf8(text), utf8(caption), std::move(guarded), utf8(yes), utf8(no), true);
 }
 
 void CQmlFlowHost::emitNeedTablePassword(std::uint64_t tableId, unsigned entryIdx)
@@ -441,10 +479,18 @@ void CQmlFlowHost::reloginWithStoredCredentials()
     m_manager.login(model->session().login(), model->session().password(), m_manager.requester());
 }
 
+QObject* CQmlFlowHost::mainForm() const
+{
+    return m_manager.mainForm();
+}
+
 void CQmlFlowHost::defer(int ms, std::function<void()> function)
 {
-    // Ends with the manager: a timer of a destroyed manager does nothing.
-    QTimer::singleShot(ms, &m_manager, std::move(function));
+    // Ends with the manager (a timer of a destroyed manager does nothing) and with the flows.
+    QTimer::singleShot(ms, &m_manager, [alive = std::weak_ptr<int>(m_lifetime), function = std::move(function)] {
+        if (!alive.expired())
+            function();
+    });
 }
 
 } // namespace Poker::cc

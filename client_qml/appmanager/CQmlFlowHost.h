@@ -3,6 +3,7 @@
 #include "appmanager/IAppFlowHost.h"
 
 #include <map>
+#include <memory>
 
 namespace Poker {
 class CPlayerInTournamentInfo;
@@ -35,6 +36,7 @@ public:
     QString customOptionString(const char* name) const override;
     bool serverSwitch(const char* name) const override;
     std::vector<PlayerTable> playerTables(std::uint64_t requestId) override;
+    std::vector<PlayerTable> ownPlayerTables() override;
     bool isSelectTablePending(std::uint64_t tableId) const override;
     bool dontOpenTournamentLobbyOnStart() const override;
 
@@ -44,12 +46,12 @@ public:
     std::vector<FlowTournamentEntry> ownTournamentEntries(std::uint64_t tournamentId) const override;
     unsigned playerEntriesInTournament(std::uint64_t tournamentId) const override;
     FlowReEntryStatus reEntryStatus(std::uint64_t tournamentId, unsigned entryIdx) const override;
-    bool tournamentPermissionsKnown(std::uint64_t tournamentId) const override;
-    bool hasTournamentPermission(std::uint64_t tournamentId, int permission) const override;
-    void runWithTournamentPermissions(std::uint64_t tournamentId, std::function<void()> function) override;
+    bool permissionsKnown(PermissionItem item, std::uint64_t id) const override;
+    bool hasPermission(PermissionItem item, std::uint64_t id, int permission) const override;
+    void runWithPermissions(PermissionItem item, std::uint64_t id, std::function<void()> function) override;
     QString moneyText(std::int64_t amount, int moneyType) const override;
     QString moneyTypeName(int moneyType) const override;
-    // The player's permissions of an item arrived: the functions waiting for a tournament's run.
+    // The player's permissions of an item arrived: the functions waiting for them run.
     void onPermissionsUpdated(std::uint32_t itemType, std::uint64_t itemId);
     // Logged out: nothing waits for permissions any more.
     void dropPermissionWaits() { m_permissionWaits.clear(); }
@@ -65,12 +67,13 @@ public:
     void postPreOpenGoToTable(std::uint64_t tableId, unsigned entryIdx, int seatIdx) override;
     void restartLocationDetection() override {}
     void refreshTournamentInfo(std::uint64_t tournamentId) override;
-    void requestTournamentConfirm(std::uint64_t tournamentId, unsigned entryIdx) override;
+    void requestTournamentConfirm(std::uint64_t tournamentId, unsigned entryIdx, QObject* requester) override;
     void requestTournamentPlayers(std::uint64_t tournamentId) override;
 
     bool hasCredentials() const override;
     bool hasSavedLoginToken() const override;
     void clearCredentials() override;
+    bool isAuthorized() const override;
     bool loginActionsDone() const override;
     void trackFailedLogin() override {}
     void trackApplicationFailure(const QString&) override {}
@@ -89,11 +92,15 @@ public:
     void emitTournamentRematchAllowed(std::uint64_t tournamentId, unsigned seconds) override;
     void emitTermsOfUseResult(bool success, const QString& text) override;
     void reloginWithStoredCredentials() override;
+    QObject* mainForm() const override;
     void defer(int ms, std::function<void()> function) override;
 
 private:
     CQmlAppManager& m_manager;
-    std::map<std::uint64_t, std::vector<std::function<void()>>> m_permissionWaits;
+    std::map<std::pair<std::uint32_t, std::uint64_t>, std::vector<std::function<void()>>> m_permissionWaits;
+    // Delays and questions end with the flows (a new forms manager replaces them, the manager
+    // lives on): a late one finds this expired and does nothing.
+    std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
 };
 
 } // namespace Poker::cc

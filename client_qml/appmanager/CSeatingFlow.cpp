@@ -91,7 +91,7 @@ void CSeatingFlow::explainRefusal(const PlayNowAnswer& answer)
         m_host.askYesNo(answer.text, m_host.text("common-string.server"), m_host.text("dlg.play-now.add-cash"),
                         m_host.text("common-string.close"), [forms](bool yes) {
                             if (yes)
-                                forms->showCashierForm(QStringLiteral("deposit"));
+                                forms->showCashierForm(nullptr, QStringLiteral("deposit"));
                         });
         return;
     }

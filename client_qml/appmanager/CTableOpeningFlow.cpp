@@ -73,7 +73,7 @@ bool CTableOpeningFlow::checkTableAllowed(const FlowTable& table)
 }
 
 bool CTableOpeningFlow::requestTableDlgShow(const FlowTable& table, unsigned entryIdx, bool openForm, int seatIdx,
-                                            const QString& password)
+                                            const QString& password, QObject* parentForm)
 {
     if (m_forms.findTableFormOfEntries(table.id, entryIdx, true))
         return false;
@@ -91,7 +91,7 @@ bool CTableOpeningFlow::requestTableDlgShow(const FlowTable& table, unsigned ent
         if (!checkSitDownLimits(table.isFastFold(), 1))
             return false;
         if (table.isPlayNow())
-            return routePlayNowTable(table, entryIdx);
+            return routePlayNowTable(table, entryIdx, parentForm);
     }
     QString usedPassword = password;
     if (table.has(FlowTable::kPasswordProtected) && usedPassword.isEmpty()) {
@@ -107,7 +107,7 @@ bool CTableOpeningFlow::requestTableDlgShow(const FlowTable& table, unsigned ent
 
 // A play-now table is confirmed by the player, or seated at once with the quick-seating amount,
 // or goes through the buy-in form. No selection here in any case.
-bool CTableOpeningFlow::routePlayNowTable(const FlowTable& table, unsigned entryIdx)
+bool CTableOpeningFlow::routePlayNowTable(const FlowTable& table, unsigned entryIdx, QObject* parentForm)
 {
     const FlowSettings& settings = m_host.settings();
     if (!settings.showBuyInBeforeOpenPlayNowTable || isPointsGameTable(table)) {
@@ -117,8 +117,9 @@ bool CTableOpeningFlow::routePlayNowTable(const FlowTable& table, unsigned entry
         m_host.emitNeedPlayNowConfirmation(table.id, entryIdx, ok ? value : 10);
         return false;
     }
-    if (settings.quickSeatingEnabled) {
-        const std::int64_t amount = std::int64_t(settings.quickSeatingAmountInBb) * table.bigBlind;
+    const FlowGameOptions options = m_host.gameOptions();
+    if (options.quickSeatingEnabled) {
+        const std::int64_t amount = options.quickSeatingAmountInBb * table.bigBlind;
         const QuickSeatingFacts facts = m_host.quickSeatingFacts(table);
         const bool passwordKnown = !table.has(FlowTable::kPasswordProtected) || !m_host.tablePassword(table.id).isEmpty();
         if (amount >= facts.minBuyIn && facts.balance >= amount && passwordKnown) {
@@ -126,7 +127,7 @@ bool CTableOpeningFlow::routePlayNowTable(const FlowTable& table, unsigned entry
             return false;
         }
     }
-    m_forms.showTableBuyInForm(table.id, entryIdx);
+    m_forms.showTableBuyInForm(table.id, entryIdx, parentForm);
     return false;
 }
 
@@ -164,7 +165,7 @@ QString CTableOpeningFlow::limitText(const SitDownLimit& check) const
 
 int CTableOpeningFlow::activeSpinAndGoRegistrationsCount() const
 {
-    if (!m_host.loginActionsDone())
+    if (!m_host.isAuthorized())
         return 0;
     int count = 0;
     for (const FlowTournament& tournament : m_host.playerTournaments()) {
@@ -242,6 +243,8 @@ void CTableOpeningFlow::onGoToTable(const cdm::CNotification& notification)
         return;
     }
     const FlowTable& table = *found;
+    if (preOpen && !mayPreOpen(table, notification))
+        return;
     int seat = notification.intParam();
     if (seat != kNoSeat && (seat < 0 || seat >= table.maxPlayers)) {
         if (!preOpen)
@@ -273,6 +276,24 @@ void CTableOpeningFlow::onGoToTable(const cdm::CNotification& notification)
     }
     if (!preOpen)
         takePendingSeat(tableId, entryIdx, seat);
+}
+
+// A window opened ahead of the server needs the player's right to select the table (or the
+// tournament's tables). Unknown rights are asked for; the go-to-table then runs again unless a
+// window of the table and entry has opened meanwhile.
+bool CTableOpeningFlow::mayPreOpen(const FlowTable& table, const cdm::CNotification& notification)
+{
+    const bool tournament = table.tournamentId != 0;
+    const PermissionItem item = tournament ? PermissionItem::Tournament : PermissionItem::Table;
+    const std::uint64_t itemId = tournament ? table.tournamentId : table.id;
+    if (!m_host.permissionsKnown(item, itemId)) {
+        m_host.runWithPermissions(item, itemId, [this, retry = notification] {
+            if (!m_forms.findTableFormOfEntries(retry.objectId(), retry.uintParam(), false))
+                onGoToTable(retry);
+        });
+        return false;
+    }
+    return m_host.hasPermission(item, itemId, tournament ? kPermissionTournamentSelectTables : kPermissionTableSelect);
 }
 
 // A seat recorded for the table (a reservation or a play-now answer) is taken once the window

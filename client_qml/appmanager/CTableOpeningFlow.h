@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <map>
 
+class QObject;
+
 namespace Poker::cdm {
 class CNotification;
 }
@@ -27,8 +29,9 @@ public:
 
     // True when the table was selected or its password is asked for; false when its window was
     // open already, when refused, and for play-now tables (confirmation or buy-in comes first).
+    // A buy-in form opened on the way belongs to `parentForm` (the form that asked), if any.
     bool requestTableDlgShow(const FlowTable& table, unsigned entryIdx, bool openForm, int seatIdx,
-                             const QString& password);
+                             const QString& password, QObject* parentForm = nullptr);
     void selectTable(const FlowTable& table, unsigned entryIdx, const QString& password, bool openForm, int seatIdx,
                      std::int64_t cashAmount);
     // True when `additional` more seats fit under the limits; otherwise an error alert was shown.
@@ -55,7 +58,8 @@ public:
 
 private:
     bool checkTableAllowed(const FlowTable& table);
-    bool routePlayNowTable(const FlowTable& table, unsigned entryIdx);
+    bool mayPreOpen(const FlowTable& table, const cdm::CNotification& notification);
+    bool routePlayNowTable(const FlowTable& table, unsigned entryIdx, QObject* parentForm);
     void takePendingSeat(std::uint64_t tableId, unsigned entryIdx, int seatIdx);
     QString tooManyTablesText(const FlowTable& table) const;
     // One limit check: the limit, what is counted against it, and the text key of a refusal.

@@ -49,7 +49,16 @@ bool CTournamentNoticesFlow::kindEnabled(std::uint64_t tournamentId)
     return tournamentKindEnabled(m_host.settings(), tournament ? tournament->type : 0);
 }
 
-bool CTournamentNoticesFlow::onPlayerEndTournament(const FinishData& data)
+QObject* CTournamentNoticesFlow::finishOwnerForm(std::uint64_t tournamentId, unsigned entryIdx, std::uint64_t tableId)
+{
+    if (QObject* table = m_forms.tournamentTableForm(tournamentId, entryIdx, tableId))
+        return table;
+    if (QObject* lobby = m_forms.tournamentLobbyForm(tournamentId))
+        return lobby;
+    return m_host.mainForm();
+}
+
+bool CTournamentNoticesFlow::onPlayerEndTournament(const FinishData& data, QObject* ownerForm)
 {
     storeFinishData(data);
     const FlowReEntryStatus status = m_host.reEntryStatus(data.tournamentId, data.entryIdx);
@@ -62,7 +71,7 @@ bool CTournamentNoticesFlow::onPlayerEndTournament(const FinishData& data)
     const QString message = formatText(m_host.text("common-string.finished-tournament"),
                                        {placeText(entry ? *entry : unknown),
                                         QString::number(tournament ? tournament->numPlayers : 0)});
-    m_forms.showTournamentReEntryInvitation(data.tournamentId, data.entryIdx, message);
+    m_forms.showTournamentReEntryInvitation(data.tournamentId, data.entryIdx, message, ownerForm);
     return false;
 }
 
@@ -84,10 +93,12 @@ void CTournamentNoticesFlow::onTournamentInvitePermissions(const FlowTournament&
     if (!tournamentKindEnabled(settings, tournament.type) && !mayRegister)
         return;
     if (settings.useDontConfirmTournamentStart) {
+        // The lobby, when it opens, asks the server itself: the answer is the lobby's.
+        QObject* lobby = nullptr;
         if (settings.isDesktop && !m_host.dontOpenTournamentLobbyOnStart() && tournament.prizeDistribution != 'P'
             && entryIdx == 0)
-            m_forms.showTournamentLobby(tournament.id);
-        m_host.requestTournamentConfirm(tournament.id, entryIdx);
+            lobby = m_forms.showTournamentLobby(tournament.id);
+        m_host.requestTournamentConfirm(tournament.id, entryIdx, lobby);
         return;
     }
     // One question per tournament: later entries are confirmed with the first.
@@ -147,18 +158,24 @@ QString CTournamentNoticesFlow::startConfirmationText(const FlowTournament& tour
 
 void CTournamentNoticesFlow::onTournamentStartConfirmed(std::uint64_t tournamentId)
 {
-    m_forms.showTournamentLobby(tournamentId);
+    QObject* lobby = m_forms.showTournamentLobby(tournamentId);
     for (const FlowTournamentEntry& entry : m_host.ownTournamentEntries(tournamentId)) {
         if (entry.outLevel == -1)
-            m_host.requestTournamentConfirm(tournamentId, entry.entryIdx);
+            m_host.requestTournamentConfirm(tournamentId, entry.entryIdx, lobby);
     }
 }
 
 void CTournamentNoticesFlow::onPlayersShareTournamentPrize(std::uint64_t tournamentId,
                                                            const std::vector<FlowTournamentEntry>& players)
 {
-    if (kindEnabled(tournamentId) && findEntry(players, m_host.ownPlayerId()))
-        m_forms.showPlayersShareTournamentPrizeNotification(tournamentId, players);
+    if (!kindEnabled(tournamentId))
+        return;
+    const FlowTournamentEntry* own = findEntry(players, m_host.ownPlayerId());
+    if (!own)
+        return;
+    // The notice belongs to the entry's table window; without one it stands alone.
+    m_forms.showPlayersShareTournamentPrizeNotification(tournamentId, players,
+                                                        m_forms.tournamentTableForm(tournamentId, own->entryIdx, 0));
 }
 
 void CTournamentNoticesFlow::storeFinishData(const FinishData& data)
@@ -170,8 +187,8 @@ void CTournamentNoticesFlow::storeFinishData(const FinishData& data)
 }
 
 void CTournamentNoticesFlow::checkToNotifyOnPlayerEndTournament(std::uint64_t tournamentId, unsigned entryIdx,
-                                                                bool showInfoForm, const RematchState* rematch,
-                                                                const QDateTime& nowUtc)
+                                                                bool showInfoForm, QObject* ownerForm,
+                                                                const RematchState* rematch, const QDateTime& nowUtc)
 {
     const auto found = std::find_if(m_finishData.begin(), m_finishData.end(), [&](const FinishData& kept) {
         return kept.tournamentId == tournamentId && kept.entryIdx == entryIdx;
@@ -185,7 +202,8 @@ void CTournamentNoticesFlow::checkToNotifyOnPlayerEndTournament(std::uint64_t to
     m_finishData.erase(found);
     if (!showInfoForm)
         return;
-    m_forms.showTournamentPlayingResultForm(tournamentId, entryIdx, data.withPrize, data.text, data.proposeRematch);
+    m_forms.showTournamentPlayingResultForm(tournamentId, entryIdx, data.withPrize, data.text, data.proposeRematch,
+                                            ownerForm);
     if (!data.proposeRematch || !rematch || rematch->tournamentId != tournamentId || !rematch->started
         || !rematch->stampUtc.isValid())
         return;

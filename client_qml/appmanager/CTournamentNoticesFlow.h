@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class QObject;
+
 namespace Poker::cc {
 
 class IAppFlowHost;
@@ -38,10 +40,13 @@ public:
 
     CTournamentNoticesFlow(IAppFlowHost& host, IFormsManager& forms) : m_host(host), m_forms(forms) {}
 
+    // The window the notices of an ended entry belong to: the entry's table window of the
+    // tournament (at `tableId` unless it is 0), else the tournament's lobby, else the main form.
+    QObject* finishOwnerForm(std::uint64_t tournamentId, unsigned entryIdx, std::uint64_t tableId);
     // An entry ended (its tournament's kind switched on): keeps the record; when the player may
-    // buy in again, invites to a re-entry and answers false (the result waits for the invitation's
-    // answer). True: the result is due now.
-    bool onPlayerEndTournament(const FinishData& data);
+    // buy in again, invites to a re-entry (owned by `ownerForm`) and answers false (the result
+    // waits for the invitation's answer). True: the result is due now.
+    bool onPlayerEndTournament(const FinishData& data, QObject* ownerForm);
     // The server invites the entry to its starting tournament.
     void onTournamentInvite(std::uint64_t tournamentId, unsigned entryIdx);
     // The player list of a tournament arrived: a queued invitation asks for the start confirmation.
@@ -53,10 +58,11 @@ public:
 
     // Keeps the record, replacing an older one of the same entry (the newest goes to the end).
     void storeFinishData(const FinishData& data);
-    // Takes the entry's record; with showInfoForm opens the result form and, when a rematch was
-    // proposed and time remains, offers it with the remaining seconds. `rematch` is the kept offer.
+    // Takes the entry's record; with showInfoForm opens the result form (owned by `ownerForm`)
+    // and, when a rematch was proposed and time remains, offers it with the remaining seconds.
+    // `rematch` is the kept offer.
     void checkToNotifyOnPlayerEndTournament(std::uint64_t tournamentId, unsigned entryIdx, bool showInfoForm,
-                                            const RematchState* rematch, const QDateTime& nowUtc);
+                                            QObject* ownerForm, const RematchState* rematch, const QDateTime& nowUtc);
     // SngRematchInitial: the seconds to offer; 0 offers nothing.
     static unsigned rematchSecondsLeft(const RematchState* kept, bool messageStarted, unsigned messageTimeout,
                                        const QDateTime& nowUtc);

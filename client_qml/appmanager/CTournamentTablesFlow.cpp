@@ -95,6 +95,19 @@ void CTournamentTablesFlow::onTournamentSitDown(const cdm::CNotification& notifi
         qCritical().noquote() << "onNTTournamentSitDown: error changing tableform ID: " + newId;
 }
 
+void CTournamentTablesFlow::onGoToTable(std::uint64_t tableId)
+{
+    const std::optional<FlowTable> table = m_host.table(tableId);
+    if (!table || table->tournamentId == 0 || m_host.ownPlayerId() == 0)
+        return;
+    for (const PlayerTable& seated : m_host.ownPlayerTables()) {
+        if (seated.tableId != tableId || seated.entries.empty())
+            continue;
+        m_openTournamentTables[table->tournamentId][seated.entries.front()] = {tableId, table->isFastFold()};
+        return;
+    }
+}
+
 void CTournamentTablesFlow::onPlayerTables(std::uint64_t requestId, std::uint64_t answeredRequestId)
 {
     if (requestId == 0 || requestId != answeredRequestId)

@@ -35,11 +35,16 @@ public:
     }
 
     void onTournamentSitDown(const cdm::CNotification& notification);
+    // A window of the table was asked to open: for a tournament table where the player sits (as
+    // the player-tables lookups know), it is the window of the player's entry there.
+    void onGoToTable(std::uint64_t tableId);
     // The answer of the player-tables lookup sent after login (`requestId`, 0 when none awaited).
     void onPlayerTables(std::uint64_t requestId, std::uint64_t answeredRequestId);
     void onTournamentChanged(std::uint64_t tournamentId);
     const std::map<std::uint64_t, EntryTables>& tablesToRestore() const noexcept { return m_tournamentTablesToRestore; }
     const std::map<std::uint64_t, EntryTables>& openTournamentTables() const noexcept { return m_openTournamentTables; }
+    // Logged out: the tables of that session are not restored any more.
+    void dropTablesToRestore() { m_tournamentTablesToRestore.clear(); }
     void clear()
     {
         m_openTournamentTables.clear();

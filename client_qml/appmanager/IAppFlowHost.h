@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QObject;
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -32,8 +34,9 @@ public:
     virtual QuickSeatingFacts quickSeatingFacts(const FlowTable& table) const = 0;
     virtual std::vector<std::int64_t> spinPrizePools(std::uint64_t tournamentId) const = 0;
     virtual QString customOptionString(const char* name) const = 0;
-    // The tables of the answered player-tables lookup.
+    // The tables of the answered player-tables lookup, and those of every lookup of the own player.
     virtual std::vector<PlayerTable> playerTables(std::uint64_t requestId) = 0;
+    virtual std::vector<PlayerTable> ownPlayerTables() = 0;
     virtual bool isSelectTablePending(std::uint64_t tableId) const = 0;
     virtual bool dontOpenTournamentLobbyOnStart() const = 0;
     virtual bool serverSwitch(const char* name) const = 0;
@@ -47,11 +50,24 @@ public:
     virtual std::vector<FlowTournamentEntry> ownTournamentEntries(std::uint64_t tournamentId) const = 0;
     virtual unsigned playerEntriesInTournament(std::uint64_t tournamentId) const = 0;
     virtual FlowReEntryStatus reEntryStatus(std::uint64_t tournamentId, unsigned entryIdx) const = 0;
-    virtual bool tournamentPermissionsKnown(std::uint64_t tournamentId) const = 0;
-    virtual bool hasTournamentPermission(std::uint64_t tournamentId, int permission) const = 0;
-    // Runs the function at once when the player's permissions of the tournament are known, else
-    // asks for them and runs it when they arrive.
-    virtual void runWithTournamentPermissions(std::uint64_t tournamentId, std::function<void()> function) = 0;
+    // The player's permissions of a table or tournament: whether they are known, one of them,
+    // and running a function at once when they are known, else asking for them and running it
+    // when they arrive.
+    virtual bool permissionsKnown(PermissionItem item, std::uint64_t id) const = 0;
+    virtual bool hasPermission(PermissionItem item, std::uint64_t id, int permission) const = 0;
+    virtual void runWithPermissions(PermissionItem item, std::uint64_t id, std::function<void()> function) = 0;
+    bool tournamentPermissionsKnown(std::uint64_t tournamentId) const
+    {
+        return permissionsKnown(PermissionItem::Tournament, tournamentId);
+    }
+    bool hasTournamentPermission(std::uint64_t tournamentId, int permission) const
+    {
+        return hasPermission(PermissionItem::Tournament, tournamentId, permission);
+    }
+    void runWithTournamentPermissions(std::uint64_t tournamentId, std::function<void()> function)
+    {
+        runWithPermissions(PermissionItem::Tournament, tournamentId, std::move(function));
+    }
     // The amount written in its money type, and the money type's name.
     virtual QString moneyText(std::int64_t amount, int moneyType) const = 0;
     virtual QString moneyTypeName(int moneyType) const = 0;
@@ -71,7 +87,9 @@ public:
     virtual void restartLocationDetection() = 0;
     // Asks for the tournament's information; its arrival is a tournament-changed notification.
     virtual void refreshTournamentInfo(std::uint64_t tournamentId) = 0;
-    virtual void requestTournamentConfirm(std::uint64_t tournamentId, unsigned entryIdx) = 0;
+    // Sent on behalf of `requester` (a form, or null): its answer goes to that form's
+    // notification receiver when it has one, else to the manager.
+    virtual void requestTournamentConfirm(std::uint64_t tournamentId, unsigned entryIdx, QObject* requester) = 0;
     // The whole player list of the tournament.
     virtual void requestTournamentPlayers(std::uint64_t tournamentId) = 0;
 
@@ -79,6 +97,10 @@ public:
     virtual bool hasCredentials() const = 0;
     virtual bool hasSavedLoginToken() const = 0;
     virtual void clearCredentials() = 0;
+    // Logged in now.
+    virtual bool isAuthorized() const = 0;
+    // The session's login actions ran: set by a login, kept while stored credentials may log in
+    // again, cleared by a logout that leaves none.
     virtual bool loginActionsDone() const = 0;
     virtual void trackFailedLogin() = 0;
     virtual void trackApplicationFailure(const QString& text) = 0;
@@ -99,6 +121,8 @@ public:
     virtual void emitTournamentRematchAllowed(std::uint64_t tournamentId, unsigned seconds) = 0;
     virtual void emitTermsOfUseResult(bool success, const QString& text) = 0;
     virtual void reloginWithStoredCredentials() = 0;
+    // The main form while it exists, else null: the owner of the forms that belong to no window.
+    virtual QObject* mainForm() const = 0;
     // Runs the function after the delay, unless the manager is gone by then.
     virtual void defer(int ms, std::function<void()> function) = 0;
 };

@@ -64,9 +64,9 @@ QObject* CAppTableFormsHost::createTableFormModel(std::uint64_t tableId, unsigne
 }
 
 bool CAppTableFormsHost::requestTableDlgShow(const Poker::CTableInfo& table, unsigned playerEntryIdx, int seatIdx,
-                                             const QString& password, QObject*)
+                                             const QString& password, QObject* parentForm)
 {
-    return m_manager.requestTableDlgShow(table.tableId, playerEntryIdx, true, seatIdx, password);
+    return m_manager.requestTableDlgShow(table.tableId, playerEntryIdx, true, seatIdx, password, parentForm);
 }
 
 } // namespace Poker::models

@@ -63,9 +63,9 @@ bool CFormsManagerFlowsLink::requestSitDownOnTableForm(std::uint64_t tableId, un
     return table && m_manager.requestSitDownAtTableForm(*table, entryIdx, seatIdx, isSeatReserved);
 }
 
-void CFormsManagerFlowsLink::showTableBuyInForm(std::uint64_t tableId, unsigned entryIdx)
+void CFormsManagerFlowsLink::showTableBuyInForm(std::uint64_t tableId, unsigned entryIdx, QObject* parentForm)
 {
-    m_manager.showTableBuyInForm(tableId, entryIdx, QString(), nullptr);
+    m_manager.showTableBuyInForm(tableId, entryIdx, QString(), parentForm);
 }
 
 void CFormsManagerFlowsLink::requestShowPlayNowTableForm(std::uint64_t tableId, unsigned entryIdx,
@@ -139,25 +139,43 @@ int CFormsManagerFlowsLink::tournamentLobbyFormsCount(std::uint64_t tournamentId
     return static_cast<int>(m_manager.tournamentLobbyForms(tournamentId).size());
 }
 
-void CFormsManagerFlowsLink::showTournamentLobby(std::uint64_t tournamentId)
+QObject* CFormsManagerFlowsLink::tournamentLobbyForm(std::uint64_t tournamentId)
 {
-    m_manager.showTournamentLobby(tournamentId, nullptr);
+    return m_manager.tournamentLobbyForms(tournamentId).value(0, nullptr);
+}
+
+QObject* CFormsManagerFlowsLink::tournamentTableForm(std::uint64_t tournamentId, unsigned entryIdx,
+                                                     std::uint64_t tableId)
+{
+    // The window's id names its table and entry whether or not its QML shows them yet.
+    for (QObject* form : m_manager.collectTableForms(false, tournamentId, false, false)) {
+        const QStringList parts = form->property("uniqueFormId").toString().split(QLatin1Char('-'));
+        if (parts.size() == 5 && parts[2].toUInt() == entryIdx && (tableId == 0 || parts[1].toULongLong() == tableId))
+            return form;
+    }
+    return nullptr;
+}
+
+QObject* CFormsManagerFlowsLink::showTournamentLobby(std::uint64_t tournamentId)
+{
+    return m_manager.showTournamentLobby(tournamentId, nullptr);
 }
 
 void CFormsManagerFlowsLink::showTournamentPlayingResultForm(std::uint64_t tournamentId, unsigned entryIdx,
-                                                             bool withPrize, const QString& text, bool proposeRematch)
+                                                             bool withPrize, const QString& text, bool proposeRematch,
+                                                             QObject* ownerForm)
 {
-    m_manager.showTournamentPlayingResultForm(tournamentId, entryIdx, withPrize, text, proposeRematch, nullptr);
+    m_manager.showTournamentPlayingResultForm(tournamentId, entryIdx, withPrize, text, proposeRematch, ownerForm);
 }
 
 void CFormsManagerFlowsLink::showTournamentReEntryInvitation(std::uint64_t tournamentId, unsigned entryIdx,
-                                                             const QString& message)
+                                                             const QString& message, QObject* ownerForm)
 {
-    m_manager.showTournamentReEntryInvitation(tournamentId, entryIdx, message, nullptr);
+    m_manager.showTournamentReEntryInvitation(tournamentId, entryIdx, message, ownerForm);
 }
 
 void CFormsManagerFlowsLink::showPlayersShareTournamentPrizeNotification(
-    std::uint64_t tournamentId, const std::vector<Poker::cc::FlowTournamentEntry>& players)
+    std::uint64_t tournamentId, const std::vector<Poker::cc::FlowTournamentEntry>& players, QObject* ownerForm)
 {
     TournamentEntries entries;
     entries.entries.reserve(players.size());
@@ -168,39 +186,40 @@ void CFormsManagerFlowsLink::showPlayersShareTournamentPrizeNotification(
         record.playerEntryIdx = player.entryIdx;
         entries.entries.push_back(record);
     }
-    m_manager.showPlayersShareTournamentPrizeNotification(tournamentId, entries, nullptr);
+    m_manager.showPlayersShareTournamentPrizeNotification(tournamentId, entries, ownerForm);
 }
 
-void CFormsManagerFlowsLink::showLoginForm()
+void CFormsManagerFlowsLink::showLoginForm(QObject* parentForm)
 {
-    m_manager.showLoginForm(nullptr);
+    m_manager.showLoginForm(parentForm);
 }
 
-void CFormsManagerFlowsLink::showTfaLoginVerificationForm()
+void CFormsManagerFlowsLink::showTfaLoginVerificationForm(QObject* parentForm)
 {
-    m_manager.showTfaLoginVerificationForm(nullptr);
+    m_manager.showTfaLoginVerificationForm(parentForm);
 }
 
-void CFormsManagerFlowsLink::showTermsOfUseAcceptanceForm(const QString& contentRef, const QString& version,
-                                                          bool majorChanges, std::uint64_t termsId)
+void CFormsManagerFlowsLink::showTermsOfUseAcceptanceForm(QObject* parentForm, const QString& contentRef,
+                                                          const QString& version, bool majorChanges,
+                                                          std::uint64_t termsId)
 {
-    m_manager.showTermsOfUseAcceptanceForm(nullptr, contentRef, version,
+    m_manager.showTermsOfUseAcceptanceForm(parentForm, contentRef, version,
                                            majorChanges ? QStringLiteral("true") : QStringLiteral("false"), termsId);
 }
 
-void CFormsManagerFlowsLink::showCashierForm(const QString& page)
+void CFormsManagerFlowsLink::showCashierForm(QObject* parentForm, const QString& page)
 {
-    m_manager.showCashierForm(nullptr, page);
+    m_manager.showCashierForm(parentForm, page);
 }
 
-void CFormsManagerFlowsLink::showAccountRegistrationCompletionForm()
+void CFormsManagerFlowsLink::showAccountRegistrationCompletionForm(QObject* parentForm)
 {
-    m_manager.showAccountRegistrationCompletionForm(nullptr);
+    m_manager.showAccountRegistrationCompletionForm(parentForm);
 }
 
-void CFormsManagerFlowsLink::showChangeDisplayNameForm(bool logoutOnCancel)
+void CFormsManagerFlowsLink::showChangeDisplayNameForm(QObject* parentForm, bool logoutOnCancel)
 {
-    m_manager.showChangeDisplayNameForm(nullptr, logoutOnCancel);
+    m_manager.showChangeDisplayNameForm(parentForm, logoutOnCancel);
 }
 
 } // namespace Poker::models

@@ -16,7 +16,7 @@ public:
     bool createTableForm(const Poker::cc::FlowTable& table, unsigned entryIdx, bool isPreOpen, int seatIdx,
                          bool showSlotMachine) override;
     bool requestSitDownOnTableForm(std::uint64_t tableId, unsigned entryIdx, int seatIdx, bool isSeatReserved) override;
-    void showTableBuyInForm(std::uint64_t tableId, unsigned entryIdx) override;
+    void showTableBuyInForm(std::uint64_t tableId, unsigned entryIdx, QObject* parentForm) override;
     void requestShowPlayNowTableForm(std::uint64_t tableId, unsigned entryIdx, std::int64_t amount) override;
     int openTableFormsCount() override;
     Poker::cc::SeatCounts seatedCashTables() override;
@@ -29,20 +29,24 @@ public:
     void makeFormForeground(QObject* form, bool activateApplication) override;
 
     int tournamentLobbyFormsCount(std::uint64_t tournamentId) override;
-    void showTournamentLobby(std::uint64_t tournamentId) override;
+    QObject* tournamentLobbyForm(std::uint64_t tournamentId) override;
+    QObject* tournamentTableForm(std::uint64_t tournamentId, unsigned entryIdx, std::uint64_t tableId) override;
+    QObject* showTournamentLobby(std::uint64_t tournamentId) override;
     void showTournamentPlayingResultForm(std::uint64_t tournamentId, unsigned entryIdx, bool withPrize,
-                                         const QString& text, bool proposeRematch) override;
-    void showTournamentReEntryInvitation(std::uint64_t tournamentId, unsigned entryIdx, const QString& message) override;
-    void showPlayersShareTournamentPrizeNotification(
-        std::uint64_t tournamentId, const std::vector<Poker::cc::FlowTournamentEntry>& players) override;
+                                         const QString& text, bool proposeRematch, QObject* ownerForm) override;
+    void showTournamentReEntryInvitation(std::uint64_t tournamentId, unsigned entryIdx, const QString& message,
+                                         QObject* ownerForm) override;
+    void showPlayersShareTournamentPrizeNotification(std::uint64_t tournamentId,
+                                                     const std::vector<Poker::cc::FlowTournamentEntry>& players,
+                                                     QObject* ownerForm) override;
 
-    void showLoginForm() override;
-    void showTfaLoginVerificationForm() override;
-    void showTermsOfUseAcceptanceForm(const QString& contentRef, const QString& version, bool majorChanges,
-                                      std::uint64_t termsId) override;
-    void showCashierForm(const QString& page) override;
-    void showAccountRegistrationCompletionForm() override;
-    void showChangeDisplayNameForm(bool logoutOnCancel) override;
+    void showLoginForm(QObject* parentForm) override;
+    void showTfaLoginVerificationForm(QObject* parentForm) override;
+    void showTermsOfUseAcceptanceForm(QObject* parentForm, const QString& contentRef, const QString& version,
+                                      bool majorChanges, std::uint64_t termsId) override;
+    void showCashierForm(QObject* parentForm, const QString& page) override;
+    void showAccountRegistrationCompletionForm(QObject* parentForm) override;
+    void showChangeDisplayNameForm(QObject* parentForm, bool logoutOnCancel) override;
 
 private:
     CPokerFormsManager& m_manager;

@@ -40,12 +40,12 @@ struct GlobalRow {
     QObject* (*object)(cc::CQmlAppManager& manager);
 };
 
-// The four objects every engine sees by name; all stay owned by the program.
+// The objects every engine sees by name besides the application manager (which publishes
+// itself); all stay owned by the program.
 const GlobalRow kGlobals[] = {
     {"pokerConfiguration", [](cc::CQmlAppManager&) -> QObject* { return *common::configurationSingletonRef(); }},
     {"pokerGlobalsModel", [](cc::CQmlAppManager&) { return globalsModelForQml(); }},
     {"pokerFormsManager", [](cc::CQmlAppManager& manager) { return formsManagerForQml(manager); }},
-    {"appManager", [](cc::CQmlAppManager& manager) -> QObject* { return &manager; }},
 };
 
 // Compiled-in modules only: the content folder is not an import path, so nothing installed there
@@ -167,6 +167,7 @@ bool CApplicationStartup::prepareEngine()
         QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
         engine.rootContext()->setContextProperty(QString::fromLatin1(row.name), object);
     }
+    m_manager->publishOn(engine);
     m_globalsEverSet = true;
     m_enginePrepared = true;
     return ensureWebEngine(m_options.webEngine, m_options.minimumWebEngineMajor);

@@ -4,6 +4,11 @@
 #include "TestAppManager.h"
 
 #include "cdm/engine/CClientDataModel.h"
+#include "cdm/notifications/CNotification.h"
+#include "cdm/notifications/NotificationType.h"
+#include "cdm/requests/RequestFields.h"
+#include "protocol/messages/CMessage.h"
+#include "protocol/messages/CMessageFactory.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -16,6 +21,7 @@
 #include <vector>
 
 using Poker::cc::test::CallLog;
+using Poker::cc::test::joined;
 using Poker::cc::test::RecordingFormsManager;
 using Poker::cc::test::TestAppManager;
 
@@ -161,4 +167,60 @@ void AlertTest::logoutAsksWhileSeated()
     QVERIFY(manager.performLogout(true));
     QVERIFY(!session.hasCredentials());
     manager.setFormsManager(nullptr);
+}
+
+namespace {
+
+// The answer to one of the manager's own requests, as the data model posts it.
+Poker::cdm::CNotification ownAnswer(const TestAppManager& manager, int requestType, int responseType)
+{
+    Poker::cdm::CNotification n(Poker::cdm::ntResponse);
+    n.m_requestMessage = Poker::CMessageFactory::instance().createInstance(requestType);
+    n.m_message = Poker::CMessageFactory::instance().createInstance(responseType);
+    n.m_requester = manager.requester();
+    return n;
+}
+
+} // namespace
+
+void AlertTest::flowsGoneBeforeTheirDelayOrAnswer()
+{
+    MainFormFixture fixture;
+    QVERIFY(fixture.form);
+    fixture.form->setObjectName(QStringLiteral("main"));
+    TestAppManager& manager = fixture.manager;
+    manager.createDataModel();
+    manager.dataModel()->account().setPermissions({100, 115}, 0, 0);
+    CallLog log;
+    auto forms = std::make_unique<RecordingFormsManager>(log);
+    manager.setFormsManager(forms.get());
+
+    // A two-factor login failure shows its form a second later; a play-now refusal for low cash
+    // asks whether to open the cashier.
+    Poker::cdm::CNotification login = ownAnswer(manager, 4, 829);
+    Poker::cdm::request::setInt(*login.m_message, "resultCode", 10);
+    Poker::cdm::CNotification playNow = ownAnswer(manager, 267, 268);
+    Poker::cdm::request::setBool(*playNow.m_message, "isLowCash", true);
+    Poker::cdm::request::setText(*playNow.m_message, "text", "Not enough money");
+    const auto start = [&] {
+        manager.handleNotification(login);
+        manager.handleNotification(playNow);
+        QCOMPARE(fixture.form->property("questions").toList().size(), 1);
+        fixture.form->setProperty("questions", QVariantList());
+    };
+
+    // With the flows in place both end in their forms.
+    start();
+    fixture.answer(1);
+    QTRY_COMPARE_WITH_TIMEOUT(log.size(), std::size_t(2), 3000);
+    COMPARE_LOG(log, (CallLog{"form.cashier deposit", "form.tfa owner main"}));
+
+    // The forms manager (and with it the flows) goes first: the delay and the answer find nothing.
+    log.clear();
+    start();
+    manager.setFormsManager(nullptr);
+    forms.reset();
+    fixture.answer(1);
+    QTest::qWait(1300);
+    QVERIFY(log.empty());
 }

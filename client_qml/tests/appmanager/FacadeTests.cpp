@@ -10,11 +10,15 @@
 #include <QJSEngine>
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using Poker::cc::CQmlAppManager;
 using Poker::cc::test::TestAppManager;
@@ -384,4 +388,40 @@ void FacadeTest::selfExclusionNeedsRealDates()
     depositOnly.m_moneyType = '_';
     depositOnly.m_limits[1] = {"2026-03-01 10:00:00", "2026-03-08 10:00:00", 100, 0, 0};
     QVERIFY(!CQmlAppManager::isSelfExclusionActive(depositOnly, '_'));
+}
+
+void EnginesTest::everyEngineSeesTheOneManager()
+{
+    // A form and a library script of its own (which sees globals only, no context properties).
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto write = [&](const char* name, const char* text) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("Limits.js", ".pragma library\nfunction tableLimit() { return appManager.maxTableDialogsNumber; }\n");
+    write("Form.qml", "import QtQml\nimport \"Limits.js\" as Limits\n"
+                      "QtObject {\n"
+                      "    property QtObject manager: appManager\n"
+                      "    property int fromLibrary: Limits.tableLimit()\n"
+                      "    Component.onCompleted: appManager.isPictureInPictureAllowed = true\n"
+                      "}\n");
+    Poker::cc::test::TestAppManager manager;
+    manager.configuration().maxTableDialogsNumber = 3;
+    // The loader's engine and the main one, as start-up makes them.
+    for (int round = 0; round < 2; ++round) {
+        QQmlEngine engine;
+        manager.publishOn(engine);
+        QCOMPARE(engine.evaluate(QStringLiteral("appManager.maxTableDialogsNumber")).toInt(), 3);
+        manager.setPictureInPictureAllowed(false);
+        QQmlComponent component(&engine, QUrl::fromLocalFile(dir.filePath(QStringLiteral("Form.qml"))));
+        std::unique_ptr<QObject> form(component.create());
+        QVERIFY2(form, qPrintable(component.errorString()));
+        QCOMPARE(form->property("manager").value<QObject*>(), &manager);
+        QCOMPARE(form->property("fromLibrary").toInt(), 3);
+        QVERIFY(manager.isPictureInPictureAllowed());
+    }
+    // The engines are gone; the manager is not theirs to delete.
+    QCOMPARE(manager.maxTableDialogsNumber(), 3);
 }

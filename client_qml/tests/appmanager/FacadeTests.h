@@ -33,4 +33,12 @@ private slots:
     void unknownKeysAreIgnored();
     void oneLocationAlertAtATime();
     void logoutAsksWhileSeated();
+    void flowsGoneBeforeTheirDelayOrAnswer();
+};
+
+// The manager as every QML engine of the program sees it.
+class EnginesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyEngineSeesTheOneManager();
 };

@@ -3,6 +3,7 @@
 #include "appmanager/IAppFlowHost.h"
 #include "appmanager/IFormsManager.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -21,6 +22,12 @@ using CallLog = std::vector<std::string>;
 inline std::string str(const QString& text)
 {
     return text.toStdString();
+}
+
+// " <label> <object name>" for a form or window handed over, nothing for none.
+inline std::string named(const char* label, const QObject* object)
+{
+    return object ? std::string(" ") + label + " " + str(object->objectName()) : std::string();
 }
 
 // The log as lines for a failure message.
@@ -56,8 +63,10 @@ public:
     bool credentials = false;
     bool savedToken = false;
     bool loginActions = true;
+    bool authorized = true;
     std::vector<std::int64_t> pools;
     std::map<std::uint64_t, std::vector<PlayerTable>> lookups;
+    std::vector<PlayerTable> ownTables; // every lookup of the own player
     std::set<std::uint64_t> selectPending;
     bool noLobbyOnStart = false;
     std::vector<std::pair<int, std::function<void()>>> deferred;
@@ -68,15 +77,20 @@ public:
     std::map<std::uint64_t, std::vector<FlowTournamentEntry>> players;
     std::map<std::uint64_t, unsigned> entryCounts;
     std::map<std::pair<std::uint64_t, unsigned>, FlowReEntryStatus> reEntry;
-    // Permissions granted in every tournament; while unknown, functions wait until the test runs them.
-    std::set<int> granted{kPermissionTournamentRegister, kPermissionTournamentViewLobby};
-    bool permissionsKnown = true;
+    // Permissions granted in every tournament and every table; while unknown, functions wait until
+    // the test runs them.
+    std::set<int> granted{kPermissionTournamentRegister, kPermissionTournamentViewLobby,
+                          kPermissionTournamentSelectTables};
+    std::set<int> tableGranted{kPermissionTableSelect};
+    bool tournamentRightsKnown = true;
+    bool tableRightsKnown = true;
     std::vector<std::function<void()>> permissionWaits;
+    QObject* mainFormObject = nullptr;
 
     // The permissions arrive: the waiting functions run.
     void permissionsArrive()
     {
-        permissionsKnown = true;
+        tournamentRightsKnown = tableRightsKnown = true;
         auto due = std::move(permissionWaits);
         permissionWaits.clear();
         for (auto& function : due)
@@ -127,6 +141,7 @@ public:
     }
     bool serverSwitch(const char* name) const override { return switches.count(name) != 0; }
     std::vector<PlayerTable> playerTables(std::uint64_t requestId) override { return lookups[requestId]; }
+    std::vector<PlayerTable> ownPlayerTables() override { return ownTables; }
     bool isSelectTablePending(std::uint64_t id) const override { return selectPending.count(id) != 0; }
     bool dontOpenTournamentLobbyOnStart() const override { return noLobbyOnStart; }
 
@@ -161,18 +176,22 @@ public:
         const auto found = reEntry.find({id, entry});
         return found == reEntry.end() ? FlowReEntryStatus{} : found->second;
     }
-    bool tournamentPermissionsKnown(std::uint64_t) const override { return permissionsKnown; }
-    bool hasTournamentPermission(std::uint64_t, int permission) const override
+    bool permissionsKnown(PermissionItem item, std::uint64_t) const override
     {
-        return permissionsKnown && granted.count(permission) != 0;
+        return item == PermissionItem::Table ? tableRightsKnown : tournamentRightsKnown;
     }
-    void runWithTournamentPermissions(std::uint64_t id, std::function<void()> function) override
+    bool hasPermission(PermissionItem item, std::uint64_t id, int permission) const override
     {
-        if (permissionsKnown) {
+        const std::set<int>& held = item == PermissionItem::Table ? tableGranted : granted;
+        return permissionsKnown(item, id) && held.count(permission) != 0;
+    }
+    void runWithPermissions(PermissionItem item, std::uint64_t id, std::function<void()> function) override
+    {
+        if (permissionsKnown(item, id)) {
             function();
             return;
         }
-        log("permissions.wait " + std::to_string(id));
+        log(std::string("permissions.wait ") + (item == PermissionItem::Table ? "table " : "") + std::to_string(id));
         permissionWaits.push_back(std::move(function));
     }
     QString moneyText(std::int64_t amount, int moneyType) const override
@@ -210,7 +229,10 @@ public:
     }
     void restartLocationDetection() override { log("geo.restart"); }
     void refreshTournamentInfo(std::uint64_t id) override { log("tournament.refresh " + std::to_string(id)); }
-    void requestTournamentConfirm(std::uint64_t id, unsigned entry) override { log("tournament.confirm " + ids(id, entry)); }
+    void requestTournamentConfirm(std::uint64_t id, unsigned entry, QObject* requester) override
+    {
+        log("tournament.confirm " + ids(id, entry) + named("by", requester));
+    }
     void requestTournamentPlayers(std::uint64_t id) override { log("tournament.players " + std::to_string(id)); }
 
     bool hasCredentials() const override { return credentials; }
@@ -220,6 +242,7 @@ public:
         credentials = false;
         log("credentials.clear");
     }
+    bool isAuthorized() const override { return authorized; }
     bool loginActionsDone() const override { return loginActions; }
     void trackFailedLogin() override { log("track.login-failed"); }
     void trackApplicationFailure(const QString& text) override { log("track.failure " + str(text)); }
@@ -259,6 +282,7 @@ public:
         log("signal.termsOfUseResult " + std::to_string(int(success)) + " " + str(t));
     }
     void reloginWithStoredCredentials() override { log("relogin"); }
+    QObject* mainForm() const override { return mainFormObject; }
     void defer(int ms, std::function<void()> function) override { deferred.emplace_back(ms, std::move(function)); }
 
 private:
@@ -284,6 +308,15 @@ public:
     bool createSucceeds = true;
     bool seatedAnywhere = false;
     int lobbyForms = 0;
+    QObject* lobbyWindow = nullptr; // the lobby that opens (and, with lobbyForms, is open)
+    // Table windows of tournaments with the entry and table they show.
+    struct TournamentWindow {
+        std::uint64_t tournamentId;
+        unsigned entryIdx;
+        std::uint64_t tableId;
+        QObject* window;
+    };
+    std::vector<TournamentWindow> tournamentWindows;
 
     void open(std::uint64_t table, unsigned entry) { windows.insert({table, entry}); }
 
@@ -310,7 +343,10 @@ public:
             + std::to_string(int(reserved)));
         return true;
     }
-    void showTableBuyInForm(std::uint64_t table, unsigned entry) override { log("form.buyin " + ids(table, entry)); }
+    void showTableBuyInForm(std::uint64_t table, unsigned entry, QObject* parent) override
+    {
+        log("form.buyin " + ids(table, entry) + named("owner", parent));
+    }
     void requestShowPlayNowTableForm(std::uint64_t table, unsigned entry, std::int64_t amount) override
     {
         log("form.playnow " + ids(table, entry) + " amount=" + std::to_string(amount));
@@ -333,35 +369,55 @@ public:
     }
     void makeFormForeground(QObject*, bool) override { log("form.foreground"); }
     int tournamentLobbyFormsCount(std::uint64_t) override { return lobbyForms; }
-    void showTournamentLobby(std::uint64_t id) override { log("form.tournament-lobby " + std::to_string(id)); }
+    QObject* tournamentLobbyForm(std::uint64_t) override { return lobbyForms > 0 ? lobbyWindow : nullptr; }
+    QObject* tournamentTableForm(std::uint64_t id, unsigned entry, std::uint64_t table) override
+    {
+        for (const TournamentWindow& w : tournamentWindows)
+            if (w.tournamentId == id && w.entryIdx == entry && (table == 0 || w.tableId == table))
+                return w.window;
+        return nullptr;
+    }
+    QObject* showTournamentLobby(std::uint64_t id) override
+    {
+        log("form.tournament-lobby " + std::to_string(id));
+        return lobbyWindow;
+    }
     void showTournamentPlayingResultForm(std::uint64_t id, unsigned entry, bool withPrize, const QString& text,
-                                         bool rematch) override
+                                         bool rematch, QObject* owner) override
     {
         log("form.tournament-result " + ids(id, entry) + " prize=" + std::to_string(int(withPrize)) + " " + str(text)
-            + " rematch=" + std::to_string(int(rematch)));
+            + " rematch=" + std::to_string(int(rematch)) + named("owner", owner));
     }
-    void showTournamentReEntryInvitation(std::uint64_t id, unsigned entry, const QString& message) override
+    void showTournamentReEntryInvitation(std::uint64_t id, unsigned entry, const QString& message,
+                                         QObject* owner) override
     {
-        log("form.reentry " + ids(id, entry) + " " + str(message));
+        log("form.reentry " + ids(id, entry) + " " + str(message) + named("owner", owner));
     }
-    void showPlayersShareTournamentPrizeNotification(std::uint64_t id,
-                                                     const std::vector<FlowTournamentEntry>& players) override
+    void showPlayersShareTournamentPrizeNotification(std::uint64_t id, const std::vector<FlowTournamentEntry>& players,
+                                                     QObject* owner) override
     {
-        log("form.shared-prize " + std::to_string(id) + " players=" + std::to_string(players.size()));
+        log("form.shared-prize " + std::to_string(id) + " players=" + std::to_string(players.size())
+            + named("owner", owner));
     }
-    void showLoginForm() override { log("form.login"); }
-    void showTfaLoginVerificationForm() override { log("form.tfa"); }
-    void showTermsOfUseAcceptanceForm(const QString& contentRef, const QString& version, bool major,
+    void showLoginForm(QObject* parent) override { log("form.login" + named("owner", parent)); }
+    void showTfaLoginVerificationForm(QObject* parent) override { log("form.tfa" + named("owner", parent)); }
+    void showTermsOfUseAcceptanceForm(QObject* parent, const QString& contentRef, const QString& version, bool major,
                                       std::uint64_t termsId) override
     {
         log("form.terms " + str(contentRef) + " " + str(version) + " major=" + std::to_string(int(major)) + " "
-            + std::to_string(termsId));
+            + std::to_string(termsId) + named("owner", parent));
     }
-    void showCashierForm(const QString& page) override { log("form.cashier " + str(page)); }
-    void showAccountRegistrationCompletionForm() override { log("form.registration-completion"); }
-    void showChangeDisplayNameForm(bool logoutOnCancel) override
+    void showCashierForm(QObject* parent, const QString& page) override
     {
-        log("form.display-name logout-on-cancel=" + std::to_string(int(logoutOnCancel)));
+        log("form.cashier " + str(page) + named("owner", parent));
+    }
+    void showAccountRegistrationCompletionForm(QObject* parent) override
+    {
+        log("form.registration-completion" + named("owner", parent));
+    }
+    void showChangeDisplayNameForm(QObject* parent, bool logoutOnCancel) override
+    {
+        log("form.display-name logout-on-cancel=" + std::to_string(int(logoutOnCancel)) + named("owner", parent));
     }
 
 private:

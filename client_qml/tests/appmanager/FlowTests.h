@@ -12,6 +12,7 @@ private slots:
     void selectTableOfPlayNowPoolAsksServer();
     void casinoTablesAreRefused();
     void goToTablePreOpenedAndServerOpened();
+    void preOpenNeedsTheRightToSelect();
     void reservedSeatWaitsForItsWindow();
     void playNowRefusals();
     void playNowAcceptedSeats();
@@ -23,6 +24,7 @@ class TournamentFlowTest : public QObject {
     Q_OBJECT
 private slots:
     void sitDownOpensReusesAndTakesOverWindows();
+    void windowOpenedAheadIsTheEntrysWindow();
     void spinAndGoSlotMachine();
     void tablesComeBackAfterLogin();
     void finishRecordsAndRematchTiming();
@@ -50,4 +52,24 @@ private slots:
     void answersReachOnlyTheirSender();
     void accountChangeAsksForMissingDetails();
     void tournamentNoticesReadTheTournamentsStore();
+};
+
+// What the manager's flows take from the configuration object and the data model.
+class WiringTest : public QObject {
+    Q_OBJECT
+private slots:
+    void flowSettingsFollowTheConfiguration();
+    void coreConfigurationFollowsTheConfiguration();
+    void cashierNeedsBothSystemPermissions();
+};
+
+// Who owns the forms the flows open, and on whose behalf their requests go out.
+class OwnerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void tournamentNoticesBelongToTheEntrysWindow();
+    void sessionAndTableFormsKnowTheirOwner();
+    void startConfirmationIsTheLobbys();
+    void requesterIsTheFormsReceiver();
+    void loginAsksForTablesOnceAndOpensTheSession();
 };

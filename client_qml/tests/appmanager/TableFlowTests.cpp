@@ -82,14 +82,14 @@ void TableFlowTest::requestTableDlgShowRoutes()
          false, {"signal.needPlayNowConfirmation 1/0 10"}},
         {"quick seating capped at the maximum", [](Flows& f, FlowTable& t) {
              t.balancedMode = 'P';
-             f.host.flowSettings.showBuyInBeforeOpenPlayNowTable = f.host.flowSettings.quickSeatingEnabled = true;
-             f.host.flowSettings.quickSeatingAmountInBb = 50;
+             f.host.flowSettings.showBuyInBeforeOpenPlayNowTable = f.host.gameOpts.quickSeatingEnabled = true;
+             f.host.gameOpts.quickSeatingAmountInBb = 50;
              f.host.seatingFacts = {200, 40, 80};
          }, false, {"form.playnow 1/0 amount=80"}},
         {"quick seating beyond the balance", [](Flows& f, FlowTable& t) {
              t.balancedMode = 'P';
-             f.host.flowSettings.showBuyInBeforeOpenPlayNowTable = f.host.flowSettings.quickSeatingEnabled = true;
-             f.host.flowSettings.quickSeatingAmountInBb = 50;
+             f.host.flowSettings.showBuyInBeforeOpenPlayNowTable = f.host.gameOpts.quickSeatingEnabled = true;
+             f.host.gameOpts.quickSeatingAmountInBb = 50;
              f.host.seatingFacts = {60, 40, 80};
          }, false, {"form.buyin 1/0"}},
         {"rapid seat limit", [](Flows& f, FlowTable& t) {
@@ -211,6 +211,47 @@ void TableFlowTest::goToTablePreOpenedAndServerOpened()
         row.setUp(f);
         f.opening.onGoToTable(row.notification);
         QVERIFY2(f.log == row.expected, (std::string(row.name) + ": got" + joined(f.log)).c_str());
+    }
+}
+
+void TableFlowTest::preOpenNeedsTheRightToSelect()
+{
+    struct Row {
+        const char* name;
+        std::function<void(Flows&)> setUp;
+        std::uint64_t table; // 1 cash, 2 of tournament 9
+        bool preOpen;
+        CallLog expected;         // at once
+        bool windowOpensMeanwhile; // before the rights arrive
+        CallLog afterArrival;     // when the rights were unknown and arrive
+    };
+    const CallLog created1{"form.create 1/0 preOpen=1 seat=255"};
+    const auto rightsUnknown = [](Flows& f) { f.host.tableRightsKnown = false; };
+    const Row rows[] = {
+        {"cash table, may select", [](Flows&) {}, 1, true, created1, false, {}},
+        {"cash table, may not", [](Flows& f) { f.host.tableGranted.clear(); }, 1, true, {}, false, {}},
+        {"cash table, may not, server sent the player", [](Flows& f) { f.host.tableGranted.clear(); }, 1, false,
+         {"form.create 1/0 preOpen=0 seat=255"}, false, {}},
+        {"tournament table without the tables right",
+         [](Flows& f) { f.host.granted.erase(kPermissionTournamentSelectTables); }, 2, true, {}, false, {}},
+        {"tournament table, may select", [](Flows&) {}, 2, true, {"form.create 2/0 preOpen=1 seat=255"}, false, {}},
+        {"rights asked for, then granted", rightsUnknown, 1, true, {"permissions.wait table 1"}, false, created1},
+        {"rights asked for, window opened meanwhile", rightsUnknown, 1, true, {"permissions.wait table 1"}, true, {}},
+    };
+    for (const Row& row : rows) {
+        Flows f;
+        f.host.add(cashTable(1));
+        FlowTable tournamentTable = cashTable(2);
+        tournamentTable.tournamentId = 9;
+        f.host.add(tournamentTable);
+        row.setUp(f);
+        f.opening.onGoToTable(goToTable(row.table, 0, 255, row.preOpen));
+        QVERIFY2(f.log == row.expected, (std::string(row.name) + ": got" + joined(f.log)).c_str());
+        f.log.clear();
+        if (row.windowOpensMeanwhile)
+            f.forms.open(1, 0);
+        f.host.permissionsArrive();
+        QVERIFY2(f.log == row.afterArrival, (std::string(row.name) + " after arrival: got" + joined(f.log)).c_str());
     }
 }
 

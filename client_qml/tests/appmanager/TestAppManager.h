@@ -1,6 +1,9 @@
 #pragma once
 
+#include "FlowFakes.h"
+
 #include "appmanager/CQmlAppManager.h"
+#include "cdm/engine/CClientDataModel.h"
 
 #include <QUrl>
 
@@ -20,6 +23,22 @@ public:
 protected:
     void launchBrowser(const QUrl& url) override { opened.push_back(url); }
     vex::base::CStringUtf8 clientVersion() const override { return version; }
+};
+
+// The manager over a data model of its own, opening its windows through the recording forms
+// manager, which writes to `log`.
+struct ManagerWithForms {
+    CallLog log;
+    TestAppManager manager;
+    RecordingFormsManager forms{log};
+
+    ManagerWithForms()
+    {
+        manager.createDataModel();
+        manager.setFormsManager(&forms);
+    }
+    ~ManagerWithForms() { manager.setFormsManager(nullptr); }
+    cdm::CClientDataModel& model() { return *manager.dataModel(); }
 };
 
 } // namespace Poker::cc::test

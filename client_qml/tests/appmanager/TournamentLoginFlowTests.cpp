@@ -18,6 +18,34 @@ using namespace Poker::cc;
 using namespace Poker::cc::test;
 using Poker::cdm::CNotification;
 
+void TournamentFlowTest::windowOpenedAheadIsTheEntrysWindow()
+{
+    // The restored window of entry 1 at table 500 (opened by a go-to-table, not a seating).
+    struct Row {
+        const char* name;
+        std::vector<PlayerTable> ownTables;
+        std::uint64_t goToTable;
+        CallLog expected; // at the entry's seating at table 501
+    };
+    const Row rows[] = {
+        {"the player sits there", {{700, {0}}, {500, {1, 2}}}, 500, {"subscribe 501/1", "form.reassign tableForm-500-1-0-0 -> 501/1"}},
+        {"not one of the player's tables", {{700, {1}}}, 500, {"subscribe 501/1", "form.create 501/1 preOpen=0 seat=255"}},
+        {"a cash table", {{600, {1}}}, 600, {"subscribe 501/1", "form.create 501/1 preOpen=0 seat=255"}},
+    };
+    for (const Row& row : rows) {
+        TournamentFlows f;
+        f.host.tournaments[40] = {40, 'T', 'R'};
+        f.table(500, 40);
+        f.table(501, 40);
+        f.table(600, 0);
+        f.host.ownTables = row.ownTables;
+        f.forms.formIds.insert("tableForm-500-1-0-0");
+        f.tables.onGoToTable(row.goToTable);
+        f.sitDown(501, 1);
+        QVERIFY2(f.log == row.expected, (std::string(row.name) + ": got" + joined(f.log)).c_str());
+    }
+}
+
 void TournamentFlowTest::sitDownOpensReusesAndTakesOverWindows()
 {
     TournamentFlows f;
@@ -144,21 +172,21 @@ void TournamentFlowTest::finishRecordsAndRematchTiming()
     f.notices.storeFinishData({70, 0, true, "2nd place", true});
     QCOMPARE(f.notices.finishRecordCount(), 1u);
     const CTournamentNoticesFlow::RematchState twelveAgo{70, true, 30, now.addSecs(-12)};
-    f.notices.checkToNotifyOnPlayerEndTournament(70, 0, true, &twelveAgo, now);
+    f.notices.checkToNotifyOnPlayerEndTournament(70, 0, true, nullptr, &twelveAgo, now);
     COMPARE_LOG(f.log, (CallLog{"form.tournament-result 70/0 prize=1 2nd place rematch=1",
                                 "signal.tournamentRematchAllowed 70 18"}));
     // Taken once: a second call finds nothing.
     f.log.clear();
-    f.notices.checkToNotifyOnPlayerEndTournament(70, 0, true, &twelveAgo, now);
+    f.notices.checkToNotifyOnPlayerEndTournament(70, 0, true, nullptr, &twelveAgo, now);
     QVERIFY(f.log.empty());
 
     const CTournamentNoticesFlow::RematchState fortyAgo{70, true, 30, now.addSecs(-40)};
     f.notices.storeFinishData({70, 1, false, "out", true});
-    f.notices.checkToNotifyOnPlayerEndTournament(70, 1, true, &fortyAgo, now);
+    f.notices.checkToNotifyOnPlayerEndTournament(70, 1, true, nullptr, &fortyAgo, now);
     COMPARE_LOG(f.log, (CallLog{"form.tournament-result 70/1 prize=0 out rematch=1"}));
     f.log.clear();
     f.notices.storeFinishData({70, 2, false, "out", true});
-    f.notices.checkToNotifyOnPlayerEndTournament(70, 2, false, &twelveAgo, now);
+    f.notices.checkToNotifyOnPlayerEndTournament(70, 2, false, nullptr, &twelveAgo, now);
     QVERIFY(f.log.empty());
     QCOMPARE(f.notices.finishRecordCount(), 0u);
 

@@ -58,7 +58,7 @@ void TournamentFlowTest::restoreWaitsForTournamentPermissions()
         f.table(500, 40);
         f.host.lookups[5] = {{500, {0}}};
         f.tables.onPlayerTables(5, 5);
-        f.host.permissionsKnown = false;
+        f.host.tournamentRightsKnown = false;
         f.host.granted = row.granted;
         f.log.clear();
         f.tables.onTournamentChanged(40);
@@ -93,7 +93,7 @@ void TournamentFlowTest::endOfEntryInvitesToReEnter()
         own.place = row.place;
         own.placeTo = row.placeTo;
         f.entry(2, 0).place = 0; // another player's record of the same index
-        const bool resultDue = f.notices.onPlayerEndTournament({40, 0, false, "out", false});
+        const bool resultDue = f.notices.onPlayerEndTournament({40, 0, false, "out", false}, nullptr);
         QVERIFY2(resultDue == row.resultDue, row.name);
         QVERIFY(checkRows(f.log == row.expected, row.name, f.log));
         // The record waits for the invitation's answer either way.
@@ -148,7 +148,7 @@ void TournamentFlowTest::invitationConfirmsOrQueues()
 
     // Permissions not known yet: the invitation waits for them.
     NoticeFlows f;
-    f.host.permissionsKnown = false;
+    f.host.tournamentRightsKnown = false;
     f.notices.onTournamentInvite(40, 0);
     f.host.permissionsArrive();
     COMPARE_LOG(f.log, (CallLog{"permissions.wait 40", "tournament.players 40"}));
@@ -236,7 +236,7 @@ void TournamentFlowTest::startConfirmationQuestion()
     waits.notices.onTournamentPlayersChanged(40);
     QCOMPARE(waits.notices.pendingStartConfirmationCount(), 1u);
     waits.host.granted = {kPermissionTournamentViewLobby};
-    waits.host.permissionsKnown = false;
+    waits.host.tournamentRightsKnown = false;
     waits.log.clear();
     waits.notices.onTournamentPlayersChanged(40);
     COMPARE_LOG(waits.log, (CallLog{"permissions.wait 40"}));
@@ -305,6 +305,6 @@ void TournamentFlowTest::spinAndGoRegistrationLimit()
     COMPARE_LOG(f.log, (CallLog{"alert.error 4 of 5 spins | Velmora"}));
 
     // Logged out: nothing counts.
-    f.host.loginActions = false;
+    f.host.authorized = false;
     QCOMPARE(f.opening.activeSpinAndGoRegistrationsCount(), 0);
 }

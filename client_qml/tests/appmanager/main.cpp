@@ -20,5 +20,8 @@ int main(int argc, char** argv)
     failed += QTest::qExec(std::make_unique<TournamentFlowTest>().get(), argc, argv);
     failed += QTest::qExec(std::make_unique<LoginFlowTest>().get(), argc, argv);
     failed += QTest::qExec(std::make_unique<DispatchTest>().get(), argc, argv);
+    failed += QTest::qExec(std::make_unique<WiringTest>().get(), argc, argv);
+    failed += QTest::qExec(std::make_unique<OwnerTest>().get(), argc, argv);
+    failed += QTest::qExec(std::make_unique<EnginesTest>().get(), argc, argv);
     return failed == 0 ? 0 : 1;
 }

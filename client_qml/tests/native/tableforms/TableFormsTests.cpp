@@ -350,6 +350,13 @@ TEST_F(TableFormsTest, TheFlowsNameTablesByIdAndCountSeatedCashTables)
     // A real table form learns its tournament from its model.
     manager->findForm(QStringLiteral("tableForm-3-0-0-0"))->setProperty("tournamentId", 9);
     EXPECT_EQ(link.openTableFormsCount(), 2);
+    // The tournament's window of an entry, at the named table or at any.
+    QObject* tournamentWindow = manager->findForm(QStringLiteral("tableForm-3-0-0-0"));
+    EXPECT_EQ(link.tournamentTableForm(9, 0, 3), tournamentWindow);
+    EXPECT_EQ(link.tournamentTableForm(9, 0, 0), tournamentWindow);
+    EXPECT_EQ(link.tournamentTableForm(9, 0, 1), nullptr);
+    EXPECT_EQ(link.tournamentTableForm(9, 1, 0), nullptr);
+    EXPECT_EQ(link.tournamentTableForm(8, 0, 0), nullptr);
     tableModelOf(manager->findForm(QStringLiteral("tableForm-1-0-0-0")))->clientSeat = 3;
     tableModelOf(manager->findForm(QStringLiteral("tableForm-2-0-1-0")))->clientSeat = 0;
     tableModelOf(manager->findForm(QStringLiteral("tableForm-3-0-0-0")))->clientSeat = 1;
