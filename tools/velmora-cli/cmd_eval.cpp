@@ -70,7 +70,7 @@ int cmdEval(int argc, char** argv)
     }
     const auto hand = [&cards](std::uint64_t h) { return std::span<const int>(cards.data() + h * 7, 7); };
 
-    const auto rules = Poker::CCombinationRules::create(Poker::CGameParameters('H'));
+    const auto rules = Poker::CCombinationRules::defaults('H');
     Checksum checksum;
     auto start = std::chrono::steady_clock::now();
     for (std::uint64_t h = 0; h < hands; ++h) {

@@ -53,17 +53,20 @@ std::shared_ptr<const CCombinationRules> CCombinationRules::create(const CGamePa
 
 std::shared_ptr<const CCombinationRules> CCombinationRules::defaults(std::int32_t gameType)
 {
-    // Default rules of the known game types are built once; other values are rare (texts from
-    // outside) and get a snapshot of their own.
-    static std::array<std::shared_ptr<const CCombinationRules>, 128> cache;
+    // Default rules of the known game types are built once and live as long as the program:
+    // their pointers own nothing (no control block), so copying one, as every combination and
+    // evaluator of a default game does per hand, costs no atomic reference count. Other values
+    // are rare (texts from outside) and get a snapshot of their own.
+    static std::array<const CCombinationRules*, 128> cache{};
     static std::once_flag once;
     std::call_once(once, [] {
         for (std::int32_t type = 34; type <= 108; ++type)
             if (type == 34 || type == 35 || type == 54 || type == 55 || type >= 63)
-                cache[static_cast<std::size_t>(type)] = create(CGameParameters(type));
+                cache[static_cast<std::size_t>(type)] = new CCombinationRules(CGameParameters(type));
     });
     if (gameType >= 0 && gameType < 128 && cache[static_cast<std::size_t>(gameType)])
-        return cache[static_cast<std::size_t>(gameType)];
+        return std::shared_ptr<const CCombinationRules>(std::shared_ptr<const CCombinationRules>(),
+                                                        cache[static_cast<std::size_t>(gameType)]);
     return create(CGameParameters(gameType));
 }
 

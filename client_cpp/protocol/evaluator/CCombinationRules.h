@@ -16,7 +16,8 @@ public:
     explicit CCombinationRules(const CGameParameters& parameters);
 
     static std::shared_ptr<const CCombinationRules> create(const CGameParameters& parameters);
-    // Shared snapshot of CGameParameters(gameType), the default rules of a game type.
+    // Shared snapshot of CGameParameters(gameType), the default rules of a game type; those of
+    // the known game types are never freed, and copies of their pointers count no references.
     static std::shared_ptr<const CCombinationRules> defaults(std::int32_t gameType);
 
     const CGameParameters& parameters() const noexcept { return m_parameters; }

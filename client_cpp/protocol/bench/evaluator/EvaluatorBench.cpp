@@ -3,6 +3,8 @@
 //   <game>/reference  the evaluator before the lookup tables (CHandEvaluator::evaluateReference)
 //   <game>/evaluate   CHandEvaluator::evaluate(), a CCombination per hand
 //   <game>/value      CHandEvaluator::bestHigh(), a plain value per hand (no reference counting)
+//   <game>/evaluateDefaults  evaluate() under the game type's default rules, whose pointers count
+//                     no references
 // Games with a low half time both halves in each way.
 #include "protocol/evaluator/CHandEvaluator.h"
 
@@ -49,11 +51,12 @@ constexpr Game kGames[] = {
     {"RazzSevenCards", 'R', 7, 0, false},   {"Big2ThirteenCards", 'c', 13, 0, false},
 };
 
-enum class Way { kReference, kEvaluate, kValue };
+enum class Way { kReference, kEvaluate, kValue, kEvaluateDefaults };
 
 void runGame(benchmark::State& state, const Game& game, Way way)
 {
-    const auto rules = CCombinationRules::create(CGameParameters(game.gameType, 'U', 10));
+    const auto rules = way == Way::kEvaluateDefaults ? CCombinationRules::defaults(game.gameType)
+                                                     : CCombinationRules::create(CGameParameters(game.gameType, 'U', 10));
     const auto hands = deals(4096, game.handCards + game.tableCards);
     const CGameParameters& p = rules->parameters();
     const auto maxHand = p.cardsFromHandInCombination;
@@ -129,7 +132,10 @@ BENCHMARK(BM_HoldemSevenCardsExhaustive);
 int main(int argc, char** argv)
 {
     const std::pair<const char*, Way> ways[] = {
-        {"reference", Way::kReference}, {"evaluate", Way::kEvaluate}, {"value", Way::kValue}};
+        {"reference", Way::kReference},
+        {"evaluate", Way::kEvaluate},
+        {"value", Way::kValue},
+        {"evaluateDefaults", Way::kEvaluateDefaults}};
     for (const Game& game : kGames)
         for (const auto& [wayName, way] : ways)
             benchmark::RegisterBenchmark((std::string("BM_") + game.name + "/" + wayName).c_str(),

@@ -77,6 +77,27 @@ TEST(HandEvaluator, RoyalFlushCardsComeInCardOrder)
     EXPECT_EQ(best('B', "Kc Kd 5h 3h", "").cards(), padded("Kd 3h"));
 }
 
+TEST(HandEvaluator, DefaultRulesOutliveEveryHolder)
+{
+    // Default rules are shared without reference counts: a combination made under them must
+    // stay usable after every other pointer to them is gone (a freed snapshot shows up here
+    // under the address sanitizer), and it must equal the one of a snapshot of its own.
+    CCombination kept;
+    {
+        auto rules = CCombinationRules::defaults('H');
+        CHandEvaluator evaluator(rules, cards("Ah Ad"), cards("Ac Ks Kd 2c 3h"), 2, 5);
+        rules.reset();
+        kept = evaluator.evaluate();
+    }
+    CHandEvaluator own(CCombinationRules::create(CGameParameters('H')), cards("Ah Ad"), cards("Ac Ks Kd 2c 3h"), 2,
+                       5);
+    const CCombination expected = own.evaluate();
+    EXPECT_EQ(kept.kind(), expected.kind());
+    EXPECT_EQ(kept.cards(), expected.cards());
+    EXPECT_EQ(kept.compare(expected), 0);
+    EXPECT_EQ(kept.gameParameters().gameType, 'H');
+}
+
 struct OrderCase {
     std::int32_t gameType;
     const char* better;
