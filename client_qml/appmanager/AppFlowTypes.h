@@ -110,6 +110,7 @@ struct FlowSettings {
     bool showBuyInBeforeOpenPlayNowTable = false;
     bool useGeoLocationReporting = false;
     bool useGeoLocationStartAtTableOpen = false;
+    bool useGeoLocationStartAtLogin = false;
     bool disableCurrencyExchangeForBuyIn = false;
     int maxSittingDownOrdinalCashTablesNumber = kNoLimit;
     int maxSittingDownRapidCashTablesNumber = kNoLimit;

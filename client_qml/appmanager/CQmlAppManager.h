@@ -187,6 +187,12 @@ public:
     // The location alert before a table opens; one location alert at a time.
     void showTableLocationAlert(const vex::base::CStringUtf8& errorKey, bool isAccessError, bool delayed);
     bool isLocationAlertShown() const noexcept { return m_isLocationAlertShown; }
+    // The location checks' answers: a region the server refused logs the player out and says why;
+    // a positioning error (access refused) logs out and offers the system's location settings, or,
+    // with location needed only at the tables, shows the table alert a second later.
+    void geoLocationChecked(CGeoLocationProcessor& processor, double latitude, double longitude, bool isValidRegion,
+                            const std::string& errorText) override;
+    void geoLocationFailed(CGeoLocationProcessor& processor, const std::string& errorKey, bool isAccessError) override;
     std::size_t waitingAlertCount() { return alertCallbacks().size(); }
 
     // ---- core overrides

@@ -28,6 +28,7 @@ const OptionRow<FlowSettings> kFlowOptions[] = {
     VEX_OPTION(FlowSettings, showBuyInBeforeOpenPlayNowTable),
     VEX_OPTION(FlowSettings, useGeoLocationReporting),
     VEX_OPTION(FlowSettings, useGeoLocationStartAtTableOpen),
+    VEX_OPTION(FlowSettings, useGeoLocationStartAtLogin),
     VEX_OPTION(FlowSettings, disableCurrencyExchangeForBuyIn),
     VEX_OPTION(FlowSettings, maxSittingDownOrdinalCashTablesNumber),
     VEX_OPTION(FlowSettings, maxSittingDownRapidCashTablesNumber),

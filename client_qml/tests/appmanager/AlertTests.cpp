@@ -7,6 +7,7 @@
 #include "cdm/notifications/CNotification.h"
 #include "cdm/notifications/NotificationType.h"
 #include "cdm/requests/RequestFields.h"
+#include "clientcore/location/CGeoLocationProcessor.h"
 #include "protocol/messages/CMessage.h"
 #include "protocol/messages/CMessageFactory.h"
 
@@ -35,6 +36,10 @@ Item {
     property var lastKey: 0
     function showYesNoQuestionDialog(text, caption, yesCaption, noCaption, key, fromMainForm) {
         questions.push([text, caption, yesCaption, noCaption, fromMainForm])
+        lastKey = key
+    }
+    function showWarningAlertMessage(text, caption, button, unused, key, fromMainForm) {
+        questions.push([text, caption, button, "warning", fromMainForm])
         lastKey = key
     }
     function answer(code) { appManager.callAlertResultFunction(lastKey, code) }
@@ -135,6 +140,68 @@ void AlertTest::oneLocationAlertAtATime()
     QVERIFY(fixture.manager.opened.empty());
     fixture.manager.showTableLocationAlert("error.no-position", false, false);
     QTRY_COMPARE(fixture.form->property("questions").toList().size(), 2);
+}
+
+void AlertTest::locationChecksLogOutAndAlertOnce()
+{
+    struct Row {
+        const char* name;
+        bool loginCheck;      // useGeoLocationCheckForLogin
+        bool tablesOnly;      // useGeoLocationStartAtTableOpen alone
+        bool failed;          // a positioning error, else the server's verdict on the region
+        bool verdictOrAccess; // the region is valid / the error is a refused access
+        bool loggedIn;
+        bool loggedOut;       // expected
+        const char* alert;    // expected kind of the one alert shown, "" for none
+    };
+    const Row rows[] = {
+        {"region refused", true, false, false, false, true, true, "warning"},
+        {"region valid", true, false, false, true, true, false, ""},
+        {"region refused, check off", false, false, false, false, true, false, ""},
+        {"region refused, logged out already", true, false, false, false, false, false, ""},
+        {"access refused", true, false, true, true, true, true, "question"},
+        {"other positioning error", true, false, true, false, true, false, ""},
+        {"access refused, logged out already", true, false, true, true, false, false, ""},
+        {"access refused, tables only", false, true, true, true, false, false, "question"},
+        {"no switch at all", false, false, true, true, true, false, ""},
+    };
+    for (const Row& row : rows) {
+        MainFormFixture fixture;
+        TestAppManager& manager = fixture.manager;
+        manager.configuration().useGeoLocationCheckForLogin = row.loginCheck;
+        manager.configuration().useGeoLocationReporting = true; // so that a processor exists
+        manager.flowSettings().useGeoLocationStartAtTableOpen = row.tablesOnly;
+        manager.createDataModel();
+        Poker::cdm::CSessionStore& session = manager.dataModel()->session();
+        if (row.loggedIn) {
+            session.markLoggedIn(*Poker::cdm::CLoginAcceptance::fromResult(2, "7"));
+            session.setLogin("alice");
+        }
+        Poker::cc::CGeoLocationProcessor* processor = manager.geoLocationProcessor();
+        QVERIFY2(processor, row.name);
+        for (int twice = 0; twice < 2; ++twice) { // the second one while the first alert is open
+            if (row.failed)
+                manager.geoLocationFailed(*processor, "error.no-position", row.verdictOrAccess);
+            else
+                manager.geoLocationChecked(*processor, 1.0, 2.0, row.verdictOrAccess, "error.region");
+        }
+        const int expected = *row.alert ? 1 : 0;
+        if (row.tablesOnly)
+            QTRY_COMPARE_WITH_TIMEOUT(fixture.form->property("questions").toList().size(), expected, 3000);
+        QTest::qWait(20);
+        const QVariantList shown = fixture.form->property("questions").toList();
+        QVERIFY2(shown.size() == expected, row.name);
+        if (expected)
+            QVERIFY2(shown[0].toList().value(3).toString() == "warning" ? std::string(row.alert) == "warning"
+                                                                      : std::string(row.alert) == "question",
+                     row.name);
+        QVERIFY2(!session.hasCredentials() == (row.loggedOut || !row.loggedIn), row.name);
+        QVERIFY2(manager.isLocationAlertShown() == bool(expected), row.name);
+        if (expected) {
+            fixture.answer(-1);
+            QVERIFY2(!manager.isLocationAlertShown(), row.name);
+        }
+    }
 }
 
 void AlertTest::logoutAsksWhileSeated()

@@ -32,6 +32,7 @@ private slots:
     void withoutMainFormCallbackRunsAtOnce();
     void unknownKeysAreIgnored();
     void oneLocationAlertAtATime();
+    void locationChecksLogOutAndAlertOnce();
     void logoutAsksWhileSeated();
     void flowsGoneBeforeTheirDelayOrAnswer();
 };
