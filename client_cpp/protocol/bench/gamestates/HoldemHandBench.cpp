@@ -65,6 +65,11 @@ void BM_DecodeAndReplayHoldemHand(benchmark::State& state)
     state.counters["allocs"] = static_cast<double>(allocations);
 }
 BENCHMARK(BM_DecodeAndReplayHoldemHand)->Unit(benchmark::kMicrosecond);
+// Fixed counts for instruction counting under callgrind: the difference of the two runs is
+// 100 hands without the set-up, e.g. valgrind --tool=callgrind
+// --toggle-collect=*BM_DecodeAndReplayHoldemHand* --benchmark_filter=iterations:20$ (then :120).
+BENCHMARK(BM_DecodeAndReplayHoldemHand)->Iterations(20);
+BENCHMARK(BM_DecodeAndReplayHoldemHand)->Iterations(120);
 
 // Pieces of the replay above, each alone and as often as one hand has it (once per
 // message), to show where the replay's time goes: the decode (with the new state and event
