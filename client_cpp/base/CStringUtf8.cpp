@@ -59,11 +59,6 @@ void encodeUtf16(const char16_t* text, char* out)
 
 // --- construction ------------------------------------------------------------
 
-CStringUtf8::CStringUtf8() noexcept
-{
-    resetToInline();
-}
-
 CStringUtf8::CStringUtf8(std::size_t capacity)
 {
     resetToInline();
@@ -93,48 +88,6 @@ CStringUtf8::CStringUtf8(const char16_t* text)
 {
     resetToInline();
     if (text != nullptr) assignUtf16(text);
-}
-
-CStringUtf8::CStringUtf8(const CStringUtf8& other)
-{
-    resetToInline();
-    assignBytes(other.m_begin, other.size());
-}
-
-CStringUtf8::CStringUtf8(CStringUtf8&& other) noexcept
-{
-    resetToInline();
-    *this = std::move(other);
-}
-
-CStringUtf8::~CStringUtf8()
-{
-    if (!usesInline()) delete[] m_begin;
-}
-
-CStringUtf8& CStringUtf8::operator=(const CStringUtf8& other)
-{
-    if (this != &other) assignBytes(other.m_begin, other.size());
-    return *this;
-}
-
-CStringUtf8& CStringUtf8::operator=(CStringUtf8&& other) noexcept
-{
-    if (this == &other) return *this;
-    if (!usesInline()) delete[] m_begin;
-    if (other.usesInline()) {
-        const std::size_t len = other.size();
-        std::memcpy(m_inline, other.m_inline, kInlineSize);
-        m_begin = m_inline;
-        m_end = m_inline + len;
-        m_capEnd = m_inline + kInlineSize;
-    } else {
-        m_begin = other.m_begin;
-        m_end = other.m_end;
-        m_capEnd = other.m_capEnd;
-    }
-    other.resetToInline();
-    return *this;
 }
 
 CStringUtf8& CStringUtf8::operator=(const char* text)
@@ -179,14 +132,6 @@ void CStringUtf8::reserve(std::size_t capacity)
     m_begin = buffer;
     m_end = buffer + len;
     m_capEnd = buffer + capacity;
-}
-
-void CStringUtf8::resetToInline() noexcept
-{
-    m_begin = m_inline;
-    m_end = m_inline;
-    m_capEnd = m_inline + kInlineSize;
-    m_inline[0] = 0;
 }
 
 // The old buffer is released only after the copy, so `data` may point into this text.

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -26,18 +27,37 @@ class CStringUtf8 {
 public:
     static constexpr std::size_t kInlineSize = 20;
 
-    CStringUtf8() noexcept;
+    // Making, copying, moving and dropping short texts is inline: records copy and move many
+    // small texts (names, labels) and the call would cost more than the work.
+    CStringUtf8() noexcept { resetToInline(); }
     explicit CStringUtf8(std::size_t capacity);
     CStringUtf8(const char* text);
     CStringUtf8(const char* data, std::size_t length);
     CStringUtf8(const char* first, const char* last);
     CStringUtf8(const char16_t* text);
-    CStringUtf8(const CStringUtf8& other);
-    CStringUtf8(CStringUtf8&& other) noexcept;
-    ~CStringUtf8();
+    CStringUtf8(const CStringUtf8& other)
+    {
+        resetToInline();
+        copyFrom(other);
+    }
+    CStringUtf8(CStringUtf8&& other) noexcept { takeFrom(other); }
+    ~CStringUtf8()
+    {
+        if (!usesInline()) delete[] m_begin;
+    }
 
-    CStringUtf8& operator=(const CStringUtf8& other);
-    CStringUtf8& operator=(CStringUtf8&& other) noexcept;
+    CStringUtf8& operator=(const CStringUtf8& other)
+    {
+        if (this != &other) copyFrom(other);
+        return *this;
+    }
+    CStringUtf8& operator=(CStringUtf8&& other) noexcept
+    {
+        if (this == &other) return *this;
+        if (!usesInline()) delete[] m_begin;
+        takeFrom(other);
+        return *this;
+    }
     CStringUtf8& operator=(const char* text);
     CStringUtf8& operator=(const char16_t* text);
 
@@ -144,7 +164,39 @@ private:
     void appendBytes(const char* data, std::size_t length);
     std::size_t grownCapacity(std::size_t needed) const noexcept;
     void assignUtf16(const char16_t* text);
-    void resetToInline() noexcept;
+    void resetToInline() noexcept
+    {
+        m_begin = m_inline;
+        m_end = m_inline;
+        m_capEnd = m_inline + kInlineSize;
+        m_inline[0] = 0;
+    }
+    // The bytes with their NUL in one copy when they fit the buffer already held.
+    void copyFrom(const CStringUtf8& other)
+    {
+        const std::size_t length = other.size();
+        if (length < capacity()) {
+            std::memcpy(m_begin, other.m_begin, length + 1);
+            m_end = m_begin + length;
+        } else {
+            assignBytes(other.m_begin, length);
+        }
+    }
+    // Takes the heap buffer of `other` or copies its inline one; leaves `other` empty.
+    void takeFrom(CStringUtf8& other) noexcept
+    {
+        if (other.usesInline()) {
+            std::memcpy(m_inline, other.m_inline, kInlineSize);
+            m_begin = m_inline;
+            m_end = m_inline + other.size();
+            m_capEnd = m_inline + kInlineSize;
+        } else {
+            m_begin = other.m_begin;
+            m_end = other.m_end;
+            m_capEnd = other.m_capEnd;
+        }
+        other.resetToInline();
+    }
     const char* nextChar(const char* p) const noexcept;
 
     char* m_begin;

@@ -62,6 +62,14 @@ std::uint64_t zeroBytes(std::uint64_t block) noexcept
     return (block - kLowBits) & ~block & kHighBits;
 }
 
+// A byte that is a whole character and needs no look (a NUL does when `stopAtNul`).
+template <bool stopAtNul>
+bool plainAscii(char c) noexcept
+{
+    const auto b = static_cast<unsigned char>(c);
+    return stopAtNul ? b - 1u < 0x7Fu : b < 0x80u;
+}
+
 // Walks [q, last): whole blocks of ASCII are passed at once; a block holding a byte that
 // needs a look (a lead or stray continuation byte, or a NUL when `stopAtNul`) is passed up
 // to that byte, which then goes through the byte-at-a-time check. Returns where it stopped.
@@ -79,6 +87,13 @@ const char* validateRun(const char* q, const char* last)
                 continue;
             }
             q += firstMarkedByte(marks);
+        } else {
+            // Fewer than 8 bytes left (all of most names): ASCII passes byte by byte here,
+            // without the sequence check's table look-up.
+            while (q < last && plainAscii<stopAtNul>(*q))
+                ++q;
+            if (q == last)
+                break;
         }
         if constexpr (stopAtNul) {
             if (*q == 0)

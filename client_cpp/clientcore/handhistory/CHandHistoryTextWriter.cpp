@@ -275,7 +275,7 @@ bool CHandHistoryTextWriter::walkStep(Walk& walk, const CClientGameState& state,
 
 void CHandHistoryTextWriter::takeShowDownPots(Walk& walk, const CClientGameState& state)
 {
-    walk.pots = state.m_sidePots;
+    walk.pots = state.m_sidePots.toVector();
     walk.totalPot = state.m_desk.m_pot;
     if (!m_rakeHidden) {
         walk.totalPot += state.m_desk.m_rake;

@@ -96,6 +96,17 @@ void CBaseSeat::reset()
     m_discardedCards.clear();
 }
 
+void CBaseSeat::restoreDefaults()
+{
+    CBaseSeat::reset();
+    m_cards.setGroupingMode(CCardsSet::kNoGrouping);
+    m_discardedCards.setGroupingMode(CCardsSet::kNoGrouping);
+    m_lvl = 0;
+    m_cutDeckPosition = 0;
+    m_attributes.clear();
+    m_order.clear();
+}
+
 bool CBaseSeat::isInGame(bool ignoreAway, Funds minimumCash) const
 {
     if (!isPlayerOn())

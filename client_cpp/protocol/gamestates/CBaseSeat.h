@@ -81,6 +81,7 @@ public:
     std::int32_t m_la = 0;
 
     // --- the seat's own slots ---------------------------------------------------------------
+    // Not every field (see CClientSeat's empty form).
     virtual void reset();
     virtual bool isPlayerOn() const = 0;
     // In the hand: a player with money (or bet, ante or cards) who is neither waiting for the
@@ -127,6 +128,9 @@ public:
     bool baseFieldsEqual(const CBaseSeat& other) const;
 
 protected:
+    // Every field back to its initial value, keeping the buffers of the lists.
+    void restoreDefaults();
+
     CBaseSeat() = default;
     CBaseSeat(const CBaseSeat&) = default;
     CBaseSeat& operator=(const CBaseSeat&) = default;

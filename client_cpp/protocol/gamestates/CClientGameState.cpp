@@ -71,7 +71,7 @@ void appendListBlock(CStringUtf8& out, const V& list, std::uint32_t pv)
         out.append("  ").append(i).append(". ").append(list[i].toString(pv)).append('\n');
 }
 
-void appendMoneyList(CStringUtf8& out, const std::vector<Funds>& amounts)
+void appendMoneyList(CStringUtf8& out, const CClientGameState::PotList& amounts)
 {
     for (Funds a : amounts)
         out.append(gs::money(a)).append(' ');

@@ -21,8 +21,10 @@ public:
     // Table flags of the poker family.
     enum PokerFlag : std::uint32_t { tfRunMoreThanOnce = 0x1, tfLosingHand = 0x2, tfCucurucho = 0x80, tfSquid = 0x100 };
 
-    std::vector<Funds> m_sidePots{0};
-    std::vector<Funds> m_rakes{0};
+    // Main pot first; a hand rarely has more than a few side pots.
+    using PotList = SmallList<Funds, 4>;
+    PotList m_sidePots{0};
+    PotList m_rakes{0};
     std::uint64_t m_SBIdx = kNoSeat;
     std::uint64_t m_BBIdx = kNoSeat;
     vex::base::CStringUtf8 m_highCName;

@@ -252,6 +252,15 @@ void CClientSeat::resetForPreview(Funds cash, Funds minimum, bool inDeal)
     m_flags = fChanged | ((inDeal && cash >= minimum) ? std::uint32_t{fInDeal} : 0u);
 }
 
+void CClientSeat::restoreDefaults()
+{
+    CBaseSeat::restoreDefaults();
+    clearClientFields();
+    m_playerCountryId = 0;
+    m_winChance = -1.0f;
+    m_winChancesOfLowerRows = {-1.0f, -1.0f, -1.0f};
+}
+
 void CClientSeat::clearClientFields()
 {
     m_clientFlags = 0;

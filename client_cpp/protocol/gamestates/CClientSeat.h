@@ -72,6 +72,10 @@ public:
     CClientSeat(const CClientSeat&) = default;
     CClientSeat& operator=(const CClientSeat&) = default;
 
+    // Every field back to its initial value, as a new seat has them, keeping the buffers of
+    // the lists and long texts: a seat about to be read complete is made this way.
+    void restoreDefaults();
+
     bool isPlayerOn() const override { return m_playerId != 0; }
     std::uint64_t playerId() const override { return m_playerId; }
 

@@ -99,23 +99,43 @@ void ClientSeatList::resize(std::size_t count)
     m_slots.resize(count, Slot(emptyNode()));
 }
 
+namespace {
+
+// A node the thread kept, counted once; null when it has none.
+template <class Node>
+Node* keptNode() noexcept
+{
+    if (NodePool<Node>::gone)
+        return nullptr;
+    auto& kept = pool<Node>().kept;
+    if (kept.empty())
+        return nullptr;
+    Node* node = kept.back();
+    kept.pop_back();
+    node->refs.store(1, std::memory_order_relaxed);
+    return node;
+}
+
+} // namespace
+
 ClientSeatList::Node* ClientSeatList::takeNode(const CClientSeat& from)
 {
-    std::unique_ptr<Node> node;
-    if (!NodePool<Node>::gone) {
-        auto& kept = pool<Node>().kept;
-        if (!kept.empty()) {
-            node.reset(kept.back());
-            kept.pop_back();
-            node->refs.store(1, std::memory_order_relaxed);
-        }
-    }
+    std::unique_ptr<Node> node(keptNode<Node>());
     if (!node)
         node = std::make_unique<Node>();
     // Assignment keeps the buffers of the seat the node held (cards, long texts), where a
     // new seat would allocate them again.
     node->seat = from;
     return node.release();
+}
+
+ClientSeatList::Node* ClientSeatList::takeDefaultNode()
+{
+    Node* node = keptNode<Node>();
+    if (node == nullptr)
+        return new Node;
+    node->seat.restoreDefaults();
+    return node;
 }
 
 void ClientSeatList::recycle(Node* node) noexcept
@@ -148,7 +168,10 @@ void ClientSeatList::readSeat(std::size_t index, CInStream& in)
         slot = Slot(status == CClientSeat::kEmpty ? empty : unchanged);
         return;
     }
-    own(slot).readAfterStatus(status, in);
+    // Both shared seats hold a new seat's values (the unchanged one marked by a player id,
+    // which a complete seat reads anyway).
+    CClientSeat& seat = wasEmpty ? *(slot = Slot(takeDefaultNode())) : own(slot);
+    seat.readAfterStatus(status, in);
 }
 
 bool operator==(const ClientSeatList& a, const ClientSeatList& b)

@@ -184,6 +184,9 @@ private:
     // Seats of a hand come and go by the hundred: a node no list holds keeps its seat (and
     // the seat its buffers) for the next seat of the same thread, up to a bound.
     static Node* takeNode(const CClientSeat& from);
+    // A node holding a new seat's values, for a seat sent complete onto an empty one: its
+    // read replaces nearly everything, so nothing of the empty seat is copied first.
+    static Node* takeDefaultNode();
     static Node* emptyNode();
     static Node* unchangedNode();
     static void recycle(Node* node) noexcept;

@@ -111,6 +111,18 @@ void CAttributesMixin::writeAttributes(COutStream& out) const
         attribute->write(out);
 }
 
+CAttributesMixin& CAttributesMixin::operator=(const CAttributesMixin& other)
+{
+    if (other.m_attributes.empty() && other.m_order.empty()) {
+        m_attributes.clear();
+        m_order.clear();
+    } else if (this != &other) {
+        m_attributes = other.m_attributes;
+        m_order = other.m_order;
+    }
+    return *this;
+}
+
 void CAttributesMixin::readAttributes(CInStream& in)
 {
     m_attributes.clear();

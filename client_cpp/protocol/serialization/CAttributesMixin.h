@@ -13,6 +13,14 @@ namespace Poker {
 // Keys match without regard to the case of ASCII letters.
 class CAttributesMixin {
 public:
+    CAttributesMixin() = default;
+    CAttributesMixin(const CAttributesMixin&) = default;
+    CAttributesMixin(CAttributesMixin&&) = default;
+    // Copying an empty set (as most records carry) only empties this one: the hash table's
+    // own assignment rebuilds its buckets even then, and seats are copied by the hundred.
+    CAttributesMixin& operator=(const CAttributesMixin& other);
+    CAttributesMixin& operator=(CAttributesMixin&&) = default;
+
     using Map = std::unordered_map<vex::base::CStringUtf8, CAttributeInfo, vex::base::CStringUtf8NoCaseHash,
                                    vex::base::CStringUtf8NoCaseEqual>;
 

@@ -45,14 +45,9 @@ void CInStream::readSlow(void* destination, std::size_t n) noexcept
     m_failed = true;
 }
 
-std::uint64_t CInStream::byteCount() const noexcept
+bool CInStream::wrappedStreamFailed() const noexcept
 {
-    return m_stream ? m_wrappedCount : static_cast<std::uint64_t>(m_cur - m_begin);
-}
-
-bool CInStream::isFailed() const noexcept
-{
-    return m_failed || (m_stream && !m_stream->good());
+    return !m_stream->good();
 }
 
 } // namespace Poker

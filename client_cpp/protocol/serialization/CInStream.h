@@ -47,9 +47,13 @@ public:
     void readByte(void* destination) noexcept { read(destination, 1); }
 
     // Bytes consumed so far.
-    std::uint64_t byteCount() const noexcept;
+    std::uint64_t byteCount() const noexcept
+    {
+        return m_stream ? m_wrappedCount : static_cast<std::uint64_t>(m_cur - m_begin);
+    }
     // True once any read came up short (end of data) or the wrapped stream reports an error.
-    bool isFailed() const noexcept;
+    // Inline: decoders ask after every element; only the wrapping form calls out.
+    bool isFailed() const noexcept { return m_failed || (m_stream && wrappedStreamFailed()); }
 
     // In-place access for decoders that look at several bytes at once (memory form only;
     // the wrapping form reports nothing available and decoders fall back to `read`).
@@ -65,6 +69,7 @@ public:
 
 private:
     void readSlow(void* destination, std::size_t n) noexcept;
+    bool wrappedStreamFailed() const noexcept;
 
     const std::uint8_t* m_begin = nullptr;
     const std::uint8_t* m_cur = nullptr;

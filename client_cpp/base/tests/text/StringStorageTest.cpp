@@ -121,6 +121,10 @@ const Utf8Case kUtf8Cases[] = {
     {"FF lead", "a\xFF", false},
     {"truncated at end", "ab\xE2\x82", false},
     {"bad continuation", "\xE2\x28\xA1", false},
+    {"ascii around two-byte", "a\xC3\xA9z", true},
+    {"block then two-byte tail", "abcdefghi\xC3\xA9", true},
+    {"block then lone continuation", "abcdefghij\x80", false},
+    {"bad lead after two-byte", "\xC3\xA9\xFFz", false},
 };
 
 TEST(CStringUtf8Validation, EveryValidatingFormFollowsTheAcceptanceRule)

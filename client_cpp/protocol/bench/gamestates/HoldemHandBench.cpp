@@ -65,6 +65,58 @@ void BM_DecodeAndReplayHoldemHand(benchmark::State& state)
     state.counters["allocs"] = static_cast<double>(allocations);
 }
 BENCHMARK(BM_DecodeAndReplayHoldemHand)->Unit(benchmark::kMicrosecond);
+// Fixed counts for instruction counting under callgrind: the difference of the two runs is
+// 100 hands without the set-up, e.g. valgrind --tool=callgrind
+// --toggle-collect=*BM_DecodeAndReplayHoldemHand* --benchmark_filter=iterations:20$ (then :120).
+BENCHMARK(BM_DecodeAndReplayHoldemHand)->Iterations(20);
+BENCHMARK(BM_DecodeAndReplayHoldemHand)->Iterations(120);
+
+// Pieces of the replay above, each alone and as often as one hand has it (once per
+// message), to show where the replay's time goes: the decode (with the new state and event
+// list it reads into), the copy of the stored state, and making and dropping an empty state.
+void BM_DecodeHoldemHandOnly(benchmark::State& state)
+{
+    const std::vector<std::string> hand = test::holdemHand();
+    for (auto _ : state) {
+        for (const std::string& message : hand) {
+            CClientGameState target;
+            CClientGameStateBase::Events list;
+            test::readHandMessage(message, target, list);
+            benchmark::DoNotOptimize(target);
+            benchmark::DoNotOptimize(list);
+        }
+    }
+}
+BENCHMARK(BM_DecodeHoldemHandOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_CopyHoldemStateOnly(benchmark::State& state)
+{
+    const std::vector<std::string> hand = test::holdemHand();
+    CClientGameState last;
+    CClientGameStateBase::Events list;
+    test::readHandMessage(hand.back(), last, list);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < hand.size(); ++i) {
+            CClientGameState replay = last;
+            benchmark::DoNotOptimize(replay);
+        }
+    }
+}
+BENCHMARK(BM_CopyHoldemStateOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_ConstructHoldemStateOnly(benchmark::State& state)
+{
+    const std::size_t messages = test::holdemHand().size();
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < messages; ++i) {
+            CClientGameState target;
+            CClientGameStateBase::Events list;
+            benchmark::DoNotOptimize(target);
+            benchmark::DoNotOptimize(list);
+        }
+    }
+}
+BENCHMARK(BM_ConstructHoldemStateOnly)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -222,27 +222,54 @@ TEST(Seat, Equality)
 
 // A seat list keeps the seats it drops for the next ones: a seat read afresh must hold
 // nothing of what its storage held before (texts of lower rows, attributes, discarded cards).
+TEST(Seat, AssignmentReplacesTheAttributes)
+{
+    CClientSeat with = fullSeat();
+    with.setAttribute("zeta", "1");
+    CClientSeat target = fullSeat();
+    target.setAttribute("other", "x");
+
+    target = test::seatWithPlayer(5, "dave", 700);
+    EXPECT_TRUE(target.attributesEmpty());
+    EXPECT_TRUE(target.m_order.empty());
+    target.setAttribute("late", "y");
+    EXPECT_EQ(target.m_order, std::vector<vex::base::CStringUtf8>{"late"});
+
+    target = with;
+    EXPECT_TRUE(target.attributesEqual(with));
+    EXPECT_EQ(target.m_order, (std::vector<vex::base::CStringUtf8>{"badge", "zeta"}));
+    EXPECT_EQ(target.attributesToString(676), with.attributesToString(676));
+}
+
 TEST(SeatList, ASeatReadAfreshHoldsNothingOfARecycledSeat)
 {
-    const std::string bytes = bytesOf(test::seatWithPlayer(5, "dave", 700), 676);
-    const CClientSeat expected = readBack<CClientSeat>(bytes, 676);
-    for (int round = 0; round < 2; ++round) {
-        {
-            ClientSeatList rich(3);
-            for (auto& s : rich)
-                s = fullSeat();
-            ClientSeatList copy = rich;
-            copy[1].addCash(1);
-        }
-        ClientSeatList read(3);
-        for (std::size_t i = 0; i < read.size(); ++i) {
-            CInStream in(bytes.data(), static_cast<int>(bytes.size()), 676);
-            read.readSeat(i, in);
-            const CClientSeat& seat = std::as_const(read)[i];
-            EXPECT_TRUE(seat == expected) << round << ' ' << i;
-            EXPECT_EQ(seat.toString(676), expected.toString(676));
-            EXPECT_TRUE(seat.attributesEmpty());
-            EXPECT_EQ(seat.m_discardedCards.size(), 0u);
+    // At 300 the lower-row chances and every unflagged text keep what the seat held, so a
+    // recycled seat must come back with a new seat's values before it is read.
+    for (const std::uint32_t version : {676u, 300u}) {
+        const std::string bytes = bytesOf(test::seatWithPlayer(5, "dave", 700), version);
+        const CClientSeat expected = readBack<CClientSeat>(bytes, version);
+        for (int round = 0; round < 2; ++round) {
+            {
+                ClientSeatList rich(3);
+                for (auto& s : rich) {
+                    s = fullSeat();
+                    s.m_cards.setGroupingMode(CCardsSet::kFreeGroups);
+                }
+                ClientSeatList copy = rich;
+                copy[1].addCash(1);
+            }
+            ClientSeatList read(3);
+            for (std::size_t i = 0; i < read.size(); ++i) {
+                CInStream in(bytes.data(), static_cast<int>(bytes.size()), static_cast<int>(version));
+                read.readSeat(i, in);
+                const CClientSeat& seat = std::as_const(read)[i];
+                EXPECT_TRUE(seat == expected) << version << ' ' << round << ' ' << i;
+                EXPECT_EQ(seat.toString(version), expected.toString(version));
+                EXPECT_EQ(seat.m_auxNumber, expected.m_auxNumber);
+                EXPECT_EQ(seat.m_cards.groupingMode(), CCardsSet::kNoGrouping);
+                EXPECT_TRUE(seat.attributesEmpty());
+                EXPECT_EQ(seat.m_discardedCards.size(), 0u);
+            }
         }
     }
 }
