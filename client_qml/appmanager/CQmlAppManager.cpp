@@ -2,11 +2,13 @@
 
 #include "appmanager/ConfigurationOptions.h"
 #include "appmanager/CQmlAppFlows.h"
+#include "appmanager/CQmlSessionDurationHost.h"
 #include "appmanager/QtText.h"
 #include "config/CPokerConfiguration.h"
 
 #include "clientcore/app/CStringsSource.h"
 #include "clientcore/services/settings/CSettingsStore.h"
+#include "clientcore/webapi/CSessionDurationManagerImpl.h"
 
 #include <QMetaMethod>
 #include <QPointer>
@@ -62,11 +64,16 @@ CQmlAppManager::CQmlAppManager(QObject* parent)
       m_mainWindowHorizontalSafeAreaMargins(m_mainWindowSafeAreaMargins),
       m_mainWindowInvertedHorizontalSafeAreaMargins(m_mainWindowSafeAreaMargins)
 {
+    m_sessionDurationHost = std::make_unique<CQmlSessionDurationHost>(*this);
     qRegisterMetaType<Qt::ScreenOrientation>("Qt::ScreenOrientation");
 }
 
-// The waiting callbacks go with the core part without being called.
-CQmlAppManager::~CQmlAppManager() = default;
+// The waiting callbacks go with the core part without being called. The core part outlives the
+// members here, so its session-duration manager goes first, while its host is still there.
+CQmlAppManager::~CQmlAppManager()
+{
+    setSessionDurationManager(nullptr);
+}
 
 void CQmlAppManager::publishOn(QQmlEngine& engine)
 {
@@ -269,6 +276,14 @@ bool CQmlAppManager::startApp(bool prepareContent, bool withIpLocation, const CS
     // The core reads its configuration while it starts.
     watchConfiguration(*common::configurationSingletonRef());
     return CCoreAppManager::startApp(prepareContent, withIpLocation, activationMessage);
+}
+
+void CQmlAppManager::createSessionDurationManager()
+{
+    // Version 1 of the limit counts between two stamps; any other, per UTC day.
+    const bool periodMode = m_configurationSource
+                            && m_configurationSource->property("responsibleGamingSessionDurationVersion").toInt() == 1;
+    setSessionDurationManager(std::make_unique<CSessionDurationManagerImpl>(*m_sessionDurationHost, periodMode));
 }
 
 void CQmlAppManager::watchConfiguration(common::CPokerConfiguration* configuration)

@@ -33,6 +33,7 @@ class CPokerConfiguration;
 namespace Poker::cc {
 
 class IFormsManager;
+class CQmlSessionDurationHost;
 struct CQmlAppFlows;
 
 // The application object QML sees as `appManager`: the main window and form, alerts answered by
@@ -204,6 +205,8 @@ public:
     void addAdditionalRegistrationUrlParam(const vex::base::CStringUtf8& key, const vex::base::CStringUtf8& value) override;
     void clearAdditionalRegistrationUrlParams() override;
     void openUrlInSystemBrowser(const vex::base::CStringUtf8& url) override;
+    // With responsible gaming on: the session-duration manager, working through this manager.
+    void createSessionDurationManager() override;
 
     // The forms manager the flows open windows through (not owned; null until start-up sets it).
     void setFormsManager(IFormsManager* formsManager);
@@ -285,6 +288,8 @@ private:
     void onPlayerLimitsAnswer(const cdm::CNotification& notification);
 
     IFormsManager* m_formsManager = nullptr;
+    // Made before and dropped after the session-duration manager, which works through it.
+    std::unique_ptr<CQmlSessionDurationHost> m_sessionDurationHost;
     std::unique_ptr<CQmlAppFlows> m_flows;
     FlowSettings m_flowSettings;
     QPointer<common::CPokerConfiguration> m_configurationSource;

@@ -12,6 +12,7 @@
 #include "clientcore/app/LanguageChoice.h"
 #include "clientcore/services/notifications/IQueuedNotificationSink.h"
 #include "clientcore/services/settings/CSettingsStore.h"
+#include "clientcore/webapi/CSessionDurationManager.h"
 #include "protocol/config/CMiniConfig.h"
 #include "protocol/messages/CMessage.h"
 
@@ -190,8 +191,13 @@ bool CQmlAppManager::performLogout(bool checkSeats)
 
 void CQmlAppManager::logoutNow()
 {
-    if (dataModel())
-        dataModel()->logout(requester());
+    if (!dataModel())
+        return;
+    // The time played so far is kept on the server before the session ends.
+    if (responsibleGamingEnabled())
+        if (CSessionDurationManager* sessions = sessionDurationManager())
+            sessions->saveSessionSeconds();
+    dataModel()->logout(requester());
 }
 
 void CQmlAppManager::removeUserLoginToken()

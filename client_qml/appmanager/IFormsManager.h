@@ -34,6 +34,16 @@ public:
     virtual SeatCounts seatedCashTables() = 0;
     virtual bool hasSeatAtAnyTable() = 0;
     virtual void closeAllTableForms(bool force) = 0;
+    // A table window as its id names it.
+    struct TableWindowRef {
+        std::uint64_t tableId = 0;
+        unsigned entryIdx = 0;
+        QString formId;
+    };
+    // Every open table window (replays included), oldest first.
+    virtual std::vector<TableWindowRef> openTableWindows() = 0;
+    // Closes the window of the id; a forced close asks nothing. False when it is not open.
+    virtual bool closeForm(const QString& formId, bool force) = 0;
     // Whether a window of that id is registered.
     virtual bool hasForm(const QString& formId) = 0;
     // Moves the window of the id to another table and entry (it gets the new id).

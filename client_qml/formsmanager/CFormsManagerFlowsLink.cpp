@@ -104,6 +104,25 @@ void CFormsManagerFlowsLink::closeAllTableForms(bool force)
     m_manager.closeAllTableForms(force);
 }
 
+std::vector<Poker::cc::IFormsManager::TableWindowRef> CFormsManagerFlowsLink::openTableWindows()
+{
+    // The id names the table and entry even before the window's QML has its model.
+    std::vector<TableWindowRef> windows;
+    for (QObject* form : m_manager.openedTablesList()) {
+        const QString formId = form->property("uniqueFormId").toString();
+        const QStringList parts = formId.split(QLatin1Char('-'));
+        if (parts.size() == 5)
+            windows.push_back({parts[1].toULongLong(), parts[2].toUInt(), formId});
+    }
+    return windows;
+}
+
+bool CFormsManagerFlowsLink::closeForm(const QString& formId, bool force)
+{
+    QObject* form = m_manager.findForm(formId);
+    return form && m_manager.closeFormObject(form, force);
+}
+
 bool CFormsManagerFlowsLink::hasForm(const QString& formId)
 {
     return m_manager.isFormRegistered(formId);

@@ -22,6 +22,8 @@ public:
     Poker::cc::SeatCounts seatedCashTables() override;
     bool hasSeatAtAnyTable() override;
     void closeAllTableForms(bool force) override;
+    std::vector<TableWindowRef> openTableWindows() override;
+    bool closeForm(const QString& formId, bool force) override;
     bool hasForm(const QString& formId) override;
     bool reassignTableForm(const QString& formId, const Poker::cc::FlowTable& table, unsigned entryIdx) override;
     void showSpinAndGoSlotMachine(const QString& formId, std::int64_t amount,

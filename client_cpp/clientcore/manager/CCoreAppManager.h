@@ -314,6 +314,8 @@ public:
     int busyCursorDepth() const noexcept { return m_busyCursorDepth; }
 
 protected:
+    // The configuration uses responsible gaming and the server's client configuration enables it.
+    bool responsibleGamingEnabled() const;
     // The analytics' report of a crash of the previous run; the core itself only logs it.
     virtual void reportCrashDetected();
     // The analytics' exception and the user tracking's failure event, called only when the
@@ -371,7 +373,6 @@ private:
     void removeOldHandHistoryFiles() const;
     void checkReconnect();
     const CBannerPlace* findBannerPlace(const vex::base::CStringUtf8& code) const;
-    bool responsibleGamingEnabled() const;
     void retryLoginWithPhonePrefix();
     void startGeoLocation();
     // The analytics and tracking clients: made or reconfigured with the client configuration;

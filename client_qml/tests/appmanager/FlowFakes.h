@@ -355,6 +355,15 @@ public:
     SeatCounts seatedCashTables() override { return seated; }
     bool hasSeatAtAnyTable() override { return seatedAnywhere; }
     void closeAllTableForms(bool force) override { log("form.close-all " + std::to_string(int(force))); }
+    std::vector<TableWindowRef> tableWindows; // what openTableWindows lists; closeForm drops from it
+    std::vector<TableWindowRef> openTableWindows() override { return tableWindows; }
+    bool closeForm(const QString& id, bool force) override
+    {
+        log("form.close " + str(id) + " force=" + std::to_string(int(force)));
+        const auto before = tableWindows.size();
+        std::erase_if(tableWindows, [&](const TableWindowRef& w) { return w.formId == id; });
+        return tableWindows.size() != before;
+    }
     bool hasForm(const QString& id) override { return formIds.count(id) != 0; }
     bool reassignTableForm(const QString& id, const FlowTable& table, unsigned entry) override
     {

@@ -1,6 +1,7 @@
 // Qt Test program of the QML application manager: every test class of this folder in turn.
 #include "FacadeTests.h"
 #include "FlowTests.h"
+#include "SessionDurationTests.h"
 
 #include <QGuiApplication>
 #include <QStandardPaths>
@@ -23,5 +24,6 @@ int main(int argc, char** argv)
     failed += QTest::qExec(std::make_unique<WiringTest>().get(), argc, argv);
     failed += QTest::qExec(std::make_unique<OwnerTest>().get(), argc, argv);
     failed += QTest::qExec(std::make_unique<EnginesTest>().get(), argc, argv);
+    failed += QTest::qExec(std::make_unique<SessionDurationTest>().get(), argc, argv);
     return failed == 0 ? 0 : 1;
 }
