@@ -40,13 +40,28 @@ void writeCodes(COutStream& out, const std::vector<int>& codes)
         out.writeByte(static_cast<std::int8_t>(code));
 }
 
-void readCodes(CInStream& in, std::vector<int>& codes)
+// A one-byte count and that many one-byte values, each widened from Byte (card codes are
+// signed, group sizes unsigned). Most lists of a seat are empty and the rest hold a few
+// cards, nearly always all in the buffer: then the values are taken in one go instead of a
+// read per byte. A short stream goes byte by byte, so that it fails and fills exactly as
+// single reads do.
+template <class Byte, class T>
+void readByteList(CInStream& in, std::vector<T>& values)
 {
-    codes.resize(readCount(in));
-    for (int& code : codes) {
-        std::int8_t byte = 0;
-        in.readByte(&byte);
-        code = byte;
+    const std::size_t count = readCount(in);
+    if (count == 0) {
+        values.clear();
+    } else if (in.available() >= count) {
+        const auto* bytes = reinterpret_cast<const Byte*>(in.cursor());
+        values.assign(bytes, bytes + count);
+        in.advance(count);
+    } else {
+        values.resize(count);
+        for (T& value : values) {
+            Byte byte = 0;
+            in.readByte(&byte);
+            value = byte;
+        }
     }
 }
 
@@ -70,15 +85,10 @@ void CCardsSet::write(COutStream& out) const
 
 void CCardsSet::read(CInStream& in)
 {
-    readCodes(in, m_cards);
-    m_groupSizes.resize(readCount(in));
-    for (auto& size : m_groupSizes) {
-        std::uint8_t byte = 0;
-        in.readByte(&byte);
-        size = byte;
-    }
+    readByteList<std::int8_t>(in, m_cards);
+    readByteList<std::uint8_t>(in, m_groupSizes);
     if (in.atLeast(kAuxiliaryCardsVersion))
-        readCodes(in, m_auxiliaryCards);
+        readByteList<std::int8_t>(in, m_auxiliaryCards);
 }
 
 std::uint64_t CCardsSet::size(std::uint32_t protocolVersion) const

@@ -56,6 +56,8 @@ TEST(CardsSetWire, TruncatedInputFailsTheStream)
     CCardsSet set;
     set.read(in);
     EXPECT_TRUE(in.isFailed());
+    // The cards that came are kept; the missing ones read as 0.
+    EXPECT_EQ(set.cards(), (std::vector<int>{1, 2, 0, 0, 0}));
 }
 
 TEST(CardsSetWire, CountsAboveOneByteAreRefusedBeforeWriting)
