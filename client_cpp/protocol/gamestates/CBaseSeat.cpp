@@ -103,8 +103,7 @@ void CBaseSeat::restoreDefaults()
     m_discardedCards.setGroupingMode(CCardsSet::kNoGrouping);
     m_lvl = 0;
     m_cutDeckPosition = 0;
-    m_attributes.clear();
-    m_order.clear();
+    clearAttributes();
 }
 
 bool CBaseSeat::isInGame(bool ignoreAway, Funds minimumCash) const

@@ -114,8 +114,7 @@ void CAttributesMixin::writeAttributes(COutStream& out) const
 CAttributesMixin& CAttributesMixin::operator=(const CAttributesMixin& other)
 {
     if (other.m_attributes.empty() && other.m_order.empty()) {
-        m_attributes.clear();
-        m_order.clear();
+        clearAttributes();
     } else if (this != &other) {
         m_attributes = other.m_attributes;
         m_order = other.m_order;
@@ -125,8 +124,7 @@ CAttributesMixin& CAttributesMixin::operator=(const CAttributesMixin& other)
 
 void CAttributesMixin::readAttributes(CInStream& in)
 {
-    m_attributes.clear();
-    m_order.clear();
+    clearAttributes();
     std::uint32_t count = 0;
     VarU32::read(in, count);
     if (count > kMaxListSize)

@@ -34,6 +34,14 @@ public:
     void setAttribute(const vex::base::CStringUtf8& key, const vex::base::CStringUtf8& value);
     // Same keys with byte-identical values; ids and stored names are not compared.
     bool attributesEqual(const CAttributesMixin& other) const;
+    // Removes every entry. An empty table is left alone: its clear() wipes the whole bucket
+    // array even then, and records are emptied by the hundred before a read.
+    void clearAttributes() noexcept
+    {
+        if (!m_attributes.empty())
+            m_attributes.clear();
+        m_order.clear();
+    }
 
     // Wire form: a var-u32 count (at most 50000), then the entries in the order they were
     // received or added, so that a decoded map encodes to the same bytes.
