@@ -261,6 +261,26 @@ void CClientSeat::restoreDefaults()
     m_winChancesOfLowerRows = {-1.0f, -1.0f, -1.0f};
 }
 
+void CClientSeat::prepareCompleteRead(std::uint32_t pv)
+{
+    // From the last version that adds or moves a field on, a complete read sets every field
+    // but the grouping modes and the texts whose presence bit it finds clear. Before it,
+    // fields that are not on the wire keep what they hold, so everything is restored.
+    static const std::uint32_t everyFieldFrom =
+        std::max(versionEdges().back(), CCardsSet::kAuxiliaryCardsVersion);
+    if (pv < everyFieldFrom) {
+        restoreDefaults();
+        return;
+    }
+    m_cards.setGroupingMode(CCardsSet::kNoGrouping);
+    m_discardedCards.setGroupingMode(CCardsSet::kNoGrouping);
+    m_highCombinationName.clear();
+    m_lowCombinationName.clear();
+    m_highCombinationMnemonic.clear();
+    m_lowCombinationMnemonic.clear();
+    m_lowerRowTexts.reset();
+}
+
 void CClientSeat::clearClientFields()
 {
     m_clientFlags = 0;

@@ -75,6 +75,9 @@ public:
     // Every field back to its initial value, as a new seat has them, keeping the buffers of
     // the lists and long texts: a seat about to be read complete is made this way.
     void restoreDefaults();
+    // The same for a seat about to be read complete at `protocolVersion`, restoring only what
+    // that read does not set itself: with the read, the seat ends as a new seat read so.
+    void prepareCompleteRead(std::uint32_t protocolVersion);
 
     bool isPlayerOn() const override { return m_playerId != 0; }
     std::uint64_t playerId() const override { return m_playerId; }

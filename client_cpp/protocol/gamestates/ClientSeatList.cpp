@@ -1,5 +1,7 @@
 #include "protocol/gamestates/ClientSeatList.h"
 
+#include "protocol/serialization/CInStream.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -83,8 +85,15 @@ void ClientSeatList::Slots::resize(std::size_t count, const Slot& fill)
     } else {
         for (std::size_t i = count; i < m_size; ++i)
             m_inline[i] = Slot();
-        for (std::size_t i = m_size; i < count; ++i)
-            m_inline[i] = fill;
+        // The inline slots past the size hold nothing to release, and the usual fill (the
+        // shared empty seat of a new state) has nothing to count: plain stores then.
+        if (fill.shared()) {
+            for (std::size_t i = m_size; i < count; ++i)
+                m_inline[i].adoptUncounted(fill.node());
+        } else {
+            for (std::size_t i = m_size; i < count; ++i)
+                m_inline[i] = fill;
+        }
     }
     m_size = count;
 }
@@ -129,12 +138,12 @@ ClientSeatList::Node* ClientSeatList::takeNode(const CClientSeat& from)
     return node.release();
 }
 
-ClientSeatList::Node* ClientSeatList::takeDefaultNode()
+ClientSeatList::Node* ClientSeatList::takeNodeForRead(std::uint32_t protocolVersion)
 {
     Node* node = keptNode<Node>();
     if (node == nullptr)
         return new Node;
-    node->seat.restoreDefaults();
+    node->seat.prepareCompleteRead(protocolVersion);
     return node;
 }
 
@@ -160,18 +169,28 @@ CClientSeat& ClientSeatList::copyForWrite(Slot& slot)
 void ClientSeatList::readSeat(std::size_t index, CInStream& in)
 {
     Slot& slot = m_slots[index];
-    const std::uint8_t status = CClientSeat::readStatus(in);
-    Node* const empty = emptyNode();
-    Node* const unchanged = unchangedNode();
-    const bool wasEmpty = slot.node() == empty || slot.node() == unchanged;
-    if (wasEmpty && status != CClientSeat::kComplete) {
-        slot = Slot(status == CClientSeat::kEmpty ? empty : unchanged);
+    std::uint8_t status = CClientSeat::kEmpty;
+    in.readByte(&status);
+    if (!slot.shared()) {
+        own(slot).readAfterStatus(status, in);
         return;
     }
-    // Both shared seats hold a new seat's values (the unchanged one marked by a player id,
-    // which a complete seat reads anyway).
-    CClientSeat& seat = wasEmpty ? *(slot = Slot(takeDefaultNode())) : own(slot);
-    seat.readAfterStatus(status, in);
+    // Onto an empty seat (or one received as unchanged: both hold a new seat's values, the
+    // unchanged one marked by a player id, which a complete seat reads anyway).
+    if (status != CClientSeat::kComplete) {
+        slot.adoptUncounted(status == CClientSeat::kEmpty ? emptyNode() : unchangedNode());
+        return;
+    }
+    slot.adoptUncounted(takeNodeForRead(static_cast<std::uint32_t>(in.protocolVersion())));
+    CClientSeat& seat = *slot;
+    try {
+        seat.readAfterStatus(status, in);
+    } catch (...) {
+        // A read cut short by an error leaves a new seat, never a part of the seat the node
+        // held before.
+        seat.restoreDefaults();
+        throw;
+    }
 }
 
 bool operator==(const ClientSeatList& a, const ClientSeatList& b)

@@ -53,6 +53,12 @@ class ClientSeatList {
         Node* node() const noexcept { return m_node; }
         // Held by this list alone (a shared instance never is).
         bool unique() const noexcept { return m_node->refs.load(std::memory_order_acquire) == 1; }
+        // Holds one of the uncounted shared instances.
+        bool shared() const noexcept { return m_node->refs.load(std::memory_order_relaxed) == 0; }
+        // Holds `node` in place of nothing or of a shared instance (neither has a count to
+        // release), counting nothing: `node` is a shared instance, or a node whose single
+        // count this slot takes over.
+        void adoptUncounted(Node* node) noexcept { m_node = node; }
 
     private:
         void retain() const noexcept
@@ -184,9 +190,10 @@ private:
     // Seats of a hand come and go by the hundred: a node no list holds keeps its seat (and
     // the seat its buffers) for the next seat of the same thread, up to a bound.
     static Node* takeNode(const CClientSeat& from);
-    // A node holding a new seat's values, for a seat sent complete onto an empty one: its
-    // read replaces nearly everything, so nothing of the empty seat is copied first.
-    static Node* takeDefaultNode();
+    // A node for a seat sent complete onto an empty one, made ready for that read at
+    // `protocolVersion` (see CClientSeat::prepareCompleteRead): nothing of the empty seat
+    // is copied first, as the read replaces nearly everything.
+    static Node* takeNodeForRead(std::uint32_t protocolVersion);
     static Node* emptyNode();
     static Node* unchangedNode();
     static void recycle(Node* node) noexcept;

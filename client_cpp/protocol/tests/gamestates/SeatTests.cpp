@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -272,6 +273,84 @@ TEST(SeatList, ASeatReadAfreshHoldsNothingOfARecycledSeat)
             }
         }
     }
+}
+
+// Everything a seat holds, also what equality leaves out (auxNumber, grouping modes,
+// auxiliary cards, the order of the attributes).
+std::string everything(const CClientSeat& s)
+{
+    std::string out = s.toString(0xFFFFFFFFu).toStdString();
+    out += " aux=" + std::to_string(s.m_auxNumber);
+    for (const CCardsSet* set : {&s.m_cards, &s.m_discardedCards}) {
+        out += " mode=" + std::to_string(set->groupingMode()) + " auxCards=";
+        for (int c : set->auxiliaryCards())
+            out += std::to_string(c) + ',';
+    }
+    for (const auto& key : s.m_order)
+        out += " key=" + key.toStdString();
+    for (const auto* texts : {&s.lowerRowTexts().highNames, &s.lowerRowTexts().lowMnemonics})
+        for (const auto& t : *texts)
+            out += " row=" + t.toStdString();
+    return out;
+}
+
+// A seat with every field away from a new seat's value, grouping modes and auxiliary cards
+// included, to be dropped so that its node is reused.
+CClientSeat dirtySeat()
+{
+    CClientSeat s = fullSeat();
+    s.m_cards.setGroupingMode(CCardsSet::kFreeGroups);
+    s.m_cards.appendAuxiliaryCard(3);
+    s.m_discardedCards.setGroupingMode(CCardsSet::kChineseHands);
+    s.m_discardedCards.appendAuxiliaryCard(4);
+    return s;
+}
+
+// A seat read complete onto a reused node ends exactly as one read onto a new seat, at every
+// version (where fields are missing, everything is restored first; at the newest ones only
+// what the read does not set), and also when the bytes stop short at any point. A read that
+// throws on a cut value leaves a new seat.
+TEST(SeatList, ASeatReadOntoAReusedNodeEqualsOneReadOntoANewSeat)
+{
+    CClientSeat source = test::seatWithPlayer(5, "dave", 700);
+    source.m_cards.setCards({10, 11});
+    std::vector<std::uint32_t> versions = test::versionsAround(CClientSeat::versionEdges());
+    versions.push_back(676);
+    int throwing = 0;
+    for (const std::uint32_t version : versions) {
+        const std::string bytes = bytesOf(source, version);
+        const std::size_t shortest = version == 676 || version == 300 ? 1 : bytes.size();
+        for (std::size_t length = shortest; length <= bytes.size(); ++length) {
+            const auto stream = [&] {
+                return CInStream(bytes.data(), static_cast<int>(length), static_cast<int>(version));
+            };
+            CClientSeat expected;
+            bool threw = false;
+            try {
+                CInStream in = stream();
+                expected.read(in);
+            } catch (const std::exception&) {
+                threw = true;
+                expected = CClientSeat();
+                ++throwing;
+            }
+            {
+                ClientSeatList dirty(4);
+                for (auto& seat : dirty)
+                    seat = dirtySeat();
+            }
+            ClientSeatList list(1);
+            CInStream in = stream();
+            if (threw)
+                EXPECT_ANY_THROW(list.readSeat(0, in)) << version << " length " << length;
+            else
+                list.readSeat(0, in);
+            const CClientSeat& seat = std::as_const(list)[0];
+            EXPECT_EQ(everything(seat), everything(expected)) << version << " length " << length;
+            EXPECT_TRUE(seat == expected) << version << " length " << length;
+        }
+    }
+    EXPECT_GT(throwing, 0) << "a cut var-uint throws somewhere";
 }
 
 TEST(SeatList, GrowsPastTheInlineRoomAndBackKeepingItsSeats)
