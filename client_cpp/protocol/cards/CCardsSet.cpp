@@ -90,15 +90,6 @@ bool CCardsSet::hasShownCards() const
 
 // --- grouping --------------------------------------------------------------------------
 
-void CCardsSet::setGroupingMode(std::int32_t mode)
-{
-    m_groupingMode = mode;
-    if (mode == kNoGrouping)
-        m_groupSizes.clear();
-    else if (mode == kChineseHands)
-        m_groupSizes.resize(3, 0);
-}
-
 void CCardsSet::appendGroup(std::uint64_t size)
 {
     m_groupingMode = kFreeGroups;

@@ -29,7 +29,14 @@ public:
     explicit CCardsSet(CardList cards);
     ~CCardsSet() override = default;
     CCardsSet(const CCardsSet&) = default;
-    CCardsSet& operator=(const CCardsSet&) = default;
+    CCardsSet& operator=(const CCardsSet& other)
+    {
+        assignList(m_cards, other.m_cards);
+        assignList(m_auxiliaryCards, other.m_auxiliaryCards);
+        m_groupingMode = other.m_groupingMode;
+        assignList(m_groupSizes, other.m_groupSizes);
+        return *this;
+    }
     CCardsSet(CCardsSet&&) noexcept = default;
     CCardsSet& operator=(CCardsSet&&) noexcept = default;
 
@@ -64,7 +71,14 @@ public:
     bool hasShownCards() const;
 
     // --- grouping ------------------------------------------------------------------------
-    void setGroupingMode(std::int32_t mode);
+    void setGroupingMode(std::int32_t mode)
+    {
+        m_groupingMode = mode;
+        if (mode == kNoGrouping)
+            m_groupSizes.clear();
+        else if (mode == kChineseHands)
+            m_groupSizes.resize(3, 0);
+    }
     void appendGroup(std::uint64_t size);
     void setGroupSize(std::size_t index, std::uint64_t size);
     void setChineseHandSize(std::size_t index, std::uint64_t size);
@@ -109,6 +123,17 @@ protected:
     std::pair<std::size_t, std::size_t> groupRange(std::size_t n) const noexcept;
     CardsWithIndices withIndices(std::size_t first, std::size_t last) const;
     CardList codes(std::size_t first, std::size_t last) const;
+
+    // Seats are copied by the hundred and most of their lists are empty: emptying a list
+    // costs less than the vector's own assignment.
+    template <class List>
+    static void assignList(List& to, const List& from)
+    {
+        if (from.empty())
+            to.clear();
+        else
+            to = from;
+    }
 
     CardList m_cards;
     CardList m_auxiliaryCards;

@@ -42,27 +42,46 @@ void writeCodes(COutStream& out, const std::vector<int>& codes)
 
 // A one-byte count and that many one-byte values, each widened from Byte (card codes are
 // signed, group sizes unsigned). Most lists of a seat are empty and the rest hold a few
-// cards, nearly always all in the buffer: then the values are taken in one go instead of a
-// read per byte. A short stream goes byte by byte, so that it fails and fills exactly as
-// single reads do.
+// cards, nearly always all in the buffer: then the count and the values are taken in one go
+// instead of a read per byte. False, with nothing read, when the buffer holds fewer bytes.
+template <class Byte, class T>
+bool readByteListInBuffer(CInStream& in, std::vector<T>& values)
+{
+    const std::size_t available = in.available();
+    if (available == 0)
+        return false;
+    const std::uint8_t* const bytes = in.cursor();
+    const std::size_t count = bytes[0];
+    if (count >= available)
+        return false;
+    if (count == 0) {
+        values.clear();
+    } else {
+        const auto* first = reinterpret_cast<const Byte*>(bytes + 1);
+        values.assign(first, first + count);
+    }
+    in.advance(count + 1);
+    return true;
+}
+
+// The same from a short or wrapped stream: byte by byte, so that it fails and fills exactly
+// as single reads do.
+template <class Byte, class T>
+[[gnu::noinline]] void readByteListByBytes(CInStream& in, std::vector<T>& values)
+{
+    values.resize(readCount(in));
+    for (T& value : values) {
+        Byte byte = 0;
+        in.readByte(&byte);
+        value = byte;
+    }
+}
+
 template <class Byte, class T>
 void readByteList(CInStream& in, std::vector<T>& values)
 {
-    const std::size_t count = readCount(in);
-    if (count == 0) {
-        values.clear();
-    } else if (in.available() >= count) {
-        const auto* bytes = reinterpret_cast<const Byte*>(in.cursor());
-        values.assign(bytes, bytes + count);
-        in.advance(count);
-    } else {
-        values.resize(count);
-        for (T& value : values) {
-            Byte byte = 0;
-            in.readByte(&byte);
-            value = byte;
-        }
-    }
+    if (!readByteListInBuffer<Byte>(in, values))
+        readByteListByBytes<Byte>(in, values);
 }
 
 } // namespace

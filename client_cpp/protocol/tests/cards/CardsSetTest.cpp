@@ -41,6 +41,32 @@ TEST(CardsSet, ChangingCardsEmptiesTheAuxiliaryList)
     EXPECT_TRUE(set.auxiliaryCards().empty());
 }
 
+// Assignment takes every part of the source, empty parts included, whatever the target held.
+TEST(CardsSet, AssignmentCopiesEveryPart)
+{
+    CCardsSet full({4, -1, 9});
+    full.appendGroup(1);
+    full.appendGroup(2);
+    full.appendAuxiliaryCard(7);
+    CCardsSet chinese({1});
+    chinese.setGroupingMode(CCardsSet::kChineseHands);
+    for (const CCardsSet& source : {CCardsSet(), full, chinese}) {
+        for (const CCardsSet& before : {CCardsSet(), full, chinese}) {
+            CCardsSet target = before;
+            target = source;
+            EXPECT_EQ(target.cards(), source.cards());
+            EXPECT_EQ(target.groupSizes(), source.groupSizes());
+            EXPECT_EQ(target.auxiliaryCards(), source.auxiliaryCards());
+            EXPECT_EQ(target.groupingMode(), source.groupingMode());
+        }
+    }
+    CCardsSet self = full;
+    const CCardsSet& alias = self;
+    self = alias;
+    EXPECT_EQ(self.cards(), full.cards());
+    EXPECT_EQ(self.auxiliaryCards(), full.auxiliaryCards());
+}
+
 TEST(CardsSet, EqualityIgnoresAuxiliaryCardsAndMode)
 {
     CCardsSet a = grouped({1, 2}, {1});
