@@ -274,10 +274,10 @@ void CClientSeat::prepareCompleteRead(std::uint32_t pv)
     }
     m_cards.setGroupingMode(CCardsSet::kNoGrouping);
     m_discardedCards.setGroupingMode(CCardsSet::kNoGrouping);
-    m_highCombinationName.clear();
-    m_lowCombinationName.clear();
-    m_highCombinationMnemonic.clear();
-    m_lowCombinationMnemonic.clear();
+    for (CStringUtf8* text :
+         {&m_highCombinationName, &m_lowCombinationName, &m_highCombinationMnemonic, &m_lowCombinationMnemonic})
+        if (!text->empty())
+            text->clear();
     m_lowerRowTexts.reset();
 }
 
@@ -291,10 +291,10 @@ void CClientSeat::clearClientFields()
     m_callTime = -1;
     m_playerNick.clear();
     m_displayName.clear();
-    m_highCombinationName.clear();
-    m_lowCombinationName.clear();
-    m_highCombinationMnemonic.clear();
-    m_lowCombinationMnemonic.clear();
+    for (CStringUtf8* text :
+         {&m_highCombinationName, &m_lowCombinationName, &m_highCombinationMnemonic, &m_lowCombinationMnemonic})
+        if (!text->empty())
+            text->clear();
     m_lowerRowTexts.reset();
 }
 
