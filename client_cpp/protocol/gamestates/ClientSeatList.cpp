@@ -23,24 +23,23 @@ Node* makeSharedNode(std::uint64_t playerId)
     return n;
 }
 
-// The recycled nodes of one thread. A node dropped after the thread's pool is gone (static
-// states destroyed at exit) is deleted at once.
+// The recycled nodes of one thread, in a fixed array (a node is taken or given back a few
+// hundred times per hand: no vector bookkeeping). A node dropped after the thread's pool is
+// gone (static states destroyed at exit) is deleted at once.
 template <class Node>
 struct NodePool {
     static constexpr std::size_t kMaxKept = 64;
-    std::vector<Node*> kept;
-    NodePool()
-    {
-        try {
-            kept.reserve(kMaxKept);
-        } catch (...) { // short of memory: nothing is kept, nodes are deleted when dropped
-        }
-    }
+    Node* kept[kMaxKept] = {};
+    std::size_t count = 0;
+
+    constexpr NodePool() = default;
+    NodePool(const NodePool&) = delete;
+    NodePool& operator=(const NodePool&) = delete;
     ~NodePool()
     {
-        for (Node* n : kept)
-            delete n;
-        kept.clear();
+        for (std::size_t i = 0; i < count; ++i)
+            delete kept[i];
+        count = 0;
         gone = true;
     }
     static thread_local bool gone;
@@ -49,7 +48,7 @@ template <class Node>
 thread_local bool NodePool<Node>::gone = false;
 
 template <class Node>
-NodePool<Node>& pool()
+NodePool<Node>& pool() noexcept
 {
     thread_local NodePool<Node> p;
     return p;
@@ -110,17 +109,23 @@ void ClientSeatList::resize(std::size_t count)
 
 namespace {
 
+// Out of the way of recycle's usual path, which then needs no stack frame.
+template <class Node>
+[[gnu::noinline]] void deleteNode(Node* node) noexcept
+{
+    delete node;
+}
+
 // A node the thread kept, counted once; null when it has none.
 template <class Node>
 Node* keptNode() noexcept
 {
     if (NodePool<Node>::gone)
         return nullptr;
-    auto& kept = pool<Node>().kept;
-    if (kept.empty())
+    auto& kept = pool<Node>();
+    if (kept.count == 0)
         return nullptr;
-    Node* node = kept.back();
-    kept.pop_back();
+    Node* node = kept.kept[--kept.count];
     node->refs.store(1, std::memory_order_relaxed);
     return node;
 }
@@ -150,13 +155,13 @@ ClientSeatList::Node* ClientSeatList::takeNodeForRead(std::uint32_t protocolVers
 void ClientSeatList::recycle(Node* node) noexcept
 {
     if (!NodePool<Node>::gone) {
-        auto& kept = pool<Node>().kept;
-        if (kept.size() < std::min(kept.capacity(), NodePool<Node>::kMaxKept)) {
-            kept.push_back(node); // within the reserved capacity: never throws
+        auto& kept = pool<Node>();
+        if (kept.count < NodePool<Node>::kMaxKept) {
+            kept.kept[kept.count++] = node;
             return;
         }
     }
-    delete node;
+    deleteNode(node);
 }
 
 CClientSeat& ClientSeatList::copyForWrite(Slot& slot)
@@ -173,18 +178,24 @@ void ClientSeatList::readSeat(std::size_t index, CInStream& in)
     in.readByte(&status);
     if (!slot.shared()) {
         own(slot).readAfterStatus(status, in);
-        return;
+    } else if (status == CClientSeat::kComplete) {
+        readCompleteOntoShared(slot, in);
+    } else {
+        // Onto an empty seat or one received as unchanged: only the shared instance changes.
+        static Node* const empty = emptyNode();
+        static Node* const unchanged = unchangedNode();
+        slot.adoptUncounted(status == CClientSeat::kEmpty ? empty : unchanged);
     }
-    // Onto an empty seat (or one received as unchanged: both hold a new seat's values, the
-    // unchanged one marked by a player id, which a complete seat reads anyway).
-    if (status != CClientSeat::kComplete) {
-        slot.adoptUncounted(status == CClientSeat::kEmpty ? emptyNode() : unchangedNode());
-        return;
-    }
+}
+
+void ClientSeatList::readCompleteOntoShared(Slot& slot, CInStream& in)
+{
+    // Both shared seats hold a new seat's values (the unchanged one marked by a player id,
+    // which a complete seat reads anyway): a node made ready for the read stands in.
     slot.adoptUncounted(takeNodeForRead(static_cast<std::uint32_t>(in.protocolVersion())));
     CClientSeat& seat = *slot;
     try {
-        seat.readAfterStatus(status, in);
+        seat.readAfterStatus(CClientSeat::kComplete, in);
     } catch (...) {
         // A read cut short by an error leaves a new seat, never a part of the seat the node
         // held before.

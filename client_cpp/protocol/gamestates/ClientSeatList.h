@@ -194,6 +194,8 @@ private:
     // `protocolVersion` (see CClientSeat::prepareCompleteRead): nothing of the empty seat
     // is copied first, as the read replaces nearly everything.
     static Node* takeNodeForRead(std::uint32_t protocolVersion);
+    // readSeat of a complete seat onto a slot holding a shared instance.
+    static void readCompleteOntoShared(Slot& slot, CInStream& in);
     static Node* emptyNode();
     static Node* unchangedNode();
     static void recycle(Node* node) noexcept;

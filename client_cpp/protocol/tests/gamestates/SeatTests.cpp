@@ -384,6 +384,26 @@ TEST(SeatList, GrowsPastTheInlineRoomAndBackKeepingItsSeats)
     EXPECT_TRUE(std::as_const(copy)[0].isEmpty());
 }
 
+// More seats dropped at once than a thread keeps for reuse: the rest are freed (the
+// sanitizer builds see a leak or a double free), and the kept ones come back clean.
+TEST(SeatList, DroppingMoreSeatsThanAreKeptFreesTheRest)
+{
+    for (int round = 0; round < 3; ++round) {
+        {
+            ClientSeatList many(150);
+            for (auto& seat : many)
+                seat = dirtySeat();
+        }
+        ClientSeatList again(150);
+        for (auto& seat : again)
+            seat.addCash(5);
+        for (const CClientSeat& seat : std::as_const(again)) {
+            EXPECT_EQ(seat.m_cashAmount, 5);
+            EXPECT_EQ(seat.m_playerNick, "");
+        }
+    }
+}
+
 // States sharing seats are changed and dropped on two threads at once; every seat is
 // released exactly once (the sanitizer builds see a double release or a race).
 TEST(SeatList, CopiesDroppedOnTwoThreadsReleaseEachSeatOnce)
