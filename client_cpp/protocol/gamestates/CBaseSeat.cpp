@@ -4,6 +4,7 @@
 #include "protocol/gamestates/GameStateText.h"
 #include "protocol/gamestates/GameStateWire.h"
 #include "protocol/money/MoneyFormat.h"
+#include "protocol/serialization/CInStream.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -18,7 +19,15 @@ using S = CBaseSeat;
 using F = rec::FieldsOf<S>;
 
 void writeAttributes(const S& s, COutStream& out) { s.writeAttributes(out); }
-void readAttributes(S& s, CInStream& in) { s.readAttributes(in); }
+void readAttributes(S& s, CInStream& in)
+{
+    // Nearly every seat carries none: a count byte of 0 onto an empty map changes nothing.
+    if (in.available() != 0 && *in.cursor() == 0 && s.attributesEmpty() && s.m_order.empty()) {
+        in.advance(1);
+        return;
+    }
+    s.readAttributes(in);
+}
 std::uint64_t attributesSize(const S& s, std::uint32_t pv) { return s.attributesSize(pv); }
 
 constexpr rec::Field<S> kFields[] = {

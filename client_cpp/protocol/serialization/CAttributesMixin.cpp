@@ -111,15 +111,10 @@ void CAttributesMixin::writeAttributes(COutStream& out) const
         attribute->write(out);
 }
 
-CAttributesMixin& CAttributesMixin::operator=(const CAttributesMixin& other)
+void CAttributesMixin::assignFrom(const CAttributesMixin& other)
 {
-    if (other.m_attributes.empty() && other.m_order.empty()) {
-        clearAttributes();
-    } else if (this != &other) {
-        m_attributes = other.m_attributes;
-        m_order = other.m_order;
-    }
-    return *this;
+    m_attributes = other.m_attributes;
+    m_order = other.m_order;
 }
 
 void CAttributesMixin::readAttributes(CInStream& in)

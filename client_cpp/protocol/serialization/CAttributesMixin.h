@@ -18,7 +18,14 @@ public:
     CAttributesMixin(CAttributesMixin&&) = default;
     // Copying an empty set (as most records carry) only empties this one: the hash table's
     // own assignment rebuilds its buckets even then, and seats are copied by the hundred.
-    CAttributesMixin& operator=(const CAttributesMixin& other);
+    CAttributesMixin& operator=(const CAttributesMixin& other)
+    {
+        if (other.m_attributes.empty() && other.m_order.empty())
+            clearAttributes();
+        else if (this != &other)
+            assignFrom(other);
+        return *this;
+    }
     CAttributesMixin& operator=(CAttributesMixin&&) = default;
 
     using Map = std::unordered_map<vex::base::CStringUtf8, CAttributeInfo, vex::base::CStringUtf8NoCaseHash,
@@ -58,6 +65,7 @@ public:
     std::vector<vex::base::CStringUtf8> m_order;
 
 private:
+    void assignFrom(const CAttributesMixin& other);
     std::vector<const CAttributeInfo*> orderedAttributes() const;
 };
 
