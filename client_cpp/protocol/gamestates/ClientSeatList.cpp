@@ -99,7 +99,9 @@ void ClientSeatList::Slots::resize(std::size_t count, const Slot& fill)
 
 ClientSeatList::ClientSeatList(std::size_t count)
 {
-    resize(count);
+    // A state about to be read is made with no seats, once per message.
+    if (count != 0)
+        resize(count);
 }
 
 void ClientSeatList::resize(std::size_t count)
@@ -171,9 +173,8 @@ CClientSeat& ClientSeatList::copyForWrite(Slot& slot)
     return *slot;
 }
 
-void ClientSeatList::readSeat(std::size_t index, CInStream& in)
+inline void ClientSeatList::readInto(Slot& slot, CInStream& in)
 {
-    Slot& slot = m_slots[index];
     std::uint8_t status = CClientSeat::kEmpty;
     in.readByte(&status);
     if (!slot.shared()) {
@@ -186,6 +187,19 @@ void ClientSeatList::readSeat(std::size_t index, CInStream& in)
         static Node* const unchanged = unchangedNode();
         slot.adoptUncounted(status == CClientSeat::kEmpty ? empty : unchanged);
     }
+}
+
+void ClientSeatList::readSeat(std::size_t index, CInStream& in)
+{
+    readInto(m_slots[index], in);
+}
+
+void ClientSeatList::readSeats(std::size_t count, CInStream& in)
+{
+    resize(count);
+    Slot* const slots = m_slots.begin();
+    for (std::size_t i = 0; i < count && !in.isFailed(); ++i)
+        readInto(slots[i], in);
 }
 
 void ClientSeatList::readCompleteOntoShared(Slot& slot, CInStream& in)

@@ -179,6 +179,9 @@ public:
     // Reads seat `index` from the wire in place (see CClientSeat::read); an empty or
     // unchanged seat read onto an empty one copies nothing.
     void readSeat(std::size_t index, CInStream& in);
+    // The list becomes `count` seats read one after the other as readSeat does (those it
+    // already has read in place), up to the first failure of the stream.
+    void readSeats(std::size_t count, CInStream& in);
 
     friend bool operator==(const ClientSeatList& a, const ClientSeatList& b);
 
@@ -194,6 +197,7 @@ private:
     // `protocolVersion` (see CClientSeat::prepareCompleteRead): nothing of the empty seat
     // is copied first, as the read replaces nearly everything.
     static Node* takeNodeForRead(std::uint32_t protocolVersion);
+    static void readInto(Slot& slot, CInStream& in);
     // readSeat of a complete seat onto a slot holding a shared instance.
     static void readCompleteOntoShared(Slot& slot, CInStream& in);
     static Node* emptyNode();

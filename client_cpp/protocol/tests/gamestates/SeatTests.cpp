@@ -353,6 +353,41 @@ TEST(SeatList, ASeatReadOntoAReusedNodeEqualsOneReadOntoANewSeat)
     EXPECT_GT(throwing, 0) << "a cut var-uint throws somewhere";
 }
 
+// Reading a run of seats does what resizing and reading each seat does, onto seats the list
+// owns, shares or holds empty, and stops where the stream fails.
+TEST(SeatList, ReadingARunOfSeatsMatchesReadingEachSeat)
+{
+    COutStream out(676);
+    for (const CClientSeat& seat : {fullSeat(), CClientSeat(), test::seatWithPlayer(5, "dave", 700)})
+        seat.write(out);
+    out.writeByte(CClientSeat::kUnchanged);
+    const std::string bytes(out.bytes());
+    const ClientSeatList stored = [] {
+        ClientSeatList list(5);
+        list[0] = dirtySeat();
+        list[1] = dirtySeat();
+        list[3] = dirtySeat(); // kept where the stream fails first
+        return list;
+    }();
+    for (const std::size_t length : {bytes.size(), bytes.size() - 3}) {
+        ClientSeatList each = stored;
+        each[1].addCash(1); // owned by this list alone; seat 0 stays shared
+        ClientSeatList run = each;
+        run[1].addCash(0);
+        CInStream eachIn(bytes.data(), static_cast<int>(length), 676);
+        each.resize(4);
+        for (std::size_t i = 0; i < each.size() && !eachIn.isFailed(); ++i)
+            each.readSeat(i, eachIn);
+        CInStream runIn(bytes.data(), static_cast<int>(length), 676);
+        run.readSeats(4, runIn);
+        ASSERT_EQ(run.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(everything(std::as_const(run)[i]), everything(std::as_const(each)[i])) << length << ' ' << i;
+        EXPECT_EQ(runIn.byteCount(), eachIn.byteCount());
+    }
+    EXPECT_EQ(everything(std::as_const(stored)[0]), everything(dirtySeat())) << "the stored list keeps its seats";
+}
+
 TEST(SeatList, GrowsPastTheInlineRoomAndBackKeepingItsSeats)
 {
     ClientSeatList seats(3);
