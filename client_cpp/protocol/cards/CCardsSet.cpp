@@ -35,6 +35,19 @@ void CCardsSet::appendCards(const CardList& cards)
     m_auxiliaryCards.clear();
 }
 
+void CCardsSet::appendCard(int code)
+{
+    m_cards.push_back(code);
+    m_auxiliaryCards.clear();
+}
+
+void CCardsSet::replaceCard(std::size_t position, int code)
+{
+    m_cards.at(position) = code;
+    m_groupSizes.clear();
+    m_auxiliaryCards.clear();
+}
+
 void CCardsSet::resizeCards(std::size_t count, int code)
 {
     m_cards.resize(count, code);

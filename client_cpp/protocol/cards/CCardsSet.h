@@ -63,6 +63,11 @@ public:
     // --- whole-set operations -----------------------------------------------------------
     void setCards(CardList cards);
     void appendCards(const CardList& cards);
+    // appendCards of one card, without a list to hold it.
+    void appendCard(int code);
+    // The card at `position` becomes `code`; as with setCards, the groups and auxiliary
+    // cards are dropped. std::out_of_range when there is no card there.
+    void replaceCard(std::size_t position, int code);
     void resizeCards(std::size_t count, int code);
     void insertCards(std::size_t position, std::size_t count, int code);
     std::size_t removeCardAt(std::size_t position);

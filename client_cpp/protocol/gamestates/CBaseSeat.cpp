@@ -156,7 +156,7 @@ void CBaseSeat::setFlag2(std::uint32_t mask, bool on) noexcept
 
 void CBaseSeat::addCard(int card)
 {
-    m_cards.appendCards({card});
+    m_cards.appendCard(card);
     markChanged();
 }
 
@@ -164,9 +164,7 @@ void CBaseSeat::setCard(std::size_t position, int card)
 {
     if (position >= m_cards.size())
         throw std::out_of_range("invalid vector subscript");
-    CCardsSet::CardList cards = m_cards.cards();
-    cards[position] = card;
-    m_cards.setCards(std::move(cards));
+    m_cards.replaceCard(position, card);
     markChanged();
 }
 

@@ -39,6 +39,20 @@ TEST(CardsSet, ChangingCardsEmptiesTheAuxiliaryList)
     EXPECT_TRUE(set.groupSizes().empty());
     EXPECT_EQ(set.groupingMode(), CCardsSet::kFreeGroups);
     EXPECT_TRUE(set.auxiliaryCards().empty());
+
+    // One card appended keeps the groups; one card replaced drops them, as setCards does.
+    set.appendGroup(1);
+    withAux();
+    set.appendCard(5);
+    EXPECT_EQ(set.cards(), (std::vector<int>{7, 8, 5}));
+    EXPECT_EQ(set.groupSizes(), Sizes{1});
+    EXPECT_TRUE(set.auxiliaryCards().empty());
+    withAux();
+    set.replaceCard(1, -1);
+    EXPECT_EQ(set.cards(), (std::vector<int>{7, -1, 5}));
+    EXPECT_TRUE(set.groupSizes().empty());
+    EXPECT_TRUE(set.auxiliaryCards().empty());
+    EXPECT_THROW(set.replaceCard(3, 1), std::out_of_range);
 }
 
 // Assignment takes every part of the source, empty parts included, whatever the target held.
