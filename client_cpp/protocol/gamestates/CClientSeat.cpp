@@ -274,11 +274,16 @@ void CClientSeat::prepareCompleteRead(std::uint32_t pv)
     }
     m_cards.setGroupingMode(CCardsSet::kNoGrouping);
     m_discardedCards.setGroupingMode(CCardsSet::kNoGrouping);
-    for (CStringUtf8* text :
-         {&m_highCombinationName, &m_lowCombinationName, &m_highCombinationMnemonic, &m_lowCombinationMnemonic})
-        if (!text->empty())
-            text->clear();
-    m_lowerRowTexts.reset();
+    const auto clearText = [](CStringUtf8& text) {
+        if (!text.empty())
+            text.clear();
+    };
+    clearText(m_highCombinationName);
+    clearText(m_lowCombinationName);
+    clearText(m_highCombinationMnemonic);
+    clearText(m_lowCombinationMnemonic);
+    if (m_lowerRowTexts)
+        m_lowerRowTexts.reset();
 }
 
 void CClientSeat::clearClientFields()
@@ -291,11 +296,16 @@ void CClientSeat::clearClientFields()
     m_callTime = -1;
     m_playerNick.clear();
     m_displayName.clear();
-    for (CStringUtf8* text :
-         {&m_highCombinationName, &m_lowCombinationName, &m_highCombinationMnemonic, &m_lowCombinationMnemonic})
-        if (!text->empty())
-            text->clear();
-    m_lowerRowTexts.reset();
+    const auto clearText = [](CStringUtf8& text) {
+        if (!text.empty())
+            text.clear();
+    };
+    clearText(m_highCombinationName);
+    clearText(m_lowCombinationName);
+    clearText(m_highCombinationMnemonic);
+    clearText(m_lowCombinationMnemonic);
+    if (m_lowerRowTexts)
+        m_lowerRowTexts.reset();
 }
 
 void CClientSeat::write(COutStream& out) const

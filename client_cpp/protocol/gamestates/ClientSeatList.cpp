@@ -176,16 +176,20 @@ CClientSeat& ClientSeatList::copyForWrite(Slot& slot)
 inline void ClientSeatList::readInto(Slot& slot, CInStream& in)
 {
     std::uint8_t status = CClientSeat::kEmpty;
-    in.readByte(&status);
+    if (in.available() != 0) {
+        status = *in.cursor();
+        in.advance(1);
+    } else {
+        in.readByte(&status); // fails the stream; the seat reads as empty
+    }
     if (!slot.shared()) {
         own(slot).readAfterStatus(status, in);
     } else if (status == CClientSeat::kComplete) {
         readCompleteOntoShared(slot, in);
     } else {
         // Onto an empty seat or one received as unchanged: only the shared instance changes.
-        static Node* const empty = emptyNode();
-        static Node* const unchanged = unchangedNode();
-        slot.adoptUncounted(status == CClientSeat::kEmpty ? empty : unchanged);
+        static Node* const shared[2] = {emptyNode(), unchangedNode()};
+        slot.adoptUncounted(shared[status == CClientSeat::kEmpty ? 0 : 1]);
     }
 }
 
