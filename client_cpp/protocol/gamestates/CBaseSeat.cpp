@@ -30,6 +30,23 @@ void readAttributes(S& s, CInStream& in)
 }
 std::uint64_t attributesSize(const S& s, std::uint32_t pv) { return s.attributesSize(pv); }
 
+// A card set through its own read, called directly rather than through the virtual one: a
+// seat has two and seats are read by the hundred. `Absent` empties the set where its gate
+// is closed.
+template <CCardsSet S::*Member>
+struct CardsField {
+    static void write(const S& s, COutStream& out) { (s.*Member).write(out); }
+    static void read(S& s, CInStream& in) { (s.*Member).CCardsSet::read(in); }
+    static std::uint64_t size(const S& s, std::uint32_t pv) { return (s.*Member).size(pv); }
+    static void none(S& s) { s.*Member = CCardsSet(); }
+    static constexpr rec::Field<S> field(const char* label, rec::Gate gate, void (*absent)(S&))
+    {
+        return F::custom<Member>(label, gate, &write, &read, &size, absent);
+    }
+};
+using Cards = CardsField<&S::m_cards>;
+using Discarded = CardsField<&S::m_discardedCards>;
+
 constexpr rec::Field<S> kFields[] = {
     F::field<&S::m_flags, rec::Raw>("flags"),
     F::field<&S::m_flags2, rec::Raw>("flags2"),
@@ -40,8 +57,8 @@ constexpr rec::Field<S> kFields[] = {
     F::field<&S::m_auxNumber, rec::VarU32, S::kNoAuxNumber>("auxNumber", rec::from(333)),
     F::field<&S::m_elapsedTurnSeconds, rec::As<std::uint16_t>>("elapsedTurnSeconds"),
     F::field<&S::m_lvl, rec::VarId>("lvl"),
-    F::field<&S::m_cards, rec::Nested>("cards"),
-    F::field<&S::m_discardedCards, rec::Nested, rec::zero>("discardedCards", rec::from(191)),
+    Cards::field("cards", rec::always, nullptr),
+    Discarded::field("discardedCards", rec::from(191), &Discarded::none),
     F::field<&S::m_sharedPrizeType, rec::U8, S::kNoSharedPrize>("sharedPrizeType", rec::from(225)),
     F::custom("attributes", rec::from(299), &writeAttributes, &readAttributes, &attributesSize),
     F::field<&S::m_numBanks, rec::VarU32, rec::zero>("numBanks", rec::from(364)),
