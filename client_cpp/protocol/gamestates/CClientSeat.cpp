@@ -201,6 +201,22 @@ float CClientSeat::winChanceOfLowerRow(int row) const
     return row >= 1 && row <= kLowerRows ? m_winChancesOfLowerRows[static_cast<std::size_t>(row - 1)] : -1.0f;
 }
 
+// In line: a seat about to be read clears them.
+inline void CClientSeat::clearCombinationTexts() noexcept
+{
+    // Most seats have none: an empty text or absent row texts are left alone.
+    const auto clearText = [](CStringUtf8& text) {
+        if (!text.empty())
+            text.clear();
+    };
+    clearText(m_highCombinationName);
+    clearText(m_lowCombinationName);
+    clearText(m_highCombinationMnemonic);
+    clearText(m_lowCombinationMnemonic);
+    if (m_lowerRowTexts)
+        m_lowerRowTexts.reset();
+}
+
 void CClientSeat::clearCombinations()
 {
     std::uint32_t presence = cfHighName | cfLowName | cfHighMnemonic | cfLowMnemonic;
@@ -208,11 +224,7 @@ void CClientSeat::clearCombinations()
         presence |= kHighNameOfRow[i] | kLowNameOfRow[i] | kHighMnemonicOfRow[i] | kLowMnemonicOfRow[i];
     const bool hadAny = (m_clientFlags & presence) != 0;
     m_clientFlags &= ~presence;
-    m_highCombinationName.clear();
-    m_lowCombinationName.clear();
-    m_highCombinationMnemonic.clear();
-    m_lowCombinationMnemonic.clear();
-    m_lowerRowTexts.reset();
+    clearCombinationTexts();
     if (hadAny)
         markChanged();
 }
@@ -274,16 +286,7 @@ void CClientSeat::prepareCompleteRead(std::uint32_t pv)
     }
     m_cards.setGroupingMode(CCardsSet::kNoGrouping);
     m_discardedCards.setGroupingMode(CCardsSet::kNoGrouping);
-    const auto clearText = [](CStringUtf8& text) {
-        if (!text.empty())
-            text.clear();
-    };
-    clearText(m_highCombinationName);
-    clearText(m_lowCombinationName);
-    clearText(m_highCombinationMnemonic);
-    clearText(m_lowCombinationMnemonic);
-    if (m_lowerRowTexts)
-        m_lowerRowTexts.reset();
+    clearCombinationTexts();
 }
 
 void CClientSeat::clearClientFields()
@@ -296,16 +299,7 @@ void CClientSeat::clearClientFields()
     m_callTime = -1;
     m_playerNick.clear();
     m_displayName.clear();
-    const auto clearText = [](CStringUtf8& text) {
-        if (!text.empty())
-            text.clear();
-    };
-    clearText(m_highCombinationName);
-    clearText(m_lowCombinationName);
-    clearText(m_highCombinationMnemonic);
-    clearText(m_lowCombinationMnemonic);
-    if (m_lowerRowTexts)
-        m_lowerRowTexts.reset();
+    clearCombinationTexts();
 }
 
 void CClientSeat::write(COutStream& out) const

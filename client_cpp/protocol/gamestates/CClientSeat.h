@@ -120,6 +120,8 @@ public:
 
 private:
     void clearClientFields();
+    // Every combination name and mnemonic, of the main board and the lower rows.
+    void clearCombinationTexts() noexcept;
 
     // Shared between copies of the seat until one of them changes a text.
     std::shared_ptr<LowerRowTexts> m_lowerRowTexts;
