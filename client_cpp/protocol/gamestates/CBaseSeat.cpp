@@ -31,8 +31,8 @@ void readAttributes(S& s, CInStream& in)
 std::uint64_t attributesSize(const S& s, std::uint32_t pv) { return s.attributesSize(pv); }
 
 // A card set through its own read, called directly rather than through the virtual one: a
-// seat has two and seats are read by the hundred. `Absent` empties the set where its gate
-// is closed.
+// seat has two and seats are read by the hundred. `none` empties the set where its gate is
+// closed (the discarded cards of older versions).
 template <CCardsSet S::*Member>
 struct CardsField {
     static void write(const S& s, COutStream& out) { (s.*Member).write(out); }

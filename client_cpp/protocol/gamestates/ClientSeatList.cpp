@@ -2,9 +2,7 @@
 
 #include "protocol/serialization/CInStream.h"
 
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 namespace Poker {
 
@@ -180,7 +178,7 @@ inline void ClientSeatList::readInto(Slot& slot, CInStream& in)
         status = *in.cursor();
         in.advance(1);
     } else {
-        in.readByte(&status); // fails the stream; the seat reads as empty
+        in.readByte(&status); // a wrapped or short stream
     }
     if (!slot.shared()) {
         own(slot).readAfterStatus(status, in);

@@ -197,6 +197,7 @@ private:
     // `protocolVersion` (see CClientSeat::prepareCompleteRead): nothing of the empty seat
     // is copied first, as the read replaces nearly everything.
     static Node* takeNodeForRead(std::uint32_t protocolVersion);
+    // readSeat's work on one slot.
     static void readInto(Slot& slot, CInStream& in);
     // readSeat of a complete seat onto a slot holding a shared instance.
     static void readCompleteOntoShared(Slot& slot, CInStream& in);
