@@ -25,10 +25,9 @@ struct CardList : rec::List<rec::I8, rec::CountU8> {
             return;
         }
         const std::size_t n = at[0];
-        cards.resize(n);
-        int* codes = cards.data();
-        for (std::size_t i = 0; i < n; ++i)
-            codes[i] = static_cast<std::int8_t>(at[1 + i]);
+        cards.clear();
+        for (std::size_t i = 1; i <= n; ++i)
+            cards.push_back(static_cast<std::int8_t>(at[i]));
         in.advance(1 + n);
     }
 };
