@@ -103,13 +103,32 @@ TEST(BlockRead, TextCutShortAtTheEnd)
     EXPECT_EQ(one.value.toStdString(), "");
 }
 
+// A value on the wire and what it reads as (expected values worked out by hand).
+template <class V>
+struct Golden {
+    std::string wire;
+    V value;
+};
+
+// Every case gives its value and takes exactly its bytes, alone and before every filler.
+template <class V, class Read>
+void expectSameInBlockAndAtEnd(const std::vector<Golden<V>>& cases, Read read)
+{
+    for (const auto& c : cases) {
+        for (const std::string& filler : kFillers) {
+            SCOPED_TRACE(test::hex(c.wire) + ", filler " + std::to_string(filler.size()));
+            const auto d = decodeWith<V>(c.wire, filler, read);
+            EXPECT_EQ(d.value, c.value);
+            EXPECT_EQ(d.consumed, c.wire.size());
+            EXPECT_FALSE(d.failed);
+        }
+    }
+}
+
 TEST(BlockRead, VarIntsOfEveryLengthInTheBlockAndAtItsEnd)
 {
-    // Expected values by hand: 7-bit groups, least significant first.
-    const struct {
-        std::string wire;
-        std::uint64_t value;
-    } cases[] = {
+    // 7-bit groups, least significant first.
+    const std::vector<Golden<std::uint64_t>> cases = {
         {bytes("00"), 0},
         {bytes("7F"), 127},
         {bytes("80 01"), 128},
@@ -117,65 +136,38 @@ TEST(BlockRead, VarIntsOfEveryLengthInTheBlockAndAtItsEnd)
         {bytes("FF 7F"), 16383},
         {bytes("80 80 01"), 16384},
         {bytes("FF FF FF FF 0F"), 4294967295u},
+        {bytes("FF FF FF FF FF FF FF 7F"), (1ull << 56) - 1},
+        {bytes("80 80 80 80 80 80 80 80 01"), 1ull << 56},
         {bytes("80 80 80 80 80 80 80 80 80 01"), 1ull << 63},
     };
-    for (const auto& c : cases) {
-        for (const std::string& filler : kFillers) {
-            SCOPED_TRACE(std::to_string(c.value) + ", filler " + std::to_string(filler.size()));
-            const auto d64 = decodeWith<std::uint64_t>(c.wire, filler, [](CInStream& in, std::uint64_t& v) {
-                codec::VarUInt<std::uint64_t>::read(in, v);
-            });
-            EXPECT_EQ(d64.value, c.value);
-            EXPECT_EQ(d64.consumed, c.wire.size());
-            EXPECT_FALSE(d64.failed);
-            if (c.value > 0xFFFFFFFFu)
-                continue;
-            const auto d32 = decodeWith<std::uint32_t>(c.wire, filler, [](CInStream& in, std::uint32_t& v) {
-                codec::VarUInt<std::uint32_t>::read(in, v);
-            });
-            EXPECT_EQ(d32.value, c.value);
-            EXPECT_EQ(d32.consumed, c.wire.size());
-        }
-    }
+    expectSameInBlockAndAtEnd(cases, [](CInStream& in, std::uint64_t& v) { codec::VarUInt<std::uint64_t>::read(in, v); });
+    std::vector<Golden<std::uint32_t>> narrow;
+    for (const auto& c : cases)
+        if (c.value <= 0xFFFFFFFFu)
+            narrow.push_back({c.wire, static_cast<std::uint32_t>(c.value)});
+    // The fifth byte of a 32-bit number brings bits above 32, which are dropped: 0x7F << 28.
+    narrow.push_back({bytes("80 80 80 80 7F"), 0xF0000000u});
+    const auto read32 = [](CInStream& in, std::uint32_t& v) { codec::VarUInt<std::uint32_t>::read(in, v); };
+    expectSameInBlockAndAtEnd(narrow, read32);
     // Too long in the block as at the end: the length error.
     for (const std::string& filler : kFillers)
-        EXPECT_THROW((decodeWith<std::uint32_t>(bytes("80 80 80 80 80 01"), filler,
-                                                [](CInStream& in, std::uint32_t& v) {
-                                                    codec::VarUInt<std::uint32_t>::read(in, v);
-                                                })),
-                     vex::base::ELogicError);
+        EXPECT_THROW((decodeWith<std::uint32_t>(bytes("80 80 80 80 80 01"), filler, read32)), vex::base::ELogicError);
 }
 
 TEST(BlockRead, AmountsInTheBlockAndAtItsEnd)
 {
     // Head byte: length class in bits 7-6, sign in bit 5, low five bits of the magnitude;
     // then 0, 2, 4 or 8 bytes of the magnitude shifted right by five.
-    const struct {
-        std::string wire;
-        std::int64_t value;
-    } cases[] = {
-        {bytes("00"), 0},
-        {bytes("3F"), -31},
-        {bytes("48 1F 00"), 1000},
-        {bytes("7F FF FF"), -2097151},
-        {bytes("80 00 00 01 00"), 2097152},
-        {bytes("C0 00 00 00 00 01 00 00 00"), 137438953472},
-    };
-    for (const auto& c : cases) {
-        for (const std::string& filler : kFillers) {
-            SCOPED_TRACE(std::to_string(c.value) + ", filler " + std::to_string(filler.size()));
-            const auto d = decodeWith<std::int64_t>(c.wire, filler, [](CInStream& in, std::int64_t& v) {
-                codec::Packed64::read(in, v);
-            });
-            EXPECT_EQ(d.value, c.value);
-            EXPECT_EQ(d.consumed, c.wire.size());
-            EXPECT_FALSE(d.failed);
-        }
-    }
+    const auto read = [](CInStream& in, std::int64_t& v) { codec::Packed64::read(in, v); };
+    expectSameInBlockAndAtEnd<std::int64_t>({{bytes("00"), 0},
+                                             {bytes("3F"), -31},
+                                             {bytes("48 1F 00"), 1000},
+                                             {bytes("7F FF FF"), -2097151},
+                                             {bytes("80 00 00 01 00"), 2097152},
+                                             {bytes("C0 00 00 00 00 01 00 00 00"), 137438953472}},
+                                            read);
     // Cut short: the bytes that arrived (0x0201 << 5 = 16416), and a failed stream.
-    const auto cut = decodeWith<std::int64_t>(bytes("80 01 02"), "", [](CInStream& in, std::int64_t& v) {
-        codec::Packed64::read(in, v);
-    });
+    const auto cut = decodeWith<std::int64_t>(bytes("80 01 02"), "", read);
     EXPECT_EQ(cut.value, 16416);
     EXPECT_TRUE(cut.failed);
 }
