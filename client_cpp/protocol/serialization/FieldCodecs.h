@@ -77,7 +77,7 @@ struct As {
     // One-byte list elements (card codes) appended to `list` straight from the block, as
     // many of `count` as it holds, with the extension `read` gives; returns how many.
     template <class Vec>
-        requires(sizeof(W) == 1 && std::is_integral_v<typename Vec::value_type> &&
+        requires(sizeof(W) == 1 && !std::is_same_v<W, bool> && std::is_integral_v<typename Vec::value_type> &&
                  !std::is_same_v<typename Vec::value_type, bool>)
     static std::uint32_t readRun(CInStream& in, Vec& list, std::uint32_t count)
     {
