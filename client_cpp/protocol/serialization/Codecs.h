@@ -183,26 +183,6 @@ struct VarUInt : Plain<VarUInt<T>, T> {
 private:
     [[gnu::noinline]] static void readLong(CInStream& in, T& value)
     {
-        if (in.available() >= 8) [[likely]] {
-            // Up to eight bytes at once: the first byte without the continuation bit ends the
-            // number, and its 7-bit groups are packed together in three halving steps.
-            std::uint64_t x;
-            std::memcpy(&x, in.cursor(), 8);
-            const std::uint64_t ends = ~x & 0x8080808080808080ull;
-            const unsigned length = ends == 0 ? 9 : static_cast<unsigned>(std::countr_zero(ends)) / 8 + 1;
-            if (length <= kMaxBytes && length <= 8) {
-                if (length < 8)
-                    x &= (1ull << (8 * length)) - 1;
-                x &= 0x7F7F7F7F7F7F7F7Full;
-                x = (x & 0x007F007F007F007Full) | ((x & 0x7F007F007F007F00ull) >> 1);
-                x = (x & 0x00003FFF00003FFFull) | ((x & 0x3FFF00003FFF0000ull) >> 2);
-                x = (x & 0x000000000FFFFFFFull) | ((x & 0x0FFFFFFF00000000ull) >> 4);
-                in.advance(length);
-                value = static_cast<T>(x); // a 32-bit number keeps the low bits of its fifth byte's group
-                return;
-            }
-        }
-        // Nine or ten bytes, a number too long for T, or near the end of the data.
         if (in.available() >= kMaxBytes) [[likely]] {
             const std::uint8_t* p = in.cursor();
             T v = 0;
