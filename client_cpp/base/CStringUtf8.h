@@ -63,6 +63,16 @@ public:
 
     // Replaces the content with the validated bytes of [first, last), stopping at a NUL.
     void initFromUTF8Range(const char* first, const char* last);
+    // Decoders' fast path: the content becomes the first `length` (at most 16) bytes of
+    // `bytes`, which the caller has found to be ASCII without a NUL, so valid as they are.
+    // No call and no allocation: every buffer holds at least kInlineSize bytes.
+    void assignShortAscii(const std::uint64_t (&bytes)[2], std::size_t length) noexcept
+    {
+        static_assert(sizeof bytes < kInlineSize);
+        std::memcpy(m_begin, bytes, sizeof bytes);
+        m_end = m_begin + length;
+        *m_end = 0;
+    }
     void clear() noexcept;
     void reserve(std::size_t capacity);
 
@@ -171,11 +181,16 @@ private:
         m_capEnd = m_inline + kInlineSize;
         m_inline[0] = 0;
     }
-    // The bytes with their NUL in one copy when they fit the buffer already held.
+    // The bytes with their NUL in one copy when they fit the buffer already held. A text in
+    // the inline buffer goes as the whole buffer, a copy of fixed size that needs no call
+    // (every buffer holds at least kInlineSize bytes).
     void copyFrom(const CStringUtf8& other)
     {
         const std::size_t length = other.size();
-        if (length < capacity()) {
+        if (other.usesInline()) {
+            std::memcpy(m_begin, other.m_inline, kInlineSize);
+            m_end = m_begin + length;
+        } else if (length < capacity()) {
             std::memcpy(m_begin, other.m_begin, length + 1);
             m_end = m_begin + length;
         } else {

@@ -36,9 +36,6 @@ constinit const CharTables kCharTables = makeTables();
 
 namespace {
 
-constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-constexpr std::uint64_t kLowBits = 0x0101010101010101ull;
-
 std::uint64_t loadBlock(const char* p) noexcept
 {
     std::uint64_t block;
@@ -53,13 +50,6 @@ unsigned firstMarkedByte(std::uint64_t marks) noexcept
         return static_cast<unsigned>(std::countr_zero(marks)) / 8;
     else
         return static_cast<unsigned>(std::countl_zero(marks)) / 8;
-}
-
-// The top bit of every zero byte (the lowest marked byte is exact; bytes above a zero may
-// be marked falsely, which the callers never look at).
-std::uint64_t zeroBytes(std::uint64_t block) noexcept
-{
-    return (block - kLowBits) & ~block & kHighBits;
 }
 
 // A byte that is a whole character and needs no look (a NUL does when `stopAtNul`).

@@ -25,6 +25,28 @@ inline bool isContinuation(char c) noexcept
     return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u;
 }
 
+// Word-at-a-time looks at text bytes: kHighBits marks the top bit of every byte.
+inline constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+inline constexpr std::uint64_t kLowBits = 0x0101010101010101ull;
+
+// The top bit of every zero byte (the lowest marked byte is exact; bytes above a zero may
+// be marked falsely, which the callers never look at).
+inline std::uint64_t zeroBytes(std::uint64_t block) noexcept
+{
+    return (block - kLowBits) & ~block & kHighBits;
+}
+
+// Whether the first `length` (at most 16) bytes of a 16-byte block, loaded as two
+// little-endian words, are ASCII characters other than NUL: text that is valid as it is.
+// A zero byte past `length` can only mark bytes above it, which the mask drops.
+inline bool isPlainAsciiPrefix(const std::uint64_t (&words)[2], std::size_t length) noexcept
+{
+    const auto lowBytes = [](std::size_t n) { return n >= 8 ? ~0ull : (1ull << (8 * n)) - 1; };
+    const std::uint64_t marks0 = (words[0] | zeroBytes(words[0])) & kHighBits & lowBytes(length);
+    const std::uint64_t marks1 = (words[1] | zeroBytes(words[1])) & kHighBits & lowBytes(length > 8 ? length - 8 : 0);
+    return (marks0 | marks1) == 0;
+}
+
 // Blank as used by trimming and the unsigned-number sign check: HT, LF, VT, CR, space.
 inline bool isBlankCodePoint(std::uint32_t cp) noexcept
 {

@@ -78,7 +78,7 @@ void CHandLog::add(const Poker::CClientGameState& state, const std::vector<CAnim
             m_toldOwnCards = true;
         }
     }
-    const std::vector<int>& board = state.m_desk.m_boardCards;
+    const std::vector<int> board = state.m_desk.m_boardCards.toVector();
     if (board.size() > m_boardShown && allKnown(board)) {
         m_write("  board: " + cardsText(board));
         m_boardShown = board.size();

@@ -214,8 +214,8 @@ void CGamesStore::takeBoards(CGameInfo& record, const CClientGameStateBase& stat
     const std::size_t rows = std::min<std::size_t>(m_links.lowerRowsNumber(state.m_tableId), 3);
     std::array<CCardsSet, 3> stateRows;
     for (std::size_t r = 0; r < rows; ++r)
-        stateRows[r] = CCardsSet(state.m_desk.m_rows[r]);
-    const CCardsSet board(state.m_desk.m_boardCards);
+        stateRows[r] = CCardsSet(state.m_desk.m_rows[r].toVector());
+    const CCardsSet board(state.m_desk.m_boardCards.toVector());
     if (boardCardCount(record.m_tableCards, record.m_extraBoardRows, rows) >= boardCardCount(board, stateRows, rows))
         return;
     record.m_tableCards = board;

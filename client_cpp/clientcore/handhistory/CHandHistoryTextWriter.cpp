@@ -73,9 +73,9 @@ std::size_t leastHandCards(const CClientGameStateBase& state)
     return least;
 }
 
-const std::vector<int>& boardRow(const CClientGameStateBase& state, std::size_t row)
+std::vector<int> boardRow(const CClientGameStateBase& state, std::size_t row)
 {
-    return row == 0 ? state.m_desk.m_boardCards : state.m_desk.m_rows[row - 1];
+    return (row == 0 ? state.m_desk.m_boardCards : state.m_desk.m_rows[row - 1]).toVector();
 }
 
 } // namespace hh
@@ -196,7 +196,7 @@ void CHandHistoryTextWriter::findExtraBoards(Walk& walk)
         if (cards.empty())
             continue;
         if (walk.divergingCards == 0) {
-            const std::vector<int>& main = state->m_desk.m_boardCards;
+            const std::vector<int> main = state->m_desk.m_boardCards.toVector();
             const bool diverges =
                 cards.size() > main.size() || !std::equal(cards.begin(), cards.end(), main.begin());
             if (!diverges)

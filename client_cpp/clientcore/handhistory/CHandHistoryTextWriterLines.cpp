@@ -263,7 +263,7 @@ bool CHandHistoryTextWriter::writeAction(Walk& walk, const CClientGameState& sta
 
 std::string CHandHistoryTextWriter::handDescription(const std::vector<int>& hand, const CClientGameState& state) const
 {
-    const std::vector<int>& board = state.m_desk.m_boardCards;
+    const std::vector<int> board = state.m_desk.m_boardCards.toVector();
     const auto hidden = [](int card) { return card < 0; };
     if (hand.empty() || std::any_of(hand.begin(), hand.end(), hidden) || std::any_of(board.begin(), board.end(), hidden))
         return {};

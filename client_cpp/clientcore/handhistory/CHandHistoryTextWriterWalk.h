@@ -50,7 +50,7 @@ namespace hh {
 // The smallest number of cards held by a seat that is in deal and not frozen; 0 without one.
 std::size_t leastHandCards(const CClientGameStateBase& state);
 // The main board (row 0) or a lower row (1..3) of a state's desk.
-const std::vector<int>& boardRow(const CClientGameStateBase& state, std::size_t row);
+std::vector<int> boardRow(const CClientGameStateBase& state, std::size_t row);
 
 } // namespace hh
 

@@ -2,9 +2,9 @@
 
 #include "base/CStringUtf8.h"
 #include "protocol/gamestates/ClientSeatList.h"
-#include "protocol/gamestates/SmallList.h"
 #include "protocol/money/Funds.h"
 #include "protocol/records/CDesk.h"
+#include "protocol/records/SmallList.h"
 #include "protocol/serialization/ISerializable.h"
 
 #include <cstdint>

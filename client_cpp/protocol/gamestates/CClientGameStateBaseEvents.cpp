@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace Poker {
 
@@ -205,11 +206,13 @@ void CClientGameStateBase::turnHiddenCard(const CClientGameStateBase& t, std::ui
 {
     if (seat >= m_seats.size() || seat >= t.m_seats.size())
         return;
-    CClientSeat& mine = m_seats[static_cast<std::size_t>(seat)];
-    const CClientSeat& theirs = t.m_seats[static_cast<std::size_t>(seat)];
-    if (position >= mine.m_cards.size() || position >= theirs.m_cards.size())
+    const auto i = static_cast<std::size_t>(seat);
+    const CClientSeat& theirs = t.m_seats[i];
+    // Looked at through const access: a seat shared with other states is copied only when
+    // a card really turns.
+    if (position >= std::as_const(m_seats)[i].m_cards.size() || position >= theirs.m_cards.size())
         return;
-    mine.setCard(static_cast<std::size_t>(position), theirs.m_cards.cards()[static_cast<std::size_t>(position)]);
+    m_seats[i].setCard(static_cast<std::size_t>(position), theirs.m_cards.cards()[static_cast<std::size_t>(position)]);
 }
 
 void CClientGameStateBase::dealCardToSeat(const Events& events, std::size_t index, std::uint64_t seat,

@@ -47,11 +47,14 @@ const CClientGameState& pokerTarget(const CClientGameStateBase& target)
 
 void CClientGameState::regroupFromTarget(std::uint64_t seat, const CClientGameState& t)
 {
-    CClientSeat& mine = seatAt(seat);
+    // Looked at through const access first: most deals regroup nothing, and a seat shared
+    // with other states is copied only when its hand is regrouped.
+    const CCardsSet& current = gs::at(std::as_const(m_seats), seat).m_cards;
     const CCardsSet& theirs = gs::at(t.m_seats, seat).m_cards;
     const std::uint64_t total = theirs.chineseHandCardsTotalCnt();
-    if (mine.m_cards.chineseHandCardsTotalCnt() >= total || mine.m_cards.size() < total)
+    if (current.chineseHandCardsTotalCnt() >= total || current.size() < total)
         return;
+    CClientSeat& mine = seatAt(seat);
     CCardsSet regrouped;
     for (std::size_t g = 0; g < 3; ++g)
         regrouped.appendCards(theirs.groupCards(g));

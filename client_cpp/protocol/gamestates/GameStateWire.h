@@ -18,8 +18,22 @@ namespace Poker::gs {
 // A count in one byte; a longer list is refused before anything of the record is written.
 using ByteCount = rec::CountU8;
 
+// Most lists of a state arrive empty (Chinese results, seat rakes of most games): an empty
+// list lying in memory costs its count byte and nothing more. Any other list, a wrapped
+// stream or a failed one takes the element-wise read.
 template <class Elem>
-using ByteList = rec::List<Elem, ByteCount>;
+struct ByteList : rec::List<Elem, ByteCount> {
+    template <class V>
+    static void read(CInStream& in, V& v)
+    {
+        if (in.available() != 0 && *in.cursor() == 0 && !in.isFailed()) {
+            v.clear();
+            in.advance(1);
+            return;
+        }
+        rec::List<Elem, ByteCount>::read(in, v);
+    }
+};
 template <class Elem>
 using VarList = rec::List<Elem, rec::CountVarU32>;
 

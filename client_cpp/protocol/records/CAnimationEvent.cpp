@@ -11,7 +11,7 @@ using vex::base::CStringUtf8;
 using E = CAnimationEvent;
 using F = rec::FieldsOf<E>;
 using T = rec::TextOf<E>;
-using Rows = std::array<CStringUtf8, E::kRowCount>;
+using Rows = CAnimationEventRowTexts;
 
 namespace {
 
@@ -56,10 +56,26 @@ void appendMnemonics(const E& e, CStringUtf8& out, std::uint32_t)
     appendRowMnemonics(out, "lowCMnemoL", e.m_lowCMnemoL);
 }
 
+// One row's text of a set of lower-row texts. An empty text read onto an event without
+// texts leaves it without (nothing is made for it).
+template <std::size_t Row>
+struct RowText {
+    static void write(COutStream& out, const Rows& texts) { rec::Text::write(out, texts[Row]); }
+    static void read(CInStream& in, Rows& texts)
+    {
+        CStringUtf8 text;
+        rec::Text::read(in, text);
+        if (!text.empty() || texts.hasTexts())
+            texts[Row] = std::move(text);
+    }
+    static std::uint64_t size(const Rows& texts, std::uint32_t pv) { return rec::Text::size(texts[Row], pv); }
+    static void text(CStringUtf8& out, const Rows& texts) { rec::Text::text(out, texts[Row]); }
+};
+
 template <auto Texts, std::size_t Row>
 constexpr rec::Field<E> rowText(rec::Gate gate)
 {
-    return F::field<rec::Element<Texts, Row>{}, rec::Text>("rowMnemonic", gate).onlyIf(&carriesMnemonics);
+    return F::field<Texts, RowText<Row>>("rowMnemonic", gate).onlyIf(&carriesMnemonics);
 }
 
 } // namespace
@@ -107,6 +123,50 @@ struct RecordSchema<E> {
 };
 template struct RecordCodec<E>;
 template struct ListHolderMaker<E>;
+
+CAnimationEventRowTexts::CAnimationEventRowTexts(const CAnimationEventRowTexts& other)
+    : m_texts(other.m_texts ? std::make_unique<Texts>(*other.m_texts) : nullptr)
+{
+}
+
+CAnimationEventRowTexts& CAnimationEventRowTexts::operator=(const CAnimationEventRowTexts& other)
+{
+    if (this != &other)
+        m_texts = other.m_texts ? std::make_unique<Texts>(*other.m_texts) : nullptr;
+    return *this;
+}
+
+CAnimationEventRowTexts& CAnimationEventRowTexts::operator=(std::initializer_list<CStringUtf8> texts)
+{
+    m_texts.reset();
+    std::size_t row = 0;
+    for (const CStringUtf8& text : texts)
+        if (row < kRows)
+            (*this)[row++] = text;
+    return *this;
+}
+
+const CStringUtf8& CAnimationEventRowTexts::operator[](std::size_t index) const noexcept
+{
+    static const CStringUtf8 none;
+    return m_texts ? (*m_texts)[index] : none;
+}
+
+CStringUtf8& CAnimationEventRowTexts::operator[](std::size_t index)
+{
+    if (!m_texts)
+        m_texts = std::make_unique<Texts>();
+    return (*m_texts)[index];
+}
+
+bool CAnimationEventRowTexts::operator==(const CAnimationEventRowTexts& other) const
+{
+    const CAnimationEventRowTexts& self = *this;
+    for (std::size_t row = 0; row < kRows; ++row)
+        if (self[row] != other[row])
+            return false;
+    return true;
+}
 
 namespace {
 

@@ -5,10 +5,44 @@
 #include "protocol/serialization/Record.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace Poker {
+
+// The lower-row mnemonics of one kind (rows 1..3) of a hand event. Only pots of a hand run
+// on several boards carry them, and an event list is made for every game-state message: the
+// texts live in a block made on the first write, so an event without them makes and drops
+// no texts. Reads as an array of three texts; `= {}` empties them.
+class CAnimationEventRowTexts {
+public:
+    static constexpr std::size_t kRows = 3;
+    using Texts = std::array<vex::base::CStringUtf8, kRows>;
+
+    CAnimationEventRowTexts() noexcept = default;
+    CAnimationEventRowTexts(const CAnimationEventRowTexts& other);
+    CAnimationEventRowTexts(CAnimationEventRowTexts&&) noexcept = default;
+    CAnimationEventRowTexts& operator=(const CAnimationEventRowTexts& other);
+    CAnimationEventRowTexts& operator=(CAnimationEventRowTexts&&) noexcept = default;
+    // The texts of rows 1, 2, 3 in order; rows not given are empty, texts past the third
+    // are ignored.
+    CAnimationEventRowTexts& operator=(std::initializer_list<vex::base::CStringUtf8> texts);
+
+    static constexpr std::size_t size() noexcept { return kRows; }
+    const vex::base::CStringUtf8& operator[](std::size_t index) const noexcept;
+    // Makes the block when the event has none.
+    vex::base::CStringUtf8& operator[](std::size_t index);
+    bool hasTexts() const noexcept { return m_texts != nullptr; }
+
+    // Equal when every row's text is equal (no block equals three empty texts).
+    bool operator==(const CAnimationEventRowTexts& other) const;
+
+private:
+    std::unique_ptr<Texts> m_texts;
+};
 
 // One event of a hand's event list: a card dealt, bets moved, a pot paid, an action ...
 class CAnimationEvent : public Record<CAnimationEvent> {
@@ -40,7 +74,8 @@ public:
     static constexpr std::uint32_t kNoSeat = 255;
     static constexpr int kRowCount = 3;
 
-    CAnimationEvent() = default;
+    // Provided (not defaulted), so that a list of new events is not zero-filled first.
+    CAnimationEvent() noexcept {}
     explicit CAnimationEvent(std::int32_t type) : m_type(type) {}
 
     std::int32_t m_type = atNone;
@@ -52,8 +87,8 @@ public:
     vex::base::CStringUtf8 m_textParam;
     vex::base::CStringUtf8 m_highCMnemoU; // also the markers "UB" (uncalled bet) and "TO" (time-out)
     vex::base::CStringUtf8 m_lowCMnemoU;
-    std::array<vex::base::CStringUtf8, kRowCount> m_highCMnemoL;
-    std::array<vex::base::CStringUtf8, kRowCount> m_lowCMnemoL;
+    CAnimationEventRowTexts m_highCMnemoL;
+    CAnimationEventRowTexts m_lowCMnemoL;
     std::vector<std::uint64_t> m_extraData; // attached by the game state; not on the wire
     vex::base::CStringUtf8 m_tableMessage;
 

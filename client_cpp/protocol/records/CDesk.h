@@ -2,6 +2,7 @@
 
 #include "base/CStringUtf8.h"
 #include "protocol/money/Funds.h"
+#include "protocol/records/SmallList.h"
 #include "protocol/serialization/Record.h"
 
 #include <array>
@@ -14,11 +15,11 @@ namespace Poker {
 // once), the pot and the rake.
 class CDesk : public Record<CDesk> {
 public:
-    using Cards = std::vector<int>;
+    // A board or a row holds five cards at most in the common games: kept inline, so that
+    // reading and copying a state's board allocates nothing.
+    using Cards = SmallList<int, 6>;
     static constexpr int kRowCount = 3;
 
-    // Nothing reserved: a state (and its board) is built for every message of a hand, and
-    // most rows stay empty.
     CDesk() = default;
 
     Cards m_boardCards;

@@ -13,12 +13,14 @@
 // (and a failed stream), never an undefined number.
 
 #include "base/CStringUtf8.h"
+#include "base/Utf8Tables.h"
 #include "protocol/serialization/CInStream.h"
 #include "protocol/serialization/COutStream.h"
 #include "protocol/serialization/SerializationTypes.h"
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -156,7 +158,30 @@ struct VarUInt : Plain<VarUInt<T>, T> {
         out.write(buffer, static_cast<std::size_t>(p - buffer));
     }
 
+    // Numbers of one or two bytes (counts, flags, small ids) in place; longer ones, and the
+    // last bytes of the data, out of line.
+    static constexpr bool kReadsInPlace = true;
+
     static void read(CInStream& in, T& value)
+    {
+        if (in.available() >= 2) [[likely]] {
+            const std::uint8_t* const p = in.cursor();
+            if (p[0] < 0x80) {
+                value = p[0];
+                in.advance(1);
+                return;
+            }
+            if (p[1] < 0x80) {
+                value = static_cast<T>((p[0] & 0x7Fu) | (unsigned{p[1]} << 7));
+                in.advance(2);
+                return;
+            }
+        }
+        readLong(in, value);
+    }
+
+private:
+    [[gnu::noinline]] static void readLong(CInStream& in, T& value)
     {
         if (in.available() >= kMaxBytes) [[likely]] {
             const std::uint8_t* p = in.cursor();
@@ -178,7 +203,6 @@ struct VarUInt : Plain<VarUInt<T>, T> {
         readSlow(in, value);
     }
 
-private:
     // Near the end of the data: byte by byte. A byte that does not arrive repeats the one
     // before it (0 when none came), so a number cut short ends in the length error.
     [[gnu::noinline]] static void readSlow(CInStream& in, T& value)
@@ -209,6 +233,7 @@ struct VarSInt : Plain<VarSInt<T, U>, T> {
     }
     static constexpr T unzigzag(U z) noexcept { return static_cast<T>((z >> 1) ^ (~(z & 1) + 1)); }
 
+    static constexpr bool kReadsInPlace = true;
     static void write(COutStream& out, T value) { VarUInt<U>::write(out, zigzag(value)); }
     static void read(CInStream& in, T& value)
     {
@@ -223,6 +248,7 @@ struct VarSInt : Plain<VarSInt<T, U>, T> {
 // bits of the magnitude) and 0, 2, 4 or 8 bytes of the rest of the magnitude.
 struct Packed64 : Plain<Packed64, std::int64_t> {
     using Plain<Packed64, std::int64_t>::size;
+    static constexpr bool kReadsInPlace = true;
     static constexpr unsigned kTailBytes[4] = {0, 2, 4, 8};
 
     static constexpr unsigned lengthClass(std::uint64_t rest) noexcept
@@ -269,27 +295,76 @@ struct Packed64 : Plain<Packed64, std::int64_t> {
     // A run of values (list elements), decoded straight from the block while it lasts.
     static void readMany(CInStream& in, std::int64_t* values, std::size_t count) noexcept
     {
+        std::size_t i = decodeRun(in, count, [values](std::size_t at, std::int64_t v) { values[at] = v; });
+        for (; i < count; ++i)
+            read(in, values[i]);
+    }
+    // List elements appended to `list`, as many of `count` as are surely whole in the
+    // block; returns how many. The list reader takes the rest one by one.
+    template <class Vec>
+        requires std::is_same_v<typename Vec::value_type, std::int64_t>
+    static std::uint32_t readRun(CInStream& in, Vec& list, std::uint32_t count)
+    {
+        return static_cast<std::uint32_t>(decodeRun(in, count, [&list](std::size_t, std::int64_t v) { list.push_back(v); }));
+    }
+
+private:
+    // Decodes in place while 9 bytes are left (a whole value whatever its length), at most
+    // `count` values, each handed to put(index, value); returns how many.
+    template <class Put>
+    static std::size_t decodeRun(CInStream& in, std::size_t count, Put put)
+    {
         const std::uint8_t* const start = in.cursor();
         const std::uint8_t* p = start;
         const std::uint8_t* const end = start + in.available();
         std::size_t i = 0;
-        for (; i < count && end - p >= 9; ++i)
-            p += decodeAt(p, values[i]);
+        for (; i < count && end - p >= 9; ++i) {
+            std::int64_t value;
+            p += decodeAt(p, value);
+            put(i, value);
+        }
         in.advance(static_cast<std::size_t>(p - start));
-        for (; i < count; ++i)
-            read(in, values[i]);
+        return i;
     }
-
-private:
     // The last bytes of the data (or a wrapped stream): field by field. Kept out of line so
     // that the path every other amount takes stays small enough to inline everywhere.
     [[gnu::noinline]] static void readSlow(CInStream& in, std::int64_t& value) noexcept
     {
+        // A value that is whole in the last bytes: read in place, its tail by its width.
+        if (const std::size_t left = in.available(); left != 0) {
+            const std::uint8_t* const p = in.cursor();
+            const unsigned lengthClass = p[0] >> 6;
+            if (left >= 1 + kTailBytes[lengthClass]) {
+                value = combine(p[0], tailAt(p + 1, lengthClass));
+                in.advance(1 + kTailBytes[lengthClass]);
+                return;
+            }
+        }
         std::uint8_t head = 0;
         std::uint64_t rest = 0;
         in.readByte(&head);
         in.read(&rest, kTailBytes[head >> 6]);
         value = combine(head, rest);
+    }
+    // The rest of the magnitude: exactly its 0, 2, 4 or 8 bytes at p.
+    static std::uint64_t tailAt(const std::uint8_t* p, unsigned lengthClass) noexcept
+    {
+        std::uint16_t r16;
+        std::uint32_t r32;
+        std::uint64_t r64;
+        switch (lengthClass) {
+        case 1:
+            std::memcpy(&r16, p, 2);
+            return r16;
+        case 2:
+            std::memcpy(&r32, p, 4);
+            return r32;
+        case 3:
+            std::memcpy(&r64, p, 8);
+            return r64;
+        default:
+            return 0;
+        }
     }
     static std::int64_t combine(std::uint8_t head, std::uint64_t rest) noexcept
     {
@@ -302,6 +377,11 @@ private:
     {
         static constexpr std::uint64_t kTailMask[4] = {0, 0xFFFF, 0xFFFFFFFFull, ~0ull};
         const std::uint8_t head = p[0];
+        // No tail (magnitudes below 32, above all the zeros that fill most amount fields).
+        if (head < 0x40) {
+            value = combine(head, 0);
+            return 1;
+        }
         std::uint64_t rest;
         std::memcpy(&rest, p + 1, 8);
         value = combine(head, rest & kTailMask[head >> 6]);
@@ -335,7 +415,36 @@ struct String {
         out.write(value.data(), n);
     }
 
+    // Texts that are short and plain ASCII (names, labels, the empty text) take a path with
+    // no call: the length and the next 16 bytes are looked at in place, a word at a time.
+    // Reads into a decoded record's members inline (see kReadsInPlace), so it stays small.
+    static constexpr bool kReadsInPlace = true;
+    static constexpr std::size_t kShortText = 16;
+
     static void read(CInStream& in, vex::base::CStringUtf8& value)
+    {
+        const std::size_t available = in.available();
+        if (available >= 2) [[likely]] {
+            const std::uint8_t* const p = in.cursor();
+            std::uint16_t n;
+            std::memcpy(&n, p, 2);
+            std::uint64_t block[2] = {};
+            if (n != 0 && available >= 2 + kShortText)
+                std::memcpy(block, p + 2, sizeof block);
+            else if (n != 0)
+                n = kShortText + 1; // near the end of the data: the general path
+            if (n <= kShortText && vex::base::detail::isPlainAsciiPrefix(block, n)) {
+                value.assignShortAscii(block, n);
+                in.advance(2 + std::size_t{n});
+                return;
+            }
+        }
+        readGeneral(in, value);
+    }
+
+private:
+    // Long texts, texts that need the full UTF-8 check, and the last bytes of the data.
+    [[gnu::noinline]] static void readGeneral(CInStream& in, vex::base::CStringUtf8& value)
     {
         std::uint16_t w1 = 0;
         in.read(&w1, 2);
@@ -373,6 +482,7 @@ struct Record {
 
 // Object id: from protocol 459 a var-uint of all 64 bits, below that the low 32 bits in 4 bytes.
 struct ObjectId {
+    static constexpr bool kReadsInPlace = true;
     static void text(vex::base::CStringUtf8& out, std::uint64_t value) { out.appendUInt64(value); }
     static void write(COutStream& out, std::uint64_t value)
     {
@@ -399,6 +509,7 @@ struct ObjectId {
 
 // Variable id of some records: var-uint of the low 32 bits below protocol 459, of all 64 bits from it.
 struct VarId {
+    static constexpr bool kReadsInPlace = true;
     static void text(vex::base::CStringUtf8& out, std::uint64_t value) { out.appendUInt64(value); }
     static void write(COutStream& out, std::uint64_t value)
     {

@@ -73,6 +73,23 @@ struct As {
     static std::uint64_t size(const T&, std::uint32_t) noexcept { return sizeof(W); }
     template <class T>
     static void text(vex::base::CStringUtf8& out, const T& v) { out.append(v); }
+
+    // One-byte list elements (card codes) appended to `list` straight from the block, as
+    // many of `count` as it holds, with the extension `read` gives; returns how many.
+    template <class Vec>
+        requires(sizeof(W) == 1 && !std::is_same_v<W, bool> && std::is_integral_v<typename Vec::value_type> &&
+                 !std::is_same_v<typename Vec::value_type, bool>)
+    static std::uint32_t readRun(CInStream& in, Vec& list, std::uint32_t count)
+    {
+        using Wire = std::conditional_t<std::is_same_v<W, char> || std::is_signed_v<W>, std::int8_t, std::uint8_t>;
+        using T = typename Vec::value_type;
+        const auto n = static_cast<std::uint32_t>(std::min<std::size_t>(count, in.available()));
+        const std::uint8_t* const p = in.cursor();
+        for (std::uint32_t i = 0; i < n; ++i)
+            list.push_back(static_cast<T>(static_cast<Wire>(p[i])));
+        in.advance(n);
+        return n;
+    }
 };
 using I8 = As<char>;
 using U8 = As<std::uint8_t>;
@@ -81,6 +98,7 @@ using U32 = As<std::uint32_t>;
 // var-u32 of the member's low 32 bits; read back zero-extended (a signed member takes the
 // bits as they are).
 struct VarU32 {
+    static constexpr bool kReadsInPlace = true;
     template <class T>
     static void write(COutStream& out, const T& v) { codec::VarUInt<std::uint32_t>::write(out, static_cast<std::uint32_t>(v)); }
     template <class T>
@@ -138,8 +156,11 @@ struct PartTimes100 {
     static void text(vex::base::CStringUtf8& out, double v) { appendDouble(out, v); }
 };
 
-// A nested record: its own write, read and size, no prefix.
+// A nested record: its own write, read and size, no prefix. Its read is a call already, so
+// the walk of the outer record makes it directly (kReadsInPlace) rather than through a
+// shared reader that would only call it in turn.
 struct Nested {
+    static constexpr bool kReadsInPlace = true;
     template <class T>
     static void write(COutStream& out, const T& v) { v.write(out); }
     template <class T>
@@ -220,6 +241,11 @@ struct Counted {
     }
 };
 
+// Element codecs of one value of fixed width, or an amount: cheap enough to read in place.
+template <class E>
+concept PlainElement = requires { E::kFixedSize; } || requires { E::template kFixedSizeOf<int>; } ||
+                       std::is_same_v<E, codec::Packed64>;
+
 // A vector: count, then the elements. Read empties the vector and appends
 // default-constructed elements read in place.
 template <class Elem, class Count>
@@ -231,16 +257,17 @@ struct List : Counted<Count> {
         for (const auto& e : v)
             Elem::write(out, e);
     }
+    // A list of plain values (card codes, amounts) is read in place in the walk of its
+    // record: most such lists are empty, which then costs the count and nothing more.
+    static constexpr bool kReadsInPlace = PlainElement<Elem>;
+
     template <class V>
     static void read(CInStream& in, V& v)
     {
         v.clear();
         const std::uint32_t n = List::readCount(in);
-        // Room for at most as many elements as bytes are left: a count off the wire never
-        // makes an allocation larger than the message (appending still grows past it).
-        v.reserve(std::min<std::size_t>(n, in.available()));
-        for (std::uint32_t i = 0; i < n && !in.isFailed(); ++i)
-            Elem::read(in, v.emplace_back());
+        if (n != 0)
+            readElements(in, v, n);
     }
     template <class V>
     static std::uint64_t size(const V& v, std::uint32_t pv)
@@ -249,6 +276,22 @@ struct List : Counted<Count> {
         for (const auto& e : v)
             total += Elem::size(e, pv);
         return total;
+    }
+
+private:
+    template <class V>
+    [[gnu::noinline]] static void readElements(CInStream& in, V& v, std::uint32_t n)
+    {
+        // Room for at most as many elements as bytes are left: a count off the wire never
+        // makes an allocation larger than the message (appending still grows past it).
+        v.reserve(std::min<std::size_t>(n, in.available()));
+        std::uint32_t i = 0;
+        // Element codecs that decode a run straight from the block go first; the loop takes
+        // what they leave (the last bytes of the data, a wrapped stream) one by one.
+        if constexpr (requires { Elem::readRun(in, v, n); })
+            i = Elem::readRun(in, v, n);
+        for (; i < n && !in.isFailed(); ++i)
+            Elem::read(in, v.emplace_back());
     }
 };
 

@@ -125,6 +125,8 @@ template <class C, class T>
 concept HasPlainText = requires(vex::base::CStringUtf8& out, const T& v) { C::text(out, v); };
 template <class C, class T>
 concept HasVersionedText = requires(vex::base::CStringUtf8& out, const T& v) { C::text(out, v, 0u); };
+template <class C>
+concept ReadsInPlace = requires { requires C::kReadsInPlace; };
 template <class C, class T>
 constexpr std::uint32_t fixedSizeOf() noexcept
 {
@@ -169,10 +171,10 @@ struct FieldOps {
     using Absent = std::remove_cvref_t<decltype(OnAbsent)>;
     using Calls = Shared<Codec, Value>;
 
-    // Fixed-width values and amounts decode in a few instructions: in place, in the walk that
-    // reads the record, instead of a call to the shared reader.
-    static constexpr bool kReadsInPlace =
-        fixedSizeOf<Codec, Value>() != 0 || std::is_same_v<Codec, codec::Packed64>;
+    // Fixed-width values, and codecs whose common case is a few instructions with the rest
+    // out of line (they say so with kReadsInPlace), decode in place in the walk that reads
+    // the record instead of through a call to the shared reader.
+    static constexpr bool kReadsInPlace = fixedSizeOf<Codec, Value>() != 0 || ReadsInPlace<Codec>;
 
     static void write(const R& r, COutStream& out) { Calls::write(out, access<Member>(r)); }
     static void read(R& r, CInStream& in)

@@ -102,6 +102,43 @@ TEST(CStringUtf8Buffer, CopyAndMove)
     }
 }
 
+// Copy assignment between the inline buffer and heap buffers, both ways: a short source is
+// copied as a whole inline block, so the length, the terminator and the target's own buffer
+// must come out right whatever the target held before.
+TEST(CStringUtf8Buffer, CopyAssignmentAcrossInlineAndHeapBuffers)
+{
+    const std::string longest(19, 'i'); // the most the inline buffer holds
+    const std::string heapText = "a text that is longer than the inline buffer";
+    const struct {
+        std::string source;
+        std::string before;
+    } cases[] = {
+        {"abc", "a much longer text that lives on the heap"},
+        {"abc", "previous"},
+        {"", heapText},
+        {longest, heapText},
+        {longest, "x"},
+        {heapText, "x"},
+        {heapText, "another text on the heap, even longer than the first one"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source + " over " + c.before);
+        const CStringUtf8 source(c.source.c_str());
+        CStringUtf8 target(c.before.c_str());
+        const std::size_t capacityBefore = target.capacity();
+        target = source;
+        EXPECT_EQ(bytes(target), c.source);
+        EXPECT_EQ(target.c_str()[target.size()], '\0');
+        EXPECT_EQ(bytes(source), c.source);
+        if (c.source.size() < capacityBefore) {
+            EXPECT_EQ(target.capacity(), capacityBefore); // the buffer held is kept
+        }
+        target.append("+");
+        EXPECT_EQ(bytes(target), c.source + "+");
+        EXPECT_EQ(bytes(source), c.source);
+    }
+}
+
 struct Utf8Case {
     const char* name;
     std::string input;

@@ -3,9 +3,12 @@
 // straddle block edges and faults sit at the first, middle and last byte of a block.
 #include "base/CStringUtf8.h"
 #include "base/Exceptions.h"
+#include "base/Utf8Tables.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -115,6 +118,36 @@ TEST(Utf8Blocks, LongMixedTextWithEmbeddedNulKeepsEveryByte)
         text += std::string(static_cast<std::size_t>(i % 9), 'x') + "\xE2\x82\xAC" + '\0';
     const CStringUtf8 whole(text.data(), text.size());
     EXPECT_EQ(whole.view(), text);
+}
+
+// The short-text test of decoders: the first `length` bytes of a 16-byte block are plain
+// when none of them is a NUL or has its top bit set; bytes past `length` never count. Every
+// length against a bad byte at every position, with ASCII and with NULs around it (a NUL
+// past the prefix must not spill into it).
+TEST(Utf8Blocks, PlainAsciiPrefixLooksAtThePrefixOnly)
+{
+    for (const char filler : {'a', '\0', '\x7F'}) {
+        for (const unsigned char bad : {0x00, 0x01, 0x7F, 0x80, 0xC3, 0xFF}) {
+            const bool badIsPlain = bad >= 0x01 && bad <= 0x7F;
+            for (std::size_t length = 0; length <= 16; ++length) {
+                for (std::size_t at = 0; at < 16; ++at) {
+                    unsigned char block[16];
+                    for (auto& b : block)
+                        b = filler == '\0' ? 'a' : static_cast<unsigned char>(filler);
+                    // NULs after the prefix when the filler asks for them.
+                    if (filler == '\0')
+                        for (std::size_t i = length; i < 16; ++i)
+                            block[i] = 0;
+                    block[at] = bad;
+                    std::uint64_t words[2];
+                    std::memcpy(words, block, sizeof words);
+                    const bool expected = at >= length || badIsPlain;
+                    EXPECT_EQ(vb::detail::isPlainAsciiPrefix(words, length), expected)
+                        << "filler " << int(filler) << " bad " << int(bad) << " length " << length << " at " << at;
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -73,7 +73,8 @@ BENCHMARK(BM_DecodeAndReplayHoldemHand)->Iterations(120);
 
 // Pieces of the replay above, each alone and as often as one hand has it (once per
 // message), to show where the replay's time goes: the decode (with the new state and event
-// list it reads into), the copy of the stored state, and making and dropping an empty state.
+// list it reads into), the copy of the stored state, the copy with its events applied, and
+// making and dropping an empty state.
 void BM_DecodeHoldemHandOnly(benchmark::State& state)
 {
     const std::vector<std::string> hand = test::holdemHand();
@@ -103,6 +104,39 @@ void BM_CopyHoldemStateOnly(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CopyHoldemStateOnly)->Unit(benchmark::kMicrosecond);
+
+// The replay alone: every message decoded once beforehand, then per hand each stored state
+// copied and the message's events applied to the copy (less BM_CopyHoldemStateOnly, the
+// events' own cost).
+void BM_ReplayHoldemEventsOnly(benchmark::State& state)
+{
+    const std::vector<std::string> hand = test::holdemHand();
+    struct Step {
+        CClientGameState stored;
+        CClientGameState target;
+        CClientGameStateBase::Events events;
+    };
+    std::vector<Step> steps;
+    CClientGameState stored(test::kSeats);
+    for (const std::string& message : hand) {
+        Step step{stored, CClientGameState(), {}};
+        test::readHandMessage(message, step.target, step.events);
+        step.target.takeUnchangedSeatsFrom(stored);
+        stored = step.target;
+        steps.push_back(std::move(step));
+    }
+    for (auto _ : state) {
+        for (const Step& step : steps) {
+            CClientGameState replay = step.stored;
+            for (std::size_t i = 0; i < step.events.size(); ++i) {
+                replay.applyEventBegin(step.events, i, step.target, false, false);
+                replay.applyEventEnd(step.events, i, step.target, false, true);
+            }
+            benchmark::DoNotOptimize(replay);
+        }
+    }
+}
+BENCHMARK(BM_ReplayHoldemEventsOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_ConstructHoldemStateOnly(benchmark::State& state)
 {

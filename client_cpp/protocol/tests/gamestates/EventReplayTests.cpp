@@ -256,4 +256,31 @@ TEST(EventReplay, SortedHandsFollowTheSettings)
     EXPECT_EQ(inOrder.m_seats[0].m_cards.cards(), (std::vector<int>{3}));
 }
 
+// A replay copies a seat it shares with the stored state only when an event changes it:
+// looking at a seat (a deal that regroups nothing, a hidden card beyond the hand) keeps it
+// shared; turning a card copies it and leaves the stored seat alone.
+TEST(EventReplay, SeatsOnlyLookedAtStayShared)
+{
+    CClientGameState stored = table();
+    stored.m_seats[0].m_cards.setCards({-1, -1});
+    CClientGameState target = stored;
+    target.m_seats[0].m_cards.setCards({48, 49});
+    const auto seatOf = [](const CClientGameState& g) { return &std::as_const(g.m_seats)[0]; };
+
+    CClientGameState replayed = stored;
+    const Events deal{event(CAnimationEvent::atCardToPlayer, 0)};
+    replayed.applyEventBegin(deal, 0, target, false, false);
+    EXPECT_EQ(seatOf(replayed), seatOf(stored));
+
+    const Events beyond{event(CAnimationEvent::atHiddenCardReplaced, 0, 0, 2)};
+    replay(replayed, beyond, 0, target);
+    EXPECT_EQ(seatOf(replayed), seatOf(stored));
+
+    const Events turn{event(CAnimationEvent::atHiddenCardReplaced, 0, 0, 1)};
+    replay(replayed, turn, 0, target);
+    EXPECT_NE(seatOf(replayed), seatOf(stored));
+    EXPECT_EQ(std::as_const(replayed.m_seats)[0].m_cards.cards(), (std::vector<int>{-1, 49}));
+    EXPECT_EQ(std::as_const(stored.m_seats)[0].m_cards.cards(), (std::vector<int>{-1, -1}));
+}
+
 } // namespace
