@@ -22,12 +22,7 @@ using F = rec::FieldsOf<B>;
 // The seat list takes the count read; surviving seats read themselves in place, so that a
 // seat received as unchanged keeps what it held.
 struct SeatList : gs::ByteList<rec::Nested> {
-    static void read(CInStream& in, ClientSeatList& seats)
-    {
-        seats.resize(readCount(in));
-        for (std::size_t i = 0; i < seats.size() && !in.isFailed(); ++i)
-            seats.readSeat(i, in);
-    }
+    static void read(CInStream& in, ClientSeatList& seats) { seats.readSeats(readCount(in), in); }
 };
 
 // Below 432 the timers travel as whole seconds in 16 bits (the pause time signed) and the

@@ -8,6 +8,8 @@
 namespace Poker::rec {
 
 struct VarS32 {
+    // A few instructions: read in the walk of the record rather than through a call.
+    static constexpr bool kReadsInPlace = true;
     static void write(COutStream& out, std::int32_t v) { codec::VarSInt<std::int32_t, std::uint32_t>::write(out, v); }
     static void read(CInStream& in, std::int32_t& v) { codec::VarSInt<std::int32_t, std::uint32_t>::read(in, v); }
     static std::uint64_t size(std::int32_t v, std::uint32_t) noexcept

@@ -368,7 +368,9 @@ template <class R, const auto& Fields>
 void readFieldsInline(R& r, CInStream& in)
 {
     const std::uint32_t pv = static_cast<std::uint32_t>(in.protocolVersion());
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
+    // The version by value: captured by reference it would be loaded again after every
+    // member written, as the compiler cannot tell that the record does not alias it.
+    [&r, &in, pv]<std::size_t... I>(std::index_sequence<I...>) {
         (detail::readEntry<R, Fields, I>(r, in, pv), ...);
     }(std::make_index_sequence<std::size(Fields)>{});
 }
