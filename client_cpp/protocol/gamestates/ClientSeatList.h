@@ -48,6 +48,7 @@ class ClientSeatList {
             return *this;
         }
         ~Slot() { release(); }
+        friend void swap(Slot& a, Slot& b) noexcept { std::swap(a.m_node, b.m_node); }
 
         CClientSeat& operator*() const noexcept { return m_node->seat; }
         Node* node() const noexcept { return m_node; }
@@ -87,11 +88,14 @@ class ClientSeatList {
         {
         }
         Slots& operator=(const Slots&) = default;
+        // The lists trade their slots: the seats this list held go with the moved-from one,
+        // which releases them when dropped, cleared or resized (a trade counts nothing).
         Slots& operator=(Slots&& other) noexcept
         {
-            m_inline = std::move(other.m_inline);
-            m_heap = std::move(other.m_heap);
-            m_size = std::exchange(other.m_size, 0);
+            for (std::size_t i = 0; i < kInline; ++i)
+                swap(m_inline[i], other.m_inline[i]);
+            m_heap.swap(other.m_heap);
+            std::swap(m_size, other.m_size);
             return *this;
         }
 

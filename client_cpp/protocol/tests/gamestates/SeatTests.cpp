@@ -419,6 +419,30 @@ TEST(SeatList, GrowsPastTheInlineRoomAndBackKeepingItsSeats)
     EXPECT_TRUE(std::as_const(copy)[0].isEmpty());
 }
 
+// A list assigned from another by move holds the other's seats; the list moved from, once
+// cleared and grown again, holds nothing of what either held before: a seat the assigned
+// list shared is then held by its other sharer alone, which changes it in place (a hold
+// lost on the way would make it copy the seat, and leak it).
+TEST(SeatList, MoveAssignmentLeavesNoHoldBehind)
+{
+    for (const std::size_t count : {std::size_t{3}, std::size_t{12}}) {
+        ClientSeatList source(count);
+        source[0].m_cashAmount = 7;
+        ClientSeatList replaced(count);
+        replaced[0].m_cashAmount = 5;
+        ClientSeatList sharer = replaced;
+        const CClientSeat* sharedSeat = &std::as_const(sharer)[0];
+        replaced = std::move(source);
+        EXPECT_EQ(std::as_const(replaced)[0].m_cashAmount, 7) << count;
+        source.clear();
+        source.resize(count);
+        EXPECT_TRUE(std::as_const(source)[0].isEmpty()) << count;
+        EXPECT_EQ(&sharer[0], sharedSeat) << count;
+        EXPECT_EQ(sharer[0].m_cashAmount, 5) << count;
+        EXPECT_EQ(std::as_const(replaced)[0].m_cashAmount, 7) << count;
+    }
+}
+
 // More seats dropped at once than a thread keeps for reuse: the rest are freed (the
 // sanitizer builds see a leak or a double free), and the kept ones come back clean.
 TEST(SeatList, DroppingMoreSeatsThanAreKeptFreesTheRest)
