@@ -170,10 +170,7 @@ const CClientSeat& CClientGameStateBase::clientSeatOrEmpty() const
 
 void CClientGameStateBase::takeUnchangedSeatsFrom(const CClientGameStateBase& previous)
 {
-    const std::size_t common = std::min(m_seats.size(), previous.m_seats.size());
-    for (std::size_t i = 0; i < common; ++i)
-        if (std::as_const(m_seats)[i].m_playerId == CClientSeat::kUnchangedPlayerId)
-            m_seats.shareSeat(i, previous.m_seats, i);
+    m_seats.shareSeatsWithPlayerId(CClientSeat::kUnchangedPlayerId, previous.m_seats);
 }
 
 void CClientGameStateBase::clearPot()

@@ -2,6 +2,7 @@
 
 #include "protocol/serialization/CInStream.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Poker {
@@ -218,6 +219,17 @@ void ClientSeatList::readCompleteOntoShared(Slot& slot, CInStream& in)
         seat.restoreDefaults();
         throw;
     }
+}
+
+void ClientSeatList::shareSeatsWithPlayerId(std::uint64_t playerId, const ClientSeatList& from)
+{
+    // Both slot arrays are found once, not once per seat.
+    Slot* const mine = m_slots.begin();
+    const Slot* const theirs = from.m_slots.begin();
+    const std::size_t common = std::min(m_slots.size(), from.m_slots.size());
+    for (std::size_t i = 0; i < common; ++i)
+        if ((*mine[i]).m_playerId == playerId)
+            mine[i] = theirs[i];
 }
 
 bool operator==(const ClientSeatList& a, const ClientSeatList& b)

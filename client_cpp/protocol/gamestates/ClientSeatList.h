@@ -180,6 +180,9 @@ public:
     {
         m_slots[index] = from.m_slots[fromIndex];
     }
+    // Every seat whose player id is `playerId` becomes the seat at the same index of `from`
+    // (as shareSeat does), up to the shorter list's end.
+    void shareSeatsWithPlayerId(std::uint64_t playerId, const ClientSeatList& from);
     // Reads seat `index` from the wire in place (see CClientSeat::read); an empty or
     // unchanged seat read onto an empty one copies nothing.
     void readSeat(std::size_t index, CInStream& in);
