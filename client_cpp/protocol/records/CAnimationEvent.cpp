@@ -61,7 +61,18 @@ void appendMnemonics(const E& e, CStringUtf8& out, std::uint32_t)
 template <std::size_t Row>
 struct RowText {
     static void write(COutStream& out, const Rows& texts) { rec::Text::write(out, texts[Row]); }
+    // Nearly every row of every event is an empty text onto an event without texts: its two
+    // length bytes are skipped in the walk of the event; anything else is read out of line.
+    static constexpr bool kReadsInPlace = true;
     static void read(CInStream& in, Rows& texts)
+    {
+        if (!texts.hasTexts() && in.available() >= 2 && (in.cursor()[0] | in.cursor()[1]) == 0) {
+            in.advance(2);
+            return;
+        }
+        readText(in, texts);
+    }
+    [[gnu::noinline]] static void readText(CInStream& in, Rows& texts)
     {
         CStringUtf8 text;
         rec::Text::read(in, text);

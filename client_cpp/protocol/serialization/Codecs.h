@@ -285,8 +285,15 @@ struct Packed64 : Plain<Packed64, std::int64_t> {
 
     static void read(CInStream& in, std::int64_t& value) noexcept
     {
-        if (in.available() >= 9) [[likely]] {
+        const std::size_t left = in.available();
+        if (left >= 9) [[likely]] {
             in.advance(decodeAt(in.cursor(), value));
+            return;
+        }
+        // Small records (a hand event) end within 9 bytes of their amounts: a value of one
+        // or three bytes, whole in what is left, is still read here.
+        if (left >= 3 && in.cursor()[0] < 0x80) {
+            in.advance(decodeShortAt(in.cursor(), value));
             return;
         }
         readSlow(in, value);
@@ -371,6 +378,15 @@ private:
         const std::uint64_t m = (head & 0x1Fu) | (rest << 5);
         const std::uint64_t negative = (head >> 5) & 1u;
         return static_cast<std::int64_t>((m ^ (0 - negative)) + negative);
+    }
+    // A head of length class 0 or 1; needs 3 readable bytes at p; returns the length.
+    static std::size_t decodeShortAt(const std::uint8_t* p, std::int64_t& value) noexcept
+    {
+        std::uint16_t rest;
+        std::memcpy(&rest, p + 1, 2);
+        const bool hasTail = p[0] >= 0x40;
+        value = combine(p[0], hasTail ? rest : 0);
+        return hasTail ? 3 : 1;
     }
     // Needs 9 readable bytes at p; returns the length of the value.
     static std::size_t decodeAt(const std::uint8_t* p, std::int64_t& value) noexcept

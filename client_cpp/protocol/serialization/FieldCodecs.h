@@ -266,8 +266,17 @@ struct List : Counted<Count> {
     {
         v.clear();
         const std::uint32_t n = List::readCount(in);
-        if (n != 0)
-            readElements(in, v, n);
+        if (n == 0)
+            return;
+        // One element (a single pot, a rake) is the usual non-empty case: a plain element
+        // is read here, without the call and the run set-up of the general reader.
+        if constexpr (PlainElement<Elem>) {
+            if (n == 1 && !in.isFailed()) {
+                Elem::read(in, v.emplace_back());
+                return;
+            }
+        }
+        readElements(in, v, n);
     }
     template <class V>
     static std::uint64_t size(const V& v, std::uint32_t pv)

@@ -170,6 +170,17 @@ TEST(AnimationEvent, MnemonicsByTypeAndVersion)
     EXPECT_EQ(old.m_playerId, 0u);
     EXPECT_EQ(old.highCMnemoL(0).toStdString(), "");
     EXPECT_EQ(old.lowCMnemoL(4).toStdString(), "");
+
+    // Empty rows read onto an event without texts make none; onto one with texts they
+    // empty every row sent.
+    const CAnimationEvent fresh = readBack<CAnimationEvent>(bytesOf(plain, 677), 677);
+    EXPECT_FALSE(fresh.m_highCMnemoL.hasTexts());
+    EXPECT_FALSE(fresh.m_lowCMnemoL.hasTexts());
+    const CAnimationEvent emptied = readBack<CAnimationEvent>(bytesOf(plain, 677), 677, held);
+    for (int row = 1; row <= CAnimationEvent::kRowCount; ++row) {
+        EXPECT_EQ(emptied.highCMnemoL(row).toStdString(), "");
+        EXPECT_EQ(emptied.lowCMnemoL(row).toStdString(), "");
+    }
 }
 
 TEST(AnimationEvent, Markers)

@@ -170,6 +170,10 @@ TEST(BlockRead, AmountsInTheBlockAndAtItsEnd)
     const auto cut = decodeWith<std::int64_t>(bytes("80 01 02"), "", read);
     EXPECT_EQ(cut.value, 16416);
     EXPECT_TRUE(cut.failed);
+    // A three-byte value with only two bytes left: the byte that arrived (1 << 5), failed.
+    const auto cutShort = decodeWith<std::int64_t>(bytes("40 01"), "", read);
+    EXPECT_EQ(cutShort.value, 32);
+    EXPECT_TRUE(cutShort.failed);
 }
 
 TEST(BlockRead, ListsOfBytesAndAmountsInTheBlockAndAtItsEnd)
@@ -199,6 +203,13 @@ TEST(BlockRead, ListsOfBytesAndAmountsInTheBlockAndAtItsEnd)
         EXPECT_EQ(a.value, (std::vector<std::int64_t>{1000, -31, -2097151, 0, 32, -1000}));
         EXPECT_EQ(a.consumed, 15u);
         EXPECT_FALSE(a.failed);
+        // Lists of one element take their own path.
+        const auto one = decodeWith<std::vector<std::int64_t>>(bytes("01 68 1F 00"), filler, amounts, {5, 6});
+        EXPECT_EQ(one.value, (std::vector<std::int64_t>{-1000}));
+        EXPECT_EQ(one.consumed, 4u);
+        EXPECT_FALSE(one.failed);
+        const auto oneCard = decodeWith<std::vector<int>>(bytes("01 FF"), filler, cards, before);
+        EXPECT_EQ(oneCard.value, (std::vector<int>{-1}));
     }
     // Cut short: the elements that arrived, then the one that came short as zero.
     const auto cutCards = decodeWith<std::vector<int>>(bytes("05 01 FF 80"), "", cards, before);
@@ -207,6 +218,9 @@ TEST(BlockRead, ListsOfBytesAndAmountsInTheBlockAndAtItsEnd)
     const auto cutAmounts = decodeWith<std::vector<std::int64_t>>(bytes("03 1F 40 01"), "", amounts);
     EXPECT_EQ(cutAmounts.value, (std::vector<std::int64_t>{31, 32}));
     EXPECT_TRUE(cutAmounts.failed);
+    const auto cutOne = decodeWith<std::vector<std::int64_t>>(bytes("01 40"), "", amounts);
+    EXPECT_EQ(cutOne.value, (std::vector<std::int64_t>{0}));
+    EXPECT_TRUE(cutOne.failed);
 }
 
 } // namespace
