@@ -12,25 +12,9 @@ using vex::base::CStringUtf8;
 using D = CDesk;
 using F = rec::FieldsOf<D>;
 using T = rec::TextOf<D>;
-// A card code travels as a signed byte (0xFF is a hidden card, -1). Four lists come with
-// every game state: a list lying whole in memory is taken in one pass; a wrapped stream, a
-// list cut short or a failed stream take the element-wise path (and its failure rules).
-struct CardList : rec::List<rec::I8, rec::CountU8> {
-    static void read(CInStream& in, D::Cards& cards)
-    {
-        const std::uint8_t* at = in.cursor();
-        const std::size_t left = in.available();
-        if (left == 0 || left <= at[0] || in.isFailed()) {
-            List::read(in, cards);
-            return;
-        }
-        const std::size_t n = at[0];
-        cards.clear();
-        for (std::size_t i = 1; i <= n; ++i)
-            cards.push_back(static_cast<std::int8_t>(at[i]));
-        in.advance(1 + n);
-    }
-};
+// A card code travels as a signed byte (0xFF is a hidden card, -1); a list lying whole in
+// memory is taken in one run (see rec::As::readRun).
+using CardList = rec::List<rec::I8, rec::CountU8>;
 template <std::size_t Row>
 constexpr auto kRow = rec::Element<&D::m_rows, Row>{};
 
