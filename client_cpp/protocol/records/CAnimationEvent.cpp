@@ -89,6 +89,48 @@ constexpr rec::Field<E> rowText(rec::Gate gate)
     return F::field<Texts, RowText<Row>>("rowMnemonic", gate).onlyIf(&carriesMnemonics);
 }
 
+// A text that is nearly always empty (the text parameter): its two zero length bytes onto a
+// member that is empty already are skipped in the walk of the event.
+struct MostlyEmptyText : rec::Text {
+    static void read(CInStream& in, CStringUtf8& text)
+    {
+        if (text.empty() && in.available() >= 2 && (in.cursor()[0] | in.cursor()[1]) == 0) {
+            in.advance(2);
+            return;
+        }
+        rec::Text::read(in, text);
+    }
+};
+
+// The player id ends every event, so the last event of a message has its one byte as the
+// last byte of the data, where the general var-int read takes its slow path: a one-byte id
+// is read here in place.
+struct TrailingVarU64 : rec::VarU64 {
+    static void read(CInStream& in, std::uint64_t& value)
+    {
+        if (in.available() >= 1 && in.cursor()[0] < 0x80) {
+            value = in.cursor()[0];
+            in.advance(1);
+            return;
+        }
+        rec::VarU64::read(in, value);
+    }
+};
+
+// The entries every event carries; the tables below list them in wire order.
+constexpr rec::Field<E> kType = F::field<&E::m_type, rec::I8>("type");
+constexpr rec::Field<E> kAction = F::field<&E::m_action, rec::I8>("action");
+constexpr rec::Field<E> kFunds = F::field<&E::m_funds, rec::Packed>("funds");
+constexpr rec::Field<E> kExtraFunds = F::field<&E::m_extraFunds, rec::Packed, rec::zero>("extraFunds", rec::from(197));
+constexpr rec::Field<E> kSeatIdx = F::field<&E::m_seatIndex, rec::U8>("seatIdx");
+constexpr rec::Field<E> kTextParam =
+    F::field<&E::m_textParam, MostlyEmptyText, rec::zero>("textParam", rec::from(360));
+constexpr rec::Field<E> kPlayerId = F::field<&E::m_playerId, TrailingVarU64, rec::zero>("playerId", rec::from(508));
+
+// The entries of an event that carries neither mnemonics nor a table message: the event's
+// table without the entries those events alone carry.
+constexpr rec::Field<E> kPlainFields[] = {kType, kAction, kFunds, kExtraFunds, kSeatIdx, kTextParam, kPlayerId};
+
 } // namespace
 
 // Lower-row mnemonics: below 472 the first row's pair, from 472 the three high ones and
@@ -99,12 +141,12 @@ struct RecordSchema<E> {
     // Dozens of events arrive with the states of every hand.
     static constexpr bool kCompiledRead = true;
     static constexpr rec::Field<E> kFields[] = {
-        F::field<&E::m_type, rec::I8>("type"),
-        F::field<&E::m_action, rec::I8>("action"),
-        F::field<&E::m_funds, rec::Packed>("funds"),
-        F::field<&E::m_extraFunds, rec::Packed, rec::zero>("extraFunds", rec::from(197)),
-        F::field<&E::m_seatIndex, rec::U8>("seatIdx"),
-        F::field<&E::m_textParam, rec::Text, rec::zero>("textParam", rec::from(360)),
+        kType,
+        kAction,
+        kFunds,
+        kExtraFunds,
+        kSeatIdx,
+        kTextParam,
         F::field<&E::m_highCMnemoU, rec::Text>("highCMnemoU").onlyIf(&carriesMnemonics),
         F::field<&E::m_lowCMnemoU, rec::Text>("lowCMnemoU").onlyIf(&carriesMnemonics),
         rowText<&E::m_highCMnemoL, 0>(rec::below(472)),
@@ -116,7 +158,7 @@ struct RecordSchema<E> {
         rowText<&E::m_lowCMnemoL, 1>(rec::from(472)),
         rowText<&E::m_lowCMnemoL, 2>(rec::from(472)),
         F::field<&E::m_tableMessage, rec::Text>("tableMessage").onlyIf(&isTableMessage),
-        F::field<&E::m_playerId, rec::VarU64, rec::zero>("playerId", rec::from(508)),
+        kPlayerId,
     };
     static constexpr const char* kTextOpen = "CAnimationEvent( type=";
     static constexpr rec::Show<E> kText[] = {
@@ -134,6 +176,19 @@ struct RecordSchema<E> {
 };
 template struct RecordCodec<E>;
 template struct ListHolderMaker<E>;
+
+void CAnimationEvent::read(CInStream& in)
+{
+    // The type comes first: it alone decides which entries follow.
+    if (in.available() >= 1) {
+        const std::int32_t type = static_cast<std::int8_t>(in.cursor()[0]);
+        if (!typeHasMnemonics(type) && type != atTableMessage) {
+            rec::readFieldsInline<E, kPlainFields>(*this, in);
+            return;
+        }
+    }
+    RecordCodec<E>::read(*this, in);
+}
 
 CAnimationEventRowTexts::CAnimationEventRowTexts(const CAnimationEventRowTexts& other)
     : m_texts(other.m_texts ? std::make_unique<Texts>(*other.m_texts) : nullptr)
@@ -189,11 +244,6 @@ CAnimationEvent eventOf(std::int32_t type, std::uint32_t seatIndex)
 }
 
 } // namespace
-
-bool CAnimationEvent::hasMnemonics() const noexcept
-{
-    return m_type == atPotToPlayer || m_type == atPlayerAction || m_type == atPlayerWon || m_type == atPotToCash;
-}
 
 bool CAnimationEvent::isUncalledBet() const noexcept
 {

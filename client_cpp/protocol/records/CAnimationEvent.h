@@ -78,6 +78,11 @@ public:
     CAnimationEvent() noexcept {}
     explicit CAnimationEvent(std::int32_t type) : m_type(type) {}
 
+    using Record<CAnimationEvent>::read;
+    // Events without mnemonics or a table message (bets, cards, pots collected: nearly every
+    // event of a hand) skip the entries that only those carry.
+    void read(CInStream& in) override;
+
     std::int32_t m_type = atNone;
     std::uint32_t m_seatIndex = kNoSeat;
     std::uint64_t m_playerId = 0;
@@ -93,7 +98,11 @@ public:
     vex::base::CStringUtf8 m_tableMessage;
 
     // Events that carry combination mnemonics: pots paid, actions, wins.
-    bool hasMnemonics() const noexcept;
+    bool hasMnemonics() const noexcept { return typeHasMnemonics(m_type); }
+    static bool typeHasMnemonics(std::int32_t type) noexcept
+    {
+        return type == atPotToPlayer || type == atPlayerAction || type == atPlayerWon || type == atPotToCash;
+    }
     bool isUncalledBet() const noexcept;
     bool isTimeOutAction() const noexcept;
     // The mnemonic of lower row 1..3; empty for any other row.

@@ -239,6 +239,65 @@ TEST(AnimationEvent, SeatAndSignedBytes)
     EXPECT_EQ(back.m_type, CAnimationEvent::atCardToWidow);
 }
 
+// Bytes written out by hand at 677 (type, action, funds, extra funds, seat, text parameter,
+// [mnemonics], [table message], player id). Events without mnemonics or a table message
+// take a shorter walk than the others: both must give what the bytes say.
+TEST(AnimationEvent, ReadsEveryKindFromHandWrittenBytes)
+{
+    using E = CAnimationEvent;
+    const auto make = [](std::int32_t type, std::uint32_t seat, auto&& fill) {
+        E e(type);
+        e.m_seatIndex = seat;
+        fill(e);
+        return e;
+    };
+    const auto nothing = [](E&) {};
+    E holding(E::atChangeBet);
+    holding.m_textParam = "old";
+    holding.m_tableMessage = "kept";
+    const struct {
+        const char* name;
+        const char* hex;
+        E into;
+        E expected;
+    } cases[] = {
+        {"bet of 300, two-byte player id ending the data", "04 00 4c 09 00 00 02 00 00 81 01", E(),
+         make(E::atChangeBet, 2, [](E& e) {
+             e.m_funds = 300;
+             e.m_playerId = 129;
+         })},
+        {"card with a text parameter, one-byte player id ending the data", "01 00 00 00 03 02 00 61 62 05", E(),
+         make(E::atCardToPlayer, 3, [](E& e) {
+             e.m_textParam = "ab";
+             e.m_playerId = 5;
+         })},
+        {"an empty text parameter empties the one held", "04 00 00 00 02 00 00 00", holding,
+         make(E::atChangeBet, 2, [](E& e) { e.m_tableMessage = "kept"; })},
+        {"negative type byte", "ff 00 00 00 01 00 00 00", E(), make(-1, 1, nothing)},
+        {"table message", "0f 00 00 00 ff 00 00 02 00 68 69 00", E(),
+         make(E::atTableMessage, 255, [](E& e) { e.m_tableMessage = "hi"; })},
+        {"pot to player with its mnemonics",
+         "07 01 00 00 03 00 00 02 00 55 42 00 00  00 00 00 00 00 00 00 00 00 00 00 00  00", E(),
+         make(E::atPotToPlayer, 3, [](E& e) {
+             e.m_action = 1;
+             e.m_highCMnemoU = "UB";
+         })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const E back = readBack<E>(test::bytes(c.hex), 677, c.into);
+        EXPECT_TRUE(back == c.expected) << back.toString(677).toStdString();
+    }
+    // Cut short, on either walk: the stream reports the failure.
+    for (const char* hex : {"04 00 4c", "07 01 00 00 03 00 00 02"}) {
+        const std::string data = test::bytes(hex);
+        CInStream in(data.data(), static_cast<int>(data.size()), 677);
+        E e;
+        e.read(in);
+        EXPECT_TRUE(in.isFailed()) << hex;
+    }
+}
+
 TEST(AnimationEvent, Text)
 {
     registerAnimationTypeTable();
