@@ -3,6 +3,7 @@
 #include "protocol/gamestates/CClientGameStateBase.h"
 
 #include "base/logging/CLogger.h"
+#include "protocol/gamestates/GameStateEventSteps.h"
 #include "protocol/gamestates/GameStateSettings.h"
 #include "protocol/gamestates/GameStateWire.h"
 #include "protocol/records/CAnimationEvent.h"
@@ -65,6 +66,12 @@ void appendRowCardFrom(CDesk& desk, const CDesk& target, std::int64_t row)
 
 } // namespace
 
+void gs::warnOfUnknownSeat(const CAnimationEvent& e, std::size_t seatCount)
+{
+    VEX_LOG_WARN(s_logger, "Hand event " << e.m_type << " names seat " << e.m_seatIndex << " of "
+                                         << static_cast<std::uint64_t>(seatCount) << "; seat 0 takes it");
+}
+
 std::uint64_t CClientGameStateBase::eventSeatIndex(const CAnimationEvent& e) const
 {
     if (m_seats.empty())
@@ -88,40 +95,38 @@ void CClientGameStateBase::applyEventBegin(const Events& events, std::size_t ind
     if (index >= events.size())
         return;
     const E& e = events[index];
-    switch (e.m_type) {
-    case E::atChangeDealer:
-        if (immediate)
-            m_dealerIdx = kNoSeat;
-        break;
-    case E::atChangeActive:
-        if (immediate)
-            m_activeIdx = kNoSeat;
-        break;
-    case E::atPlayerAction:
-        if (e.m_seatIndex == m_activeIdx) {
-            m_activeIdx = kNoSeat;
-            m_secPerMove = m_secTimeBank = 0;
+    // The switch is skipped for the events (most of a hand's) that it has no case for.
+    if (gs::isIn(gs::kBaseBeginEvents, e.m_type))
+        switch (e.m_type) {
+        case E::atChangeDealer:
+            if (immediate)
+                m_dealerIdx = kNoSeat;
+            break;
+        case E::atChangeActive:
+            if (immediate)
+                m_activeIdx = kNoSeat;
+            break;
+        case E::atPlayerAction:
+            if (e.m_seatIndex == m_activeIdx) {
+                m_activeIdx = kNoSeat;
+                m_secPerMove = m_secTimeBank = 0;
+            }
+            if (e.m_funds >= 1) {
+                const std::uint64_t i = eventSeatIndex(e);
+                seatAt(i).setFlag2(CBaseSeat::f2AllIn, gs::at(t.m_seats, i).isAllIn());
+            }
+            break;
+        case E::atTableMessage:
+            m_tableMessage = e.m_tableMessage;
+            break;
+        case E::atCardToWidow:
+            if (immediate)
+                takeCardsToWidow(e, combined);
+            break;
+        default:
+            break;
         }
-        if (e.m_funds >= 1) {
-            const std::uint64_t i = eventSeatIndex(e);
-            seatAt(i).setFlag2(CBaseSeat::f2AllIn, gs::at(t.m_seats, i).isAllIn());
-        }
-        break;
-    case E::atTableMessage:
-        m_tableMessage = e.m_tableMessage;
-        break;
-    case E::atCardToWidow:
-        if (immediate)
-            takeCardsToWidow(e, combined);
-        break;
-    default:
-        break;
-    }
-    if (m_secPerMove > 0 && m_secRemains > 0) {
-        m_secPerMove = t.m_secPerMove;
-        m_secRemains = t.m_secRemains;
-        m_secTimeBank = t.m_secTimeBank;
-    }
+    gs::takeTurnTimers(*this, t);
 }
 
 void CClientGameStateBase::applyEventEnd(const Events& events, std::size_t index, const CClientGameStateBase& t,
@@ -130,10 +135,9 @@ void CClientGameStateBase::applyEventEnd(const Events& events, std::size_t index
     if (index >= events.size())
         return;
     const E& e = events[index];
-    // The server's seat index is kept as it is ruled (seat 0 stands in), but said aloud once.
-    if (e.m_seatIndex != kNoSeat && e.m_seatIndex >= m_seats.size())
-        VEX_LOG_WARN(s_logger, "Hand event " << e.m_type << " names seat " << e.m_seatIndex << " of "
-                                             << static_cast<std::uint64_t>(m_seats.size()) << "; seat 0 takes it");
+    gs::checkEventSeat(e, m_seats.size());
+    if (!gs::isIn(gs::kBaseEndEvents, e.m_type))
+        return;
     switch (e.m_type) {
     case E::atCardToPlayer:
         dealCardToSeat(events, index, eventSeatIndex(e), t, combined);
@@ -186,7 +190,7 @@ void CClientGameStateBase::applyEventEnd(const Events& events, std::size_t index
             for (std::size_t i = 0; i + 1 < e.m_extraData.size(); i += 2)
                 m_desk.addRake(target(e, i + 1));
         break;
-    case 25: { // player shows cards
+    case gs::kPlayerShowsCards: {
         const std::uint64_t i = eventSeatIndex(e);
         seatAt(i).setCards(gs::at(t.m_seats, i).m_cards);
         break;

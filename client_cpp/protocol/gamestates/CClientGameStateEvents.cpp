@@ -2,6 +2,7 @@
 // board, Chinese hands regrouped, lower board rows shown.
 #include "protocol/gamestates/CClientGameState.h"
 
+#include "protocol/gamestates/GameStateEventSteps.h"
 #include "protocol/gamestates/GameStateWire.h"
 #include "protocol/records/CAnimationEvent.h"
 
@@ -135,10 +136,15 @@ void CClientGameState::applyEventBegin(const Events& events, std::size_t index, 
                                        bool combined, bool immediate)
 {
     const CClientGameState& t = pokerTarget(target);
-    CClientGameStateBase::applyEventBegin(events, index, target, combined, immediate);
     if (index >= events.size())
         return;
     const E& e = events[index];
+    // The base is called only for the events it has a case for; for the others its whole
+    // work is the turn timers.
+    if (gs::isIn(gs::kBaseBeginEvents, e.m_type))
+        CClientGameStateBase::applyEventBegin(events, index, target, combined, immediate);
+    else
+        gs::takeTurnTimers(*this, t);
     switch (e.m_type) {
     case E::atCardToPlayer:
         regroupFromTarget(eventSeatIndex(e), t);
@@ -198,10 +204,15 @@ void CClientGameState::applyEventEnd(const Events& events, std::size_t index, co
                                      bool combined, bool immediate)
 {
     const CClientGameState& t = pokerTarget(target);
-    CClientGameStateBase::applyEventEnd(events, index, target, combined, immediate);
     if (index >= events.size())
         return;
     const E& e = events[index];
+    // As at the begin phase: for the events the base has no case for, its work is the check
+    // of the event's seat.
+    if (gs::isIn(gs::kBaseEndEvents, e.m_type))
+        CClientGameStateBase::applyEventEnd(events, index, target, combined, immediate);
+    else
+        gs::checkEventSeat(e, m_seats.size());
     switch (e.m_type) {
     case E::atCardToTable: {
         const bool shown = (t.m_flags & tfRunMoreThanOnce) || t.m_desk.hasRowCards(1);

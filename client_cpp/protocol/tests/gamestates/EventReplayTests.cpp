@@ -236,6 +236,26 @@ TEST(EventReplay, PhasesAndTheirFlags)
     EXPECT_THROW(noSeats.applyEventEnd(one, 0, CClientGameState(), false, true), std::out_of_range);
 }
 
+// The begin phase of every event takes running turn timers from the target, whether the
+// base state has a case for the event (dealer, action) or not (bet, card, no type at all).
+TEST(EventReplay, RunningTimersFollowTheTargetAtEveryKindOfEvent)
+{
+    CClientGameState target = table();
+    target.m_secPerMove = 20;
+    target.m_secRemains = 7;
+    target.m_secTimeBank = 3;
+    for (std::int32_t type : {0, 1, 4, 5, 9, 3}) {
+        SCOPED_TRACE(type);
+        CClientGameState s = table();
+        s.m_secPerMove = 30;
+        s.m_secRemains = 12;
+        s.applyEventBegin({event(type, 0)}, 0, target, false, false);
+        EXPECT_EQ(s.m_secPerMove, 20.0);
+        EXPECT_EQ(s.m_secRemains, 7.0);
+        EXPECT_EQ(s.m_secTimeBank, 3.0);
+    }
+}
+
 TEST(EventReplay, SortedHandsFollowTheSettings)
 {
     struct Sorted : IGameStateSettings {
