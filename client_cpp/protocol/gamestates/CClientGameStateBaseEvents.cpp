@@ -35,6 +35,14 @@ bool isHoldemType(std::int32_t t)
     return t == '6' || t == 'H' || t == 'J' || t == 'Y' || t == 'Z';
 }
 
+// Whether the settings ask for dealt hands of this game to be sorted.
+bool sortsDealtHands(std::int32_t gameType)
+{
+    const auto& settings = gameStateSettings();
+    return (settings.useSortedHandCardsInOmaha() && isOmahaType(gameType)) ||
+           (settings.useSortedHandCardsInHoldem() && isHoldemType(gameType));
+}
+
 // A card dealt face down and turned later: a hidden-card-replaced event further on names
 // the same seat and position.
 bool isTurnedLater(const CClientGameStateBase::Events& events, std::size_t index, std::uint64_t seat,
@@ -227,12 +235,10 @@ void CClientGameStateBase::dealCardToSeat(const Events& events, std::size_t inde
     int card = -1;
     if (seat < t.m_seats.size() && t.m_seats[static_cast<std::size_t>(seat)].m_cards.size() > p) {
         const CCardsSet::CardList& cards = t.m_seats[static_cast<std::size_t>(seat)].m_cards.cards();
-        const auto& settings = gameStateSettings();
-        const bool sorted = (settings.useSortedHandCardsInOmaha() && isOmahaType(m_gameType)) ||
-                            (settings.useSortedHandCardsInHoldem() && isHoldemType(m_gameType));
         card = cards[p];
-        // Only a sorted deal needs a copy of the target's hand (a hidden card keeps the order).
-        if (sorted && std::find(cards.begin(), cards.end(), -1) == cards.end()) {
+        // Only a sorted deal needs a copy of the target's hand; a hand with a hidden card
+        // keeps the order it has, whatever the settings say, so they are asked only after.
+        if (std::find(cards.begin(), cards.end(), -1) == cards.end() && sortsDealtHands(m_gameType)) {
             CCardsSet::CardList ordered = cards;
             std::sort(ordered.begin(), ordered.end());
             card = ordered[p];

@@ -52,6 +52,9 @@ void CClientGameState::regroupFromTarget(std::uint64_t seat, const CClientGameSt
     // with other states is copied only when its hand is regrouped.
     const CCardsSet& current = gs::at(std::as_const(m_seats), seat).m_cards;
     const CCardsSet& theirs = gs::at(t.m_seats, seat).m_cards;
+    // A hand without groups (every game but Chinese poker) has nothing to regroup by.
+    if (theirs.cardGroupCount() == 0)
+        return;
     const std::uint64_t total = theirs.chineseHandCardsTotalCnt();
     if (current.chineseHandCardsTotalCnt() >= total || current.size() < total)
         return;

@@ -37,7 +37,8 @@ inline constexpr std::uint64_t kBaseEndEvents = eventTypeBits(
 
 inline bool isIn(std::uint64_t events, std::int32_t type)
 {
-    return type >= 0 && type < 64 && ((events >> type) & 1) != 0;
+    // One unsigned comparison also refuses the negative types.
+    return static_cast<std::uint32_t>(type) < 64 && ((events >> type) & 1) != 0;
 }
 
 // A running turn clock follows the target's at every event.
