@@ -138,6 +138,31 @@ void BM_ReplayHoldemEventsOnly(benchmark::State& state)
 }
 BENCHMARK(BM_ReplayHoldemEventsOnly)->Unit(benchmark::kMicrosecond);
 
+// The hand events alone: each message's event list (its count and events, after the state)
+// read into a new list, as the replay above does once per message.
+void BM_ReadHoldemEventsOnly(benchmark::State& state)
+{
+    std::vector<std::string> eventBytes;
+    for (const std::string& message : test::holdemHand()) {
+        CInStream in(message.data(), static_cast<int>(message.size()), static_cast<int>(test::kVersion));
+        CClientGameState skipped;
+        skipped.read(in);
+        eventBytes.push_back(message.substr(static_cast<std::size_t>(in.byteCount())));
+    }
+    for (auto _ : state) {
+        for (const std::string& bytes : eventBytes) {
+            CInStream in(bytes.data(), static_cast<int>(bytes.size()), static_cast<int>(test::kVersion));
+            std::uint32_t count = 0;
+            codec::VarUInt<std::uint32_t>::read(in, count);
+            CClientGameStateBase::Events list(count);
+            for (auto& e : list)
+                e.read(in);
+            benchmark::DoNotOptimize(list);
+        }
+    }
+}
+BENCHMARK(BM_ReadHoldemEventsOnly)->Unit(benchmark::kMicrosecond);
+
 void BM_ConstructHoldemStateOnly(benchmark::State& state)
 {
     const std::size_t messages = test::holdemHand().size();
