@@ -289,7 +289,7 @@ TEST(AnimationEvent, ReadsEveryKindFromHandWrittenBytes)
         EXPECT_TRUE(back == c.expected) << back.toString(677).toStdString();
     }
     // Cut short, on either walk: the stream reports the failure.
-    for (const char* hex : {"04 00 4c", "07 01 00 00 03 00 00 02"}) {
+    for (const char* hex : {"04", "04 00 4c", "07 01 00 00 03 00 00 02"}) {
         const std::string data = test::bytes(hex);
         CInStream in(data.data(), static_cast<int>(data.size()), 677);
         E e;
