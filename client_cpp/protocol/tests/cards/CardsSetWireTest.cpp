@@ -49,6 +49,29 @@ TEST(CardsSetWire, ReadsSignedCardsAndUnsignedSizes)
     EXPECT_EQ(readBack<CCardsSet>(written(full, 566), 566, target).auxiliaryCards(), std::vector<int>{9});
 }
 
+// A set read again reuses its lists' buffers where they are large enough and grows them
+// where not; either way it holds exactly what the bytes say.
+TEST(CardsSetWire, ReadingOntoAFilledSetReplacesEveryList)
+{
+    // cards {-1, 7}, groups {1}, auxiliary {3}
+    const std::string bytes("\x02\xFF\x07\x01\x01\x01\x03", 7);
+    CCardsSet larger({1, 2, 3, 4, 5, 6, 7, 8});
+    larger.appendGroup(4);
+    larger.appendGroup(4);
+    for (int code : {1, 2, 3, 4})
+        larger.appendAuxiliaryCard(code);
+    for (const CCardsSet& before : {CCardsSet(), CCardsSet({9}), larger}) {
+        CCardsSet set = before;
+        CInStream in(bytes.data(), bytes.size(), 677);
+        set.read(in);
+        EXPECT_FALSE(in.isFailed());
+        EXPECT_EQ(in.byteCount(), 7u) << before.size();
+        EXPECT_EQ(set.cards(), (std::vector<int>{-1, 7})) << before.size();
+        EXPECT_EQ(set.groupSizes(), std::vector<std::uint64_t>{1}) << before.size();
+        EXPECT_EQ(set.auxiliaryCards(), std::vector<int>{3}) << before.size();
+    }
+}
+
 TEST(CardsSetWire, TruncatedInputFailsTheStream)
 {
     const std::string bytes("\x05\x01\x02", 3);
