@@ -172,7 +172,13 @@ CClientSeat& ClientSeatList::copyForWrite(Slot& slot)
     return *slot;
 }
 
-inline void ClientSeatList::readInto(Slot& slot, CInStream& in)
+const ClientSeatList::SharedNodes& ClientSeatList::sharedNodes()
+{
+    static const SharedNodes nodes{emptyNode(), unchangedNode()};
+    return nodes;
+}
+
+inline void ClientSeatList::readInto(Slot& slot, CInStream& in, const SharedNodes& shared)
 {
     std::uint8_t status = CClientSeat::kEmpty;
     if (in.available() != 0) {
@@ -187,22 +193,23 @@ inline void ClientSeatList::readInto(Slot& slot, CInStream& in)
         readCompleteOntoShared(slot, in);
     } else {
         // Onto an empty seat or one received as unchanged: only the shared instance changes.
-        static Node* const shared[2] = {emptyNode(), unchangedNode()};
-        slot.adoptUncounted(shared[status == CClientSeat::kEmpty ? 0 : 1]);
+        slot.adoptUncounted(status == CClientSeat::kEmpty ? shared.empty : shared.unchanged);
     }
 }
 
 void ClientSeatList::readSeat(std::size_t index, CInStream& in)
 {
-    readInto(m_slots[index], in);
+    readInto(m_slots[index], in, sharedNodes());
 }
 
 void ClientSeatList::readSeats(std::size_t count, CInStream& in)
 {
     resize(count);
+    // Found once, not behind a guarded static per seat.
+    const SharedNodes& shared = sharedNodes();
     Slot* const slots = m_slots.begin();
     for (std::size_t i = 0; i < count && !in.isFailed(); ++i)
-        readInto(slots[i], in);
+        readInto(slots[i], in, shared);
 }
 
 void ClientSeatList::readCompleteOntoShared(Slot& slot, CInStream& in)
@@ -229,7 +236,7 @@ void ClientSeatList::shareSeatsWithPlayerId(std::uint64_t playerId, const Client
     const std::size_t common = std::min(m_slots.size(), from.m_slots.size());
     for (std::size_t i = 0; i < common; ++i)
         if ((*mine[i]).m_playerId == playerId)
-            mine[i] = theirs[i];
+            mine[i].shareFrom(theirs[i]);
 }
 
 bool operator==(const ClientSeatList& a, const ClientSeatList& b)

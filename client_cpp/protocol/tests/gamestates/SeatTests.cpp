@@ -388,6 +388,33 @@ TEST(SeatList, ReadingARunOfSeatsMatchesReadingEachSeat)
     EXPECT_EQ(everything(std::as_const(stored)[0]), everything(dirtySeat())) << "the stored list keeps its seats";
 }
 
+// A seat received as unchanged is the shared mark; a seat of the list's own may carry the
+// mark's player id too (sent complete with it). Both become the stored seat, and the own
+// seat's other holder keeps it.
+TEST(SeatList, SharingByPlayerIdTakesMarkedSeatsOfEitherKind)
+{
+    ClientSeatList stored(3);
+    for (std::size_t i = 0; i < 3; ++i)
+        stored[i] = test::seatWithPlayer(100 + i, "stored", 10 * (i + 1));
+    const std::string unchanged(1, static_cast<char>(CClientSeat::kUnchanged));
+    ClientSeatList received(3);
+    CInStream in(unchanged.data(), 1, 676);
+    received.readSeat(0, in);
+    received[1] = test::seatWithPlayer(CClientSeat::kUnchangedPlayerId, "own", 5);
+    received[2] = test::seatWithPlayer(7, "other", 6);
+    const ClientSeatList otherHolder = received;
+
+    received.shareSeatsWithPlayerId(CClientSeat::kUnchangedPlayerId, stored);
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(&std::as_const(received)[i], &std::as_const(stored)[i]) << i;
+    EXPECT_EQ(std::as_const(received)[2].m_playerNick, "other");
+    EXPECT_EQ(std::as_const(otherHolder)[1].m_playerNick, "own");
+    // Still shared: a change copies the seat and leaves the stored one alone.
+    received[1].addCash(1);
+    EXPECT_EQ(std::as_const(received)[1].m_cashAmount, 21);
+    EXPECT_EQ(std::as_const(stored)[1].m_cashAmount, 20);
+}
+
 TEST(SeatList, GrowsPastTheInlineRoomAndBackKeepingItsSeats)
 {
     ClientSeatList seats(3);
