@@ -121,6 +121,31 @@ TEST(Seat, OlderVersionsFillTheirDefaults)
     EXPECT_EQ(readBack<CClientSeat>(bytesOf(s, 224), 224).m_sharedPrizeType, '_');
 }
 
+// "None" travels as the five bytes FF FF FF FF 0F. Every other form, another number, the
+// same value spelled with spare high bits, or a stream that ends inside the number, reads
+// as the var-int it is.
+TEST(Seat, AuxNumberInEveryWireForm)
+{
+    for (const std::uint32_t aux : {CBaseSeat::kNoAuxNumber, 0xFFFFFFFEu, 0x7FFFFFFFu, 9u}) {
+        CClientSeat s = fullSeat();
+        s.m_auxNumber = aux;
+        EXPECT_EQ(readBack<CClientSeat>(bytesOf(s, 676), 676).m_auxNumber, aux) << aux;
+    }
+    CClientSeat none = fullSeat();
+    none.m_auxNumber = CBaseSeat::kNoAuxNumber;
+    std::string bytes = bytesOf(none, 676);
+    const std::size_t at = bytes.find(std::string("\xFF\xFF\xFF\xFF\x0F", 5));
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 4] = '\x7F';
+    const CClientSeat spare = readBack<CClientSeat>(bytes, 676);
+    EXPECT_EQ(spare.m_auxNumber, CBaseSeat::kNoAuxNumber);
+    EXPECT_TRUE(spare == none);
+
+    CInStream cut(bytes.data(), static_cast<int>(at + 3), 676);
+    CClientSeat partial;
+    EXPECT_ANY_THROW(partial.read(cut));
+}
+
 TEST(Seat, RemoveCardsAtCountsPositionsOfTheOriginalList)
 {
     struct Case {
