@@ -333,11 +333,16 @@ void CClientSeat::readAfterStatus(std::uint8_t status, CInStream& in)
         reset();
         clearClientFields();
     } else if (status == kComplete) {
-        CBaseSeat::read(in);
-        rec::readFieldsInline<C, kFields>(*this, in);
+        readComplete(in);
     } else {
         m_playerId = kUnchangedPlayerId;
     }
+}
+
+void CClientSeat::readComplete(CInStream& in)
+{
+    CBaseSeat::read(in);
+    rec::readFieldsInline<C, kFields>(*this, in);
 }
 
 std::uint64_t CClientSeat::size(std::uint32_t pv) const

@@ -105,7 +105,11 @@ ClientSeatList::ClientSeatList(std::size_t count)
 
 void ClientSeatList::resize(std::size_t count)
 {
-    m_slots.resize(count, Slot(emptyNode()));
+    // A state about to be read has no seats yet (once per message).
+    if (m_slots.empty() && count <= Slots::kInline)
+        m_slots.fillEmpty(count, emptyNode());
+    else
+        m_slots.resize(count, Slot(emptyNode()));
 }
 
 namespace {
@@ -185,7 +189,7 @@ inline void ClientSeatList::readInto(Slot& slot, CInStream& in, const SharedNode
         status = *in.cursor();
         in.advance(1);
     } else {
-        in.readByte(&status); // a wrapped or short stream
+        status = CClientSeat::readStatus(in); // a wrapped or short stream
     }
     if (!slot.shared()) {
         own(slot).readAfterStatus(status, in);
@@ -219,7 +223,7 @@ void ClientSeatList::readCompleteOntoShared(Slot& slot, CInStream& in)
     slot.adoptUncounted(takeNodeForRead(static_cast<std::uint32_t>(in.protocolVersion())));
     CClientSeat& seat = *slot;
     try {
-        seat.readAfterStatus(CClientSeat::kComplete, in);
+        seat.readComplete(in);
     } catch (...) {
         // A read cut short by an error leaves a new seat, never a part of the seat the node
         // held before.

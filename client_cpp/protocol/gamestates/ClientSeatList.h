@@ -125,6 +125,14 @@ class ClientSeatList {
         const Slot& operator[](std::size_t i) const noexcept { return begin()[i]; }
         // New slots hold `fill`.
         void resize(std::size_t count, const Slot& fill);
+        // resize of a list without slots to at most kInline of them, each holding the
+        // shared instance `node`: plain stores, nothing to release or count.
+        void fillEmpty(std::size_t count, Node* node) noexcept
+        {
+            for (std::size_t i = 0; i < count; ++i)
+                m_inline[i].adoptUncounted(node);
+            m_size = count;
+        }
 
     private:
         std::size_t m_size = 0;
