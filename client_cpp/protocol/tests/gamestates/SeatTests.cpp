@@ -146,6 +146,41 @@ TEST(Seat, AuxNumberInEveryWireForm)
     EXPECT_ANY_THROW(partial.read(cut));
 }
 
+// Lower-row texts travel one after the other where their bits are set: before 472 only
+// row 1 has names, from 472 every row, from 628 the mnemonics follow.
+TEST(Seat, LowerRowTextsTravelByVersion)
+{
+    CClientSeat s = test::seatWithPlayer(5, "dave", 700);
+    const char* const high[] = {"h1", "h2", "h3"};
+    const char* const low[] = {"l1", "l2", "l3"};
+    for (int row = 1; row <= 3; ++row) {
+        s.setHighCombinationName(row, high[row - 1]);
+        s.setLowCombinationName(row, low[row - 1]);
+    }
+    s.lowerRowTexts().lowMnemonics[2] = "m3";
+    s.m_clientFlags |= CClientSeat::kLowMnemonicOfRow[2];
+
+    // Each text is a two-byte length and its bytes; 472 also widens the row chances from
+    // one to three doubles.
+    EXPECT_EQ(s.size(472) - s.size(471), 4u * 4 + 2 * 8);
+    EXPECT_EQ(s.size(628) - s.size(627), 4u);
+    struct Case {
+        std::uint32_t version;
+        int rowsWithNames;
+        const char* mnemonic;
+    };
+    for (const Case& c : {Case{471, 1, ""}, Case{472, 3, ""}, Case{627, 3, ""}, Case{628, 3, "m3"}}) {
+        const CClientSeat back = readBack<CClientSeat>(bytesOf(s, c.version), c.version);
+        for (int row = 1; row <= 3; ++row) {
+            const bool sent = row <= c.rowsWithNames;
+            EXPECT_EQ(back.highCombinationNameOfLowerRow(row), sent ? high[row - 1] : "") << c.version << ' ' << row;
+            EXPECT_EQ(back.lowCombinationNameOfLowerRow(row), sent ? low[row - 1] : "") << c.version << ' ' << row;
+        }
+        EXPECT_EQ(back.lowerRowTexts().lowMnemonics[2], c.mnemonic) << c.version;
+        EXPECT_EQ(bytesOf(back, c.version), bytesOf(s, c.version)) << c.version;
+    }
+}
+
 TEST(Seat, RemoveCardsAtCountsPositionsOfTheOriginalList)
 {
     struct Case {
