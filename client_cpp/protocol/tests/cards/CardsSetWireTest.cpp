@@ -70,6 +70,24 @@ TEST(CardsSetWire, ReadingOntoAFilledSetReplacesEveryList)
         EXPECT_EQ(set.groupSizes(), std::vector<std::uint64_t>{1}) << before.size();
         EXPECT_EQ(set.auxiliaryCards(), std::vector<int>{3}) << before.size();
     }
+
+    // An empty set: a zero count per list, the auxiliary one only from 567 (below it the
+    // auxiliary cards are kept).
+    struct Case {
+        int version;
+        std::string bytes;
+        std::vector<int> auxiliary;
+    };
+    for (const Case& c : {Case{567, std::string(3, '\0'), {}}, Case{566, std::string(2, '\0'), {1, 2, 3, 4}}}) {
+        CCardsSet set = larger;
+        const std::string wire = c.bytes + "\x07"; // a byte of whatever follows
+        CInStream in(wire.data(), wire.size(), c.version);
+        set.read(in);
+        EXPECT_EQ(in.byteCount(), c.bytes.size()) << c.version;
+        EXPECT_TRUE(set.cards().empty()) << c.version;
+        EXPECT_TRUE(set.groupSizes().empty()) << c.version;
+        EXPECT_EQ(set.auxiliaryCards(), c.auxiliary) << c.version;
+    }
 }
 
 TEST(CardsSetWire, TruncatedInputFailsTheStream)
