@@ -182,7 +182,7 @@ const ClientSeatList::SharedNodes& ClientSeatList::sharedNodes()
     return nodes;
 }
 
-inline void ClientSeatList::readInto(Slot& slot, CInStream& in, const SharedNodes& shared)
+inline void ClientSeatList::readInto(Slot& slot, CInStream& in, const SharedNodes& shared, bool onShared)
 {
     std::uint8_t status = CClientSeat::kEmpty;
     if (in.available() != 0) {
@@ -191,7 +191,7 @@ inline void ClientSeatList::readInto(Slot& slot, CInStream& in, const SharedNode
     } else {
         status = CClientSeat::readStatus(in); // a wrapped or short stream
     }
-    if (!slot.shared()) {
+    if (!onShared && !slot.shared()) {
         own(slot).readAfterStatus(status, in);
     } else if (status == CClientSeat::kComplete) {
         readCompleteOntoShared(slot, in);
@@ -203,17 +203,19 @@ inline void ClientSeatList::readInto(Slot& slot, CInStream& in, const SharedNode
 
 void ClientSeatList::readSeat(std::size_t index, CInStream& in)
 {
-    readInto(m_slots[index], in, sharedNodes());
+    readInto(m_slots[index], in, sharedNodes(), false);
 }
 
 void ClientSeatList::readSeats(std::size_t count, CInStream& in)
 {
+    // A new state (once per message) has every seat still on the shared empty one.
+    const bool fresh = m_slots.empty();
     resize(count);
     // Found once, not behind a guarded static per seat.
     const SharedNodes& shared = sharedNodes();
     Slot* const slots = m_slots.begin();
     for (std::size_t i = 0; i < count && !in.isFailed(); ++i)
-        readInto(slots[i], in, shared);
+        readInto(slots[i], in, shared, fresh);
 }
 
 void ClientSeatList::readCompleteOntoShared(Slot& slot, CInStream& in)

@@ -234,8 +234,8 @@ private:
         Node* unchanged;
     };
     static const SharedNodes& sharedNodes();
-    // readSeat's work on one slot.
-    static void readInto(Slot& slot, CInStream& in, const SharedNodes& shared);
+    // readSeat's work on one slot; `onShared` when the slot is known to hold a shared instance.
+    static void readInto(Slot& slot, CInStream& in, const SharedNodes& shared, bool onShared);
     // readSeat of a complete seat onto a slot holding a shared instance.
     static void readCompleteOntoShared(Slot& slot, CInStream& in);
     static Node* emptyNode();
