@@ -1,5 +1,6 @@
 // The card set as a protocol record.
 #include "protocol/cards/CCardsSet.h"
+#include "protocol/cards/CardsSetRead.h"
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
@@ -119,24 +120,11 @@ void CCardsSet::write(COutStream& out) const
 
 void CCardsSet::read(CInStream& in)
 {
-    const bool auxiliary = in.atLeast(kAuxiliaryCardsVersion);
-    // Most sets are sent empty (a seat's discarded cards nearly always): a zero count for
-    // every list, taken in one test.
-    const std::size_t lists = auxiliary ? 3 : 2;
-    if (in.available() >= lists) {
-        const std::uint8_t* const counts = in.cursor();
-        if ((counts[0] | counts[1] | (auxiliary ? counts[2] : 0)) == 0) {
-            m_cards.clear();
-            m_groupSizes.clear();
-            if (auxiliary)
-                m_auxiliaryCards.clear();
-            in.advance(lists);
-            return;
-        }
-    }
+    if (readIfEmpty(in))
+        return;
     readByteList<std::int8_t>(in, m_cards);
     readByteList<std::uint8_t>(in, m_groupSizes);
-    if (auxiliary)
+    if (in.atLeast(kAuxiliaryCardsVersion))
         readByteList<std::int8_t>(in, m_auxiliaryCards);
 }
 

@@ -1,6 +1,7 @@
 #include "protocol/gamestates/CBaseSeat.h"
 
 #include "protocol/cards/CardText.h"
+#include "protocol/cards/CardsSetRead.h"
 #include "protocol/gamestates/GameStateText.h"
 #include "protocol/gamestates/GameStateWire.h"
 #include "protocol/money/MoneyFormat.h"
@@ -37,7 +38,7 @@ std::uint64_t attributesSize(const S& s, std::uint32_t pv) { return s.attributes
 template <CCardsSet S::*Member>
 struct CardsField {
     static void write(const S& s, COutStream& out) { (s.*Member).write(out); }
-    static void read(S& s, CInStream& in) { (s.*Member).CCardsSet::read(in); }
+    static void read(S& s, CInStream& in) { readCardsSet(s.*Member, in); }
     static std::uint64_t size(const S& s, std::uint32_t pv) { return (s.*Member).size(pv); }
     static void none(S& s) { s.*Member = CCardsSet(); }
     static constexpr rec::Field<S> field(const char* label, rec::Gate gate, void (*absent)(S&))
