@@ -38,10 +38,10 @@ constexpr rec::Field<P> kFields[] = {
     F::field<&P::m_maxRaiseFunds, rec::Packed>("maxRaiseFunds"),
     F::field<&P::m_stepFunds, rec::Packed>("stepFunds"),
     F::field<&P::m_maxBet, rec::Packed>("maxBet"),
-    F::field<&P::m_highCName, rec::Text>("highCName"),
-    F::field<&P::m_lowCName, rec::Text>("lowCName"),
-    F::field<&P::m_highCMnemo, rec::Text>("highCMnemo"),
-    F::field<&P::m_lowCMnemo, rec::Text>("lowCMnemo"),
+    F::field<&P::m_highCName, gs::SparseTextCodec>("highCName"),
+    F::field<&P::m_lowCName, gs::SparseTextCodec>("lowCName"),
+    F::field<&P::m_highCMnemo, gs::SparseTextCodec>("highCMnemo"),
+    F::field<&P::m_lowCMnemo, gs::SparseTextCodec>("lowCMnemo"),
     F::field<&P::m_chineseP2PResults, gs::ByteList<rec::Nested>>("chineseP2PResults"),
     F::field<&P::m_chinesePlayerHandResults, gs::ByteList<rec::Nested>>("chinesePlayerHandResults"),
     F::field<&P::m_chineseHandResults, gs::ByteList<rec::Nested>>("chineseHandResults"),
@@ -177,7 +177,7 @@ CStringUtf8 CClientGameState::combinationName(std::uint64_t seatIndex, std::uint
 {
     const auto lines = m_highCName.split("\n");
     if (lines.size() != m_seats.size() || seatIndex >= lines.size())
-        return m_highCName;
+        return m_highCName.text();
     const CStringUtf8& line = lines[static_cast<std::size_t>(seatIndex)];
     const auto rows = line.split("\t");
     if (rows.size() == 3 && row < 3)
@@ -252,10 +252,10 @@ CStringUtf8 CClientGameState::toString(std::uint32_t pv) const
     out.append("Flags=[").append((m_flags & tfLosingHand) ? 'L' : '_').append((m_flags & tfRunMoreThanOnce) ? 'T' : '_');
     out.append((m_flags & tfA) ? 'A' : '_').append((m_flags & tfF) ? 'F' : '_').append((m_flags & tfJ) ? 'J' : '_');
     out.append("]\n");
-    out.append("highCName=").append(m_highCName).append('\n');
-    out.append("lowCName=").append(m_lowCName).append('\n');
-    out.append("highCMnemo=").append(m_highCMnemo).append('\n');
-    out.append("lowCMnemo=").append(m_lowCMnemo);
+    out.append("highCName=").append(m_highCName.text()).append('\n');
+    out.append("lowCName=").append(m_lowCName.text()).append('\n');
+    out.append("highCMnemo=").append(m_highCMnemo.text()).append('\n');
+    out.append("lowCMnemo=").append(m_lowCMnemo.text());
     if (m_chineseBatchHandsCount != 0)
         out.append("\nchineseBatch=").append(m_chineseBatchHandNumber).append('/').append(m_chineseBatchHandsCount);
     if (m_mixedGameBatchHandsCount != 0)

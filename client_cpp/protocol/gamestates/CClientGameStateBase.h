@@ -2,6 +2,7 @@
 
 #include "base/CStringUtf8.h"
 #include "protocol/gamestates/ClientSeatList.h"
+#include "protocol/gamestates/SparseText.h"
 #include "protocol/money/Funds.h"
 #include "protocol/records/CDesk.h"
 #include "protocol/records/SmallList.h"
@@ -55,7 +56,7 @@ public:
     double m_secSitOut = 0;
     double m_secSeatTimeBank = 0;
     Funds m_collectedBets = 0;              // not on the wire
-    vex::base::CStringUtf8 m_tableMessage;  // not on the wire
+    SparseText m_tableMessage;              // not on the wire; nearly always empty
     // One amount per seat (a full table has 10).
     SmallList<Funds, 10> m_seatRakes;
     std::uint32_t m_flags = 0;

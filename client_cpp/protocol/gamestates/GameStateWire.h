@@ -34,6 +34,32 @@ struct ByteList : rec::List<Elem, ByteCount> {
         rec::List<Elem, ByteCount>::read(in, v);
     }
 };
+// A text of a state that is nearly always empty (SparseText): the empty text, a zero
+// length, is taken in place; any other goes through the text codec, out of line.
+struct SparseTextCodec {
+    static constexpr bool kReadsInPlace = true;
+    static void write(COutStream& out, const SparseText& v) { codec::String::write(out, v.text()); }
+    static std::uint64_t size(const SparseText& v, std::uint32_t) noexcept { return codec::String::size(v.text()); }
+    static void text(vex::base::CStringUtf8& out, const SparseText& v) { codec::String::text(out, v.text()); }
+    static void read(CInStream& in, SparseText& v)
+    {
+        if (in.available() >= 2 && in.cursor()[0] == 0 && in.cursor()[1] == 0) {
+            v.clear();
+            in.advance(2);
+            return;
+        }
+        readText(in, v);
+    }
+
+private:
+    [[gnu::noinline]] static void readText(CInStream& in, SparseText& v)
+    {
+        vex::base::CStringUtf8 text = v.text();
+        codec::String::read(in, text);
+        v = std::move(text);
+    }
+};
+
 template <class Elem>
 using VarList = rec::List<Elem, rec::CountVarU32>;
 
