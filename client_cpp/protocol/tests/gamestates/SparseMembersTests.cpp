@@ -1,0 +1,80 @@
+// The members of a state that are nearly always empty (combination texts, Chinese results)
+// are one pointer each, null while empty. A copy owns its own text and list; on the wire an
+// empty text is a zero length read in place, any other text (or a stream not held in
+// memory) goes through the text codec.
+#include "protocol/gamestates/GameStateWire.h"
+#include "protocol/tests/gamestates/GameStateFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+using namespace Poker;
+
+namespace {
+
+TEST(SparseStateMembers, CopiesOwnTheirTextsAndLists)
+{
+    CClientGameState a;
+    a.m_highCName = "flush";
+    a.m_chineseP2PResults.push_back({});
+    a.m_chineseP2PResults[0].points = 4;
+
+    CClientGameState b = a;
+    b.m_highCName = "straight";
+    b.m_chineseP2PResults[0].points = 9;
+    EXPECT_EQ(a.m_highCName, "flush");
+    EXPECT_EQ(a.m_chineseP2PResults[0].points, 4);
+    EXPECT_FALSE(b.isEqual(a));
+
+    b = a;
+    EXPECT_TRUE(b.isEqual(a));
+    // Emptied again, they equal members that never held anything.
+    b.m_highCName = "";
+    b.m_chineseP2PResults.resize(0);
+    EXPECT_TRUE(b.m_highCName == SparseText());
+    EXPECT_TRUE(b.m_chineseP2PResults == SparseList<CChineseP2PResult>());
+    EXPECT_TRUE(b.isEqual(CClientGameState()));
+}
+
+TEST(SparseStateMembers, TextReadReplacesWhatWasHeldFromMemoryOrStream)
+{
+    constexpr int kVersion = 677;
+    // Length in two little-endian bytes, then the bytes.
+    const struct {
+        std::string bytes;
+        const char* held;
+        const char* expected;
+    } cases[] = {
+        {std::string("\x00\x00", 2), "old", ""},
+        {std::string("\x02\x00hi", 4), "", "hi"},
+        {std::string("\x02\x00hi", 4), "old", "hi"},
+        {std::string("\x00\x00\x07", 3), "old", ""},
+    };
+    for (const auto& c : cases) {
+        for (bool wrapped : {false, true}) {
+            SCOPED_TRACE(std::string(c.expected) + (wrapped ? " wrapped" : " memory"));
+            std::istringstream source(c.bytes);
+            CInStream memory(c.bytes.data(), static_cast<int>(c.bytes.size()), kVersion);
+            CInStream stream(&source, kVersion);
+            CInStream& in = wrapped ? stream : memory;
+            SparseText text;
+            text = c.held;
+            gs::SparseTextCodec::read(in, text);
+            EXPECT_FALSE(in.isFailed());
+            EXPECT_EQ(text.toStdString(), c.expected);
+            EXPECT_EQ(text.empty(), *c.expected == 0);
+            if (!wrapped)
+                EXPECT_EQ(memory.available(), c.bytes.size() - 2 - text.size()); // what follows stays
+
+            COutStream out(kVersion);
+            gs::SparseTextCodec::write(out, text);
+            const std::string written(out.bytes());
+            EXPECT_EQ(written, c.bytes.substr(0, 2 + text.size()));
+            EXPECT_EQ(gs::SparseTextCodec::size(text, kVersion), written.size());
+        }
+    }
+}
+
+} // namespace
