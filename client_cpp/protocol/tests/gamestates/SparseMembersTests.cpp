@@ -65,8 +65,9 @@ TEST(SparseStateMembers, TextReadReplacesWhatWasHeldFromMemoryOrStream)
             EXPECT_FALSE(in.isFailed());
             EXPECT_EQ(text.toStdString(), c.expected);
             EXPECT_EQ(text.empty(), *c.expected == 0);
-            if (!wrapped)
+            if (!wrapped) {
                 EXPECT_EQ(memory.available(), c.bytes.size() - 2 - text.size()); // what follows stays
+            }
 
             COutStream out(kVersion);
             gs::SparseTextCodec::write(out, text);
