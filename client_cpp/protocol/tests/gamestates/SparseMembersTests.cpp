@@ -3,12 +3,14 @@
 // empty text is a zero length read in place, any other text (or a stream not held in
 // memory) goes through the text codec.
 #include "protocol/gamestates/GameStateWire.h"
+#include "protocol/tests/TestSupport.h"
 #include "protocol/tests/gamestates/GameStateFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+#include <utility>
 
 using namespace Poker;
 
@@ -79,3 +81,49 @@ TEST(SparseStateMembers, TextReadReplacesWhatWasHeldFromMemoryOrStream)
 }
 
 } // namespace
+
+// The run from the combination texts to the lower card is taken in one step when it is all
+// zero bytes; any member of it set (the first, the last, one in the middle) takes the
+// field-by-field read. Either way the state read equals the one written, whatever the
+// receiver held before.
+TEST(SparseStateMembers, EmptyRareRunAndEachSetMemberReadBackOverAFullState)
+{
+    constexpr std::uint32_t kVersion = 677;
+    CClientGameState full = test::midHandPokerState();
+    full.m_lowCName = "low";
+    full.m_lowCMnemo = "L.8";
+    full.m_chinesePlayerHandResults.emplace_back(1001);
+    full.m_chineseHandResults.emplace_back(4);
+    full.m_chineseP2PResults.push_back({});
+    full.m_chineseBatchHandsCount = 3;
+    full.m_chineseBatchHandNumber = 2;
+    full.m_mixedGameBatchHandsCount = 8;
+    full.m_mixedGameBatchHandNumber = 5;
+    full.m_lowerCard = 12;
+
+    using Change = void (*)(CClientGameState&);
+    const std::pair<const char*, Change> cases[] = {
+        {"all empty", [](CClientGameState&) {}},
+        {"first text", [](CClientGameState& g) { g.m_highCName = "flush"; }},
+        {"a list", [](CClientGameState& g) { g.m_chineseHandResults.emplace_back(2); }},
+        {"a count", [](CClientGameState& g) { g.m_mixedGameBatchHandNumber = 1; }},
+        {"last byte", [](CClientGameState& g) { g.m_lowerCard = -1; }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        CClientGameState sent = test::midHandPokerState();
+        sent.m_highCName = "";
+        sent.m_highCMnemo = "";
+        change(sent);
+        const std::string bytes = test::bytesOf(sent, kVersion);
+        CInStream in(bytes.data(), static_cast<int>(bytes.size()), static_cast<int>(kVersion));
+        CClientGameState back = full;
+        back.read(in);
+        EXPECT_FALSE(in.isFailed());
+        EXPECT_EQ(in.available(), 0u);
+        EXPECT_TRUE(back.isEqual(sent));
+        EXPECT_EQ(back.m_lowCName.empty(), true);
+        EXPECT_EQ(back.m_chineseP2PResults.size(), 0u);
+        EXPECT_EQ(back.m_mixedGameBatchHandsCount, 0u);
+    }
+}
