@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 namespace Poker::gs {
@@ -21,14 +22,23 @@ using ByteCount = rec::CountU8;
 // Most lists of a state arrive empty (Chinese results, seat rakes of most games): an empty
 // list lying in memory costs its count byte and nothing more. Any other list, a wrapped
 // stream or a failed one takes the element-wise read.
+// True when the next byte, lying in memory, is a zero count: it is then taken.
+inline bool takeZeroByteCount(CInStream& in) noexcept
+{
+    if (in.available() != 0 && *in.cursor() == 0 && !in.isFailed()) {
+        in.advance(1);
+        return true;
+    }
+    return false;
+}
+
 template <class Elem>
 struct ByteList : rec::List<Elem, ByteCount> {
     template <class V>
     static void read(CInStream& in, V& v)
     {
-        if (in.available() != 0 && *in.cursor() == 0 && !in.isFailed()) {
+        if (takeZeroByteCount(in)) {
             v.clear();
-            in.advance(1);
             return;
         }
         rec::List<Elem, ByteCount>::read(in, v);
@@ -63,11 +73,28 @@ private:
 template <class Elem>
 using VarList = rec::List<Elem, rec::CountVarU32>;
 
-// An ordered set that a read replaces (the set is emptied first).
+// An ordered set that a read replaces (the set is emptied first). Behind a one-byte count
+// the usual empty set (the actions of a seat whose turn it is not) is read in place.
 template <class Elem, class Count>
 struct ReplacedSet : rec::SetOf<Elem, Count> {
+    static constexpr bool kReadsInPlace = std::is_same_v<Count, ByteCount>;
+
     template <class S>
     static void read(CInStream& in, S& s)
+    {
+        if constexpr (kReadsInPlace) {
+            if (takeZeroByteCount(in)) {
+                if (!s.empty())
+                    s.clear();
+                return;
+            }
+        }
+        readAll(in, s);
+    }
+
+private:
+    template <class S>
+    [[gnu::noinline]] static void readAll(CInStream& in, S& s)
     {
         s.clear();
         rec::SetOf<Elem, Count>::read(in, s);

@@ -103,7 +103,8 @@ TEST(SparseStateMembers, EmptyRareRunAndEachSetMemberReadBackOverAFullState)
 
     using Change = void (*)(CClientGameState&);
     const std::pair<const char*, Change> cases[] = {
-        {"all empty", [](CClientGameState&) {}},
+        // No actions either: the held ones must go (the empty set is read in place too).
+        {"all empty", [](CClientGameState& g) { g.m_availableActions.clear(); }},
         {"first text", [](CClientGameState& g) { g.m_highCName = "flush"; }},
         {"a list", [](CClientGameState& g) { g.m_chineseHandResults.emplace_back(2); }},
         {"a count", [](CClientGameState& g) { g.m_mixedGameBatchHandNumber = 1; }},
