@@ -16,11 +16,8 @@ template <class T>
 class SparseList {
 public:
     using value_type = T;
-    using size_type = std::size_t;
     using iterator = T*;
     using const_iterator = const T*;
-    using reference = T&;
-    using const_reference = const T&;
 
     SparseList() noexcept = default;
     SparseList(const SparseList& other)
