@@ -45,6 +45,10 @@ public:
     using ISerializable::read;
     void write(COutStream& out) const override;
     void read(CInStream& in) override;
+    // An empty set, as most are sent (a seat's discarded cards nearly always), read in place;
+    // false, with nothing read, for any other. Defined in CardsSetRead.h for the readers of
+    // many sets.
+    inline bool readIfEmpty(CInStream& in) noexcept;
     std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
 

@@ -1,5 +1,6 @@
 // The card set as a protocol record.
 #include "protocol/cards/CCardsSet.h"
+#include "protocol/cards/CardsSetRead.h"
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
@@ -40,6 +41,24 @@ void writeCodes(COutStream& out, const std::vector<int>& codes)
         out.writeByte(static_cast<std::int8_t>(code));
 }
 
+template <class T>
+[[gnu::noinline]] void reserveList(std::vector<T>& values, std::size_t count)
+{
+    values.reserve(count);
+}
+
+// Appends `count` values, each widened from Byte, to a list that the caller emptied. The
+// lists hold a few values: a plain loop into the buffer the list already has, where the
+// library's assign would widen in vector registers, much code for runs this short.
+template <class Byte, class T>
+void appendBytes(std::vector<T>& values, const std::uint8_t* bytes, std::size_t count)
+{
+    if (values.capacity() < count) [[unlikely]]
+        reserveList(values, count);
+    for (std::size_t i = 0; i < count; ++i)
+        values.push_back(static_cast<T>(static_cast<Byte>(bytes[i])));
+}
+
 // A one-byte count and that many one-byte values, each widened from Byte (card codes are
 // signed, group sizes unsigned). Most lists of a seat are empty and the rest hold a few
 // cards, nearly always all in the buffer: then the count and the values are taken in one go
@@ -54,12 +73,9 @@ bool readByteListInBuffer(CInStream& in, std::vector<T>& values)
     const std::size_t count = bytes[0];
     if (count >= available)
         return false;
-    if (count == 0) {
-        values.clear();
-    } else {
-        const auto* first = reinterpret_cast<const Byte*>(bytes + 1);
-        values.assign(first, first + count);
-    }
+    values.clear();
+    if (count != 0)
+        appendBytes<Byte>(values, bytes + 1, count);
     in.advance(count + 1);
     return true;
 }
@@ -104,6 +120,8 @@ void CCardsSet::write(COutStream& out) const
 
 void CCardsSet::read(CInStream& in)
 {
+    if (readIfEmpty(in))
+        return;
     readByteList<std::int8_t>(in, m_cards);
     readByteList<std::uint8_t>(in, m_groupSizes);
     if (in.atLeast(kAuxiliaryCardsVersion))

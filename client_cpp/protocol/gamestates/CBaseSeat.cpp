@@ -1,12 +1,14 @@
 #include "protocol/gamestates/CBaseSeat.h"
 
 #include "protocol/cards/CardText.h"
+#include "protocol/cards/CardsSetRead.h"
 #include "protocol/gamestates/GameStateText.h"
 #include "protocol/gamestates/GameStateWire.h"
 #include "protocol/money/MoneyFormat.h"
 #include "protocol/serialization/CInStream.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace Poker {
@@ -36,7 +38,7 @@ std::uint64_t attributesSize(const S& s, std::uint32_t pv) { return s.attributes
 template <CCardsSet S::*Member>
 struct CardsField {
     static void write(const S& s, COutStream& out) { (s.*Member).write(out); }
-    static void read(S& s, CInStream& in) { (s.*Member).CCardsSet::read(in); }
+    static void read(S& s, CInStream& in) { readCardsSet(s.*Member, in); }
     static std::uint64_t size(const S& s, std::uint32_t pv) { return (s.*Member).size(pv); }
     static void none(S& s) { s.*Member = CCardsSet(); }
     static constexpr rec::Field<S> field(const char* label, rec::Gate gate, void (*absent)(S&))
@@ -47,6 +49,21 @@ struct CardsField {
 using Cards = CardsField<&S::m_cards>;
 using Discarded = CardsField<&S::m_discardedCards>;
 
+// The aux number as a var-u32. Nearly every seat sends "none", all ones, whose five bytes
+// would take the var-int's long path out of line: that exact form is matched in place.
+struct AuxNumber : rec::VarU32 {
+    static constexpr std::uint8_t kNoneOnWire[] = {0xFF, 0xFF, 0xFF, 0xFF, 0x0F};
+    static void read(CInStream& in, std::uint32_t& value)
+    {
+        if (in.available() >= sizeof kNoneOnWire && std::memcmp(in.cursor(), kNoneOnWire, sizeof kNoneOnWire) == 0) {
+            value = S::kNoAuxNumber;
+            in.advance(sizeof kNoneOnWire);
+            return;
+        }
+        rec::VarU32::read(in, value);
+    }
+};
+
 constexpr rec::Field<S> kFields[] = {
     F::field<&S::m_flags, rec::Raw>("flags"),
     F::field<&S::m_flags2, rec::Raw>("flags2"),
@@ -54,7 +71,7 @@ constexpr rec::Field<S> kFields[] = {
     F::field<&S::m_betAmount, rec::Packed>("bet"),
     F::field<&S::m_anteAmount, rec::Packed>("ante"),
     F::field<&S::m_points, rec::As<std::int16_t>>("points"),
-    F::field<&S::m_auxNumber, rec::VarU32, S::kNoAuxNumber>("auxNumber", rec::from(333)),
+    F::field<&S::m_auxNumber, AuxNumber, S::kNoAuxNumber>("auxNumber", rec::from(333)),
     F::field<&S::m_elapsedTurnSeconds, rec::As<std::uint16_t>>("elapsedTurnSeconds"),
     F::field<&S::m_lvl, rec::VarId>("lvl"),
     Cards::field("cards", rec::always, nullptr),

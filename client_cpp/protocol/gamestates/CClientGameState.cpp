@@ -6,6 +6,9 @@
 #include "protocol/serialization/RecordHolderMakers.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace Poker {
@@ -29,7 +32,10 @@ constexpr rec::Field<P> withAbsent(rec::Field<P> f, void (*absent)(P&))
     return f;
 }
 
-constexpr rec::Field<P> kFields[] = {
+// The own fields in three runs: the middle one (combination texts, Chinese results, batch
+// counters, lower card) is empty or zero in nearly every state and is read apart, see
+// readOwnPart.
+constexpr rec::Field<P> kHead[] = {
     F::field<&P::m_sidePots, gs::ByteList<rec::Packed>>("sidePots"),
     F::field<&P::m_SBIdx, rec::U8>("SBIdx"),
     F::field<&P::m_BBIdx, rec::U8>("BBIdx"),
@@ -38,10 +44,12 @@ constexpr rec::Field<P> kFields[] = {
     F::field<&P::m_maxRaiseFunds, rec::Packed>("maxRaiseFunds"),
     F::field<&P::m_stepFunds, rec::Packed>("stepFunds"),
     F::field<&P::m_maxBet, rec::Packed>("maxBet"),
-    F::field<&P::m_highCName, rec::Text>("highCName"),
-    F::field<&P::m_lowCName, rec::Text>("lowCName"),
-    F::field<&P::m_highCMnemo, rec::Text>("highCMnemo"),
-    F::field<&P::m_lowCMnemo, rec::Text>("lowCMnemo"),
+};
+constexpr rec::Field<P> kRare[] = {
+    F::field<&P::m_highCName, gs::SparseTextCodec>("highCName"),
+    F::field<&P::m_lowCName, gs::SparseTextCodec>("lowCName"),
+    F::field<&P::m_highCMnemo, gs::SparseTextCodec>("highCMnemo"),
+    F::field<&P::m_lowCMnemo, gs::SparseTextCodec>("lowCMnemo"),
     F::field<&P::m_chineseP2PResults, gs::ByteList<rec::Nested>>("chineseP2PResults"),
     F::field<&P::m_chinesePlayerHandResults, gs::ByteList<rec::Nested>>("chinesePlayerHandResults"),
     F::field<&P::m_chineseHandResults, gs::ByteList<rec::Nested>>("chineseHandResults"),
@@ -50,6 +58,8 @@ constexpr rec::Field<P> kFields[] = {
     F::field<&P::m_mixedGameBatchHandsCount, rec::U8>("mixedGameBatchHandsCount"),
     F::field<&P::m_mixedGameBatchHandNumber, rec::U8>("mixedGameBatchHandNumber"),
     F::field<&P::m_lowerCard, rec::I8>("lowerCard"),
+};
+constexpr rec::Field<P> kTail[] = {
     F::field<&P::m_bombPotState, rec::VarU32, rec::zero>("bombPotState", rec::from(390)),
     F::field<&P::m_bombPotAnte, rec::Packed, rec::zero>("bombPotAnte", rec::from(390)),
     F::field<&P::m_cucuruchoIndex, rec::VarU32, CClientGameStateBase::kNoSeat>("cucuruchoIndex", rec::from(609)),
@@ -59,6 +69,64 @@ constexpr rec::Field<P> kFields[] = {
     withAbsent(F::field<&P::m_rakes, gs::ByteList<rec::Packed>>("rakes", rec::from(612)), &zeroRakes),
     F::field<&P::m_LowerRowsN, rec::U8>("LowerRowsN", rec::from(630)),
 };
+
+template <std::size_t A, std::size_t B, std::size_t C>
+constexpr std::array<rec::Field<P>, A + B + C> joined(const rec::Field<P> (&a)[A], const rec::Field<P> (&b)[B],
+                                                      const rec::Field<P> (&c)[C])
+{
+    std::array<rec::Field<P>, A + B + C> all{};
+    std::copy(std::begin(a), std::end(a), all.begin());
+    std::copy(std::begin(b), std::end(b), all.begin() + A);
+    std::copy(std::begin(c), std::end(c), all.begin() + A + B);
+    return all;
+}
+
+// The whole own part in wire order, for writing, sizing, checks and version edges.
+constexpr auto kFields = joined(kHead, kRare, kTail);
+
+// Every field of the middle run is ungated and, when empty or zero, a run of zero bytes:
+// four empty texts (two each), three empty lists (one each), five one-byte counts.
+constexpr std::size_t kEmptyRareBytes = 16;
+
+// The middle run when it is all zeros, taken in one test; false leaves the stream as it was.
+bool takeEmptyRareRun(P& p, CInStream& in)
+{
+    if (in.available() < kEmptyRareBytes || in.isFailed())
+        return false;
+    std::uint64_t words[2];
+    std::memcpy(words, in.cursor(), sizeof words);
+    if ((words[0] | words[1]) != 0)
+        return false;
+    p.m_highCName.clear();
+    p.m_lowCName.clear();
+    p.m_highCMnemo.clear();
+    p.m_lowCMnemo.clear();
+    p.m_chineseP2PResults.clear();
+    p.m_chinesePlayerHandResults.clear();
+    p.m_chineseHandResults.clear();
+    p.m_chineseBatchHandsCount = p.m_chineseBatchHandNumber = 0;
+    p.m_mixedGameBatchHandsCount = p.m_mixedGameBatchHandNumber = 0;
+    p.m_lowerCard = 0;
+    in.advance(kEmptyRareBytes);
+    return true;
+}
+
+[[gnu::noinline]] void readRareRun(P& p, CInStream& in)
+{
+    rec::readFieldsInline<P, kRare>(p, in);
+}
+
+void readOwnPart(CClientGameStateBase& state, CInStream& in)
+{
+    P& p = static_cast<P&>(state);
+    rec::readFieldsInline<P, kHead>(p, in);
+    if (!takeEmptyRareRun(p, in))
+        readRareRun(p, in);
+    rec::readFieldsInline<P, kTail>(p, in);
+}
+
+using OwnFields = gs::OwnPartOf<P, kFields>;
+constexpr CClientGameStateBase::OwnPart kOwnPart{&OwnFields::check, &OwnFields::write, &readOwnPart, &OwnFields::size};
 
 // The list of a text block: a line feed first, then "  i. text" lines.
 template <class V>
@@ -81,7 +149,7 @@ void appendMoneyList(CStringUtf8& out, const CClientGameState::PotList& amounts)
 
 const CClientGameStateBase::OwnPart* CClientGameState::ownPart() const
 {
-    return &gs::OwnPartOf<P, kFields>::kPart;
+    return &kOwnPart;
 }
 
 void CClientGameState::read(CInStream& in, const CStringUtf8& mode)
@@ -177,7 +245,7 @@ CStringUtf8 CClientGameState::combinationName(std::uint64_t seatIndex, std::uint
 {
     const auto lines = m_highCName.split("\n");
     if (lines.size() != m_seats.size() || seatIndex >= lines.size())
-        return m_highCName;
+        return m_highCName.text();
     const CStringUtf8& line = lines[static_cast<std::size_t>(seatIndex)];
     const auto rows = line.split("\t");
     if (rows.size() == 3 && row < 3)
@@ -252,10 +320,10 @@ CStringUtf8 CClientGameState::toString(std::uint32_t pv) const
     out.append("Flags=[").append((m_flags & tfLosingHand) ? 'L' : '_').append((m_flags & tfRunMoreThanOnce) ? 'T' : '_');
     out.append((m_flags & tfA) ? 'A' : '_').append((m_flags & tfF) ? 'F' : '_').append((m_flags & tfJ) ? 'J' : '_');
     out.append("]\n");
-    out.append("highCName=").append(m_highCName).append('\n');
-    out.append("lowCName=").append(m_lowCName).append('\n');
-    out.append("highCMnemo=").append(m_highCMnemo).append('\n');
-    out.append("lowCMnemo=").append(m_lowCMnemo);
+    out.append("highCName=").append(m_highCName.text()).append('\n');
+    out.append("lowCName=").append(m_lowCName.text()).append('\n');
+    out.append("highCMnemo=").append(m_highCMnemo.text()).append('\n');
+    out.append("lowCMnemo=").append(m_lowCMnemo.text());
     if (m_chineseBatchHandsCount != 0)
         out.append("\nchineseBatch=").append(m_chineseBatchHandNumber).append('/').append(m_chineseBatchHandsCount);
     if (m_mixedGameBatchHandsCount != 0)

@@ -4,6 +4,8 @@
 #include "protocol/records/CChineseHandResults.h"
 #include "protocol/records/CChineseP2PResult.h"
 #include "protocol/records/CChinesePlayerHandResults.h"
+#include "protocol/gamestates/SparseList.h"
+#include "protocol/gamestates/SparseText.h"
 
 #include <cstdint>
 #include <vector>
@@ -27,13 +29,14 @@ public:
     PotList m_rakes{0};
     std::uint64_t m_SBIdx = kNoSeat;
     std::uint64_t m_BBIdx = kNoSeat;
-    vex::base::CStringUtf8 m_highCName;
-    vex::base::CStringUtf8 m_lowCName;
-    vex::base::CStringUtf8 m_highCMnemo;
-    vex::base::CStringUtf8 m_lowCMnemo;
-    std::vector<CChineseP2PResult> m_chineseP2PResults;
-    std::vector<CChinesePlayerHandResults> m_chinesePlayerHandResults;
-    std::vector<CChineseHandResults> m_chineseHandResults;
+    // Empty in nearly every state: held out of line, a pointer each.
+    SparseText m_highCName;
+    SparseText m_lowCName;
+    SparseText m_highCMnemo;
+    SparseText m_lowCMnemo;
+    SparseList<CChineseP2PResult> m_chineseP2PResults;
+    SparseList<CChinesePlayerHandResults> m_chinesePlayerHandResults;
+    SparseList<CChineseHandResults> m_chineseHandResults;
     std::uint64_t m_chineseBatchHandsCount = 0;
     std::uint64_t m_chineseBatchHandNumber = 0;
     std::uint64_t m_mixedGameBatchHandsCount = 0;

@@ -2,6 +2,7 @@
 
 #include "base/CStringUtf8.h"
 #include "protocol/gamestates/ClientSeatList.h"
+#include "protocol/gamestates/SparseText.h"
 #include "protocol/money/Funds.h"
 #include "protocol/records/CDesk.h"
 #include "protocol/records/SmallList.h"
@@ -16,16 +17,12 @@ namespace Poker {
 
 class CAnimationEvent;
 
-// The client's picture of one table at one moment of a hand: seats, board, blinds, turn
-// timers and pause. The common base of the game state of every game; a protocol record.
-// A hand is replayed on copies: for each event, the begin phase (immediate flag false) and
-// then the end phase (immediate flag true) move the state towards the newer target state.
-class CClientGameStateBase : public ISerializable {
-public:
-    using Events = std::vector<CAnimationEvent>;
+// The plain values of a game state (amounts, indices, ids, timers, flags), kept together
+// in one trivially copyable block: a state is copied and moved for every message of a hand,
+// and one block copies in a few wide moves where the same members scattered among the
+// lists and texts would each take their own.
+struct CClientGameStateValues {
     static constexpr std::uint64_t kNoSeat = 255;
-    // Table flags the base names in its text form; 0x40 marks the start of a hand.
-    enum TableFlag : std::uint32_t { tfA = 0x4, tfF = 0x8, tfJ = 0x20, tfHandStart = 0x40 };
 
     std::int32_t m_tableState = 0;
     std::int32_t m_gameType = 0;
@@ -33,9 +30,6 @@ public:
     Funds m_SB = 0;
     Funds m_BB = 0;
     Funds m_ante = 0;
-    ClientSeatList m_seats;
-    CDesk m_desk;
-    std::set<std::int32_t> m_availableActions;
     std::uint64_t m_dealerIdx = kNoSeat;
     std::uint64_t m_activeIdx = kNoSeat;
     std::uint64_t m_clientIdx = kNoSeat;
@@ -54,10 +48,7 @@ public:
     double m_secTimeBank = 0;
     double m_secSitOut = 0;
     double m_secSeatTimeBank = 0;
-    Funds m_collectedBets = 0;              // not on the wire
-    vex::base::CStringUtf8 m_tableMessage;  // not on the wire
-    // One amount per seat (a full table has 10).
-    SmallList<Funds, 10> m_seatRakes;
+    Funds m_collectedBets = 0; // not on the wire
     std::uint32_t m_flags = 0;
     std::uint64_t m_fastFoldRealTableId = 0;
     double m_secFromStart = 0;
@@ -67,6 +58,24 @@ public:
     Funds m_stepFunds = 0;
     Funds m_maxBet = 0;
     double m_lastEvent = 0;
+};
+
+// The client's picture of one table at one moment of a hand: seats, board, blinds, turn
+// timers and pause. The common base of the game state of every game; a protocol record.
+// A hand is replayed on copies: for each event, the begin phase (immediate flag false) and
+// then the end phase (immediate flag true) move the state towards the newer target state.
+class CClientGameStateBase : public ISerializable, public CClientGameStateValues {
+public:
+    using Events = std::vector<CAnimationEvent>;
+    // Table flags the base names in its text form; 0x40 marks the start of a hand.
+    enum TableFlag : std::uint32_t { tfA = 0x4, tfF = 0x8, tfJ = 0x20, tfHandStart = 0x40 };
+
+    ClientSeatList m_seats;
+    CDesk m_desk;
+    std::set<std::int32_t> m_availableActions;
+    SparseText m_tableMessage; // not on the wire; nearly always empty
+    // One amount per seat (a full table has 10).
+    SmallList<Funds, 10> m_seatRakes;
     vex::base::CStringUtf8 m_receiveTime; // not on the wire
 
     CClientGameStateBase() : CClientGameStateBase(0) {}

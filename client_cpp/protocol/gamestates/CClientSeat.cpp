@@ -30,25 +30,70 @@ constexpr rec::Field<C> flaggedText(const char* label, rec::Gate gate = rec::alw
     return F::field<Member, rec::Text>(label, gate).onlyIf(&hasBit<Bit>);
 }
 
-// Entry `Row` of a lower-row text list, present when its bit is set.
-template <C::Texts C::LowerRowTexts::*Member, int Row, std::uint32_t Bit>
-struct RowText {
-    static void write(const C& c, COutStream& out) { rec::Text::write(out, (c.lowerRowTexts().*Member)[Row]); }
-    static void read(C& c, CInStream& in) { rec::Text::read(in, (c.lowerRowTexts().*Member)[Row]); }
-    static std::uint64_t size(const C& c, std::uint32_t pv)
-    {
-        return rec::Text::size((c.lowerRowTexts().*Member)[Row], pv);
-    }
-    static constexpr rec::Field<C> field(rec::Gate gate)
-    {
-        return F::custom("rowText", gate, &write, &read, &size).onlyIf(&hasBit<Bit>);
-    }
-};
 using HN = C::Texts;
 constexpr auto kHighNames = &C::LowerRowTexts::highNames;
 constexpr auto kLowNames = &C::LowerRowTexts::lowNames;
 constexpr auto kHighMnemonics = &C::LowerRowTexts::highMnemonics;
 constexpr auto kLowMnemonics = &C::LowerRowTexts::lowMnemonics;
+
+// One lower-row text: its list, its row and its presence bit.
+struct RowTextEntry {
+    HN C::LowerRowTexts::*texts;
+    std::size_t row;
+    std::uint32_t bit;
+};
+
+// A run of lower-row texts that travel one after the other, each when its bit is set. Only
+// games dealt on several boards send any, so the run is one entry of the seat's walk, tested
+// once for all its bits and read out of line.
+template <const auto& Entries>
+struct RowTexts {
+    static constexpr std::uint32_t kBits = [] {
+        std::uint32_t bits = 0;
+        for (const RowTextEntry& e : Entries)
+            bits |= e.bit;
+        return bits;
+    }();
+    static bool anyPresent(const C& c) { return (c.m_clientFlags & kBits) != 0; }
+    static void write(const C& c, COutStream& out)
+    {
+        for (const RowTextEntry& e : Entries)
+            if (c.m_clientFlags & e.bit)
+                rec::Text::write(out, (c.lowerRowTexts().*e.texts)[e.row]);
+    }
+    [[gnu::noinline]] static void read(C& c, CInStream& in)
+    {
+        for (const RowTextEntry& e : Entries)
+            if (c.m_clientFlags & e.bit)
+                rec::Text::read(in, (c.lowerRowTexts().*e.texts)[e.row]);
+    }
+    static std::uint64_t size(const C& c, std::uint32_t pv)
+    {
+        std::uint64_t total = 0;
+        for (const RowTextEntry& e : Entries)
+            if (c.m_clientFlags & e.bit)
+                total += rec::Text::size((c.lowerRowTexts().*e.texts)[e.row], pv);
+        return total;
+    }
+    static constexpr rec::Field<C> field(rec::Gate gate)
+    {
+        return F::custom("rowTexts", gate, &write, &read, &size).onlyIf(&anyPresent);
+    }
+};
+
+// Before 472 only row 1 has names; from 472 every row; mnemonics from 628.
+constexpr RowTextEntry kRowNamesBefore472[] = {{kHighNames, 0, C::kHighNameOfRow[0]},
+                                               {kLowNames, 0, C::kLowNameOfRow[0]}};
+constexpr RowTextEntry kRowNames[] = {
+    {kHighNames, 0, C::kHighNameOfRow[0]}, {kHighNames, 1, C::kHighNameOfRow[1]},
+    {kHighNames, 2, C::kHighNameOfRow[2]}, {kLowNames, 0, C::kLowNameOfRow[0]},
+    {kLowNames, 1, C::kLowNameOfRow[1]},   {kLowNames, 2, C::kLowNameOfRow[2]},
+};
+constexpr RowTextEntry kRowMnemonics[] = {
+    {kHighMnemonics, 0, C::kHighMnemonicOfRow[0]}, {kHighMnemonics, 1, C::kHighMnemonicOfRow[1]},
+    {kHighMnemonics, 2, C::kHighMnemonicOfRow[2]}, {kLowMnemonics, 0, C::kLowMnemonicOfRow[0]},
+    {kLowMnemonics, 1, C::kLowMnemonicOfRow[1]},   {kLowMnemonics, 2, C::kLowMnemonicOfRow[2]},
+};
 
 // Entry `Row` of the lower-row chances; below 271 the first entry reads as -1.
 template <int Row>
@@ -90,14 +135,8 @@ constexpr rec::Field<C> kFields[] = {
     RowChance<2>::field(rec::from(472)),
     flaggedText<&C::m_highCombinationName, C::cfHighName>("highCombinationName"),
     flaggedText<&C::m_lowCombinationName, C::cfLowName>("lowCombinationName"),
-    RowText<kHighNames, 0, 0x4>::field(rec::below(472)),
-    RowText<kLowNames, 0, 0x8>::field(rec::below(472)),
-    RowText<kHighNames, 0, 0x4>::field(rec::from(472)),
-    RowText<kHighNames, 1, 0x100>::field(rec::from(472)),
-    RowText<kHighNames, 2, 0x200>::field(rec::from(472)),
-    RowText<kLowNames, 0, 0x8>::field(rec::from(472)),
-    RowText<kLowNames, 1, 0x400>::field(rec::from(472)),
-    RowText<kLowNames, 2, 0x800>::field(rec::from(472)),
+    RowTexts<kRowNamesBefore472>::field(rec::below(472)),
+    RowTexts<kRowNames>::field(rec::from(472)),
     F::field<&C::m_insuranceTotalFee, rec::Packed>("insuranceTotalFee"),
     F::field<&C::m_insuranceClaim, rec::Packed>("insuranceClaim"),
     F::field<&C::m_playerCountryId, rec::Id>("playerCountryId"),
@@ -107,12 +146,7 @@ constexpr rec::Field<C> kFields[] = {
     F::custom("bountyAmount", rec::between(514, 527), &writeOldBounty, &readOldBounty, &oldBountySize),
     flaggedText<&C::m_highCombinationMnemonic, C::cfHighMnemonic>("highCombinationMnemonic", rec::from(582)),
     flaggedText<&C::m_lowCombinationMnemonic, C::cfLowMnemonic>("lowCombinationMnemonic", rec::from(582)),
-    RowText<kHighMnemonics, 0, 0x4000>::field(rec::from(628)),
-    RowText<kHighMnemonics, 1, 0x10000>::field(rec::from(628)),
-    RowText<kHighMnemonics, 2, 0x40000>::field(rec::from(628)),
-    RowText<kLowMnemonics, 0, 0x8000>::field(rec::from(628)),
-    RowText<kLowMnemonics, 1, 0x20000>::field(rec::from(628)),
-    RowText<kLowMnemonics, 2, 0x80000>::field(rec::from(628)),
+    RowTexts<kRowMnemonics>::field(rec::from(628)),
 };
 
 bool sameChance(float a, float b)
@@ -333,11 +367,16 @@ void CClientSeat::readAfterStatus(std::uint8_t status, CInStream& in)
         reset();
         clearClientFields();
     } else if (status == kComplete) {
-        CBaseSeat::read(in);
-        rec::readFieldsInline<C, kFields>(*this, in);
+        readComplete(in);
     } else {
         m_playerId = kUnchangedPlayerId;
     }
+}
+
+void CClientSeat::readComplete(CInStream& in)
+{
+    CBaseSeat::read(in);
+    rec::readFieldsInline<C, kFields>(*this, in);
 }
 
 std::uint64_t CClientSeat::size(std::uint32_t pv) const

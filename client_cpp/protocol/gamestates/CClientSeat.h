@@ -110,6 +110,8 @@ public:
     // The two steps of read: the status byte, then what follows it.
     static std::uint8_t readStatus(CInStream& in);
     void readAfterStatus(std::uint8_t status, CInStream& in);
+    // readAfterStatus of a complete seat.
+    void readComplete(CInStream& in);
     std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
     // The versions at which the complete form changes (its base part's included).

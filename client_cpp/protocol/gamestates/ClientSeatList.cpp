@@ -105,7 +105,11 @@ ClientSeatList::ClientSeatList(std::size_t count)
 
 void ClientSeatList::resize(std::size_t count)
 {
-    m_slots.resize(count, Slot(emptyNode()));
+    // A state about to be read has no seats yet (once per message).
+    if (m_slots.empty() && count <= Slots::kInline)
+        m_slots.fillEmpty(count, emptyNode());
+    else
+        m_slots.resize(count, Slot(emptyNode()));
 }
 
 namespace {
@@ -172,37 +176,46 @@ CClientSeat& ClientSeatList::copyForWrite(Slot& slot)
     return *slot;
 }
 
-inline void ClientSeatList::readInto(Slot& slot, CInStream& in)
+const ClientSeatList::SharedNodes& ClientSeatList::sharedNodes()
+{
+    static const SharedNodes nodes{emptyNode(), unchangedNode()};
+    return nodes;
+}
+
+inline void ClientSeatList::readInto(Slot& slot, CInStream& in, const SharedNodes& shared, bool onShared)
 {
     std::uint8_t status = CClientSeat::kEmpty;
     if (in.available() != 0) {
         status = *in.cursor();
         in.advance(1);
     } else {
-        in.readByte(&status); // a wrapped or short stream
+        status = CClientSeat::readStatus(in); // a wrapped or short stream
     }
-    if (!slot.shared()) {
+    if (!onShared && !slot.shared()) {
         own(slot).readAfterStatus(status, in);
     } else if (status == CClientSeat::kComplete) {
         readCompleteOntoShared(slot, in);
     } else {
         // Onto an empty seat or one received as unchanged: only the shared instance changes.
-        static Node* const shared[2] = {emptyNode(), unchangedNode()};
-        slot.adoptUncounted(shared[status == CClientSeat::kEmpty ? 0 : 1]);
+        slot.adoptUncounted(status == CClientSeat::kEmpty ? shared.empty : shared.unchanged);
     }
 }
 
 void ClientSeatList::readSeat(std::size_t index, CInStream& in)
 {
-    readInto(m_slots[index], in);
+    readInto(m_slots[index], in, sharedNodes(), false);
 }
 
 void ClientSeatList::readSeats(std::size_t count, CInStream& in)
 {
+    // A new state (once per message) has every seat still on the shared empty one.
+    const bool fresh = m_slots.empty();
     resize(count);
+    // Found once, not behind a guarded static per seat.
+    const SharedNodes& shared = sharedNodes();
     Slot* const slots = m_slots.begin();
     for (std::size_t i = 0; i < count && !in.isFailed(); ++i)
-        readInto(slots[i], in);
+        readInto(slots[i], in, shared, fresh);
 }
 
 void ClientSeatList::readCompleteOntoShared(Slot& slot, CInStream& in)
@@ -212,7 +225,7 @@ void ClientSeatList::readCompleteOntoShared(Slot& slot, CInStream& in)
     slot.adoptUncounted(takeNodeForRead(static_cast<std::uint32_t>(in.protocolVersion())));
     CClientSeat& seat = *slot;
     try {
-        seat.readAfterStatus(CClientSeat::kComplete, in);
+        seat.readComplete(in);
     } catch (...) {
         // A read cut short by an error leaves a new seat, never a part of the seat the node
         // held before.
@@ -229,7 +242,7 @@ void ClientSeatList::shareSeatsWithPlayerId(std::uint64_t playerId, const Client
     const std::size_t common = std::min(m_slots.size(), from.m_slots.size());
     for (std::size_t i = 0; i < common; ++i)
         if ((*mine[i]).m_playerId == playerId)
-            mine[i] = theirs[i];
+            mine[i].shareFrom(theirs[i]);
 }
 
 bool operator==(const ClientSeatList& a, const ClientSeatList& b)

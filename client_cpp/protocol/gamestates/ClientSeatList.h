@@ -60,6 +60,17 @@ class ClientSeatList {
         // release), counting nothing: `node` is a shared instance, or a node whose single
         // count this slot takes over.
         void adoptUncounted(Node* node) noexcept { m_node = node; }
+        // Becomes a holder of `other`'s node (as assignment does), taking the short way
+        // when this slot holds a shared instance: there is nothing to release then.
+        void shareFrom(const Slot& other) noexcept
+        {
+            if (m_node->refs.load(std::memory_order_relaxed) != 0) {
+                *this = other;
+                return;
+            }
+            m_node = other.m_node;
+            retain();
+        }
 
     private:
         void retain() const noexcept
@@ -69,8 +80,13 @@ class ClientSeatList {
         }
         void release() noexcept
         {
-            if (m_node != nullptr && m_node->refs.load(std::memory_order_relaxed) != 0 &&
-                m_node->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            if (m_node == nullptr)
+                return;
+            // A count of 1 is this slot's own: no other list holds the node to copy it from,
+            // so it goes back without the atomic decrement (the acquire load orders every
+            // other holder's last access before its reuse, as the decrement would).
+            const std::uint32_t refs = m_node->refs.load(std::memory_order_acquire);
+            if (refs == 1 || (refs != 0 && m_node->refs.fetch_sub(1, std::memory_order_acq_rel) == 1))
                 recycle(m_node);
         }
 
@@ -109,6 +125,14 @@ class ClientSeatList {
         const Slot& operator[](std::size_t i) const noexcept { return begin()[i]; }
         // New slots hold `fill`.
         void resize(std::size_t count, const Slot& fill);
+        // resize of a list without slots to at most kInline of them, each holding the
+        // shared instance `node`: plain stores, nothing to release or count.
+        void fillEmpty(std::size_t count, Node* node) noexcept
+        {
+            for (std::size_t i = 0; i < count; ++i)
+                m_inline[i].adoptUncounted(node);
+            m_size = count;
+        }
 
     private:
         std::size_t m_size = 0;
@@ -204,8 +228,14 @@ private:
     // `protocolVersion` (see CClientSeat::prepareCompleteRead): nothing of the empty seat
     // is copied first, as the read replaces nearly everything.
     static Node* takeNodeForRead(std::uint32_t protocolVersion);
-    // readSeat's work on one slot.
-    static void readInto(Slot& slot, CInStream& in);
+    // The two shared instances, empty and unchanged, by the status byte that selects them.
+    struct SharedNodes {
+        Node* empty;
+        Node* unchanged;
+    };
+    static const SharedNodes& sharedNodes();
+    // readSeat's work on one slot; `onShared` when the slot is known to hold a shared instance.
+    static void readInto(Slot& slot, CInStream& in, const SharedNodes& shared, bool onShared);
     // readSeat of a complete seat onto a slot holding a shared instance.
     static void readCompleteOntoShared(Slot& slot, CInStream& in);
     static Node* emptyNode();

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 namespace Poker::gs {
@@ -21,27 +22,79 @@ using ByteCount = rec::CountU8;
 // Most lists of a state arrive empty (Chinese results, seat rakes of most games): an empty
 // list lying in memory costs its count byte and nothing more. Any other list, a wrapped
 // stream or a failed one takes the element-wise read.
+// True when the next byte, lying in memory, is a zero count: it is then taken.
+inline bool takeZeroByteCount(CInStream& in) noexcept
+{
+    if (in.available() != 0 && *in.cursor() == 0 && !in.isFailed()) {
+        in.advance(1);
+        return true;
+    }
+    return false;
+}
+
 template <class Elem>
 struct ByteList : rec::List<Elem, ByteCount> {
     template <class V>
     static void read(CInStream& in, V& v)
     {
-        if (in.available() != 0 && *in.cursor() == 0 && !in.isFailed()) {
+        if (takeZeroByteCount(in)) {
             v.clear();
-            in.advance(1);
             return;
         }
         rec::List<Elem, ByteCount>::read(in, v);
     }
 };
+// A text of a state that is nearly always empty (SparseText): the empty text, a zero
+// length, is taken in place; any other goes through the text codec, out of line.
+struct SparseTextCodec {
+    static constexpr bool kReadsInPlace = true;
+    static void write(COutStream& out, const SparseText& v) { codec::String::write(out, v.text()); }
+    static std::uint64_t size(const SparseText& v, std::uint32_t) noexcept { return codec::String::size(v.text()); }
+    static void text(vex::base::CStringUtf8& out, const SparseText& v) { codec::String::text(out, v.text()); }
+    static void read(CInStream& in, SparseText& v)
+    {
+        if (in.available() >= 2 && in.cursor()[0] == 0 && in.cursor()[1] == 0) {
+            v.clear();
+            in.advance(2);
+            return;
+        }
+        readText(in, v);
+    }
+
+private:
+    [[gnu::noinline]] static void readText(CInStream& in, SparseText& v)
+    {
+        vex::base::CStringUtf8 text = v.text();
+        codec::String::read(in, text);
+        v = std::move(text);
+    }
+};
+
 template <class Elem>
 using VarList = rec::List<Elem, rec::CountVarU32>;
 
-// An ordered set that a read replaces (the set is emptied first).
+// An ordered set that a read replaces (the set is emptied first). Behind a one-byte count
+// the usual empty set (the actions of a seat whose turn it is not) is read in place.
 template <class Elem, class Count>
 struct ReplacedSet : rec::SetOf<Elem, Count> {
+    static constexpr bool kReadsInPlace = std::is_same_v<Count, ByteCount>;
+
     template <class S>
     static void read(CInStream& in, S& s)
+    {
+        if constexpr (kReadsInPlace) {
+            if (takeZeroByteCount(in)) {
+                if (!s.empty())
+                    s.clear();
+                return;
+            }
+        }
+        readAll(in, s);
+    }
+
+private:
+    template <class S>
+    [[gnu::noinline]] static void readAll(CInStream& in, S& s)
     {
         s.clear();
         rec::SetOf<Elem, Count>::read(in, s);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <cstdint>
 #include <initializer_list>
-#include <memory>
+#include <limits>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -31,7 +33,13 @@ public:
     SmallList(std::initializer_list<T> values) { assignRange(values.begin(), values.size()); }
     explicit SmallList(const std::vector<T>& values) { assignRange(values.data(), values.size()); }
     SmallList(std::size_t n, const T& value) { resize(n, value); }
-    SmallList(const SmallList& other) { copyFrom(other); }
+    SmallList(const SmallList& other)
+    {
+        if (other.m_capacity == 0)
+            copyRoom(other);
+        else
+            assignRange(other.data(), other.m_size);
+    }
     SmallList(SmallList&& other) noexcept { takeFrom(other); }
     ~SmallList() { release(); }
 
@@ -60,10 +68,10 @@ public:
         return *this;
     }
 
-    T* data() noexcept { return m_heap ? m_heap.get() : m_inline; }
-    const T* data() const noexcept { return m_heap ? m_heap.get() : m_inline; }
+    T* data() noexcept { return m_capacity != 0 ? m_room.heap : m_room.values; }
+    const T* data() const noexcept { return m_capacity != 0 ? m_room.heap : m_room.values; }
     std::size_t size() const noexcept { return m_size; }
-    std::size_t capacity() const noexcept { return m_heap ? m_capacity : N; }
+    std::size_t capacity() const noexcept { return m_capacity != 0 ? m_capacity : N; }
     bool empty() const noexcept { return m_size == 0; }
 
     T* begin() noexcept { return data(); }
@@ -97,7 +105,7 @@ public:
         reserve(n);
         if (n > m_size)
             std::fill(data() + m_size, data() + n, value);
-        m_size = n;
+        m_size = static_cast<std::uint32_t>(n);
     }
     void assign(std::size_t n, const T& value)
     {
@@ -117,15 +125,19 @@ public:
     }
 
 private:
-    // Between two inline lists the whole inline room is copied: a fixed-size copy the
-    // compiler makes in a few moves, where a copy of the used part would be a call.
+    // Between two inline lists the whole room is copied: a fixed-size copy the compiler
+    // makes in a few moves, where a copy of the used part would be a call.
     void copyFrom(const SmallList& other)
     {
-        if (m_heap || other.m_heap) {
+        if (m_capacity != 0 || other.m_capacity != 0) {
             assignRange(other.data(), other.m_size);
             return;
         }
-        std::memcpy(m_inline, other.m_inline, sizeof m_inline);
+        copyRoom(other);
+    }
+    void copyRoom(const SmallList& other) noexcept
+    {
+        std::memcpy(&m_room, &other.m_room, sizeof m_room);
         m_size = other.m_size;
     }
     void assignRange(const T* values, std::size_t n)
@@ -134,42 +146,47 @@ private:
         reserve(n);
         if (n != 0)
             std::memcpy(data(), values, n * sizeof(T));
-        m_size = n;
+        m_size = static_cast<std::uint32_t>(n);
     }
     void grow(std::size_t n)
     {
-        std::unique_ptr<T[]> block(new T[n]);
+        if (n > std::numeric_limits<std::uint32_t>::max())
+            throw std::length_error("SmallList: too many values");
+        T* block = new T[n];
         if (m_size != 0)
-            std::memcpy(block.get(), data(), m_size * sizeof(T));
-        m_heap = std::move(block);
-        m_capacity = n;
+            std::memcpy(block, data(), m_size * sizeof(T));
+        release();
+        m_room.heap = block;
+        m_capacity = static_cast<std::uint32_t>(n);
     }
+    // Drops the heap block, if any; the size is left to the caller.
     void release() noexcept
     {
-        m_heap.reset();
+        if (m_capacity != 0)
+            delete[] m_room.heap;
         m_capacity = 0;
-        m_size = 0;
     }
-    // Leaves `other` empty, its heap block (if any) taken over.
+    // Takes the heap block of `other` or copies its inline room; leaves `other` empty.
     void takeFrom(SmallList& other) noexcept
     {
+        std::memcpy(&m_room, &other.m_room, sizeof m_room);
         m_size = other.m_size;
-        if (other.m_heap) {
-            m_heap = std::move(other.m_heap);
-            m_capacity = other.m_capacity;
-        } else {
-            std::memcpy(m_inline, other.m_inline, sizeof m_inline);
-        }
+        m_capacity = other.m_capacity;
         other.m_size = 0;
         other.m_capacity = 0;
     }
 
-    std::unique_ptr<T[]> m_heap;
-    std::size_t m_capacity = 0; // of the heap block
-    std::size_t m_size = 0;
-    // Left uninitialised: only the first m_size values are ever read, and a state makes
-    // several lists for every message.
-    T m_inline[N];
+    // The values themselves while they fit, else the pointer to their heap block. Left
+    // uninitialised: only the first m_size values are ever read, and a state makes several
+    // lists for every message.
+    union Room {
+        T values[N];
+        T* heap;
+    };
+    static_assert(sizeof(T) * N >= sizeof(T*), "the inline room also holds the heap pointer");
+    Room m_room;
+    std::uint32_t m_size = 0;
+    std::uint32_t m_capacity = 0; // of the heap block; 0 while the values are inline
 };
 
 } // namespace Poker

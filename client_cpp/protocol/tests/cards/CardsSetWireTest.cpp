@@ -49,6 +49,47 @@ TEST(CardsSetWire, ReadsSignedCardsAndUnsignedSizes)
     EXPECT_EQ(readBack<CCardsSet>(written(full, 566), 566, target).auxiliaryCards(), std::vector<int>{9});
 }
 
+// A set read again reuses its lists' buffers where they are large enough and grows them
+// where not; either way it holds exactly what the bytes say.
+TEST(CardsSetWire, ReadingOntoAFilledSetReplacesEveryList)
+{
+    // cards {-1, 7}, groups {1}, auxiliary {3}
+    const std::string bytes("\x02\xFF\x07\x01\x01\x01\x03", 7);
+    CCardsSet larger({1, 2, 3, 4, 5, 6, 7, 8});
+    larger.appendGroup(4);
+    larger.appendGroup(4);
+    for (int code : {1, 2, 3, 4})
+        larger.appendAuxiliaryCard(code);
+    for (const CCardsSet& before : {CCardsSet(), CCardsSet({9}), larger}) {
+        CCardsSet set = before;
+        CInStream in(bytes.data(), bytes.size(), 677);
+        set.read(in);
+        EXPECT_FALSE(in.isFailed());
+        EXPECT_EQ(in.byteCount(), 7u) << before.size();
+        EXPECT_EQ(set.cards(), (std::vector<int>{-1, 7})) << before.size();
+        EXPECT_EQ(set.groupSizes(), std::vector<std::uint64_t>{1}) << before.size();
+        EXPECT_EQ(set.auxiliaryCards(), std::vector<int>{3}) << before.size();
+    }
+
+    // An empty set: a zero count per list, the auxiliary one only from 567 (below it the
+    // auxiliary cards are kept).
+    struct Case {
+        int version;
+        std::string bytes;
+        std::vector<int> auxiliary;
+    };
+    for (const Case& c : {Case{567, std::string(3, '\0'), {}}, Case{566, std::string(2, '\0'), {1, 2, 3, 4}}}) {
+        CCardsSet set = larger;
+        const std::string wire = c.bytes + "\x07"; // a byte of whatever follows
+        CInStream in(wire.data(), wire.size(), c.version);
+        set.read(in);
+        EXPECT_EQ(in.byteCount(), c.bytes.size()) << c.version;
+        EXPECT_TRUE(set.cards().empty()) << c.version;
+        EXPECT_TRUE(set.groupSizes().empty()) << c.version;
+        EXPECT_EQ(set.auxiliaryCards(), c.auxiliary) << c.version;
+    }
+}
+
 TEST(CardsSetWire, TruncatedInputFailsTheStream)
 {
     const std::string bytes("\x05\x01\x02", 3);

@@ -121,6 +121,66 @@ TEST(Seat, OlderVersionsFillTheirDefaults)
     EXPECT_EQ(readBack<CClientSeat>(bytesOf(s, 224), 224).m_sharedPrizeType, '_');
 }
 
+// "None" travels as the five bytes FF FF FF FF 0F. Every other form, another number, the
+// same value spelled with spare high bits, or a stream that ends inside the number, reads
+// as the var-int it is.
+TEST(Seat, AuxNumberInEveryWireForm)
+{
+    for (const std::uint32_t aux : {CBaseSeat::kNoAuxNumber, 0xFFFFFFFEu, 0x7FFFFFFFu, 9u}) {
+        CClientSeat s = fullSeat();
+        s.m_auxNumber = aux;
+        EXPECT_EQ(readBack<CClientSeat>(bytesOf(s, 676), 676).m_auxNumber, aux) << aux;
+    }
+    CClientSeat none = fullSeat();
+    none.m_auxNumber = CBaseSeat::kNoAuxNumber;
+    std::string bytes = bytesOf(none, 676);
+    const std::size_t at = bytes.find(std::string("\xFF\xFF\xFF\xFF\x0F", 5));
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 4] = '\x7F';
+    const CClientSeat spare = readBack<CClientSeat>(bytes, 676);
+    EXPECT_EQ(spare.m_auxNumber, CBaseSeat::kNoAuxNumber);
+    EXPECT_TRUE(spare == none);
+
+    CInStream cut(bytes.data(), static_cast<int>(at + 3), 676);
+    CClientSeat partial;
+    EXPECT_ANY_THROW(partial.read(cut));
+}
+
+// Lower-row texts travel one after the other where their bits are set: before 472 only
+// row 1 has names, from 472 every row, from 628 the mnemonics follow.
+TEST(Seat, LowerRowTextsTravelByVersion)
+{
+    CClientSeat s = test::seatWithPlayer(5, "dave", 700);
+    const char* const high[] = {"h1", "h2", "h3"};
+    const char* const low[] = {"l1", "l2", "l3"};
+    for (int row = 1; row <= 3; ++row) {
+        s.setHighCombinationName(row, high[row - 1]);
+        s.setLowCombinationName(row, low[row - 1]);
+    }
+    s.lowerRowTexts().lowMnemonics[2] = "m3";
+    s.m_clientFlags |= CClientSeat::kLowMnemonicOfRow[2];
+
+    // Each text is a two-byte length and its bytes; 472 also widens the row chances from
+    // one to three doubles.
+    EXPECT_EQ(s.size(472) - s.size(471), 4u * 4 + 2 * 8);
+    EXPECT_EQ(s.size(628) - s.size(627), 4u);
+    struct Case {
+        std::uint32_t version;
+        int rowsWithNames;
+        const char* mnemonic;
+    };
+    for (const Case& c : {Case{471, 1, ""}, Case{472, 3, ""}, Case{627, 3, ""}, Case{628, 3, "m3"}}) {
+        const CClientSeat back = readBack<CClientSeat>(bytesOf(s, c.version), c.version);
+        for (int row = 1; row <= 3; ++row) {
+            const bool sent = row <= c.rowsWithNames;
+            EXPECT_EQ(back.highCombinationNameOfLowerRow(row), sent ? high[row - 1] : "") << c.version << ' ' << row;
+            EXPECT_EQ(back.lowCombinationNameOfLowerRow(row), sent ? low[row - 1] : "") << c.version << ' ' << row;
+        }
+        EXPECT_EQ(back.lowerRowTexts().lowMnemonics[2], c.mnemonic) << c.version;
+        EXPECT_EQ(bytesOf(back, c.version), bytesOf(s, c.version)) << c.version;
+    }
+}
+
 TEST(Seat, RemoveCardsAtCountsPositionsOfTheOriginalList)
 {
     struct Case {
@@ -386,6 +446,33 @@ TEST(SeatList, ReadingARunOfSeatsMatchesReadingEachSeat)
         EXPECT_EQ(runIn.byteCount(), eachIn.byteCount());
     }
     EXPECT_EQ(everything(std::as_const(stored)[0]), everything(dirtySeat())) << "the stored list keeps its seats";
+}
+
+// A seat received as unchanged is the shared mark; a seat of the list's own may carry the
+// mark's player id too (sent complete with it). Both become the stored seat, and the own
+// seat's other holder keeps it.
+TEST(SeatList, SharingByPlayerIdTakesMarkedSeatsOfEitherKind)
+{
+    ClientSeatList stored(3);
+    for (std::size_t i = 0; i < 3; ++i)
+        stored[i] = test::seatWithPlayer(100 + i, "stored", 10 * (i + 1));
+    const std::string unchanged(1, static_cast<char>(CClientSeat::kUnchanged));
+    ClientSeatList received(3);
+    CInStream in(unchanged.data(), 1, 676);
+    received.readSeat(0, in);
+    received[1] = test::seatWithPlayer(CClientSeat::kUnchangedPlayerId, "own", 5);
+    received[2] = test::seatWithPlayer(7, "other", 6);
+    const ClientSeatList otherHolder = received;
+
+    received.shareSeatsWithPlayerId(CClientSeat::kUnchangedPlayerId, stored);
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(&std::as_const(received)[i], &std::as_const(stored)[i]) << i;
+    EXPECT_EQ(std::as_const(received)[2].m_playerNick, "other");
+    EXPECT_EQ(std::as_const(otherHolder)[1].m_playerNick, "own");
+    // Still shared: a change copies the seat and leaves the stored one alone.
+    received[1].addCash(1);
+    EXPECT_EQ(std::as_const(received)[1].m_cashAmount, 21);
+    EXPECT_EQ(std::as_const(stored)[1].m_cashAmount, 20);
 }
 
 TEST(SeatList, GrowsPastTheInlineRoomAndBackKeepingItsSeats)
