@@ -21,7 +21,7 @@ public:
 
     SparseList() noexcept = default;
     SparseList(const SparseList& other)
-        : m_items(other.empty() ? nullptr : std::make_unique<std::vector<T>>(*other.m_items))
+        : m_items(other.empty() ? nullptr : copyOf(*other.m_items))
     {
     }
     SparseList(SparseList&&) noexcept = default;
@@ -73,6 +73,11 @@ public:
     }
 
 private:
+    // Out of line: the copies of a state inline the empty case alone.
+    [[gnu::noinline]] static std::unique_ptr<std::vector<T>> copyOf(const std::vector<T>& items)
+    {
+        return std::make_unique<std::vector<T>>(items);
+    }
     std::vector<T>& items()
     {
         if (!m_items)

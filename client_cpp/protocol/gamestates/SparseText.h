@@ -19,7 +19,7 @@ public:
     using CStringUtf8 = vex::base::CStringUtf8;
 
     SparseText() noexcept = default;
-    SparseText(const SparseText& other) : m_text(other.m_text ? std::make_unique<CStringUtf8>(*other.m_text) : nullptr) {}
+    SparseText(const SparseText& other) : m_text(other.m_text ? copyOf(*other.m_text) : nullptr) {}
     SparseText(SparseText&&) noexcept = default;
     ~SparseText() = default;
 
@@ -70,6 +70,11 @@ public:
     }
 
 private:
+    // Out of line: the copies of a state inline the empty case alone.
+    [[gnu::noinline]] static std::unique_ptr<CStringUtf8> copyOf(const CStringUtf8& text)
+    {
+        return std::make_unique<CStringUtf8>(text);
+    }
     static const CStringUtf8& empty_() noexcept
     {
         static const CStringUtf8 none;

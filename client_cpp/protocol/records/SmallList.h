@@ -38,7 +38,7 @@ public:
         if (other.m_capacity == 0)
             copyRoom(other);
         else
-            assignRange(other.data(), other.m_size);
+            copyValues(other);
     }
     SmallList(SmallList&& other) noexcept { takeFrom(other); }
     ~SmallList() { release(); }
@@ -130,11 +130,13 @@ private:
     void copyFrom(const SmallList& other)
     {
         if (m_capacity != 0 || other.m_capacity != 0) {
-            assignRange(other.data(), other.m_size);
+            copyValues(other);
             return;
         }
         copyRoom(other);
     }
+    // Out of line: the copies of a state inline the copy between two inline rooms alone.
+    [[gnu::noinline]] void copyValues(const SmallList& other) { assignRange(other.data(), other.m_size); }
     void copyRoom(const SmallList& other) noexcept
     {
         std::memcpy(&m_room, &other.m_room, sizeof m_room);
@@ -148,7 +150,7 @@ private:
             std::memcpy(data(), values, n * sizeof(T));
         m_size = static_cast<std::uint32_t>(n);
     }
-    void grow(std::size_t n)
+    [[gnu::noinline]] void grow(std::size_t n)
     {
         if (n > std::numeric_limits<std::uint32_t>::max())
             throw std::length_error("SmallList: too many values");
