@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vex::base::detail {
 
@@ -41,10 +44,18 @@ inline std::uint64_t zeroBytes(std::uint64_t block) noexcept
 // A zero byte past `length` can only mark bytes above it, which the mask drops.
 inline bool isPlainAsciiPrefix(const std::uint64_t (&words)[2], std::size_t length) noexcept
 {
+#if defined(__SSE2__)
+    // As signed bytes, NUL and every byte with its top bit set are the ones not above 0:
+    // one compare and one mask for all 16, then the prefix's bits of the mask.
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words));
+    const auto marks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(_mm_set1_epi8(1), block)));
+    return (marks & ((1u << length) - 1u)) == 0;
+#else
     const auto lowBytes = [](std::size_t n) { return n >= 8 ? ~0ull : (1ull << (8 * n)) - 1; };
     const std::uint64_t marks0 = (words[0] | zeroBytes(words[0])) & kHighBits & lowBytes(length);
     const std::uint64_t marks1 = (words[1] | zeroBytes(words[1])) & kHighBits & lowBytes(length > 8 ? length - 8 : 0);
     return (marks0 | marks1) == 0;
+#endif
 }
 
 // Blank as used by trimming and the unsigned-number sign check: HT, LF, VT, CR, space.
