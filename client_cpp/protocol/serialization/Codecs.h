@@ -56,6 +56,28 @@ struct Plain {
     static void text(vex::base::CStringUtf8& out, const T& value) { appendNumber(out, value); }
 };
 
+// The bytes of a T that the data holds whole, else (the last bytes of the data, a wrapped
+// stream, a failed stream) what arrives over zeros. Returned by value: a temporary whose
+// address went to the stream would sit on the stack on the common path too.
+template <class T>
+[[gnu::noinline]] T readCutValue(CInStream& in) noexcept
+{
+    T v{};
+    in.read(&v, sizeof(T));
+    return v;
+}
+template <class T>
+inline T readValue(CInStream& in) noexcept
+{
+    if (in.available() >= sizeof(T)) [[likely]] {
+        T v;
+        std::memcpy(&v, in.cursor(), sizeof(T));
+        in.advance(sizeof(T));
+        return v;
+    }
+    return readCutValue<T>(in);
+}
+
 // Fixed width, little-endian: char, unsigned char, short, unsigned short, int, unsigned,
 // double, int64 and uint64 as raw bytes.
 template <class T>
@@ -64,12 +86,7 @@ struct Fixed : Plain<Fixed<T>, T> {
     static constexpr std::uint32_t kFixedSize = sizeof(T);
     using Plain<Fixed<T>, T>::size;
     static void write(COutStream& out, T value) { out.write(&value, sizeof(T)); }
-    static void read(CInStream& in, T& value) noexcept
-    {
-        T v{};
-        in.read(&v, sizeof(T));
-        value = v;
-    }
+    static void read(CInStream& in, T& value) noexcept { value = readValue<T>(in); }
     static constexpr std::uint64_t size(T) noexcept { return sizeof(T); }
 };
 
@@ -78,12 +95,7 @@ struct Bool : Plain<Bool, bool> {
     static constexpr std::uint32_t kFixedSize = 1;
     using Plain<Bool, bool>::size;
     static void write(COutStream& out, bool value) { out.writeByte(value ? 1 : 0); }
-    static void read(CInStream& in, bool& value) noexcept
-    {
-        std::uint8_t b = 0;
-        in.readByte(&b);
-        value = b != 0;
-    }
+    static void read(CInStream& in, bool& value) noexcept { value = readValue<std::uint8_t>(in) != 0; }
     static constexpr std::uint64_t size(bool) noexcept { return 1; }
 };
 
@@ -112,13 +124,9 @@ struct As : Plain<As<T, W>, T> {
             Bool::read(in, value);
         } else if constexpr (std::is_same_v<W, char>) {
             // A char carrier is a signed byte on every platform (char is unsigned on ARM).
-            std::int8_t w = 0;
-            in.readByte(&w);
-            value = static_cast<T>(w);
+            value = static_cast<T>(readValue<std::int8_t>(in));
         } else {
-            W w{};
-            in.read(&w, sizeof(W));
-            value = static_cast<T>(w);
+            value = static_cast<T>(readValue<W>(in));
         }
     }
     static constexpr std::uint64_t size(T) noexcept { return sizeof(W); }
@@ -158,20 +166,21 @@ struct VarUInt : Plain<VarUInt<T>, T> {
         out.write(buffer, static_cast<std::size_t>(p - buffer));
     }
 
-    // Numbers of one or two bytes (counts, flags, small ids) in place; longer ones, and the
-    // last bytes of the data, out of line.
+    // Numbers of one or two bytes (counts, flags, small ids) in place, also as the very last
+    // byte of the data (the last field of a message); longer ones out of line.
     static constexpr bool kReadsInPlace = true;
 
     static void read(CInStream& in, T& value)
     {
-        if (in.available() >= 2) [[likely]] {
+        const std::size_t left = in.available();
+        if (left != 0) [[likely]] {
             const std::uint8_t* const p = in.cursor();
             if (p[0] < 0x80) {
                 value = p[0];
                 in.advance(1);
                 return;
             }
-            if (p[1] < 0x80) {
+            if (left >= 2 && p[1] < 0x80) {
                 value = static_cast<T>((p[0] & 0x7Fu) | (unsigned{p[1]} << 7));
                 in.advance(2);
                 return;
@@ -373,12 +382,23 @@ private:
             return 0;
         }
     }
-    static std::int64_t combine(std::uint8_t head, std::uint64_t rest) noexcept
+    static constexpr std::int64_t combine(std::uint8_t head, std::uint64_t rest) noexcept
     {
         const std::uint64_t m = (head & 0x1Fu) | (rest << 5);
         const std::uint64_t negative = (head >> 5) & 1u;
         return static_cast<std::int64_t>((m ^ (0 - negative)) + negative);
     }
+    // The values of the heads without a tail (-31 to 31): most amounts are one of these
+    // (above all zero), read with one load in place of the sign arithmetic.
+    struct NoTailValues {
+        std::int8_t value[0x40];
+        constexpr NoTailValues() noexcept : value()
+        {
+            for (unsigned head = 0; head < 0x40; ++head)
+                value[head] = static_cast<std::int8_t>(combine(static_cast<std::uint8_t>(head), 0));
+        }
+    };
+    static const NoTailValues kNoTail;
     // A head of length class 0 or 1; needs 3 readable bytes at p; returns the length.
     static std::size_t decodeShortAt(const std::uint8_t* p, std::int64_t& value) noexcept
     {
@@ -395,7 +415,7 @@ private:
         const std::uint8_t head = p[0];
         // No tail (magnitudes below 32, above all the zeros that fill most amount fields).
         if (head < 0x40) {
-            value = combine(head, 0);
+            value = kNoTail.value[head];
             return 1;
         }
         std::uint64_t rest;
@@ -405,6 +425,8 @@ private:
         return 1 + ((0x08040200u >> ((head >> 6) * 8)) & 0xFF);
     }
 };
+
+inline constexpr Packed64::NoTailValues Packed64::kNoTail{};
 
 // Text: a 2-byte length below 0x8000, else 4 bytes (0x8000 | low 15 bits, then length >> 15);
 // then the UTF-8 bytes. A reader takes at most kMaxStringLength bytes and stops the text at
@@ -439,16 +461,13 @@ struct String {
 
     static void read(CInStream& in, vex::base::CStringUtf8& value)
     {
-        const std::size_t available = in.available();
-        if (available >= 2) [[likely]] {
+        // Near the end of the data (also an empty text there) the general path reads it.
+        if (in.available() >= 2 + kShortText) [[likely]] {
             const std::uint8_t* const p = in.cursor();
             std::uint16_t n;
             std::memcpy(&n, p, 2);
-            std::uint64_t block[2] = {};
-            if (n != 0 && available >= 2 + kShortText)
-                std::memcpy(block, p + 2, sizeof block);
-            else if (n != 0)
-                n = kShortText + 1; // near the end of the data: the general path
+            std::uint64_t block[2];
+            std::memcpy(block, p + 2, sizeof block);
             if (n <= kShortText && vex::base::detail::isPlainAsciiPrefix(block, n)) {
                 value.assignShortAscii(block, n);
                 in.advance(2 + std::size_t{n});

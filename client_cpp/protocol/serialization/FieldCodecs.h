@@ -127,8 +127,7 @@ struct F64 {
     template <class T>
     static void read(CInStream& in, T& v) noexcept
     {
-        double wire = 0;
-        codec::Fixed<double>::read(in, wire);
+        double wire = codec::readValue<double>(in);
         if constexpr (std::is_same_v<T, float>) {
             // A double beyond the float range has no float value: it reads as the largest one.
             constexpr double kMax = std::numeric_limits<float>::max();
@@ -189,9 +188,7 @@ struct CountU32 {
     static void write(COutStream& out, std::uint32_t n) { codec::Fixed<std::uint32_t>::write(out, n); }
     static std::uint32_t read(CInStream& in)
     {
-        std::uint32_t n = 0;
-        codec::Fixed<std::uint32_t>::read(in, n);
-        return n;
+        return codec::readValue<std::uint32_t>(in);
     }
     static std::uint64_t size(std::uint32_t) noexcept { return 4; }
     [[noreturn]] static void tooLongOnWrite(std::uint64_t n) { throwListTooLongOnWrite(n, kLimit); }
@@ -203,9 +200,7 @@ struct CountU8 {
     static void write(COutStream& out, std::uint32_t n) { out.writeByte(static_cast<int>(n)); }
     static std::uint32_t read(CInStream& in)
     {
-        std::uint8_t n = 0;
-        in.readByte(&n);
-        return n;
+        return codec::readValue<std::uint8_t>(in);
     }
     static std::uint64_t size(std::uint32_t) noexcept { return 1; }
     [[noreturn]] static void tooLongOnWrite(std::uint64_t n) { throwListTooLongOnWrite(n, kLimit); }

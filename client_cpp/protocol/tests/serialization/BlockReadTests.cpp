@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -160,6 +161,9 @@ TEST(BlockRead, AmountsInTheBlockAndAtItsEnd)
     // then 0, 2, 4 or 8 bytes of the magnitude shifted right by five.
     const auto read = [](CInStream& in, std::int64_t& v) { codec::Packed64::read(in, v); };
     expectSameInBlockAndAtEnd<std::int64_t>({{bytes("00"), 0},
+                                             {bytes("1F"), 31},
+                                             {bytes("20"), 0}, // the sign bit on a zero magnitude
+                                             {bytes("21"), -1},
                                              {bytes("3F"), -31},
                                              {bytes("48 1F 00"), 1000},
                                              {bytes("7F FF FF"), -2097151},
@@ -174,6 +178,44 @@ TEST(BlockRead, AmountsInTheBlockAndAtItsEnd)
     const auto cutShort = decodeWith<std::int64_t>(bytes("40 01"), "", read);
     EXPECT_EQ(cutShort.value, 32);
     EXPECT_TRUE(cutShort.failed);
+}
+
+TEST(BlockRead, FixedWidthMembersInTheBlockAndAtItsEnd)
+{
+    // IEEE doubles little-endian (1.5 = 0x3FF8 << 48, 1e39 and -1e39 worked out with a
+    // script); a float member takes a double beyond its range as the largest float.
+    const std::string oneAndAHalf = bytes("00 00 00 00 00 00 F8 3F");
+    const auto asDouble = [](CInStream& in, double& v) { rec::F64::read(in, v); };
+    const auto asFloat = [](CInStream& in, float& v) { rec::F64::read(in, v); };
+    const auto raw = [](CInStream& in, double& v) { rec::Raw::read(in, v); };
+    expectSameInBlockAndAtEnd<double>({{oneAndAHalf, 1.5}}, asDouble);
+    expectSameInBlockAndAtEnd<double>({{oneAndAHalf, 1.5}}, raw);
+    constexpr float kMax = std::numeric_limits<float>::max();
+    expectSameInBlockAndAtEnd<float>({{oneAndAHalf, 1.5f},
+                                      {bytes("1D 4A 9C F4 87 82 07 48"), kMax},
+                                      {bytes("1D 4A 9C F4 87 82 07 C8"), -kMax}},
+                                     asFloat);
+    // One-byte carriers: char sign-extends, uint8 does not; any non-zero byte is true.
+    expectSameInBlockAndAtEnd<int>({{bytes("FE"), -2}, {bytes("7F"), 127}},
+                                   [](CInStream& in, int& v) { rec::I8::read(in, v); });
+    expectSameInBlockAndAtEnd<int>({{bytes("FE"), 254}}, [](CInStream& in, int& v) { rec::U8::read(in, v); });
+    expectSameInBlockAndAtEnd<bool>({{bytes("02"), true}, {bytes("00"), false}},
+                                    [](CInStream& in, bool& v) { rec::Bool8::read(in, v); });
+
+    // Cut short: the bytes that arrived over zeros (not over the old value), failed.
+    const auto cutDouble = decodeWith<double>(bytes("00 00 00 00 00 00 F8"), "", asDouble, 7.0);
+    EXPECT_EQ(cutDouble.value, 0x1.8p-1008); // 0x00F8 << 48: exponent 15, mantissa one half
+    EXPECT_TRUE(cutDouble.failed);
+    const auto cutWord = decodeWith<std::uint32_t>(bytes("01 02 03"), "",
+                                                   [](CInStream& in, std::uint32_t& v) { rec::Raw::read(in, v); }, 9u);
+    EXPECT_EQ(cutWord.value, 0x030201u);
+    EXPECT_TRUE(cutWord.failed);
+    const auto noByte = decodeWith<int>("", "", [](CInStream& in, int& v) { rec::I8::read(in, v); }, 5);
+    EXPECT_EQ(noByte.value, 0);
+    EXPECT_TRUE(noByte.failed);
+    const auto noFlag = decodeWith<bool>("", "", [](CInStream& in, bool& v) { rec::Bool8::read(in, v); }, true);
+    EXPECT_FALSE(noFlag.value);
+    EXPECT_TRUE(noFlag.failed);
 }
 
 TEST(BlockRead, ListsOfBytesAndAmountsInTheBlockAndAtItsEnd)
