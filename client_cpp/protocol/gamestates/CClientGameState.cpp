@@ -87,6 +87,8 @@ constexpr auto kFields = joined(kHead, kRare, kTail);
 // Every field of the middle run is ungated and, when empty or zero, a run of zero bytes:
 // four empty texts (two each), three empty lists (one each), five one-byte counts.
 constexpr std::size_t kEmptyRareBytes = 16;
+// A field added to the middle run must be added to takeEmptyRareRun and the byte count too.
+static_assert(std::size(kRare) == 12, "takeEmptyRareRun resets every field of the middle run");
 
 // The middle run when it is all zeros, taken in one test; false leaves the stream as it was.
 bool takeEmptyRareRun(P& p, CInStream& in)

@@ -4,7 +4,6 @@
 #include "protocol/serialization/RecordHolderMakers.h"
 #include "protocol/serialization/RecordSchema.h"
 
-#include <type_traits>
 
 namespace Poker {
 
@@ -104,48 +103,15 @@ struct MostlyEmptyText : rec::Text {
     }
 };
 
-// The player id ends every event, so the last event of a message has its one byte as the
-// last byte of the data, where the general var-int read takes its slow path: a one-byte id
-// is read here in place.
-struct TrailingVarU64 : rec::VarU64 {
-    static void read(CInStream& in, std::uint64_t& value)
-    {
-        if (in.available() >= 1 && in.cursor()[0] < 0x80) {
-            value = in.cursor()[0];
-            in.advance(1);
-            return;
-        }
-        rec::VarU64::read(in, value);
-    }
-};
-
-// The one-byte entries (type, action, seat) straight from the buffer while a byte is there,
-// without the byte copy of the general read; the shared codec handles the end of the data.
-// A char is a signed byte on the wire everywhere, as in the shared codec.
-template <class W>
-struct InPlaceByte : rec::As<W> {
-    using Wire = std::conditional_t<std::is_same_v<W, char>, std::int8_t, W>;
-    template <class T>
-    static void read(CInStream& in, T& value) noexcept
-    {
-        if (in.available() >= 1) [[likely]] {
-            value = static_cast<T>(static_cast<Wire>(in.cursor()[0]));
-            in.advance(1);
-            return;
-        }
-        rec::As<W>::read(in, value);
-    }
-};
-
 // The entries every event carries; the tables below list them in wire order.
-constexpr rec::Field<E> kType = F::field<&E::m_type, InPlaceByte<char>>("type");
-constexpr rec::Field<E> kAction = F::field<&E::m_action, InPlaceByte<char>>("action");
+constexpr rec::Field<E> kType = F::field<&E::m_type, rec::I8>("type");
+constexpr rec::Field<E> kAction = F::field<&E::m_action, rec::I8>("action");
 constexpr rec::Field<E> kFunds = F::field<&E::m_funds, rec::Packed>("funds");
 constexpr rec::Field<E> kExtraFunds = F::field<&E::m_extraFunds, rec::Packed, rec::zero>("extraFunds", rec::from(197));
-constexpr rec::Field<E> kSeatIdx = F::field<&E::m_seatIndex, InPlaceByte<std::uint8_t>>("seatIdx");
+constexpr rec::Field<E> kSeatIdx = F::field<&E::m_seatIndex, rec::U8>("seatIdx");
 constexpr rec::Field<E> kTextParam =
     F::field<&E::m_textParam, MostlyEmptyText, rec::zero>("textParam", rec::from(360));
-constexpr rec::Field<E> kPlayerId = F::field<&E::m_playerId, TrailingVarU64, rec::zero>("playerId", rec::from(508));
+constexpr rec::Field<E> kPlayerId = F::field<&E::m_playerId, rec::VarU64, rec::zero>("playerId", rec::from(508));
 
 // The entries of an event that carries neither mnemonics nor a table message: the event's
 // table without the entries those events alone carry.
