@@ -87,13 +87,6 @@ std::size_t CCardsSet::removeCardAt(std::size_t position)
     return m_groupSizes.size();
 }
 
-void CCardsSet::clear()
-{
-    m_cards.clear();
-    m_groupSizes.clear();
-    m_auxiliaryCards.clear();
-}
-
 void CCardsSet::appendAuxiliaryCard(int code) { m_auxiliaryCards.push_back(code); }
 
 bool CCardsSet::hasShownCards() const

@@ -75,7 +75,13 @@ public:
     void resizeCards(std::size_t count, int code);
     void insertCards(std::size_t position, std::size_t count, int code);
     std::size_t removeCardAt(std::size_t position);
-    void clear();
+    // In line: a seat read with no discarded cards empties them this way.
+    void clear() noexcept
+    {
+        m_cards.clear();
+        m_groupSizes.clear();
+        m_auxiliaryCards.clear();
+    }
     void appendAuxiliaryCard(int code);
     bool hasShownCards() const;
 

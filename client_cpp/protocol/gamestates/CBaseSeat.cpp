@@ -6,6 +6,7 @@
 #include "protocol/gamestates/GameStateWire.h"
 #include "protocol/money/MoneyFormat.h"
 #include "protocol/serialization/CInStream.h"
+#include "protocol/serialization/DefaultRun.h"
 
 #include <algorithm>
 #include <cstring>
@@ -64,7 +65,7 @@ struct AuxNumber : rec::VarU32 {
     }
 };
 
-constexpr rec::Field<S> kFields[] = {
+constexpr rec::Field<S> kHead[] = {
     F::field<&S::m_flags, rec::Raw>("flags"),
     F::field<&S::m_flags2, rec::Raw>("flags2"),
     F::field<&S::m_cashAmount, rec::Packed>("cash"),
@@ -75,16 +76,33 @@ constexpr rec::Field<S> kFields[] = {
     F::field<&S::m_elapsedTurnSeconds, rec::As<std::uint16_t>>("elapsedTurnSeconds"),
     F::field<&S::m_lvl, rec::VarId>("lvl"),
     Cards::field("cards", rec::always, nullptr),
-    Discarded::field("discardedCards", rec::from(191), &Discarded::none),
-    F::field<&S::m_sharedPrizeType, rec::U8, S::kNoSharedPrize>("sharedPrizeType", rec::from(225)),
-    F::custom("attributes", rec::from(299), &writeAttributes, &readAttributes, &attributesSize),
-    F::field<&S::m_numBanks, rec::VarU32, rec::zero>("numBanks", rec::from(364)),
-    F::field<&S::m_cutDeckPosition, rec::U32, rec::zero>("cutDeckPosition", rec::from(474)),
-    F::field<&S::m_bountyAmount, rec::Packed, rec::zero>("bountyAmount", rec::from(528)),
-    F::field<&S::m_squidBlockedEntryFee, rec::Packed, rec::zero>("squidBlockedEntryFee", rec::from(624)),
-    F::field<&S::m_squidNumWins, rec::Raw, rec::zero>("squidNumWins", rec::from(624)),
-    F::field<&S::m_la, rec::Raw, rec::zero>("la", rec::from(655)),
 };
+
+void emptyDiscarded(S& s) { s.m_discardedCards.clear(); }
+void noAttributes(S& s) { s.clearAttributes(); }
+
+// Everything after the cards: nearly every seat sends no discarded cards, no shared prize,
+// no attributes and zeros, taken in one test where all of it travels (see DefaultRun.h).
+using Run = rec::RunOf<S>;
+constexpr rec::RunField<S> kTail[] = {
+    Run::entry(Discarded::field("discardedCards", rec::from(191), &Discarded::none), &emptyDiscarded, {0, 0, 0}),
+    Run::field<&S::m_sharedPrizeType, rec::U8, S::kNoSharedPrize, S::kNoSharedPrize>("sharedPrizeType",
+                                                                                     rec::from(225), {'_'}),
+    Run::entry(F::custom("attributes", rec::from(299), &writeAttributes, &readAttributes, &attributesSize),
+               &noAttributes, {0}),
+    Run::field<&S::m_numBanks, rec::VarU32, rec::zero, rec::zero>("numBanks", rec::from(364), {0}),
+    Run::field<&S::m_cutDeckPosition, rec::U32, rec::zero, rec::zero>("cutDeckPosition", rec::from(474),
+                                                                      {0, 0, 0, 0}),
+    Run::field<&S::m_bountyAmount, rec::Packed, rec::zero, rec::zero>("bountyAmount", rec::from(528), {0}),
+    Run::field<&S::m_squidBlockedEntryFee, rec::Packed, rec::zero, rec::zero>("squidBlockedEntryFee",
+                                                                              rec::from(624), {0}),
+    Run::field<&S::m_squidNumWins, rec::Raw, rec::zero, rec::zero>("squidNumWins", rec::from(624), {0, 0, 0, 0}),
+    Run::field<&S::m_la, rec::Raw, rec::zero, rec::zero>("la", rec::from(655), {0, 0, 0, 0}),
+};
+// The empty discarded set is three zero counts from the auxiliary cards' version on.
+using Tail = rec::DefaultRun<S, kTail, CCardsSet::kAuxiliaryCardsVersion>;
+
+constexpr auto kFields = rec::joinFields<S>(kHead, Tail::kFields);
 
 // The letters of the text form, in their printed order.
 struct FlagLetter {
@@ -281,7 +299,8 @@ void CBaseSeat::write(COutStream& out) const
 
 void CBaseSeat::read(CInStream& in)
 {
-    rec::readFieldsInline<S, kFields>(*this, in);
+    rec::readFieldsInline<S, kHead>(*this, in);
+    Tail::read(*this, in);
 }
 
 std::uint64_t CBaseSeat::size(std::uint32_t protocolVersion) const

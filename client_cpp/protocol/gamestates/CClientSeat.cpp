@@ -3,6 +3,7 @@
 #include "protocol/gamestates/GameStateText.h"
 #include "protocol/gamestates/GameStateWire.h"
 #include "protocol/records/CTablePlayerInfo.h"
+#include "protocol/serialization/DefaultRun.h"
 #include "protocol/serialization/RecordHolderMakers.h"
 
 #include <algorithm>
@@ -119,7 +120,7 @@ void readOldBounty(C& c, CInStream& in)
 }
 std::uint64_t oldBountySize(const C& c, std::uint32_t pv) { return rec::Packed::size(c.m_bountyAmount, pv); }
 
-constexpr rec::Field<C> kFields[] = {
+constexpr rec::Field<C> kHead[] = {
     F::field<&C::m_clientFlags, rec::Raw>("clientFlags"),
     F::field<&C::m_playerId, rec::Id>("playerId"),
     F::field<&C::m_playerNick, rec::Text>("playerNick"),
@@ -128,26 +129,48 @@ constexpr rec::Field<C> kFields[] = {
     F::field<&C::m_displayName, rec::Text>("displayName"),
     F::field<&C::m_playerEntryIdx, rec::U8>("playerEntryIdx"),
     F::field<&C::m_entryCnt, rec::U8>("entryCnt"),
-    F::field<&C::m_winChance, rec::F64>("winChance"),
-    RowChance<0>::field(rec::between(271, 471), &RowChance<0>::unknown),
-    RowChance<0>::field(rec::from(472)),
-    RowChance<1>::field(rec::from(472)),
-    RowChance<2>::field(rec::from(472)),
-    flaggedText<&C::m_highCombinationName, C::cfHighName>("highCombinationName"),
-    flaggedText<&C::m_lowCombinationName, C::cfLowName>("lowCombinationName"),
-    RowTexts<kRowNamesBefore472>::field(rec::below(472)),
-    RowTexts<kRowNames>::field(rec::from(472)),
-    F::field<&C::m_insuranceTotalFee, rec::Packed>("insuranceTotalFee"),
-    F::field<&C::m_insuranceClaim, rec::Packed>("insuranceClaim"),
-    F::field<&C::m_playerCountryId, rec::Id>("playerCountryId"),
-    F::field<&C::m_callTime, gs::ZigZag32, -1>("callTime", rec::from(260)),
-    F::field<&C::m_ctp, rec::Packed, rec::zero>("ctp", rec::from(260)),
-    F::field<&C::m_ctf, rec::Bool8, rec::zero>("ctf", rec::from(261)),
-    F::custom("bountyAmount", rec::between(514, 527), &writeOldBounty, &readOldBounty, &oldBountySize),
-    flaggedText<&C::m_highCombinationMnemonic, C::cfHighMnemonic>("highCombinationMnemonic", rec::from(582)),
-    flaggedText<&C::m_lowCombinationMnemonic, C::cfLowMnemonic>("lowCombinationMnemonic", rec::from(582)),
-    RowTexts<kRowMnemonics>::field(rec::from(628)),
 };
+
+// -1.0 as the little-endian double a chance travels as: "not known".
+constexpr rec::DefaultBytes kUnknownChance{0, 0, 0, 0, 0, 0, 0xF0, 0xBF};
+
+// The chances, combination names and insurance amounts: unknown, absent and zero but in an
+// all-in or an insured hand, taken in one test where they all travel in their newest form.
+using Run = rec::RunOf<C>;
+constexpr rec::RunField<C> kChancesRun[] = {
+    Run::field<&C::m_winChance, rec::F64, -1.0f>("winChance", rec::always, kUnknownChance),
+    Run::off(RowChance<0>::field(rec::between(271, 471), &RowChance<0>::unknown)),
+    Run::entry(RowChance<0>::field(rec::from(472)), &RowChance<0>::unknown, kUnknownChance),
+    Run::entry(RowChance<1>::field(rec::from(472)), &RowChance<1>::unknown, kUnknownChance),
+    Run::entry(RowChance<2>::field(rec::from(472)), &RowChance<2>::unknown, kUnknownChance),
+    Run::off(flaggedText<&C::m_highCombinationName, C::cfHighName>("highCombinationName")),
+    Run::off(flaggedText<&C::m_lowCombinationName, C::cfLowName>("lowCombinationName")),
+    Run::off(RowTexts<kRowNamesBefore472>::field(rec::below(472))),
+    Run::off(RowTexts<kRowNames>::field(rec::from(472))),
+    Run::field<&C::m_insuranceTotalFee, rec::Packed, rec::zero>("insuranceTotalFee", rec::always, {0}),
+    Run::field<&C::m_insuranceClaim, rec::Packed, rec::zero>("insuranceClaim", rec::always, {0}),
+};
+using ChancesRun = rec::DefaultRun<C, kChancesRun>;
+
+// A country is set for most players, so it stays out of both runs.
+constexpr rec::Field<C> kCountry[] = {
+    F::field<&C::m_playerCountryId, rec::Id>("playerCountryId"),
+};
+
+// The call time and the mnemonics: none in nearly every seat.
+constexpr rec::RunField<C> kCallTimeRun[] = {
+    Run::field<&C::m_callTime, gs::ZigZag32, -1, -1>("callTime", rec::from(260), {0x01}),
+    Run::field<&C::m_ctp, rec::Packed, rec::zero, rec::zero>("ctp", rec::from(260), {0}),
+    Run::field<&C::m_ctf, rec::Bool8, rec::zero, rec::zero>("ctf", rec::from(261), {0}),
+    Run::off(F::custom("bountyAmount", rec::between(514, 527), &writeOldBounty, &readOldBounty, &oldBountySize)),
+    Run::off(flaggedText<&C::m_highCombinationMnemonic, C::cfHighMnemonic>("highCombinationMnemonic",
+                                                                           rec::from(582))),
+    Run::off(flaggedText<&C::m_lowCombinationMnemonic, C::cfLowMnemonic>("lowCombinationMnemonic", rec::from(582))),
+    Run::off(RowTexts<kRowMnemonics>::field(rec::from(628))),
+};
+using CallTimeRun = rec::DefaultRun<C, kCallTimeRun>;
+
+constexpr auto kFields = rec::joinFields<C>(kHead, ChancesRun::kFields, kCountry, CallTimeRun::kFields);
 
 bool sameChance(float a, float b)
 {
@@ -376,7 +399,10 @@ void CClientSeat::readAfterStatus(std::uint8_t status, CInStream& in)
 void CClientSeat::readComplete(CInStream& in)
 {
     CBaseSeat::read(in);
-    rec::readFieldsInline<C, kFields>(*this, in);
+    rec::readFieldsInline<C, kHead>(*this, in);
+    ChancesRun::read(*this, in);
+    rec::readFieldsInline<C, kCountry>(*this, in);
+    CallTimeRun::read(*this, in);
 }
 
 std::uint64_t CClientSeat::size(std::uint32_t pv) const
