@@ -49,6 +49,8 @@ public:
     // false, with nothing read, for any other. Defined in CardsSetRead.h for the readers of
     // many sets.
     inline bool readIfEmpty(CInStream& in) noexcept;
+    // read for a set that readIfEmpty refused.
+    void readNonEmpty(CInStream& in);
     std::uint64_t size(std::uint32_t protocolVersion) const override;
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
 

@@ -100,6 +100,24 @@ void readByteList(CInStream& in, std::vector<T>& values)
         readByteListByBytes<Byte>(in, values);
 }
 
+// A set of cards with no groups and no auxiliary cards (a hand in nearly every game), all in
+// the buffer: taken with one look at the counts instead of a read per list.
+bool readUngroupedInBuffer(CInStream& in, std::vector<int>& cards, bool auxiliary)
+{
+    const std::size_t available = in.available();
+    if (available == 0)
+        return false;
+    const std::uint8_t* const bytes = in.cursor();
+    const std::size_t count = bytes[0];
+    const std::size_t total = count + (auxiliary ? 3 : 2);
+    if (total > available || bytes[count + 1] != 0 || (auxiliary && bytes[count + 2] != 0))
+        return false;
+    cards.clear();
+    appendBytes<std::int8_t>(cards, bytes + 1, count);
+    in.advance(total);
+    return true;
+}
+
 } // namespace
 
 void CCardsSet::write(COutStream& out) const
@@ -120,8 +138,19 @@ void CCardsSet::write(COutStream& out) const
 
 void CCardsSet::read(CInStream& in)
 {
-    if (readIfEmpty(in))
+    if (!readIfEmpty(in))
+        readNonEmpty(in);
+}
+
+void CCardsSet::readNonEmpty(CInStream& in)
+{
+    const bool auxiliary = in.atLeast(kAuxiliaryCardsVersion);
+    if (readUngroupedInBuffer(in, m_cards, auxiliary)) {
+        m_groupSizes.clear();
+        if (auxiliary)
+            m_auxiliaryCards.clear();
         return;
+    }
     readByteList<std::int8_t>(in, m_cards);
     readByteList<std::uint8_t>(in, m_groupSizes);
     if (in.atLeast(kAuxiliaryCardsVersion))

@@ -29,7 +29,7 @@ inline bool CCardsSet::readIfEmpty(CInStream& in) noexcept
 inline void readCardsSet(CCardsSet& set, CInStream& in)
 {
     if (!set.readIfEmpty(in))
-        set.CCardsSet::read(in);
+        set.readNonEmpty(in);
 }
 
 } // namespace Poker
