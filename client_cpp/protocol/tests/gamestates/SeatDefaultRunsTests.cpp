@@ -46,29 +46,6 @@ CClientSeat expectedSeat()
     return s;
 }
 
-// A seat with every field of both runs away from its default, to read over.
-CClientSeat dirtySeat()
-{
-    CClientSeat s = expectedSeat();
-    s.m_discardedCards.setCards({7});
-    s.m_sharedPrizeType = 'S';
-    s.setAttribute("badge", "gold");
-    s.m_numBanks = 2;
-    s.m_cutDeckPosition = 17;
-    s.m_bountyAmount = 250;
-    s.m_squidBlockedEntryFee = 40;
-    s.m_squidNumWins = 1;
-    s.m_la = 6;
-    s.m_winChance = 0.5f;
-    s.m_winChancesOfLowerRows = {0.25f, 0.5f, 1.0f};
-    s.m_insuranceTotalFee = 12;
-    s.m_insuranceClaim = 30;
-    s.m_callTime = 8;
-    s.m_ctp = 300;
-    s.m_ctf = true;
-    return s;
-}
-
 struct Row {
     const char* what;
     std::uint32_t version;
@@ -136,7 +113,7 @@ TEST(SeatDefaultRuns, EachRunAtItsDefaultsAndWithOneValueOff)
         CClientSeat expected = expectedSeat();
         row.change(expected);
 
-        CClientSeat seat = dirtySeat();
+        CClientSeat seat = test::fullSeat(); // every field of both runs away from its default
         CInStream in(bytes.data(), static_cast<int>(bytes.size()), static_cast<int>(row.version));
         const std::uint8_t status = CClientSeat::readStatus(in);
         seat.prepareCompleteRead(row.version);
@@ -160,7 +137,7 @@ TEST(SeatDefaultRuns, ACutRunIsNeverTaken)
         test::bytes(kBaseHead + kCards + kBaseTail + kNoClientFlags + kClientRest + kChances + kCountry + kCallTime);
     const std::size_t tailStart = test::bytes(kBaseHead + kCards).size();
     for (std::size_t length = tailStart; length < bytes.size(); ++length) {
-        CClientSeat seat = dirtySeat();
+        CClientSeat seat = test::fullSeat(); // every field of both runs away from its default
         CInStream in(bytes.data(), static_cast<int>(length), 676);
         const std::uint8_t status = CClientSeat::readStatus(in);
         seat.prepareCompleteRead(676);

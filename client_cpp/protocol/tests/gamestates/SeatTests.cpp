@@ -14,50 +14,11 @@
 
 using namespace Poker;
 using test::bytesOf;
+using test::fullSeat;
 using test::hex;
 using test::readBack;
 
 namespace {
-
-CClientSeat fullSeat()
-{
-    CClientSeat s = test::seatWithPlayer(77, "carol", 1234);
-    s.m_flags2 = CBaseSeat::f2ManualAway | CBaseSeat::f2AllIn;
-    s.m_betAmount = 20;
-    s.m_anteAmount = 5;
-    s.m_points = -3;
-    s.m_auxNumber = 9;
-    s.m_elapsedTurnSeconds = 11;
-    s.m_lvl = 0x123456789ull;
-    s.m_cards.setCards({12, 13, -1});
-    s.m_discardedCards.setCards({7});
-    s.m_sharedPrizeType = 'S';
-    s.setAttribute("badge", "gold");
-    s.m_numBanks = 2;
-    s.m_cutDeckPosition = 17;
-    s.m_bountyAmount = 250;
-    s.m_squidBlockedEntryFee = 40;
-    s.m_squidNumWins = 1;
-    s.m_la = 6;
-    s.m_playerAvatar = 5;
-    s.m_playerRate = 1500;
-    s.m_playerCountryId = 49;
-    s.m_insuranceTotalFee = 12;
-    s.m_insuranceClaim = 30;
-    s.m_callTime = 8;
-    s.m_ctp = 300;
-    s.m_ctf = true;
-    s.setHighCombinationName(0, "a straight");
-    s.setLowCombinationName(0, "8-low");
-    s.setHighCombinationName(2, "a flush");
-    s.setLowCombinationName(3, "7-low");
-    s.m_winChance = 0.5f;
-    s.m_winChancesOfLowerRows = {0.25f, -1.0f, 1.0f};
-    s.m_highCombinationMnemonic = "H.5h6h7h8h9h";
-    s.lowerRowTexts().lowMnemonics[1] = "L.8";
-    s.m_clientFlags |= CClientSeat::cfHighMnemonic | CClientSeat::kLowMnemonicOfRow[1];
-    return s;
-}
 
 TEST(Seat, RoundTripsAtEveryVersionEdge)
 {
