@@ -49,9 +49,10 @@ template <class T>
 
 // Appends `count` values, each widened from Byte, to a list that the caller emptied. The
 // lists hold a few values: a plain loop into the buffer the list already has, where the
-// library's assign would widen in vector registers, much code for runs this short.
+// library's assign would widen in vector registers, much code for runs this short. In line
+// in each reader: called apart, saving and restoring registers cost as much as the loop.
 template <class Byte, class T>
-void appendBytes(std::vector<T>& values, const std::uint8_t* bytes, std::size_t count)
+[[gnu::always_inline]] inline void appendBytes(std::vector<T>& values, const std::uint8_t* bytes, std::size_t count)
 {
     if (values.capacity() < count) [[unlikely]]
         reserveList(values, count);
