@@ -90,6 +90,44 @@ TEST(CardsSetWire, ReadingOntoAFilledSetReplacesEveryList)
     }
 }
 
+// Cards without groups or auxiliary cards are taken in one step; every other form, and a
+// set cut before its last count, is read list by list. Each is read over a set holding
+// every list.
+TEST(CardsSetWire, UngroupedCardsAndEveryOtherForm)
+{
+    CCardsSet larger({1, 2, 3, 4, 5, 6, 7, 8});
+    larger.appendGroup(4);
+    for (int code : {1, 2, 3, 4})
+        larger.appendAuxiliaryCard(code);
+    struct Case {
+        const char* what;
+        int version;
+        std::string bytes;
+        std::vector<int> cards;
+        std::vector<std::uint64_t> groups;
+        std::vector<int> auxiliary;
+        std::size_t consumed;
+        bool failed;
+    };
+    const Case cases[] = {
+        {"ungrouped", 677, test::bytes("02 FF 07 00 00 07"), {-1, 7}, {}, {}, 5, false},
+        {"ungrouped before 567", 566, test::bytes("02 FF 07 00 07"), {-1, 7}, {}, {1, 2, 3, 4}, 4, false},
+        {"an auxiliary card", 677, test::bytes("02 FF 07 00 01 03"), {-1, 7}, {}, {3}, 6, false},
+        {"a group", 677, test::bytes("02 FF 07 01 02 00"), {-1, 7}, {2}, {}, 6, false},
+        {"cut before the auxiliary count", 677, test::bytes("02 FF 07 00"), {-1, 7}, {}, {}, 4, true},
+    };
+    for (const Case& c : cases) {
+        CCardsSet set = larger;
+        CInStream in(c.bytes.data(), c.bytes.size(), c.version);
+        set.read(in);
+        EXPECT_EQ(in.isFailed(), c.failed) << c.what;
+        EXPECT_EQ(in.byteCount(), c.consumed) << c.what;
+        EXPECT_EQ(set.cards(), c.cards) << c.what;
+        EXPECT_EQ(set.groupSizes(), c.groups) << c.what;
+        EXPECT_EQ(set.auxiliaryCards(), c.auxiliary) << c.what;
+    }
+}
+
 TEST(CardsSetWire, TruncatedInputFailsTheStream)
 {
     const std::string bytes("\x05\x01\x02", 3);
