@@ -103,6 +103,7 @@ constexpr rec::RunField<S> kTail[] = {
 using Tail = rec::DefaultRun<S, kTail, CCardsSet::kAuxiliaryCardsVersion>;
 
 constexpr auto kFields = rec::joinFields<S>(kHead, Tail::kFields);
+static_assert(rec::newestEdge<S>(kFields) == S::kNewestEdge, "kNewestEdge is the newest gate of the table");
 
 // The letters of the text form, in their printed order.
 struct FlagLetter {

@@ -123,6 +123,8 @@ public:
     // Never throws: odd values are printed escaped.
     vex::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
     static std::vector<std::uint32_t> versionEdges();
+    // The last of versionEdges, known when compiling (checked against the field table).
+    static constexpr std::uint32_t kNewestEdge = 655;
 
     // The fields that seat equality compares (auxNumber does not take part).
     bool baseFieldsEqual(const CBaseSeat& other) const;

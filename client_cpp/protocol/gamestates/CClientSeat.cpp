@@ -172,6 +172,10 @@ using CallTimeRun = rec::DefaultRun<C, kCallTimeRun>;
 
 constexpr auto kFields = rec::joinFields<C>(kHead, ChancesRun::kFields, kCountry, CallTimeRun::kFields);
 
+// The last version that adds or moves a field of the seat or of its card sets.
+constexpr std::uint32_t kEveryFieldFrom =
+    std::max({CBaseSeat::kNewestEdge, rec::newestEdge<C>(kFields), CCardsSet::kAuxiliaryCardsVersion});
+
 bool sameChance(float a, float b)
 {
     return a == b; // NaN is never equal
@@ -335,9 +339,7 @@ void CClientSeat::prepareCompleteRead(std::uint32_t pv)
     // From the last version that adds or moves a field on, a complete read sets every field
     // but the grouping modes and the texts whose presence bit it finds clear. Before it,
     // fields that are not on the wire keep what they hold, so everything is restored.
-    static const std::uint32_t everyFieldFrom =
-        std::max(versionEdges().back(), CCardsSet::kAuxiliaryCardsVersion);
-    if (pv < everyFieldFrom) {
+    if (pv < kEveryFieldFrom) {
         restoreDefaults();
         return;
     }

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <span>
 #include <iterator>
 #include <type_traits>
 #include <utility>
@@ -66,6 +67,20 @@ struct RunOf {
     // An entry that is off the wire where the run is taken (closed gate or a false condition).
     static constexpr RunField<R> off(Field<R> f) noexcept { return {f, nullptr, {}, false}; }
 };
+
+// The newest version at which a field of the table appears, disappears or changes form: from
+// it on, a read sets every field the table has on the wire (the compile-time last of gateEdges).
+template <class R>
+constexpr std::uint32_t newestEdge(std::span<const Field<R>> fields) noexcept
+{
+    std::uint32_t newest = 0;
+    for (const Field<R>& f : fields) {
+        newest = std::max(newest, f.gate.first);
+        if (f.gate.last != 0xFFFFFFFFu)
+            newest = std::max(newest, f.gate.last + 1);
+    }
+    return newest;
+}
 
 namespace detail {
 template <class P>
