@@ -65,15 +65,29 @@ struct AuxNumber : rec::VarU32 {
     }
 };
 
+// The flags, the cash and the bet, different in nearly every seat sent.
 constexpr rec::Field<S> kHead[] = {
     F::field<&S::m_flags, rec::Raw>("flags"),
     F::field<&S::m_flags2, rec::Raw>("flags2"),
     F::field<&S::m_cashAmount, rec::Packed>("cash"),
     F::field<&S::m_betAmount, rec::Packed>("bet"),
-    F::field<&S::m_anteAmount, rec::Packed>("ante"),
-    F::field<&S::m_points, rec::As<std::int16_t>>("points"),
-    F::field<&S::m_auxNumber, AuxNumber, S::kNoAuxNumber>("auxNumber", rec::from(333)),
-    F::field<&S::m_elapsedTurnSeconds, rec::As<std::uint16_t>>("elapsedTurnSeconds"),
+};
+
+using Run = rec::RunOf<S>;
+
+// No ante, no points, no aux number and no time taken: most seats, taken in one test where
+// the aux number travels (see DefaultRun.h).
+constexpr rec::RunField<S> kQuiet[] = {
+    Run::field<&S::m_anteAmount, rec::Packed, rec::zero>("ante", rec::always, {0}),
+    Run::field<&S::m_points, rec::As<std::int16_t>, rec::zero>("points", rec::always, {0, 0}),
+    Run::field<&S::m_auxNumber, AuxNumber, S::kNoAuxNumber, S::kNoAuxNumber>("auxNumber", rec::from(333),
+                                                                            {0xFF, 0xFF, 0xFF, 0xFF, 0x0F}),
+    Run::field<&S::m_elapsedTurnSeconds, rec::As<std::uint16_t>, rec::zero>("elapsedTurnSeconds", rec::always,
+                                                                            {0, 0}),
+};
+using Quiet = rec::DefaultRun<S, kQuiet>;
+
+constexpr rec::Field<S> kLevelAndCards[] = {
     F::field<&S::m_lvl, rec::VarId>("lvl"),
     Cards::field("cards", rec::always, nullptr),
 };
@@ -82,8 +96,7 @@ void emptyDiscarded(S& s) { s.m_discardedCards.clear(); }
 void noAttributes(S& s) { s.clearAttributes(); }
 
 // Everything after the cards: nearly every seat sends no discarded cards, no shared prize,
-// no attributes and zeros, taken in one test where all of it travels (see DefaultRun.h).
-using Run = rec::RunOf<S>;
+// no attributes and zeros, taken in one test where all of it travels.
 constexpr rec::RunField<S> kTail[] = {
     Run::entry(Discarded::field("discardedCards", rec::from(191), &Discarded::none), &emptyDiscarded, {0, 0, 0}),
     Run::field<&S::m_sharedPrizeType, rec::U8, S::kNoSharedPrize, S::kNoSharedPrize>("sharedPrizeType",
@@ -102,7 +115,7 @@ constexpr rec::RunField<S> kTail[] = {
 // The empty discarded set is three zero counts from the auxiliary cards' version on.
 using Tail = rec::DefaultRun<S, kTail, CCardsSet::kAuxiliaryCardsVersion>;
 
-constexpr auto kFields = rec::joinFields<S>(kHead, Tail::kFields);
+constexpr auto kFields = rec::joinFields<S>(kHead, Quiet::kFields, kLevelAndCards, Tail::kFields);
 static_assert(rec::newestEdge<S>(kFields) == S::kNewestEdge, "kNewestEdge is the newest gate of the table");
 
 // The letters of the text form, in their printed order.
@@ -301,6 +314,8 @@ void CBaseSeat::write(COutStream& out) const
 void CBaseSeat::read(CInStream& in)
 {
     rec::readFieldsInline<S, kHead>(*this, in);
+    Quiet::read(*this, in);
+    rec::readFieldsInline<S, kLevelAndCards>(*this, in);
     Tail::read(*this, in);
 }
 

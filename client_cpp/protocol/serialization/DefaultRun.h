@@ -165,9 +165,9 @@ private:
     // one before it where the run is not a whole number of words).
     static bool matches(const std::uint8_t* p) noexcept
     {
-        using Word = std::conditional_t<
-            (kSize >= 8), std::uint64_t,
-            std::conditional_t<(kSize >= 4), std::uint32_t, std::conditional_t<(kSize >= 2), std::uint16_t, std::uint8_t>>>;
+        using Small = std::conditional_t<(kSize >= 2), std::uint16_t, std::uint8_t>;
+        using Word = std::conditional_t<(kSize >= 8), std::uint64_t,
+                                        std::conditional_t<(kSize >= 4), std::uint32_t, Small>>;
         constexpr std::size_t kWords = (kSize + sizeof(Word) - 1) / sizeof(Word);
         Word diff = 0;
         for (std::size_t w = 0; w < kWords; ++w) {
