@@ -10,6 +10,8 @@
 // compared bytes. An entry without bytes is one that is not on the wire where the run is
 // taken: either its gate is closed there (the shortcut then does what the walk does with a
 // closed gate) or it travels only on a condition, which the shortcut requires to be false.
+// The shortcut tests the conditions before it sets anything, so a condition may look only at
+// fields read before the run (a presence bit of a flag word), never at a field of the run.
 // The run is taken only at versions where every entry with bytes is on the wire and every
 // entry without is off it; below, the walk reads it.
 

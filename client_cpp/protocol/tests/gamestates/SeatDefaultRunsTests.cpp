@@ -14,7 +14,7 @@ using namespace Poker;
 namespace {
 
 // A complete seat of player 5 "dave" (display name "DAVE"), 700 in cash, cards 10 and 11,
-// everything else at its default, written by hand piece by piece.
+// everything else at its default, written by hand field by field.
 const std::string kFront = "01"             // complete
                            " 02 80 00 00"    // flags: in deal, changed
                            " 00 00 00 00"    // flags2
