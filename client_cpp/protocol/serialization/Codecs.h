@@ -13,9 +13,10 @@
 // (and a failed stream), never an undefined number.
 //
 // Codecs of short values also offer readAt(p, value) -> bytes taken, a decode straight from
-// memory known to hold at least kMaxBytes (or kFixedSize) bytes. The record walks use it to
-// decode a run of such fields with one bounds check and a cursor kept in a register (see
-// readFieldsInline); `read` stays the form that copes with the end of the data.
+// memory known to hold at least kMaxBytes (or kFixedSize) bytes, and say so with
+// kDecodesAt. The record walks use it to decode a run of such fields with one bounds check
+// and a cursor kept in a register (see readFieldsInline); `read` stays the form that copes
+// with the end of the data.
 
 #include "base/CStringUtf8.h"
 #include "base/Utf8Tables.h"
@@ -82,6 +83,11 @@ inline T readValue(CInStream& in) noexcept
     }
     return readCutValue<T>(in);
 }
+
+// The codecs whose readAt decodes what their read does. A trait, not a member: a codec
+// derived from one of these with a read of its own must not inherit the decode in place.
+template <class C>
+inline constexpr bool kDecodesAt = false;
 
 // The T at p, whatever its alignment.
 template <class T>
@@ -653,5 +659,22 @@ struct VarId {
     static constexpr unsigned kMaxBytes = VarUInt<std::uint64_t>::kMaxBytes;
     static std::size_t readAt(const std::uint8_t* p, std::uint64_t& value) { return VarUInt<std::uint64_t>::readAt(p, value); }
 };
+
+template <class T>
+inline constexpr bool kDecodesAt<Fixed<T>> = true;
+template <>
+inline constexpr bool kDecodesAt<Bool> = true;
+template <class T, class W>
+inline constexpr bool kDecodesAt<As<T, W>> = true;
+template <class T>
+inline constexpr bool kDecodesAt<VarUInt<T>> = true;
+template <class T, class U>
+inline constexpr bool kDecodesAt<VarSInt<T, U>> = true;
+template <>
+inline constexpr bool kDecodesAt<Packed64> = true;
+template <>
+inline constexpr bool kDecodesAt<ObjectId> = true;
+template <>
+inline constexpr bool kDecodesAt<VarId> = true;
 
 } // namespace Poker::codec

@@ -385,3 +385,14 @@ struct PairMap : Counted<Count> {
 };
 
 } // namespace Poker::rec
+
+namespace Poker::codec {
+template <>
+inline constexpr bool kDecodesAt<rec::Raw> = true;
+template <class W>
+inline constexpr bool kDecodesAt<rec::As<W>> = true;
+template <>
+inline constexpr bool kDecodesAt<rec::VarU32> = true;
+template <>
+inline constexpr bool kDecodesAt<rec::F64> = true;
+} // namespace Poker::codec

@@ -146,7 +146,7 @@ constexpr std::uint32_t fixedSizeOf() noexcept
 }
 // A codec that decodes a T straight from memory, with a bound on the bytes it takes.
 template <class C, class T>
-concept ReadsAt = requires(const std::uint8_t* p, T& v) {
+concept ReadsAt = codec::kDecodesAt<C> && requires(const std::uint8_t* p, T& v) {
     { C::readAt(p, v) } -> std::same_as<std::size_t>;
 } && (fixedSizeOf<C, T>() != 0 || requires { C::kMaxBytes; });
 template <class C, class T>

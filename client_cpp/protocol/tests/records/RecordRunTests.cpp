@@ -168,6 +168,39 @@ TEST(RecordRuns, WrappedStreamAndLongVarIntTakeTheSlowerPaths)
     EXPECT_THROW(plain(tooLong, 676), vex::base::ELogicError);
 }
 
+// A codec derived from an in-place one with a read of its own: the walk must call that read.
+struct AllOnesIsSeven : rec::VarU32 {
+    static void read(CInStream& in, std::uint32_t& value)
+    {
+        rec::VarU32::read(in, value);
+        if (value == 0xFFFFFFFFu)
+            value = 7;
+    }
+};
+struct Pair {
+    std::int32_t first = 0;
+    std::uint32_t marked = 0;
+    std::int32_t last = 0;
+};
+using G = rec::FieldsOf<Pair>;
+constexpr rec::Field<Pair> kPairFields[] = {
+    G::field<&Pair::first, rec::Raw>("first"),
+    G::field<&Pair::marked, AllOnesIsSeven>("marked"),
+    G::field<&Pair::last, rec::Raw>("last"),
+};
+
+TEST(RecordRuns, DerivedCodecKeepsItsOwnRead)
+{
+    const std::string data = bytes("01 00 00 00  FF FF FF FF 0F  02 00 00 00") + std::string(32, '\0');
+    CInStream in(data.data(), static_cast<int>(data.size()), 676);
+    Pair p;
+    rec::readFieldsInline<Pair, kPairFields>(p, in);
+    EXPECT_EQ(p.first, 1);
+    EXPECT_EQ(p.marked, 7u);
+    EXPECT_EQ(p.last, 2);
+    EXPECT_EQ(in.byteCount(), 13u);
+}
+
 // A hand event usually ends its message; the others are followed by more events.
 TEST(HandEventRead, LastEventAndFollowedEventReadAlike)
 {
