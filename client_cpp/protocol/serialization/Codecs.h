@@ -264,21 +264,8 @@ private:
     [[gnu::noinline]] static void readLong(CInStream& in, T& value)
     {
         if (in.available() >= kMaxBytes) [[likely]] {
-            const std::uint8_t* p = in.cursor();
-            T v = 0;
-            unsigned shift = 0;
-            for (unsigned i = 0; i < kMaxBytes; ++i) {
-                const std::uint8_t b = p[i];
-                v |= static_cast<T>(b & 0x7F) << shift;
-                shift += 7;
-                if (!(b & 0x80)) {
-                    in.advance(i + 1);
-                    value = v;
-                    return;
-                }
-            }
-            in.advance(kMaxBytes);
-            throwVarIntTooLong(shift, v);
+            in.advance(readLongAt(in.cursor(), value));
+            return;
         }
         readSlow(in, value);
     }
