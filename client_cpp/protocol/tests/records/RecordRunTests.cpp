@@ -98,6 +98,12 @@ TEST(RecordRuns, EveryPathReadsTheHandWrittenRow)
     Row at480 = at676;
     at480.legacy = 7;
     at480.late = 0;
+    // late 300 in two bytes, id 5 in one, amount -7 in its head alone.
+    Row shortNumbers = at676;
+    shortNumbers.amount = -7;
+    shortNumbers.late = 300;
+    shortNumbers.id = 5;
+    const std::string shortWire = bytes("04 03 02 01  FE  27  AC 02  05  01  00 00 00 00 00 00 E0 3F");
 
     const std::string room(40, '\x80'); // past the row: never taken
     const struct {
@@ -108,6 +114,8 @@ TEST(RecordRuns, EveryPathReadsTheHandWrittenRow)
         std::uint64_t consumed;
     } cases[] = {
         {"whole run in the data", kAt676 + room, 676, at676, kAt676.size()},
+        {"short numbers", shortWire + room, 676, shortNumbers, shortWire.size()},
+        {"short numbers ending the data", shortWire, 676, shortNumbers, shortWire.size()},
         {"run ends the data", kAt676, 676, at676, kAt676.size()},
         {"below the run's version", kAt480 + room, 480, at480, kAt480.size()},
         {"below it, ending the data", kAt480, 480, at480, kAt480.size()},
