@@ -169,7 +169,10 @@ void CAnimationEvent::read(CInStream& in)
     if (in.available() >= 1) {
         const std::int32_t type = static_cast<std::int8_t>(in.cursor()[0]);
         if (!typeHasMnemonics(type) && type != atTableMessage) {
-            rec::readFieldsInline<E, kPlainFields>(*this, in);
+            if (in.available() >= rec::leadingRunBytes<E, kPlainFields>())
+                rec::readFieldsInline<E, kPlainFields>(*this, in);
+            else
+                rec::readFieldsByEntry<E, kPlainFields>(*this, in);
             return;
         }
     }

@@ -11,6 +11,12 @@
 // classes all code their values through these; RecordFields.h adds the member adapters of
 // the record schemas. Reads start from a zeroed value, so a read past the end yields zero
 // (and a failed stream), never an undefined number.
+//
+// Codecs of short values also offer readAt(p, value) -> bytes taken, a decode straight from
+// memory known to hold at least kMaxBytes (or kFixedSize) bytes, and say so with
+// kDecodesAt. The record walks use it to decode a run of such fields with one bounds check
+// and a cursor kept in a register (see readFieldsInline); `read` stays the form that copes
+// with the end of the data.
 
 #include "base/CStringUtf8.h"
 #include "base/Utf8Tables.h"
@@ -78,6 +84,20 @@ inline T readValue(CInStream& in) noexcept
     return readCutValue<T>(in);
 }
 
+// The codecs whose readAt decodes what their read does. A trait, not a member: a codec
+// derived from one of these with a read of its own must not inherit the decode in place.
+template <class C>
+inline constexpr bool kDecodesAt = false;
+
+// The T at p, whatever its alignment.
+template <class T>
+inline T loadAt(const std::uint8_t* p) noexcept
+{
+    T v;
+    std::memcpy(&v, p, sizeof(T));
+    return v;
+}
+
 // Fixed width, little-endian: char, unsigned char, short, unsigned short, int, unsigned,
 // double, int64 and uint64 as raw bytes.
 template <class T>
@@ -87,6 +107,11 @@ struct Fixed : Plain<Fixed<T>, T> {
     using Plain<Fixed<T>, T>::size;
     static void write(COutStream& out, T value) { out.write(&value, sizeof(T)); }
     static void read(CInStream& in, T& value) noexcept { value = readValue<T>(in); }
+    static std::size_t readAt(const std::uint8_t* p, T& value) noexcept
+    {
+        value = loadAt<T>(p);
+        return sizeof(T);
+    }
     static constexpr std::uint64_t size(T) noexcept { return sizeof(T); }
 };
 
@@ -96,6 +121,11 @@ struct Bool : Plain<Bool, bool> {
     using Plain<Bool, bool>::size;
     static void write(COutStream& out, bool value) { out.writeByte(value ? 1 : 0); }
     static void read(CInStream& in, bool& value) noexcept { value = readValue<std::uint8_t>(in) != 0; }
+    static std::size_t readAt(const std::uint8_t* p, bool& value) noexcept
+    {
+        value = p[0] != 0;
+        return 1;
+    }
     static constexpr std::uint64_t size(bool) noexcept { return 1; }
 };
 
@@ -128,6 +158,16 @@ struct As : Plain<As<T, W>, T> {
         } else {
             value = static_cast<T>(readValue<W>(in));
         }
+    }
+    static std::size_t readAt(const std::uint8_t* p, T& value) noexcept
+    {
+        if constexpr (std::is_same_v<T, bool>)
+            return Bool::readAt(p, value);
+        else if constexpr (std::is_same_v<W, char>)
+            value = static_cast<T>(static_cast<std::int8_t>(p[0]));
+        else
+            value = static_cast<T>(loadAt<W>(p));
+        return sizeof(W);
     }
     static constexpr std::uint64_t size(T) noexcept { return sizeof(W); }
 };
@@ -189,25 +229,43 @@ struct VarUInt : Plain<VarUInt<T>, T> {
         readLong(in, value);
     }
 
+    // Needs kMaxBytes readable bytes at p. A number too long raises the length error with
+    // the stream where the caller left it (the data is refused either way).
+    static std::size_t readAt(const std::uint8_t* p, T& value)
+    {
+        if (p[0] < 0x80) {
+            value = p[0];
+            return 1;
+        }
+        if (p[1] < 0x80) {
+            value = static_cast<T>((p[0] & 0x7Fu) | (unsigned{p[1]} << 7));
+            return 2;
+        }
+        return readLongAt(p, value);
+    }
+
 private:
+    [[gnu::noinline]] static std::size_t readLongAt(const std::uint8_t* p, T& value)
+    {
+        T v = 0;
+        unsigned shift = 0;
+        for (unsigned i = 0; i < kMaxBytes; ++i) {
+            const std::uint8_t b = p[i];
+            v |= static_cast<T>(b & 0x7F) << shift;
+            shift += 7;
+            if (!(b & 0x80)) {
+                value = v;
+                return i + 1;
+            }
+        }
+        throwVarIntTooLong(shift, v);
+    }
+
     [[gnu::noinline]] static void readLong(CInStream& in, T& value)
     {
         if (in.available() >= kMaxBytes) [[likely]] {
-            const std::uint8_t* p = in.cursor();
-            T v = 0;
-            unsigned shift = 0;
-            for (unsigned i = 0; i < kMaxBytes; ++i) {
-                const std::uint8_t b = p[i];
-                v |= static_cast<T>(b & 0x7F) << shift;
-                shift += 7;
-                if (!(b & 0x80)) {
-                    in.advance(i + 1);
-                    value = v;
-                    return;
-                }
-            }
-            in.advance(kMaxBytes);
-            throwVarIntTooLong(shift, v);
+            in.advance(readLongAt(in.cursor(), value));
+            return;
         }
         readSlow(in, value);
     }
@@ -244,11 +302,19 @@ struct VarSInt : Plain<VarSInt<T, U>, T> {
 
     static constexpr bool kReadsInPlace = true;
     static void write(COutStream& out, T value) { VarUInt<U>::write(out, zigzag(value)); }
+    static constexpr unsigned kMaxBytes = VarUInt<U>::kMaxBytes;
     static void read(CInStream& in, T& value)
     {
         U z = 0;
         VarUInt<U>::read(in, z);
         value = unzigzag(z);
+    }
+    static std::size_t readAt(const std::uint8_t* p, T& value)
+    {
+        U z = 0;
+        const std::size_t n = VarUInt<U>::readAt(p, z);
+        value = unzigzag(z);
+        return n;
     }
     static constexpr std::uint64_t size(T value) noexcept { return VarUInt<U>::size(zigzag(value)); }
 };
@@ -259,6 +325,7 @@ struct Packed64 : Plain<Packed64, std::int64_t> {
     using Plain<Packed64, std::int64_t>::size;
     static constexpr bool kReadsInPlace = true;
     static constexpr unsigned kTailBytes[4] = {0, 2, 4, 8};
+    static constexpr unsigned kMaxBytes = 9;
 
     static constexpr unsigned lengthClass(std::uint64_t rest) noexcept
     {
@@ -307,6 +374,8 @@ struct Packed64 : Plain<Packed64, std::int64_t> {
         }
         readSlow(in, value);
     }
+
+    static std::size_t readAt(const std::uint8_t* p, std::int64_t& value) noexcept { return decodeAt(p, value); }
 
     // A run of values (list elements), decoded straight from the block while it lasts.
     static void readMany(CInStream& in, std::int64_t* values, std::size_t count) noexcept
@@ -540,6 +609,10 @@ struct ObjectId {
     {
         return versionAtLeast(protocolVersion, kVarIdProtocolVersion) ? VarUInt<std::uint64_t>::size(value) : 4;
     }
+    // The var-int form only: a walk decodes in place from this version on.
+    static constexpr std::uint32_t kReadAtFrom = kVarIdProtocolVersion;
+    static constexpr unsigned kMaxBytes = VarUInt<std::uint64_t>::kMaxBytes;
+    static std::size_t readAt(const std::uint8_t* p, std::uint64_t& value) { return VarUInt<std::uint64_t>::readAt(p, value); }
 };
 
 // Variable id of some records: var-uint of the low 32 bits below protocol 459, of all 64 bits from it.
@@ -569,6 +642,26 @@ struct VarId {
                    ? VarUInt<std::uint64_t>::size(value)
                    : VarUInt<std::uint32_t>::size(static_cast<std::uint32_t>(value));
     }
+    static constexpr std::uint32_t kReadAtFrom = kVarIdProtocolVersion;
+    static constexpr unsigned kMaxBytes = VarUInt<std::uint64_t>::kMaxBytes;
+    static std::size_t readAt(const std::uint8_t* p, std::uint64_t& value) { return VarUInt<std::uint64_t>::readAt(p, value); }
 };
+
+template <class T>
+inline constexpr bool kDecodesAt<Fixed<T>> = true;
+template <>
+inline constexpr bool kDecodesAt<Bool> = true;
+template <class T, class W>
+inline constexpr bool kDecodesAt<As<T, W>> = true;
+template <class T>
+inline constexpr bool kDecodesAt<VarUInt<T>> = true;
+template <class T, class U>
+inline constexpr bool kDecodesAt<VarSInt<T, U>> = true;
+template <>
+inline constexpr bool kDecodesAt<Packed64> = true;
+template <>
+inline constexpr bool kDecodesAt<ObjectId> = true;
+template <>
+inline constexpr bool kDecodesAt<VarId> = true;
 
 } // namespace Poker::codec

@@ -48,6 +48,8 @@ struct Raw {
     template <class T>
     static void read(CInStream& in, T& v) noexcept { codec::Fixed<T>::read(in, v); }
     template <class T>
+    static std::size_t readAt(const std::uint8_t* p, T& v) noexcept { return codec::Fixed<T>::readAt(p, v); }
+    template <class T>
     static std::uint64_t size(const T&, std::uint32_t) noexcept { return sizeof(T); }
     template <class T>
     static void text(vex::base::CStringUtf8& out, const T& v)
@@ -69,6 +71,8 @@ struct As {
     static void write(COutStream& out, const T& v) { codec::As<T, W>::write(out, v); }
     template <class T>
     static void read(CInStream& in, T& v) noexcept { codec::As<T, W>::read(in, v); }
+    template <class T>
+    static std::size_t readAt(const std::uint8_t* p, T& v) noexcept { return codec::As<T, W>::readAt(p, v); }
     template <class T>
     static std::uint64_t size(const T&, std::uint32_t) noexcept { return sizeof(W); }
     template <class T>
@@ -108,6 +112,15 @@ struct VarU32 {
         codec::VarUInt<std::uint32_t>::read(in, wire);
         v = static_cast<T>(wire);
     }
+    static constexpr unsigned kMaxBytes = codec::VarUInt<std::uint32_t>::kMaxBytes;
+    template <class T>
+    static std::size_t readAt(const std::uint8_t* p, T& v)
+    {
+        std::uint32_t wire = 0;
+        const std::size_t n = codec::VarUInt<std::uint32_t>::readAt(p, wire);
+        v = static_cast<T>(wire);
+        return n;
+    }
     template <class T>
     static std::uint64_t size(const T& v, std::uint32_t) noexcept
     {
@@ -125,9 +138,16 @@ struct F64 {
     template <class T>
     static void write(COutStream& out, const T& v) { codec::Fixed<double>::write(out, static_cast<double>(v)); }
     template <class T>
-    static void read(CInStream& in, T& v) noexcept
+    static void read(CInStream& in, T& v) noexcept { take(codec::readValue<double>(in), v); }
+    template <class T>
+    static std::size_t readAt(const std::uint8_t* p, T& v) noexcept
     {
-        double wire = codec::readValue<double>(in);
+        take(codec::loadAt<double>(p), v);
+        return 8;
+    }
+    template <class T>
+    static void take(double wire, T& v) noexcept
+    {
         if constexpr (std::is_same_v<T, float>) {
             // A double beyond the float range has no float value: it reads as the largest one.
             constexpr double kMax = std::numeric_limits<float>::max();
@@ -365,3 +385,14 @@ struct PairMap : Counted<Count> {
 };
 
 } // namespace Poker::rec
+
+namespace Poker::codec {
+template <>
+inline constexpr bool kDecodesAt<rec::Raw> = true;
+template <class W>
+inline constexpr bool kDecodesAt<rec::As<W>> = true;
+template <>
+inline constexpr bool kDecodesAt<rec::VarU32> = true;
+template <>
+inline constexpr bool kDecodesAt<rec::F64> = true;
+} // namespace Poker::codec

@@ -31,6 +31,7 @@
 #include "protocol/serialization/FieldCodecs.h"
 
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <set>
 #include <span>
@@ -100,6 +101,12 @@ struct Field {
     bool checkAlways = false;                  // check also where the gate is closed
     bool conditional = false;                  // has `present` (a constant a compiled walk can test)
     void (*checkAt)(const R&, std::uint32_t) = nullptr; // parts and bases: their checks at a version
+    // Short values: the decode straight from memory that holds at least maxBytes bytes, valid
+    // from version readAtFrom on; returns the bytes taken. maxBytes 0 (a constant a compiled
+    // walk can test): the entry reads only through `read`.
+    std::size_t (*readAt)(R&, const std::uint8_t*) = nullptr;
+    std::uint32_t maxBytes = 0;
+    std::uint32_t readAtFrom = 0;
 
     constexpr Field onlyIf(bool (*predicate)(const R&)) const noexcept
     {
@@ -134,6 +141,27 @@ constexpr std::uint32_t fixedSizeOf() noexcept
         return C::kFixedSize;
     else if constexpr (requires { C::template kFixedSizeOf<T>; })
         return C::template kFixedSizeOf<T>;
+    else
+        return 0;
+}
+// A codec that decodes a T straight from memory, with a bound on the bytes it takes.
+template <class C, class T>
+concept ReadsAt = codec::kDecodesAt<C> && requires(const std::uint8_t* p, T& v) {
+    { C::readAt(p, v) } -> std::same_as<std::size_t>;
+} && (fixedSizeOf<C, T>() != 0 || requires { C::kMaxBytes; });
+template <class C, class T>
+constexpr std::uint32_t maxBytesOf() noexcept
+{
+    if constexpr (fixedSizeOf<C, T>() != 0)
+        return fixedSizeOf<C, T>();
+    else
+        return static_cast<std::uint32_t>(C::kMaxBytes);
+}
+template <class C>
+constexpr std::uint32_t readAtFromOf() noexcept
+{
+    if constexpr (requires { C::kReadAtFrom; })
+        return C::kReadAtFrom;
     else
         return 0;
 }
@@ -184,6 +212,7 @@ struct FieldOps {
         else
             Calls::read(in, access<Member>(r));
     }
+    static std::size_t readAt(R& r, const std::uint8_t* p) { return Codec::readAt(p, access<Member>(r)); }
     static std::uint64_t size(const R& r, std::uint32_t pv) { return Calls::size(access<Member>(r), pv); }
     static void absent(R& r)
     {
@@ -241,6 +270,11 @@ struct FieldsOf {
             f.text = &Ops::text;
         if constexpr (Ops::kChecks)
             f.check = &Ops::check;
+        if constexpr (detail::ReadsAt<Codec, typename Ops::Value>) {
+            f.readAt = &Ops::readAt;
+            f.maxBytes = detail::maxBytesOf<Codec, typename Ops::Value>();
+            f.readAtFrom = detail::readAtFromOf<Codec>();
+        }
         return f;
     }
 
@@ -358,21 +392,200 @@ inline void readEntry(R& r, CInStream& in, std::uint32_t pv)
         f.absent(r);
 }
 
+// Runs: consecutive entries that each either decode in place (readAt) or are closed at every
+// recent version (an older encoding of a member, an entry that was dropped). From the run's
+// `window` version on, the same entries travel at every version, and the run is decoded with
+// the cursor in a register: the entry-by-entry walk must load the stream's cursor again after
+// every member stored, as the record could alias it. Where the data holds the most bytes the
+// whole run can take, one bounds check covers it; near the end of the data (the last event
+// of a message) bounds are checked per group: the fixed-width entries up to and including
+// the next one of variable width, against the most bytes they can take.
+template <class R>
+constexpr bool closedAtTop(const Field<R>& f) noexcept
+{
+    return f.gate.last != 0xFFFFFFFFu;
+}
+template <class R>
+constexpr bool runnable(const Field<R>& f) noexcept
+{
+    return !f.conditional && (closedAtTop(f) || f.maxBytes != 0);
+}
+template <class R>
+constexpr bool variableAtTop(const Field<R>& f) noexcept
+{
+    return !closedAtTop(f) && f.fixedSize == 0;
+}
+
+struct Run {
+    std::size_t end = 0;        // one past the run's last entry
+    std::uint32_t window = 0;   // the first version of the run's fixed layout
+    std::uint32_t bytes = 0;    // the most bytes the run takes there
+    std::size_t decodes = 0;    // entries on the wire there
+};
+template <class R, const auto& Fields>
+constexpr Run runFrom(std::size_t begin) noexcept
+{
+    Run run;
+    std::size_t i = begin;
+    for (; i < std::size(Fields) && runnable<R>(Fields[i]); ++i) {
+        const Field<R>& f = Fields[i];
+        run.window = std::max(run.window, f.gate.first);
+        if (closedAtTop<R>(f)) {
+            run.window = std::max(run.window, f.gate.last + 1);
+        } else {
+            run.window = std::max(run.window, f.readAtFrom);
+            run.bytes += f.maxBytes;
+            ++run.decodes;
+        }
+    }
+    run.end = i;
+    return run;
+}
+// The group that starts at entry `at` of a run that starts at `begin`: 0 where none starts,
+// else the most bytes its entries take.
+template <class R, const auto& Fields, std::size_t End>
+constexpr std::uint32_t groupBytes(std::size_t begin, std::size_t at) noexcept
+{
+    if (at != begin && !variableAtTop<R>(Fields[at - 1]))
+        return 0;
+    std::uint32_t bytes = 0;
+    for (std::size_t i = at; i < End; ++i) {
+        if (!closedAtTop<R>(Fields[i]))
+            bytes += Fields[i].maxBytes;
+        if (variableAtTop<R>(Fields[i]))
+            break;
+    }
+    return bytes;
+}
+
+template <class R, const auto& Fields, std::size_t Begin, std::size_t End>
+inline void readEntries(R& r, CInStream& in, std::uint32_t pv)
+{
+    [&r, &in, pv]<std::size_t... K>(std::index_sequence<K...>) {
+        (readEntry<R, Fields, Begin + K>(r, in, pv), ...);
+    }(std::make_index_sequence<End - Begin>{});
+}
+
+// A run's rest near the end of the data, a run of an older version, of a wrapped or of a
+// failed stream: entry by entry, out of line so that the hot walk stays small.
+template <class R, const auto& Fields, std::size_t Begin, std::size_t End>
+[[gnu::noinline]] void readRunByEntry(R& r, CInStream& in, std::uint32_t pv)
+{
+    readEntries<R, Fields, Begin, End>(r, in, pv);
+}
+
+// The cursor of a run being decoded in place.
+struct RunCursor {
+    const std::uint8_t* const start;
+    const std::uint8_t* const end;
+    const std::uint8_t* p;
+};
+
+// Entry I of a run at the run's fixed layout.
+template <class R, const auto& Fields, std::size_t I>
+inline void takeAt(R& r, const std::uint8_t*& p)
+{
+    constexpr Field<R> f = Fields[I];
+    if constexpr (!closedAtTop<R>(f))
+        p += f.readAt(r, p);
+    else if (f.absent != nullptr)
+        f.absent(r);
+}
+
+// The same with its group's bounds check; false when the data ran short and the walk took
+// the rest of the run.
+template <class R, const auto& Fields, std::size_t Begin, std::size_t End, std::size_t I>
+inline bool takeCheckedAt(R& r, CInStream& in, std::uint32_t pv, RunCursor& c)
+{
+    if constexpr (constexpr std::uint32_t bytes = groupBytes<R, Fields, End>(Begin, I); bytes != 0) {
+        if (static_cast<std::size_t>(c.end - c.p) < bytes) {
+            in.advance(static_cast<std::size_t>(c.p - c.start));
+            readRunByEntry<R, Fields, I, End>(r, in, pv);
+            return false;
+        }
+    }
+    takeAt<R, Fields, I>(r, c.p);
+    return true;
+}
+
+// A run that the data may not hold at its longest.
+template <class R, const auto& Fields, std::size_t Begin, std::size_t End, std::uint32_t Window>
+[[gnu::noinline]] void readRunChecked(R& r, CInStream& in, std::uint32_t pv)
+{
+    if (pv < Window) {
+        readRunByEntry<R, Fields, Begin, End>(r, in, pv);
+        return;
+    }
+    // A wrapped or failed stream has nothing available: its first group takes the walk.
+    RunCursor c{in.cursor(), in.cursor() + in.available(), in.cursor()};
+    const bool whole = [&]<std::size_t... K>(std::index_sequence<K...>) {
+        return (takeCheckedAt<R, Fields, Begin, End, Begin + K>(r, in, pv, c) && ...);
+    }(std::make_index_sequence<End - Begin>{});
+    if (whole)
+        in.advance(static_cast<std::size_t>(c.p - c.start));
+}
+
+template <class R, const auto& Fields, std::size_t Begin, std::size_t End, std::uint32_t Window, std::uint32_t Bytes>
+inline void readRun(R& r, CInStream& in, std::uint32_t pv)
+{
+    // Enough bytes left also means a memory stream that has not failed.
+    if (pv >= Window && in.available() >= Bytes) [[likely]] {
+        const std::uint8_t* const start = in.cursor();
+        const std::uint8_t* p = start;
+        [&r, &p]<std::size_t... K>(std::index_sequence<K...>) {
+            (takeAt<R, Fields, Begin + K>(r, p), ...);
+        }(std::make_index_sequence<End - Begin>{});
+        in.advance(static_cast<std::size_t>(p - start));
+        return;
+    }
+    readRunChecked<R, Fields, Begin, End, Window>(r, in, pv);
+}
+
+template <class R, const auto& Fields, std::size_t I>
+inline void readFrom(R& r, CInStream& in, std::uint32_t pv)
+{
+    if constexpr (I < std::size(Fields)) {
+        constexpr Run run = runFrom<R, Fields>(I);
+        // A run pays off from two values on.
+        if constexpr (run.decodes >= 2) {
+            readRun<R, Fields, I, run.end, run.window, run.bytes>(r, in, pv);
+            readFrom<R, Fields, run.end>(r, in, pv);
+        } else {
+            readEntry<R, Fields, I>(r, in, pv);
+            readFrom<R, Fields, I + 1>(r, in, pv);
+        }
+    }
+}
+
 } // namespace detail
 
 // readFields over a table known when compiling: the same entries, rules and order, but every
 // entry's gate, presence rule and reader are constants, so the walk is straight code with
-// direct calls. For the records read many times a second (game states, seats, boards, hand
-// events); a schema asks for it with `static constexpr bool kCompiledRead = true;`.
+// direct calls, and runs of short values are decoded in place (see detail::readRun). For the
+// records read many times a second (game states, seats, boards, hand events); a schema asks
+// for it with `static constexpr bool kCompiledRead = true;`.
 template <class R, const auto& Fields>
 void readFieldsInline(R& r, CInStream& in)
 {
-    const std::uint32_t pv = static_cast<std::uint32_t>(in.protocolVersion());
-    // The version by value: captured by reference it would be loaded again after every
+    // The version by value: passed by reference it would be loaded again after every
     // member written, as the compiler cannot tell that the record does not alias it.
-    [&r, &in, pv]<std::size_t... I>(std::index_sequence<I...>) {
-        (detail::readEntry<R, Fields, I>(r, in, pv), ...);
-    }(std::make_index_sequence<std::size(Fields)>{});
+    detail::readFrom<R, Fields, 0>(r, in, static_cast<std::uint32_t>(in.protocolVersion()));
+}
+
+// The most bytes the table's first run of in-place entries takes (0: it starts with none).
+template <class R, const auto& Fields>
+constexpr std::uint32_t leadingRunBytes() noexcept
+{
+    return detail::runFrom<R, Fields>(0).bytes;
+}
+
+// The compiled walk entry by entry, without the in-place runs: for a small record that
+// often ends the data (the last hand event of a message), where a run would seldom find
+// its longest length left and would take the slower path.
+template <class R, const auto& Fields>
+void readFieldsByEntry(R& r, CInStream& in)
+{
+    detail::readEntries<R, Fields, 0, std::size(Fields)>(r, in, static_cast<std::uint32_t>(in.protocolVersion()));
 }
 
 template <class R>
