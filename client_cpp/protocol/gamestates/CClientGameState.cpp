@@ -3,12 +3,10 @@
 #include "protocol/gamestates/GameStateText.h"
 #include "protocol/gamestates/GameStateVocabulary.h"
 #include "protocol/gamestates/GameStateWire.h"
+#include "protocol/serialization/DefaultRun.h"
 #include "protocol/serialization/RecordHolderMakers.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
-#include <iterator>
 #include <limits>
 
 namespace Poker {
@@ -33,8 +31,8 @@ constexpr rec::Field<P> withAbsent(rec::Field<P> f, void (*absent)(P&))
 }
 
 // The own fields in three runs: the middle one (combination texts, Chinese results, batch
-// counters, lower card) is empty or zero in nearly every state and is read apart, see
-// readOwnPart.
+// counters, lower card) is empty or zero in nearly every state and is taken in one test when
+// it is (see DefaultRun.h).
 constexpr rec::Field<P> kHead[] = {
     F::field<&P::m_sidePots, gs::ByteList<rec::Packed>>("sidePots"),
     F::field<&P::m_SBIdx, rec::U8>("SBIdx"),
@@ -45,20 +43,28 @@ constexpr rec::Field<P> kHead[] = {
     F::field<&P::m_stepFunds, rec::Packed>("stepFunds"),
     F::field<&P::m_maxBet, rec::Packed>("maxBet"),
 };
-constexpr rec::Field<P> kRare[] = {
-    F::field<&P::m_highCName, gs::SparseTextCodec>("highCName"),
-    F::field<&P::m_lowCName, gs::SparseTextCodec>("lowCName"),
-    F::field<&P::m_highCMnemo, gs::SparseTextCodec>("highCMnemo"),
-    F::field<&P::m_lowCMnemo, gs::SparseTextCodec>("lowCMnemo"),
-    F::field<&P::m_chineseP2PResults, gs::ByteList<rec::Nested>>("chineseP2PResults"),
-    F::field<&P::m_chinesePlayerHandResults, gs::ByteList<rec::Nested>>("chinesePlayerHandResults"),
-    F::field<&P::m_chineseHandResults, gs::ByteList<rec::Nested>>("chineseHandResults"),
-    F::field<&P::m_chineseBatchHandsCount, rec::U8>("chineseBatchHandsCount"),
-    F::field<&P::m_chineseBatchHandNumber, rec::U8>("chineseBatchHandNumber"),
-    F::field<&P::m_mixedGameBatchHandsCount, rec::U8>("mixedGameBatchHandsCount"),
-    F::field<&P::m_mixedGameBatchHandNumber, rec::U8>("mixedGameBatchHandNumber"),
-    F::field<&P::m_lowerCard, rec::I8>("lowerCard"),
+using Run = rec::RunOf<P>;
+
+// Every field of the middle run travels at every version; empty or zero, each is zero bytes:
+// two for an empty text, one for an empty list or a one-byte count.
+constexpr rec::RunField<P> kRare[] = {
+    Run::field<&P::m_highCName, gs::SparseTextCodec, rec::zero>("highCName", rec::always, {0, 0}),
+    Run::field<&P::m_lowCName, gs::SparseTextCodec, rec::zero>("lowCName", rec::always, {0, 0}),
+    Run::field<&P::m_highCMnemo, gs::SparseTextCodec, rec::zero>("highCMnemo", rec::always, {0, 0}),
+    Run::field<&P::m_lowCMnemo, gs::SparseTextCodec, rec::zero>("lowCMnemo", rec::always, {0, 0}),
+    Run::field<&P::m_chineseP2PResults, gs::ByteList<rec::Nested>, rec::zero>("chineseP2PResults", rec::always, {0}),
+    Run::field<&P::m_chinesePlayerHandResults, gs::ByteList<rec::Nested>, rec::zero>("chinesePlayerHandResults",
+                                                                                     rec::always, {0}),
+    Run::field<&P::m_chineseHandResults, gs::ByteList<rec::Nested>, rec::zero>("chineseHandResults", rec::always,
+                                                                               {0}),
+    Run::field<&P::m_chineseBatchHandsCount, rec::U8, rec::zero>("chineseBatchHandsCount", rec::always, {0}),
+    Run::field<&P::m_chineseBatchHandNumber, rec::U8, rec::zero>("chineseBatchHandNumber", rec::always, {0}),
+    Run::field<&P::m_mixedGameBatchHandsCount, rec::U8, rec::zero>("mixedGameBatchHandsCount", rec::always, {0}),
+    Run::field<&P::m_mixedGameBatchHandNumber, rec::U8, rec::zero>("mixedGameBatchHandNumber", rec::always, {0}),
+    Run::field<&P::m_lowerCard, rec::I8, rec::zero>("lowerCard", rec::always, {0}),
 };
+using Rare = rec::DefaultRun<P, kRare>;
+
 constexpr rec::Field<P> kTail[] = {
     F::field<&P::m_bombPotState, rec::VarU32, rec::zero>("bombPotState", rec::from(390)),
     F::field<&P::m_bombPotAnte, rec::Packed, rec::zero>("bombPotAnte", rec::from(390)),
@@ -70,60 +76,14 @@ constexpr rec::Field<P> kTail[] = {
     F::field<&P::m_LowerRowsN, rec::U8>("LowerRowsN", rec::from(630)),
 };
 
-template <std::size_t A, std::size_t B, std::size_t C>
-constexpr std::array<rec::Field<P>, A + B + C> joined(const rec::Field<P> (&a)[A], const rec::Field<P> (&b)[B],
-                                                      const rec::Field<P> (&c)[C])
-{
-    std::array<rec::Field<P>, A + B + C> all{};
-    std::copy(std::begin(a), std::end(a), all.begin());
-    std::copy(std::begin(b), std::end(b), all.begin() + A);
-    std::copy(std::begin(c), std::end(c), all.begin() + A + B);
-    return all;
-}
-
 // The whole own part in wire order, for writing, sizing, checks and version edges.
-constexpr auto kFields = joined(kHead, kRare, kTail);
-
-// Every field of the middle run is ungated and, when empty or zero, a run of zero bytes:
-// four empty texts (two each), three empty lists (one each), five one-byte counts.
-constexpr std::size_t kEmptyRareBytes = 16;
-// A field added to the middle run must be added to takeEmptyRareRun and the byte count too.
-static_assert(std::size(kRare) == 12, "takeEmptyRareRun resets every field of the middle run");
-
-// The middle run when it is all zeros, taken in one test; false leaves the stream as it was.
-bool takeEmptyRareRun(P& p, CInStream& in)
-{
-    if (in.available() < kEmptyRareBytes || in.isFailed())
-        return false;
-    std::uint64_t words[2];
-    std::memcpy(words, in.cursor(), sizeof words);
-    if ((words[0] | words[1]) != 0)
-        return false;
-    p.m_highCName.clear();
-    p.m_lowCName.clear();
-    p.m_highCMnemo.clear();
-    p.m_lowCMnemo.clear();
-    p.m_chineseP2PResults.clear();
-    p.m_chinesePlayerHandResults.clear();
-    p.m_chineseHandResults.clear();
-    p.m_chineseBatchHandsCount = p.m_chineseBatchHandNumber = 0;
-    p.m_mixedGameBatchHandsCount = p.m_mixedGameBatchHandNumber = 0;
-    p.m_lowerCard = 0;
-    in.advance(kEmptyRareBytes);
-    return true;
-}
-
-[[gnu::noinline]] void readRareRun(P& p, CInStream& in)
-{
-    rec::readFieldsInline<P, kRare>(p, in);
-}
+constexpr auto kFields = rec::joinFields<P>(kHead, Rare::kFields, kTail);
 
 void readOwnPart(CClientGameStateBase& state, CInStream& in)
 {
     P& p = static_cast<P&>(state);
     rec::readFieldsInline<P, kHead>(p, in);
-    if (!takeEmptyRareRun(p, in))
-        readRareRun(p, in);
+    Rare::read(p, in);
     rec::readFieldsInline<P, kTail>(p, in);
 }
 
