@@ -71,7 +71,7 @@ class ClientSeatList {
                 return;
             }
             m_node = other.m_node;
-            retain();
+            other.retainHeld(); // a slot in use always holds a node
         }
 
     private:
@@ -145,8 +145,9 @@ class ClientSeatList {
         ~Slots()
         {
             // The heap block releases its own slots; the inline ones past the size hold nothing.
-            if (m_size <= kInline)
-                for (std::size_t i = 0; i < m_size; ++i)
+            const std::size_t size = m_size; // read once: a release may call out
+            if (size <= kInline)
+                for (std::size_t i = 0; i < size; ++i)
                     m_inline.slots[i].releaseHeld();
         }
 
