@@ -114,13 +114,6 @@ void ClientSeatList::Slots::copyHeap(const Slots& other)
         m_heap[i] = other.m_heap[i];
 }
 
-ClientSeatList::ClientSeatList(std::size_t count)
-{
-    // A state about to be read is made with no seats, once per message.
-    if (count != 0)
-        resize(count);
-}
-
 void ClientSeatList::resize(std::size_t count)
 {
     // A state about to be read has no seats yet (once per message).

@@ -246,7 +246,12 @@ public:
     using value_type = CClientSeat;
 
     ClientSeatList() = default;
-    explicit ClientSeatList(std::size_t count);
+    // A state about to be read is made with no seats, once per message: that costs one test.
+    explicit ClientSeatList(std::size_t count)
+    {
+        if (count != 0)
+            resize(count);
+    }
 
     std::size_t size() const noexcept { return m_slots.size(); }
     bool empty() const noexcept { return m_slots.empty(); }
