@@ -73,18 +73,18 @@ void ClientSeatList::Slots::resize(std::size_t count, const Slot& fill)
         resizeOnHeap(count, fill);
         return;
     }
-    Slot* const slots = m_inline.slots.data();
+    Slot* const held = m_inline.items.data();
     // Dropped slots are emptied, as every inline slot past the size must be.
     for (std::size_t i = count; i < m_size; ++i)
-        slots[i] = Slot();
+        held[i] = Slot();
     // The inline slots past the size hold nothing to release, and the usual fill (the
     // shared empty seat of a new state) has nothing to count: plain stores then.
     if (fill.shared()) {
         for (std::size_t i = m_size; i < count; ++i)
-            slots[i].adoptUncounted(fill.node());
+            held[i].adoptUncounted(fill.node());
     } else {
         for (std::size_t i = m_size; i < count; ++i)
-            slots[i] = fill;
+            held[i] = fill;
     }
     m_size = count;
 }
@@ -94,7 +94,7 @@ void ClientSeatList::Slots::resizeOnHeap(std::size_t count, const Slot& fill)
     // The slots move to a new heap block of `count` or back into the list (whose inline
     // slots are all empty while the heap holds the seats).
     std::unique_ptr<Slot[]> block(count > kInline ? new Slot[count] : nullptr);
-    Slot* const to = block ? block.get() : m_inline.slots.data();
+    Slot* const to = block ? block.get() : m_inline.items.data();
     Slot* const from = begin();
     const std::size_t kept = std::min(count, m_size);
     for (std::size_t i = 0; i < kept; ++i)
@@ -235,7 +235,7 @@ void ClientSeatList::readSeats(std::size_t count, CInStream& in)
         m_slots.fillEmpty(count, shared.empty);
     else
         resize(count);
-    Slot* const slots = m_slots.begin();
+    Slot* const held = m_slots.begin();
     if (!fresh) {
         for (std::size_t i = 0; i < count && !in.isFailed(); ++i)
             readSeat(i, in);
@@ -248,7 +248,7 @@ void ClientSeatList::readSeats(std::size_t count, CInStream& in)
     for (std::size_t i = 0; i < count; ++i) {
         const bool inPlace = in.available() != 0;
         const std::uint8_t status = takeStatus(in);
-        readOntoShared(slots[i], status, in, shared);
+        readOntoShared(held[i], status, in, shared);
         if ((!inPlace || status == CClientSeat::kComplete) && in.isFailed())
             return;
     }

@@ -10,7 +10,6 @@
 #include <memory>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 namespace Poker {
 
@@ -119,8 +118,8 @@ class ClientSeatList {
                 return;
             }
             // The other list's slots in use hold nodes: no null test per slot.
-            Slot* const to = m_inline.slots.data();
-            const Slot* const from = other.m_inline.slots.data();
+            Slot* const to = m_inline.items.data();
+            const Slot* const from = other.m_inline.items.data();
             for (std::size_t i = 0; i < m_size; ++i) {
                 to[i].m_node = from[i].m_node;
                 to[i].retainHeld();
@@ -148,13 +147,13 @@ class ClientSeatList {
             const std::size_t size = m_size; // read once: a release may call out
             if (size <= kInline)
                 for (std::size_t i = 0; i < size; ++i)
-                    m_inline.slots[i].releaseHeld();
+                    m_inline.items[i].releaseHeld();
         }
 
         std::size_t size() const noexcept { return m_size; }
         bool empty() const noexcept { return m_size == 0; }
-        Slot* begin() noexcept { return m_size <= kInline ? m_inline.slots.data() : m_heap.get(); }
-        const Slot* begin() const noexcept { return m_size <= kInline ? m_inline.slots.data() : m_heap.get(); }
+        Slot* begin() noexcept { return m_size <= kInline ? m_inline.items.data() : m_heap.get(); }
+        const Slot* begin() const noexcept { return m_size <= kInline ? m_inline.items.data() : m_heap.get(); }
         Slot* end() noexcept { return begin() + m_size; }
         const Slot* end() const noexcept { return begin() + m_size; }
         Slot& operator[](std::size_t i) noexcept { return begin()[i]; }
@@ -166,7 +165,7 @@ class ClientSeatList {
         void fillEmpty(std::size_t count, Node* node) noexcept
         {
             for (std::size_t i = 0; i < count; ++i)
-                m_inline.slots[i].adoptUncounted(node);
+                m_inline.items[i].adoptUncounted(node);
             m_size = count;
         }
 
@@ -175,10 +174,10 @@ class ClientSeatList {
         // size hold nothing (that is the rule every change keeps), so ~Slots releases the
         // slots in use alone.
         struct InlineRoom {
-            InlineRoom() noexcept : slots() {}
+            InlineRoom() noexcept : items() {}
             ~InlineRoom() {}
             union {
-                std::array<Slot, kInline> slots;
+                std::array<Slot, kInline> items;
             };
         };
         // Swaps everything: the slots are plain pointers, traded as a whole room.
@@ -186,11 +185,11 @@ class ClientSeatList {
         {
             Node* mine[kInline];
             for (std::size_t i = 0; i < kInline; ++i)
-                mine[i] = m_inline.slots[i].m_node;
+                mine[i] = m_inline.items[i].m_node;
             for (std::size_t i = 0; i < kInline; ++i)
-                m_inline.slots[i].m_node = other.m_inline.slots[i].m_node;
+                m_inline.items[i].m_node = other.m_inline.items[i].m_node;
             for (std::size_t i = 0; i < kInline; ++i)
-                other.m_inline.slots[i].m_node = mine[i];
+                other.m_inline.items[i].m_node = mine[i];
             std::swap(m_size, other.m_size);
             m_heap.swap(other.m_heap);
         }
