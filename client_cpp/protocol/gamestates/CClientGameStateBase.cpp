@@ -116,17 +116,46 @@ void CClientGameStateBase::readBaseFields(CInStream& in)
     rec::readFieldsInline<B, kFields>(*this, in);
 }
 
+namespace {
+
+// The text of the clock's current second, formatted once per second of this thread: states
+// arrive many times a second. The text is formatted from the clock value the check used,
+// so it always stands for the second the cache says it does.
+class ReceiveTimeText {
+public:
+    const CStringUtf8& at(std::int64_t millis)
+    {
+        // Unsigned and wrapping: a clock set back lands far outside the second as well.
+        if (!m_formatted || static_cast<std::uint64_t>(millis) - m_secondStart >= 1000)
+            format(millis);
+        return m_text;
+    }
+
+private:
+    [[gnu::noinline]] void format(std::int64_t millis)
+    {
+        const std::int64_t intoSecond = millis % 1000 < 0 ? millis % 1000 + 1000 : millis % 1000;
+        const std::int64_t second = millis / 1000 - (millis % 1000 < 0 ? 1 : 0);
+        m_text = vex::base::CDateTime::fromTime(second);
+        // Outside 1970..3000 that gives the null text, where the clock's own text is wanted.
+        if (m_text == vex::base::CDateTime::nullDateTime())
+            m_text = vex::base::utcNowAsString();
+        m_secondStart = static_cast<std::uint64_t>(millis) - static_cast<std::uint64_t>(intoSecond);
+        m_formatted = true;
+    }
+
+    bool m_formatted = false;
+    std::uint64_t m_secondStart = 0;
+    CStringUtf8 m_text;
+};
+
+} // namespace
+
 void CClientGameStateBase::stampReceiveTime()
 {
-    // States arrive many times a second; the text changes once a second.
-    thread_local std::int64_t cachedSecond = -1;
-    thread_local CStringUtf8 cachedText;
-    const std::int64_t second = vex::base::utcNowMillis() / 1000;
-    if (second != cachedSecond) {
-        cachedText = vex::base::utcNowAsString();
-        cachedSecond = second;
-    }
-    m_receiveTime = cachedText;
+    // One per thread: states are decoded on several threads at once.
+    thread_local ReceiveTimeText text;
+    m_receiveTime = text.at(vex::base::utcNowMillis());
 }
 
 void CClientGameStateBase::read(CInStream& in)

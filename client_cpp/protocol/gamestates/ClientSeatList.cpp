@@ -69,38 +69,49 @@ ClientSeatList::Node* ClientSeatList::unchangedNode()
 
 void ClientSeatList::Slots::resize(std::size_t count, const Slot& fill)
 {
-    if (count > kInline) {
-        if (m_size <= kInline) {
-            m_heap.reserve(count);
-            for (std::size_t i = 0; i < m_size; ++i)
-                m_heap.push_back(std::move(m_inline[i]));
-        }
-        m_heap.resize(count, fill);
-    } else if (m_size > kInline) {
-        for (std::size_t i = 0; i < count; ++i)
-            m_inline[i] = std::move(m_heap[i]);
-        m_heap = {};
+    if (count > kInline || m_size > kInline) {
+        resizeOnHeap(count, fill);
+        return;
+    }
+    Slot* const held = m_inline.items.data();
+    // Dropped slots are emptied, as every inline slot past the size must be.
+    for (std::size_t i = count; i < m_size; ++i)
+        held[i] = Slot();
+    // The inline slots past the size hold nothing to release, and the usual fill (the
+    // shared empty seat of a new state) has nothing to count: plain stores then.
+    if (fill.shared()) {
+        for (std::size_t i = m_size; i < count; ++i)
+            held[i].adoptUncounted(fill.node());
     } else {
-        for (std::size_t i = count; i < m_size; ++i)
-            m_inline[i] = Slot();
-        // The inline slots past the size hold nothing to release, and the usual fill (the
-        // shared empty seat of a new state) has nothing to count: plain stores then.
-        if (fill.shared()) {
-            for (std::size_t i = m_size; i < count; ++i)
-                m_inline[i].adoptUncounted(fill.node());
-        } else {
-            for (std::size_t i = m_size; i < count; ++i)
-                m_inline[i] = fill;
-        }
+        for (std::size_t i = m_size; i < count; ++i)
+            held[i] = fill;
     }
     m_size = count;
 }
 
-ClientSeatList::ClientSeatList(std::size_t count)
+void ClientSeatList::Slots::resizeOnHeap(std::size_t count, const Slot& fill)
 {
-    // A state about to be read is made with no seats, once per message.
-    if (count != 0)
-        resize(count);
+    // The slots move to a new heap block of `count` or back into the list (whose inline
+    // slots are all empty while the heap holds the seats).
+    std::unique_ptr<Slot[]> block(count > kInline ? new Slot[count] : nullptr);
+    Slot* const to = block ? block.get() : m_inline.items.data();
+    Slot* const from = begin();
+    const std::size_t kept = std::min(count, m_size);
+    for (std::size_t i = 0; i < kept; ++i)
+        to[i] = std::move(from[i]); // leaves the source slot empty
+    for (std::size_t i = kept; i < m_size; ++i)
+        from[i] = Slot();
+    for (std::size_t i = m_size; i < count; ++i)
+        to[i] = fill;
+    m_heap = std::move(block); // the old block, if any, holds nothing any more
+    m_size = count;
+}
+
+void ClientSeatList::Slots::copyHeap(const Slots& other)
+{
+    m_heap.reset(new Slot[m_size]);
+    for (std::size_t i = 0; i < m_size; ++i)
+        m_heap[i] = other.m_heap[i];
 }
 
 void ClientSeatList::resize(std::size_t count)
@@ -182,40 +193,65 @@ const ClientSeatList::SharedNodes& ClientSeatList::sharedNodes()
     return nodes;
 }
 
-inline void ClientSeatList::readInto(Slot& slot, CInStream& in, const SharedNodes& shared, bool onShared)
+namespace {
+
+// The status byte of the next seat, taken in place when the stream has it at hand.
+std::uint8_t takeStatus(CInStream& in)
 {
-    std::uint8_t status = CClientSeat::kEmpty;
-    if (in.available() != 0) {
-        status = *in.cursor();
-        in.advance(1);
-    } else {
-        status = CClientSeat::readStatus(in); // a wrapped or short stream
-    }
-    if (!onShared && !slot.shared()) {
-        own(slot).readAfterStatus(status, in);
-    } else if (status == CClientSeat::kComplete) {
+    if (in.available() == 0)
+        return CClientSeat::readStatus(in); // a wrapped or short stream
+    const std::uint8_t status = *in.cursor();
+    in.advance(1);
+    return status;
+}
+
+} // namespace
+
+inline void ClientSeatList::readOntoShared(Slot& slot, std::uint8_t status, CInStream& in, const SharedNodes& shared)
+{
+    if (status == CClientSeat::kComplete)
         readCompleteOntoShared(slot, in);
-    } else {
-        // Onto an empty seat or one received as unchanged: only the shared instance changes.
+    else // onto an empty seat or one received as unchanged: only the shared instance changes
         slot.adoptUncounted(status == CClientSeat::kEmpty ? shared.empty : shared.unchanged);
-    }
 }
 
 void ClientSeatList::readSeat(std::size_t index, CInStream& in)
 {
-    readInto(m_slots[index], in, sharedNodes(), false);
+    Slot& slot = m_slots[index];
+    const std::uint8_t status = takeStatus(in);
+    if (slot.shared())
+        readOntoShared(slot, status, in, sharedNodes());
+    else
+        own(slot).readAfterStatus(status, in);
 }
 
 void ClientSeatList::readSeats(std::size_t count, CInStream& in)
 {
     // A new state (once per message) has every seat still on the shared empty one.
     const bool fresh = m_slots.empty();
-    resize(count);
     // Found once, not behind a guarded static per seat.
     const SharedNodes& shared = sharedNodes();
-    Slot* const slots = m_slots.begin();
-    for (std::size_t i = 0; i < count && !in.isFailed(); ++i)
-        readInto(slots[i], in, shared, fresh);
+    if (fresh && count <= Slots::kInline)
+        m_slots.fillEmpty(count, shared.empty);
+    else
+        resize(count);
+    Slot* const held = m_slots.begin();
+    if (!fresh) {
+        for (std::size_t i = 0; i < count && !in.isFailed(); ++i)
+            readSeat(i, in);
+        return;
+    }
+    if (in.isFailed())
+        return;
+    // Only a read that goes through the stream's own functions can fail it: a status byte
+    // taken in place cannot, so the failure is looked at after those reads alone.
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool inPlace = in.available() != 0;
+        const std::uint8_t status = takeStatus(in);
+        readOntoShared(held[i], status, in, shared);
+        if ((!inPlace || status == CClientSeat::kComplete) && in.isFailed())
+            return;
+    }
 }
 
 void ClientSeatList::readCompleteOntoShared(Slot& slot, CInStream& in)

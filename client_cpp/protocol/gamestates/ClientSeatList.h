@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 namespace Poker {
 
@@ -27,6 +27,7 @@ class ClientSeatList {
         std::atomic<std::uint32_t> refs{1};
         CClientSeat seat;
     };
+    class Slots;
     // One list's hold on a node: copying it counts, dropping the last hold recycles the node.
     class Slot {
     public:
@@ -69,19 +70,29 @@ class ClientSeatList {
                 return;
             }
             m_node = other.m_node;
-            retain();
+            other.retainHeld(); // a slot in use always holds a node
         }
 
     private:
+        friend class Slots;
         void retain() const noexcept
         {
-            if (m_node != nullptr && m_node->refs.load(std::memory_order_relaxed) != 0)
+            if (m_node != nullptr)
+                retainHeld();
+        }
+        // retain of a slot known to hold a node (a slot in use always does).
+        void retainHeld() const noexcept
+        {
+            if (m_node->refs.load(std::memory_order_relaxed) != 0)
                 m_node->refs.fetch_add(1, std::memory_order_relaxed);
         }
         void release() noexcept
         {
-            if (m_node == nullptr)
-                return;
+            if (m_node != nullptr)
+                releaseHeld();
+        }
+        void releaseHeld() noexcept
+        {
             // A count of 1 is this slot's own: no other list holds the node to copy it from,
             // so it goes back without the atomic decrement (the acquire load orders every
             // other holder's last access before its reuse, as the decrement would).
@@ -93,32 +104,56 @@ class ClientSeatList {
         Node* m_node = nullptr;
     };
     // The slots. Up to kInline of them live in the list itself (a table has at most ten
-    // seats), so copying a state allocates nothing for its seats; more go to the heap.
+    // seats), so copying a state allocates nothing for its seats; more go to a heap block of
+    // exactly that many. Only the slots in use are copied, released or traded: a list is
+    // copied, traded and dropped for every message of a hand.
     class Slots {
     public:
         static constexpr std::size_t kInline = 10;
-        Slots() = default;
-        Slots(const Slots&) = default;
-        Slots(Slots&& other) noexcept
-            : m_size(std::exchange(other.m_size, 0)), m_inline(std::move(other.m_inline)), m_heap(std::move(other.m_heap))
+        Slots() noexcept = default;
+        Slots(const Slots& other) : m_size(other.m_size)
         {
+            if (m_size > kInline) {
+                copyHeap(other);
+                return;
+            }
+            // The other list's slots in use hold nodes: no null test per slot.
+            Slot* const to = m_inline.items.data();
+            const Slot* const from = other.m_inline.items.data();
+            for (std::size_t i = 0; i < m_size; ++i) {
+                to[i].m_node = from[i].m_node;
+                to[i].retainHeld();
+            }
         }
-        Slots& operator=(const Slots&) = default;
+        Slots(Slots&& other) noexcept { trade(other); }
+        Slots& operator=(const Slots& other)
+        {
+            if (this != &other) {
+                Slots copy(other);
+                trade(copy);
+            }
+            return *this;
+        }
         // The lists trade their slots: the seats this list held go with the moved-from one,
         // which releases them when dropped, cleared or resized (a trade counts nothing).
         Slots& operator=(Slots&& other) noexcept
         {
-            for (std::size_t i = 0; i < kInline; ++i)
-                swap(m_inline[i], other.m_inline[i]);
-            m_heap.swap(other.m_heap);
-            std::swap(m_size, other.m_size);
+            trade(other);
             return *this;
+        }
+        ~Slots()
+        {
+            // The heap block releases its own slots; the inline ones past the size hold nothing.
+            const std::size_t size = m_size; // read once: a release may call out
+            if (size <= kInline)
+                for (std::size_t i = 0; i < size; ++i)
+                    m_inline.items[i].releaseHeld();
         }
 
         std::size_t size() const noexcept { return m_size; }
         bool empty() const noexcept { return m_size == 0; }
-        Slot* begin() noexcept { return m_size <= kInline ? m_inline.data() : m_heap.data(); }
-        const Slot* begin() const noexcept { return m_size <= kInline ? m_inline.data() : m_heap.data(); }
+        Slot* begin() noexcept { return m_size <= kInline ? m_inline.items.data() : m_heap.get(); }
+        const Slot* begin() const noexcept { return m_size <= kInline ? m_inline.items.data() : m_heap.get(); }
         Slot* end() noexcept { return begin() + m_size; }
         const Slot* end() const noexcept { return begin() + m_size; }
         Slot& operator[](std::size_t i) noexcept { return begin()[i]; }
@@ -130,14 +165,41 @@ class ClientSeatList {
         void fillEmpty(std::size_t count, Node* node) noexcept
         {
             for (std::size_t i = 0; i < count; ++i)
-                m_inline[i].adoptUncounted(node);
+                m_inline.items[i].adoptUncounted(node);
             m_size = count;
         }
 
     private:
+        // The inline slots, made empty and never destroyed as an array: the slots past the
+        // size hold nothing (that is the rule every change keeps), so ~Slots releases the
+        // slots in use alone.
+        struct InlineRoom {
+            InlineRoom() noexcept : items() {}
+            ~InlineRoom() {}
+            union {
+                std::array<Slot, kInline> items;
+            };
+        };
+        // Swaps everything: the slots are plain pointers, traded as a whole room.
+        void trade(Slots& other) noexcept
+        {
+            Node* mine[kInline];
+            for (std::size_t i = 0; i < kInline; ++i)
+                mine[i] = m_inline.items[i].m_node;
+            for (std::size_t i = 0; i < kInline; ++i)
+                m_inline.items[i].m_node = other.m_inline.items[i].m_node;
+            for (std::size_t i = 0; i < kInline; ++i)
+                other.m_inline.items[i].m_node = mine[i];
+            std::swap(m_size, other.m_size);
+            m_heap.swap(other.m_heap);
+        }
+        // The rare paths of a list of more than kInline slots, out of the way of the usual ones.
+        [[gnu::noinline]] void copyHeap(const Slots& other);
+        [[gnu::noinline]] void resizeOnHeap(std::size_t count, const Slot& fill);
+
         std::size_t m_size = 0;
-        std::array<Slot, kInline> m_inline;
-        std::vector<Slot> m_heap;
+        InlineRoom m_inline;
+        std::unique_ptr<Slot[]> m_heap; // exactly m_size slots while m_size > kInline
     };
 
 public:
@@ -183,7 +245,12 @@ public:
     using value_type = CClientSeat;
 
     ClientSeatList() = default;
-    explicit ClientSeatList(std::size_t count);
+    // A state about to be read is made with no seats, once per message: that costs one test.
+    explicit ClientSeatList(std::size_t count)
+    {
+        if (count != 0)
+            resize(count);
+    }
 
     std::size_t size() const noexcept { return m_slots.size(); }
     bool empty() const noexcept { return m_slots.empty(); }
@@ -234,8 +301,8 @@ private:
         Node* unchanged;
     };
     static const SharedNodes& sharedNodes();
-    // readSeat's work on one slot; `onShared` when the slot is known to hold a shared instance.
-    static void readInto(Slot& slot, CInStream& in, const SharedNodes& shared, bool onShared);
+    // readSeat's work on a slot holding a shared instance, after its status byte.
+    static void readOntoShared(Slot& slot, std::uint8_t status, CInStream& in, const SharedNodes& shared);
     // readSeat of a complete seat onto a slot holding a shared instance.
     static void readCompleteOntoShared(Slot& slot, CInStream& in);
     static Node* emptyNode();

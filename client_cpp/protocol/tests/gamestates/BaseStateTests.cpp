@@ -1,11 +1,13 @@
 #include "protocol/tests/TestSupport.h"
 #include "protocol/tests/gamestates/GameStateFixtures.h"
 
+#include "base/Clock.h"
 #include "protocol/gamestates/CClientGameState.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -87,6 +89,31 @@ TEST(BaseState, Equality)
     }
     // Another kind of state is never equal.
     EXPECT_FALSE(g.equals(CClientGameStateBase(g)));
+}
+
+// A read stamps the text of the clock's second; the text is formatted once per second of
+// a thread and must follow the clock across seconds, backwards and before 1970 (expected
+// texts from `date -u -d @<seconds>`).
+TEST(BaseState, ReceiveTimeFollowsTheClocksSecond)
+{
+    std::int64_t nowMillis = 0;
+    vex::base::setTimeSource([&nowMillis] { return nowMillis; });
+    const std::string bytes = bytesOf(CClientGameState(2), 676);
+    const struct {
+        std::int64_t millis;
+        const char* text;
+    } steps[] = {
+        {1700000000123, "2023-11-14 22:13:20"}, {1700000000999, "2023-11-14 22:13:20"},
+        {1700000001000, "2023-11-14 22:13:21"}, {1700000000500, "2023-11-14 22:13:20"},
+        {0, "1970-01-01 00:00:00"},             {-1, "1969-12-31 23:59:59"},
+        {-1000, "1969-12-31 23:59:59"},         {-1001, "1969-12-31 23:59:58"},
+        {999, "1970-01-01 00:00:00"},
+    };
+    for (const auto& step : steps) {
+        nowMillis = step.millis;
+        EXPECT_EQ(readBack<CClientGameState>(bytes, 676).m_receiveTime, step.text) << step.millis;
+    }
+    vex::base::setTimeSource({});
 }
 
 TEST(BaseState, CopyAssignmentKeepsTheActionAmounts)

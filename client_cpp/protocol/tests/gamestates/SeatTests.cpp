@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <thread>
@@ -465,6 +466,64 @@ TEST(SeatList, GrowsPastTheInlineRoomAndBackKeepingItsSeats)
     EXPECT_EQ(std::as_const(moved)[11].m_cashAmount, 99);
     copy.resize(1);
     EXPECT_TRUE(std::as_const(copy)[0].isEmpty());
+}
+
+// Every pair of sizes, inline (up to 10) or on the heap: the seats in front keep their
+// values, new ones are empty (never a seat dropped earlier), and a copy taken before is
+// untouched.
+TEST(SeatList, ResizingKeepsTheSeatsInFrontAndAddsEmptyOnes)
+{
+    const auto cash = [](const ClientSeatList& list) {
+        std::vector<Funds> out;
+        for (const CClientSeat& s : list)
+            out.push_back(s.m_cashAmount);
+        return out;
+    };
+    const auto numbered = [](std::size_t n) {
+        std::vector<Funds> out;
+        for (std::size_t i = 0; i < n; ++i)
+            out.push_back(static_cast<Funds>(i + 1));
+        return out;
+    };
+    const std::pair<std::size_t, std::size_t> sizes[] = {{9, 3}, {3, 12}, {12, 3}, {12, 14}, {14, 12}, {11, 10}};
+    for (const auto& [from, to] : sizes) {
+        ClientSeatList seats(from);
+        for (std::size_t i = 0; i < from; ++i)
+            seats[i].m_cashAmount = static_cast<Funds>(i + 1);
+        const ClientSeatList before = seats;
+        seats.resize(to);
+        std::vector<Funds> expected = numbered(std::min(from, to));
+        expected.resize(to, 0);
+        EXPECT_EQ(cash(seats), expected) << from << " to " << to;
+        // Back to the first size: the seats dropped on the way come back empty.
+        seats.resize(from);
+        expected.resize(from, 0);
+        EXPECT_EQ(cash(seats), expected) << from << " to " << to << " and back";
+        EXPECT_EQ(cash(before), numbered(from)) << from << " to " << to;
+    }
+}
+
+// Lists of either storage trade their seats by move assignment; each side then holds the
+// other's seats alone (a change stays in place) and drops them once (the sanitizer builds
+// see a leak or a double release).
+TEST(SeatList, MoveAssignmentTradesInlineAndHeapSeats)
+{
+    const std::pair<std::size_t, std::size_t> sizes[] = {{3, 12}, {12, 3}, {2, 9}};
+    for (const auto& [left, right] : sizes) {
+        ClientSeatList a(left);
+        ClientSeatList b(right);
+        a[left - 1].m_cashAmount = 1;
+        b[right - 1].m_cashAmount = 2;
+        a = std::move(b);
+        ASSERT_EQ(a.size(), right) << left << "/" << right;
+        const CClientSeat* seat = &std::as_const(a)[right - 1];
+        EXPECT_EQ(&a[right - 1], seat) << left << "/" << right;
+        EXPECT_EQ(seat->m_cashAmount, 2) << left << "/" << right;
+        b.clear();
+        b.resize(4);
+        for (const CClientSeat& s : std::as_const(b))
+            EXPECT_TRUE(s.isEmpty()) << left << "/" << right;
+    }
 }
 
 // A list assigned from another by move holds the other's seats; the list moved from, once
