@@ -133,12 +133,14 @@ constexpr rec::Field<C> kHead[] = {
 
 // -1.0 as the little-endian double a chance travels as: "not known".
 constexpr rec::DefaultBytes kUnknownChance{0, 0, 0, 0, 0, 0, 0xF0, 0xBF};
+// A function rather than a template argument: not every compiler takes a float there.
+void unknownWinChance(C& c) { c.m_winChance = -1.0f; }
 
 // The chances, combination names and insurance amounts: unknown, absent and zero but in an
 // all-in or an insured hand, taken in one test where they all travel in their newest form.
 using Run = rec::RunOf<C>;
 constexpr rec::RunField<C> kChancesRun[] = {
-    Run::field<&C::m_winChance, rec::F64, -1.0f>("winChance", rec::always, kUnknownChance),
+    Run::entry(F::field<&C::m_winChance, rec::F64>("winChance"), &unknownWinChance, kUnknownChance),
     Run::off(RowChance<0>::field(rec::between(271, 471), &RowChance<0>::unknown)),
     Run::entry(RowChance<0>::field(rec::from(472)), &RowChance<0>::unknown, kUnknownChance),
     Run::entry(RowChance<1>::field(rec::from(472)), &RowChance<1>::unknown, kUnknownChance),
