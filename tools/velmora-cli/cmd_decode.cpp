@@ -2,6 +2,7 @@
 #include "base/EException.h"
 #include "protocol/messages/CMessage.h"
 #include "protocol/messages/CMessageFactory.h"
+#include "protocol/converters/CValueTextConverter.h"
 #include "protocol/messages/SampleMessageTypes.h"
 #include "protocol/serialization/CInStream.h"
 
@@ -82,6 +83,8 @@ int cmdDecode(int argc, char** argv)
         }
     }
 
+    // Game types, pot types, actions and hand events print by name, as in the client's logs.
+    Poker::CValueTextConverter::registerBuiltInTables();
     Poker::CInStream in(data.data(), static_cast<int>(data.size()), version);
     std::shared_ptr<Poker::CMessage> message;
     try {
