@@ -154,7 +154,7 @@ void CCardsSet::readNonEmpty(CInStream& in)
     }
     readByteList<std::int8_t>(in, m_cards);
     readByteList<std::uint8_t>(in, m_groupSizes);
-    if (in.atLeast(kAuxiliaryCardsVersion))
+    if (auxiliary)
         readByteList<std::int8_t>(in, m_auxiliaryCards);
 }
 

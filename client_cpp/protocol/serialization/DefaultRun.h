@@ -70,38 +70,6 @@ struct RunOf {
     static constexpr RunField<R> off(Field<R> f) noexcept { return {f, nullptr, {}, false}; }
 };
 
-// The newest version at which a field of the table appears, disappears or changes form: from
-// it on, a read sets every field the table has on the wire (the compile-time last of gateEdges).
-template <class R>
-constexpr std::uint32_t newestEdge(std::span<const Field<R>> fields) noexcept
-{
-    std::uint32_t newest = 0;
-    for (const Field<R>& f : fields) {
-        newest = std::max(newest, f.gate.first);
-        if (f.gate.last != 0xFFFFFFFFu)
-            newest = std::max(newest, f.gate.last + 1);
-    }
-    return newest;
-}
-
-namespace detail {
-template <class P>
-inline constexpr std::size_t kCountOf = std::extent_v<P>;
-template <class T, std::size_t N>
-inline constexpr std::size_t kCountOf<std::array<T, N>> = N;
-} // namespace detail
-
-// The entries of several tables one after the other, for the whole record's write, size,
-// checks and version edges.
-template <class R, class... Parts>
-constexpr auto joinFields(const Parts&... parts)
-{
-    std::array<Field<R>, (detail::kCountOf<Parts> + ...)> all{};
-    auto out = all.begin();
-    ((out = std::copy(std::begin(parts), std::end(parts), out)), ...);
-    return all;
-}
-
 template <class R, const auto& Run, std::uint32_t MinVersion = 0>
 class DefaultRun {
     static constexpr std::size_t kCount = std::size(Run);

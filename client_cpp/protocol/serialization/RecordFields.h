@@ -31,8 +31,10 @@
 #include "protocol/serialization/FieldCodecs.h"
 
 #include <algorithm>
+#include <array>
 #include <concepts>
 #include <cstdint>
+#include <iterator>
 #include <set>
 #include <span>
 #include <type_traits>
@@ -642,6 +644,39 @@ std::vector<std::uint32_t> gateEdges(std::span<const Field<R>> fields)
                 edges.insert(e);
     }
     return {edges.begin(), edges.end()};
+}
+
+// The newest version at which a field of the table appears, disappears or changes form: from
+// it on, a read sets every field the table has on the wire. The last of gateEdges, known when
+// compiling, for tables without parts or bases (whose edges are found by a call).
+template <class R>
+constexpr std::uint32_t newestEdge(std::span<const Field<R>> fields) noexcept
+{
+    std::uint32_t newest = 0;
+    for (const Field<R>& f : fields) {
+        newest = std::max(newest, f.gate.first);
+        if (f.gate.last != 0xFFFFFFFFu)
+            newest = std::max(newest, f.gate.last + 1);
+    }
+    return newest;
+}
+
+namespace detail {
+template <class Table>
+inline constexpr std::size_t kCountOf = std::extent_v<Table>;
+template <class T, std::size_t N>
+inline constexpr std::size_t kCountOf<std::array<T, N>> = N;
+} // namespace detail
+
+// The entries of several tables one after the other, for the whole record's write, size,
+// checks and version edges.
+template <class R, class... Tables>
+constexpr auto joinFields(const Tables&... tables)
+{
+    std::array<Field<R>, (detail::kCountOf<Tables> + ...)> all{};
+    auto out = all.begin();
+    ((out = std::copy(std::begin(tables), std::end(tables), out)), ...);
+    return all;
 }
 
 // ---------------------------------------------------------------------------------------
